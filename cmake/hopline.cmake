@@ -1,0 +1,42 @@
+# Shared build rules: every target of the project goes through these helpers so the warning
+# and sanitizer flags stay in one place.
+
+set(HOPLINE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+set(HOPLINE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+                            -fno-sanitize-recover=undefined)
+
+function(hopline_apply_flags target)
+  target_compile_options(${target} PRIVATE ${HOPLINE_WARNINGS})
+  if(HOPLINE_SANITIZE)
+    target_compile_options(${target} PRIVATE ${HOPLINE_SANITIZER_FLAGS})
+    target_link_options(${target} PRIVATE ${HOPLINE_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# hopline_library(name SOURCES a.cpp b.cpp DEPS other_lib ...)
+# Headers are included by their path from the repository root ("platform/core/engine.hpp").
+function(hopline_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  hopline_apply_flags(${name})
+endfunction()
+
+# hopline_test(name SOURCES a_test.cpp DEPS lib ...): one process per test case.
+function(hopline_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  hopline_apply_flags(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# hopline_bench(name SOURCES a_bench.cpp DEPS lib ...)
+function(hopline_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  hopline_apply_flags(${name})
+endfunction()
