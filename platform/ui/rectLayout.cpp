@@ -1,0 +1,36 @@
+#include "platform/ui/rectLayout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+RectPlacement placeRect(const Rect& parentRect, const RectSpec& spec) {
+    const glm::vec2 anchorLow = parentRect.min + parentRect.size * spec.anchorMin;
+    const glm::vec2 anchorHigh = parentRect.min + parentRect.size * spec.anchorMax;
+    const glm::vec2 anchorBox = anchorHigh - anchorLow;
+    const glm::vec2 size = anchorBox + spec.sizeDelta;
+
+    RectPlacement placement;
+    placement.pivotInParent = anchorLow + anchorBox * spec.pivot + spec.anchoredPosition;
+    placement.rect.min = -spec.pivot * size;
+    placement.rect.size = size;
+    return placement;
+}
+
+float canvasScaleFactor(glm::vec2 screen, glm::vec2 referenceResolution, CanvasScaleMode mode, float match) {
+    if (!(screen.x > 0.f && screen.y > 0.f && referenceResolution.x > 0.f && referenceResolution.y > 0.f))
+        return 1.f; // no window yet (or a broken setting): identity keeps layout finite
+    const glm::vec2 ratio = screen / referenceResolution;
+    if (mode == CanvasScaleMode::fit) return std::min(ratio.x, ratio.y);
+    const float t = std::clamp(match, 0.f, 1.f);
+    return std::exp2(std::log2(ratio.x) * (1.f - t) + std::log2(ratio.y) * t);
+}
+
+float zAngle(const glm::quat& rotation) {
+    // Exact for pure z rotations (the only kind UI uses); for others it is the yaw seen from +z.
+    const glm::vec3 right = rotation * glm::vec3(1.f, 0.f, 0.f);
+    return std::atan2(right.y, right.x);
+}
+
+} // namespace platform
