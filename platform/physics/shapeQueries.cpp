@@ -209,4 +209,37 @@ ShapeContact contactBetween(const Sphere& a, const Sphere& b) {
     return contact;
 }
 
+Aabb boundsOf(const WorldShape& shape) {
+    return shape.kind == WorldShape::Kind::box ? boundsOf(shape.box) : boundsOf(shape.sphere);
+}
+
+std::optional<RayIntersection> intersect(const Ray& ray, const WorldShape& shape) {
+    return shape.kind == WorldShape::Kind::box ? intersect(ray, shape.box) : intersect(ray, shape.sphere);
+}
+
+ShapeContact contactBetween(const WorldShape& a, const WorldShape& b) {
+    const bool aBox = a.kind == WorldShape::Kind::box;
+    const bool bBox = b.kind == WorldShape::Kind::box;
+    if (aBox && bBox) return contactBetween(a.box, b.box);
+    if (aBox) return contactBetween(a.box, b.sphere);
+    if (bBox) return contactBetween(a.sphere, b.box);
+    return contactBetween(a.sphere, b.sphere);
+}
+
+bool overlaps(const Sphere& region, const WorldShape& shape) {
+    if (shape.kind == WorldShape::Kind::sphere) {
+        const glm::vec3 between = shape.sphere.center - region.center;
+        const float reach = shape.sphere.radius + region.radius;
+        return glm::dot(between, between) <= reach * reach;
+    }
+    const glm::vec3 nearest = closestPointOn(shape.box, region.center);
+    const glm::vec3 between = nearest - region.center;
+    return glm::dot(between, between) <= region.radius * region.radius;
+}
+
+void translate(WorldShape& shape, const glm::vec3& offset) {
+    shape.box.center += offset;
+    shape.sphere.center += offset;
+}
+
 } // namespace platform

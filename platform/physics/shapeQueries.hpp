@@ -28,6 +28,15 @@ ShapeContact contactBetween(const Sphere& a, const OrientedBox& b);
 ShapeContact contactBetween(const OrientedBox& a, const Sphere& b);
 ShapeContact contactBetween(const Sphere& a, const Sphere& b);
 
+// The same, for whichever form a collider has.
+Aabb boundsOf(const WorldShape& shape);
+std::optional<RayIntersection> intersect(const Ray& ray, const WorldShape& shape);
+ShapeContact contactBetween(const WorldShape& a, const WorldShape& b);
+// Whether a sphere query region touches the shape (touching counts).
+bool overlaps(const Sphere& region, const WorldShape& shape);
+// Moves the shape with its body.
+void translate(WorldShape& shape, const glm::vec3& offset);
+
 glm::vec3 closestPointOn(const OrientedBox& box, const glm::vec3& point);
 
 } // namespace platform

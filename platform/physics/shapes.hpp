@@ -30,6 +30,14 @@ struct Sphere {
     float radius = 0.5f;
 };
 
+// What a collider is in the world this step: one of the two solid forms.
+struct WorldShape {
+    enum class Kind { box, sphere };
+    Kind kind = Kind::box;
+    OrientedBox box;
+    Sphere sphere;
+};
+
 // `direction` is unit length; hits further than `maxDistance` along it do not count.
 struct Ray {
     glm::vec3 origin{0.0f};
