@@ -1,0 +1,34 @@
+#pragma once
+// The saved state: a flat key-value store of signed 32-bit integers and strings. Game code reads
+// and writes its keys directly; every write takes effect at once for later reads, and the
+// platform's implementation decides how it reaches the device (SqliteStore: durable on return).
+//
+// A key holds one value: an integer or a string. Reading it as the other kind gives the absent
+// value (0 or ""), as the game relies on absent keys reading that way.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Store {
+  public:
+    virtual ~Store() = default;
+
+    virtual std::int32_t getInt(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, std::int32_t value) = 0;
+    virtual std::string getString(std::string_view key) const = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+
+    // The store the game uses. The front end installs one before the first scene; until then (and
+    // in code that runs without a front end) a process-wide memory store stands in, so a read or a
+    // write never finds nothing to talk to.
+    static Store& active();
+    // Does not take ownership; pass nullptr to go back to the stand-in.
+    static void setActive(Store* store);
+};
+
+} // namespace platform
