@@ -1,0 +1,165 @@
+#include "platform/app/options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& value) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+class Parser {
+  public:
+    Parser(int argc, const char* const argv[]) : argc_(argc), argv_(argv) {}
+
+    CommandLine run() {
+        for (index_ = 1; index_ < argc_ && result_.ok(); ++index_)
+            takeArgument(argv_[index_]);
+        if (result_.ok() && result_.options.frames && result_.options.seconds)
+            fail("--frames and --seconds cannot be given together");
+        return result_;
+    }
+
+  private:
+    void takeArgument(std::string_view argument) {
+        if (!argument.starts_with("--")) return fail("unexpected argument '" + std::string(argument) + "'");
+        std::string_view name = argument;
+        inlineValue_.reset();
+        if (auto equals = argument.find('='); equals != std::string_view::npos) {
+            name = argument.substr(0, equals);
+            inlineValue_ = argument.substr(equals + 1);
+        }
+        name_ = std::string(name);
+        Options& o = result_.options;
+
+        if (name == "--headless") return flag(o.headless);
+        if (name == "--autoplay") return flag(o.autoplay);
+        if (name == "--fullscreen") return flag(o.fullscreen);
+        if (name == "--help") return flag(o.help);
+        if (name == "--data-dir") return path(o.dataDir);
+        if (name == "--settings") return path(o.settingsFile);
+        if (name == "--screenshot") return path(o.screenshot);
+        if (name == "--frames") return number(o.frames, "a whole number of frames, 0 or more");
+        if (name == "--seed") return number(o.seed, "a whole number, 0 or more");
+        if (name == "--width") return size(o.width);
+        if (name == "--height") return size(o.height);
+        if (name == "--seconds") return seconds(o.seconds);
+        fail("unknown option '" + name_ + "' (see --help)");
+    }
+
+    void fail(const std::string& message) {
+        if (result_.ok()) result_.error = "hopline: " + message;
+    }
+
+    std::optional<std::string_view> value() {
+        if (inlineValue_) return inlineValue_;
+        if (index_ + 1 >= argc_) {
+            fail(name_ + " needs a value");
+            return std::nullopt;
+        }
+        return std::string_view(argv_[++index_]);
+    }
+
+    void flag(bool& target) {
+        if (inlineValue_) return fail(name_ + " takes no value");
+        target = true;
+    }
+
+    void path(std::filesystem::path& target) {
+        auto text = value();
+        if (!text) return;
+        if (text->empty()) return fail(name_ + " needs a non-empty value");
+        target = std::filesystem::path(std::string(*text));
+    }
+
+    template <class Number>
+    void number(std::optional<Number>& target, const char* wanted) {
+        auto text = value();
+        if (!text) return;
+        Number parsed{};
+        if (!parseNumber(*text, parsed))
+            return fail(name_ + " expects " + wanted + ", not '" + std::string(*text) + "'");
+        target = parsed;
+    }
+
+    void size(std::optional<int>& target) {
+        number(target, "a whole number of pixels");
+        if (target && *target <= 0) fail(name_ + " expects a size of at least 1 pixel");
+    }
+
+    void seconds(std::optional<double>& target) {
+        auto text = value();
+        if (!text) return;
+        double parsed = 0;
+        if (!parseNumber(*text, parsed) || !std::isfinite(parsed))
+            return fail(name_ + " expects a number of seconds, 0 or more, not '" + std::string(*text) + "'");
+        target = parsed;
+    }
+
+    int argc_;
+    const char* const* argv_;
+    int index_ = 1;
+    std::string name_;
+    std::optional<std::string_view> inlineValue_;
+    CommandLine result_;
+};
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const argv[]) {
+    return Parser(argc, argv).run();
+}
+
+std::string commandLineHelp() {
+    return "usage: hopline [options]\n"
+           "  --headless          run without a window, sound or display (tests, soak runs)\n"
+           "  --frames N          quit after N frames\n"
+           "  --seconds S         quit after S seconds of game time (not with --frames)\n"
+           "  --seed N            seed the random generator, for repeatable runs\n"
+           "  --data-dir DIR      keep the saved state and settings.ini in DIR\n"
+           "                      (default $XDG_DATA_HOME/hopline or ~/.local/share/hopline)\n"
+           "  --settings FILE     read settings from FILE (default DIR/settings.ini if present)\n"
+           "  --autoplay          let the autoplayer steer\n"
+           "  --screenshot FILE   write one frame to FILE as PNG and quit\n"
+           "  --fullscreen        open a full-screen window\n"
+           "  --width W           window width in pixels\n"
+           "  --height H          window height in pixels\n"
+           "  --help              show this text\n"
+           "Options that take a value also accept --name=value.\n";
+}
+
+std::filesystem::path defaultDataDirectory() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored, as they ask.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "hopline";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "hopline";
+    return {};
+}
+
+DataDirectory prepareDataDirectory(const Options& options) {
+    DataDirectory result;
+    result.path = options.dataDir.empty() ? defaultDataDirectory() : options.dataDir;
+    if (result.path.empty()) {
+        result.error = "hopline: no data directory: set HOME or XDG_DATA_HOME, or pass --data-dir";
+        return result;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(result.path, error);
+    if (error || !std::filesystem::is_directory(result.path, error))
+        result.error = "hopline: cannot use data directory " + result.path.string() + ": " +
+                       (error ? error.message() : "not a directory");
+    return result;
+}
+
+} // namespace platform
