@@ -1,0 +1,404 @@
+#include "platform/render/font.hpp"
+
+#include "platform/core/log.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace platform {
+
+namespace {
+
+constexpr int initialAtlasSize = 1024;
+constexpr int maxAtlasHeight = 4096;
+constexpr char32_t replacementChar = 0xFFFD;
+
+std::string envOr(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : std::string(fallback);
+}
+
+bool isBreakingSpace(char32_t c) {
+    return c == U' ';
+}
+
+} // namespace
+
+FontPaths FontPaths::defaults() {
+    return {envOr("HOPLINE_FONT_TEXT", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+            envOr("HOPLINE_FONT_ICONS", "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")};
+}
+
+char32_t decodeUtf8(std::string_view text, size_t& pos) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    int extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++pos;
+        return replacementChar;
+    }
+    if (pos + extra >= text.size()) {
+        ++pos;
+        return replacementChar;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return replacementChar;
+        }
+        cp = (cp << 6) | (byte(pos + i) & 0x3F);
+    }
+    // Overlong forms, surrogates and values past Unicode are not characters.
+    static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++pos;
+        return replacementChar;
+    }
+    pos += extra + 1;
+    return cp;
+}
+
+struct Font::Face {
+    struct Glyph {
+        int index = 0;
+        bool baked = false;
+        float advance = 0.f;    // bake pixels
+        glm::vec2 offset{0.f};  // bitmap's bottom-left from the pen, bake pixels, y up
+        glm::ivec2 size{0};     // bitmap size (0 for blank glyphs such as space)
+        glm::ivec2 atlasPos{0}; // top-left texel
+    };
+
+    std::string name;
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+    bool ok = false;
+    float scale = 0.f;                                // font units → bake pixels
+    float ascent = 0.f, descent = 0.f, lineGap = 0.f; // bake pixels
+    std::unordered_map<char32_t, Glyph> glyphs;
+    GlyphAtlas atlas;
+    int shelfX = 1, shelfY = 1, shelfHeight = 0;
+    bool atlasFullLogged = false;
+
+    bool load(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Log::warning("font: cannot read " + name + " face '" + path + "'; its text will not draw");
+            return false;
+        }
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+        if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
+            Log::warning("font: '" + path + "' is not a font file; " + name + " text will not draw");
+            data.clear();
+            return false;
+        }
+        scale = stbtt_ScaleForMappingEmToPixels(&info, bakeSize);
+        int a = 0, d = 0, g = 0;
+        stbtt_GetFontVMetrics(&info, &a, &d, &g);
+        ascent = a * scale;
+        descent = d * scale;
+        lineGap = g * scale;
+        atlas.width = initialAtlasSize;
+        atlas.height = initialAtlasSize;
+        atlas.pixels.assign(static_cast<size_t>(atlas.width) * atlas.height, 0);
+        ok = true;
+        return true;
+    }
+
+    int glyphIndex(char32_t cp) const { return ok ? stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) : 0; }
+
+    // Finds a free spot on the shelves, growing the atlas downwards when it is full.
+    bool allocate(glm::ivec2 size, glm::ivec2& pos) {
+        if (shelfX + size.x + 1 > atlas.width) {
+            shelfX = 1;
+            shelfY += shelfHeight + 1;
+            shelfHeight = 0;
+        }
+        while (shelfY + size.y + 1 > atlas.height) {
+            if (atlas.height * 2 > maxAtlasHeight) return false;
+            atlas.height *= 2;
+            atlas.pixels.resize(static_cast<size_t>(atlas.width) * atlas.height, 0);
+        }
+        pos = {shelfX, shelfY};
+        shelfX += size.x + 1;
+        shelfHeight = std::max(shelfHeight, size.y);
+        return true;
+    }
+
+    const Glyph* glyph(char32_t cp) {
+        if (!ok) return nullptr;
+        auto found = glyphs.find(cp);
+        if (found != glyphs.end()) return found->second.index ? &found->second : nullptr;
+        Glyph g;
+        g.index = glyphIndex(cp);
+        if (!g.index) {
+            glyphs.emplace(cp, g);
+            return nullptr;
+        }
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, g.index, &advance, &bearing);
+        g.advance = advance * scale;
+        int w = 0, h = 0, xoff = 0, yoff = 0;
+        unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, g.index, sdfPadding, 128, 128.f / sdfPadding, &w,
+                                               &h, &xoff, &yoff);
+        if (sdf) {
+            glm::ivec2 pos;
+            if (allocate({w, h}, pos)) {
+                for (int row = 0; row < h; ++row)
+                    std::memcpy(&atlas.pixels[static_cast<size_t>(pos.y + row) * atlas.width + pos.x],
+                                sdf + static_cast<size_t>(row) * w, static_cast<size_t>(w));
+                g.size = {w, h};
+                g.atlasPos = pos;
+                g.offset = {static_cast<float>(xoff), static_cast<float>(-yoff - h)};
+                ++atlas.revision;
+            } else if (!atlasFullLogged) {
+                atlasFullLogged = true;
+                Log::warning("font: the " + name + " glyph atlas is full; further characters will not draw");
+            }
+            stbtt_FreeSDF(sdf, nullptr);
+        }
+        g.baked = true;
+        return &glyphs.emplace(cp, g).first->second;
+    }
+
+    float kern(const Glyph* previous, const Glyph* next) const {
+        if (!previous || !next) return 0.f;
+        return stbtt_GetGlyphKernAdvance(&info, previous->index, next->index) * scale;
+    }
+
+    GlyphQuad quad(const Glyph& g, glm::vec2 pen, float s) const {
+        GlyphQuad q;
+        q.min = pen + g.offset * s;
+        q.max = q.min + glm::vec2(g.size) * s;
+        const glm::vec2 texel(1.f / atlas.width, 1.f / atlas.height);
+        q.uvMin = glm::vec2(g.atlasPos.x, g.atlasPos.y + g.size.y) * texel;
+        q.uvMax = glm::vec2(g.atlasPos.x + g.size.x, g.atlasPos.y) * texel;
+        return q;
+    }
+};
+
+Font::Font() {
+    faces_[0] = std::make_unique<Face>();
+    faces_[0]->name = "text";
+    faces_[1] = std::make_unique<Face>();
+    faces_[1]->name = "icon";
+}
+
+Font::~Font() = default;
+
+bool Font::load(const FontPaths& paths) {
+    const bool text = face(FontFace::text).load(paths.text);
+    const bool icons = face(FontFace::icons).load(paths.icons);
+    if (text) {
+        // Printable ASCII up front: nearly every frame needs digits and Latin letters.
+        for (char32_t c = 0x20; c < 0x7F; ++c)
+            face(FontFace::text).glyph(c);
+    }
+    return text && icons;
+}
+
+bool Font::loaded(FontFace f) const {
+    return face(f).ok;
+}
+
+bool Font::hasGlyph(FontFace f, char32_t codepoint) const {
+    return face(f).glyphIndex(codepoint) != 0;
+}
+
+std::vector<char32_t> Font::missingGlyphs(std::string_view utf8, FontFace f) const {
+    std::vector<char32_t> missing;
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = decodeUtf8(utf8, pos);
+        if (c == U'\n' || c == U'\r' || c == U'\t' || c == U' ') continue;
+        if (!hasGlyph(f, c) && std::find(missing.begin(), missing.end(), c) == missing.end())
+            missing.push_back(c);
+    }
+    return missing;
+}
+
+float Font::lineHeight(FontFace f, float fontSize) const {
+    const Face& fc = face(f);
+    return fc.ok ? (fc.ascent - fc.descent + fc.lineGap) * fontSize / bakeSize : fontSize * 1.2f;
+}
+
+float Font::ascent(FontFace f, float fontSize) const {
+    const Face& fc = face(f);
+    return fc.ok ? fc.ascent * fontSize / bakeSize : fontSize;
+}
+
+TextLayoutResult Font::layout(const TextLayoutRequest& request, std::vector<GlyphQuad>& out) {
+    Face& fc = face(request.face);
+    TextLayoutResult result;
+    if (!fc.ok || request.text.empty()) return result;
+
+    const float s = request.fontSize / bakeSize;
+    const float maxWidth = request.wrap && request.boxSize.x > 0.f ? request.boxSize.x / s : 0.f;
+
+    // Decode once, remembering each character's glyph (null for characters the face lacks).
+    struct Char {
+        char32_t cp;
+        const Face::Glyph* glyph;
+    };
+    std::vector<Char> chars;
+    chars.reserve(request.text.size());
+    for (size_t pos = 0; pos < request.text.size();) {
+        const char32_t c = decodeUtf8(request.text, pos);
+        if (c == U'\r') continue;
+        chars.push_back({c, c == U'\n' ? nullptr : fc.glyph(c)});
+    }
+
+    // Advance of character i on a line that starts at `lineBegin` (no kerning across a break).
+    const auto advanceOf = [&](size_t i, size_t lineBegin) {
+        const Face::Glyph* g = chars[i].glyph;
+        if (!g) return 0.f;
+        return g->advance + (i > lineBegin ? fc.kern(chars[i - 1].glyph, g) : 0.f);
+    };
+    const auto widthOf = [&](size_t begin, size_t end) {
+        while (end > begin && isBreakingSpace(chars[end - 1].cp))
+            --end; // trailing spaces take no room
+        float w = 0.f;
+        for (size_t i = begin; i < end; ++i)
+            w += advanceOf(i, begin);
+        return w;
+    };
+
+    // Greedy line breaking: at the last space that fits, or inside a word too long for the box.
+    struct Line {
+        size_t begin, end;
+    };
+    std::vector<Line> lines;
+    size_t start = 0;
+    size_t lastSpace = SIZE_MAX;
+    float width = 0.f;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i].cp;
+        if (c == U'\n') {
+            lines.push_back({start, i});
+            start = i + 1;
+            width = 0.f;
+            lastSpace = SIZE_MAX;
+            continue;
+        }
+        if (maxWidth > 0.f && !isBreakingSpace(c) && i > start && width + advanceOf(i, start) > maxWidth) {
+            if (lastSpace != SIZE_MAX) {
+                lines.push_back({start, lastSpace});
+                start = lastSpace + 1;
+            } else {
+                lines.push_back({start, i});
+                start = i;
+            }
+            lastSpace = SIZE_MAX;
+            width = 0.f;
+            for (size_t k = start; k < i; ++k)
+                width += advanceOf(k, start);
+        }
+        if (isBreakingSpace(c)) lastSpace = i;
+        width += advanceOf(i, start);
+    }
+    lines.push_back({start, chars.size()});
+
+    const float lineH = (fc.ascent - fc.descent + fc.lineGap) * s;
+    const float totalHeight = lineH * static_cast<float>(lines.size());
+    const glm::vec2 half = request.boxSize * 0.5f;
+    float blockTop = 0.f;
+    switch (request.verticalAlign) {
+    case TextVerticalAlign::top:
+        blockTop = half.y;
+        break;
+    case TextVerticalAlign::middle:
+        blockTop = totalHeight * 0.5f;
+        break;
+    case TextVerticalAlign::bottom:
+        blockTop = -half.y + totalHeight;
+        break;
+    }
+
+    float widest = 0.f;
+    float baseline = blockTop - (fc.ascent + fc.lineGap * 0.5f) * s;
+    for (const Line& line : lines) {
+        const float lineWidth = widthOf(line.begin, line.end) * s;
+        widest = std::max(widest, lineWidth);
+        float x = 0.f;
+        switch (request.align) {
+        case TextAlign::left:
+            x = -half.x;
+            break;
+        case TextAlign::center:
+            x = -lineWidth * 0.5f;
+            break;
+        case TextAlign::right:
+            x = half.x - lineWidth;
+            break;
+        }
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const Face::Glyph* g = chars[i].glyph;
+            if (!g) continue;
+            if (i > line.begin) x += fc.kern(chars[i - 1].glyph, g) * s;
+            if (g->size.x > 0) out.push_back(fc.quad(*g, {x, baseline}, s));
+            x += g->advance * s;
+        }
+        baseline -= lineH;
+    }
+    result.size = {widest, totalHeight};
+    result.lineCount = static_cast<int>(lines.size());
+    return result;
+}
+
+glm::vec2 Font::measure(std::string_view utf8, float fontSize, FontFace f, float wrapWidth) {
+    thread_local std::vector<GlyphQuad> scratch;
+    scratch.clear();
+    TextLayoutRequest request;
+    request.text = utf8;
+    request.face = f;
+    request.fontSize = fontSize;
+    request.boxSize = {wrapWidth, 0.f};
+    request.wrap = wrapWidth > 0.f;
+    return layout(request, scratch).size;
+}
+
+bool Font::fitGlyph(FontFace f, char32_t codepoint, glm::vec2 boxSize, GlyphQuad& out) {
+    Face& fc = face(f);
+    const Face::Glyph* g = fc.glyph(codepoint);
+    if (!g || g->size.x <= 2 * sdfPadding || g->size.y <= 2 * sdfPadding) return false;
+    const glm::vec2 ink = glm::vec2(g->size - 2 * sdfPadding);
+    const float s = std::min(boxSize.x / ink.x, boxSize.y / ink.y);
+    GlyphQuad q = fc.quad(*g, {0.f, 0.f}, 1.f);
+    const glm::vec2 halfFull = glm::vec2(g->size) * 0.5f * s;
+    q.min = -halfFull;
+    q.max = halfFull;
+    out = q;
+    return true;
+}
+
+const GlyphAtlas& Font::atlas(FontFace f) const {
+    return face(f).atlas;
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+// The game's two typefaces (a bold text face with Latin and Cyrillic, and the icon font), their
+// glyph atlases and text layout. Glyphs are stored as signed-distance bitmaps baked at one size,
+// so the same atlas stays sharp from small labels to the big score on a 1080 × 1920 screen.
+// Glyphs are baked on first use: the atlas starts with ASCII, and any other character the face
+// has is added the first time a text asks for it. Works without a GL context (headless layout,
+// glyph coverage checks); a renderer uploads `atlas(face)` whenever its revision changes.
+
+#include "platform/render/drawList.hpp"
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+struct FontPaths {
+    std::string text;
+    std::string icons;
+    // Debian's DejaVu Sans Bold and Font Awesome, overridden by HOPLINE_FONT_TEXT and
+    // HOPLINE_FONT_ICONS when those are set.
+    static FontPaths defaults();
+};
+
+struct GlyphAtlas {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // one channel: 128 on the outline, rising inwards
+    uint32_t revision = 0;       // bumps whenever glyphs were added
+};
+
+// One glyph placed by a layout, in pixels relative to the text rect's centre (y up), before the
+// rect's rotation.
+struct GlyphQuad {
+    glm::vec2 min{0.f};
+    glm::vec2 max{0.f};
+    glm::vec2 uvMin{0.f}; // atlas coordinates of `min`
+    glm::vec2 uvMax{0.f};
+};
+
+struct TextLayoutRequest {
+    std::string_view text; // UTF-8; '\n' starts a new line
+    FontFace face = FontFace::text;
+    float fontSize = 40.f; // pixels per em
+    glm::vec2 boxSize{0.f};
+    TextAlign align = TextAlign::center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::middle;
+    bool wrap = true; // break lines at spaces (or inside a word longer than the box) to fit the width
+};
+
+struct TextLayoutResult {
+    glm::vec2 size{0.f}; // extent of the laid-out lines (widest line × line count × line height)
+    int lineCount = 0;
+};
+
+class Font {
+  public:
+    // Distance-field bitmaps are baked at this many pixels per em; `sdfPadding` pixels of field
+    // surround each glyph (room for soft edges and outlines).
+    static constexpr float bakeSize = 64.f;
+    static constexpr int sdfPadding = 8;
+
+    Font();
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Loads both faces; a face that cannot be read is logged and left empty (its text draws as
+    // nothing). True when both faces loaded.
+    bool load(const FontPaths& paths);
+    bool loaded(FontFace face) const;
+
+    bool hasGlyph(FontFace face, char32_t codepoint) const;
+    // The distinct code points of `utf8` the face cannot draw (spaces and line breaks excepted),
+    // in order of first appearance. Invalid UTF-8 shows up as U+FFFD.
+    std::vector<char32_t> missingGlyphs(std::string_view utf8, FontFace face = FontFace::text) const;
+
+    float lineHeight(FontFace face, float fontSize) const;
+    float ascent(FontFace face, float fontSize) const;
+
+    // Lays out `request` into `out` (appended). Bakes characters not yet in the atlas.
+    TextLayoutResult layout(const TextLayoutRequest& request, std::vector<GlyphQuad>& out);
+    glm::vec2 measure(std::string_view utf8, float fontSize, FontFace face = FontFace::text,
+                      float wrapWidth = 0.f);
+    // One glyph fitted (aspect kept) and centred in a box of `boxSize` — icons on buttons.
+    bool fitGlyph(FontFace face, char32_t codepoint, glm::vec2 boxSize, GlyphQuad& out);
+
+    const GlyphAtlas& atlas(FontFace face) const;
+
+  private:
+    struct Face;
+    Face& face(FontFace f) { return *faces_[static_cast<size_t>(f)]; }
+    const Face& face(FontFace f) const { return *faces_[static_cast<size_t>(f)]; }
+
+    std::array<std::unique_ptr<Face>, 2> faces_;
+};
+
+// Decodes one UTF-8 sequence at `pos` and advances it; malformed input yields U+FFFD and moves on
+// by one byte, so a bad string can never stall a loop.
+char32_t decodeUtf8(std::string_view text, size_t& pos);
+
+} // namespace platform

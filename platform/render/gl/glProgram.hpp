@@ -1,0 +1,30 @@
+#pragma once
+// A linked GLSL program. Sources are written for GLSL ES 3.00; on a desktop GL 3.3 core context
+// the version line is rewritten so the same text compiles there.
+
+#include <GLES3/gl3.h>
+#include <string>
+
+namespace platform {
+
+class GlProgram {
+  public:
+    GlProgram() = default;
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    // Process-wide: set once the context is known to be desktop GL.
+    static void setDesktopDialect(bool desktop);
+
+    // Compiles and links; on failure logs the driver's message and returns false.
+    bool build(const char* name, const char* vertexSource, const char* fragmentSource);
+    GLuint id() const { return program_; }
+    GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+    void use() const { glUseProgram(program_); }
+
+  private:
+    GLuint program_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,407 @@
+#include "platform/render/gl/glRenderDevice.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/render/gl/glShaderSources.hpp"
+#include "platform/render/gl/pngWriter.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace platform {
+
+namespace {
+
+// A mesh unused this many frames (about five seconds) gives its buffers back.
+constexpr uint64_t meshIdleFrames = 300;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+const void* offsetPointer(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+void floatAttribute(GLuint location, GLint components, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride, offsetPointer(offset));
+}
+
+void uploadStream(GLenum target, GLuint buffer, const void* data, size_t bytes) {
+    glBindBuffer(target, buffer);
+    // Orphan last frame's storage so the driver need not wait for draws still reading it.
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+} // namespace
+
+GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSize)
+    : font_(std::move(font)), drawableSize_(std::move(drawableSize)) {
+    ready_ = meshProgram_.build("mesh", glsl::meshVertex, glsl::meshFragment) &&
+             skyProgram_.build("sky", glsl::skyVertex, glsl::skyFragment) &&
+             fullScreenProgram_.build("full-screen", glsl::skyVertex, glsl::fullScreenFragment) &&
+             billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment) &&
+             uiProgram_.build("ui", glsl::uiVertex, glsl::uiFragment);
+
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &billboardVao_);
+    glGenVertexArrays(1, &uiVao_);
+    GLuint buffers[4];
+    glGenBuffers(4, buffers);
+    instanceVbo_ = buffers[0];
+    billboardVbo_ = buffers[1];
+    uiVbo_ = buffers[2];
+    quadIbo_ = buffers[3];
+    ensureQuadIndices(1024);
+
+    glBindVertexArray(billboardVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
+    constexpr auto bbStride = static_cast<GLsizei>(sizeof(BillboardVertex));
+    floatAttribute(0, 3, bbStride, offsetof(BillboardVertex, position));
+    floatAttribute(1, 2, bbStride, offsetof(BillboardVertex, corner));
+    floatAttribute(2, 4, bbStride, offsetof(BillboardVertex, color));
+    floatAttribute(3, 2, bbStride, offsetof(BillboardVertex, shape));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    constexpr auto uiStride = static_cast<GLsizei>(sizeof(UiVertex));
+    floatAttribute(0, 2, uiStride, offsetof(UiVertex, position));
+    floatAttribute(1, 2, uiStride, offsetof(UiVertex, local));
+    floatAttribute(2, 2, uiStride, offsetof(UiVertex, halfSize));
+    floatAttribute(3, 4, uiStride, offsetof(UiVertex, color));
+    floatAttribute(4, 4, uiStride, offsetof(UiVertex, color2));
+    floatAttribute(5, 4, uiStride, offsetof(UiVertex, shape));
+    floatAttribute(6, 4, uiStride, offsetof(UiVertex, fill));
+    floatAttribute(7, 2, uiStride, offsetof(UiVertex, uv));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBindVertexArray(0);
+
+    for (AtlasTexture* atlas : {&textAtlas_, &iconAtlas_}) {
+        glGenTextures(1, &atlas->texture);
+        glBindTexture(GL_TEXTURE_2D, atlas->texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const uint8_t blank = 0;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &blank);
+    }
+    if (!ready_) Log::error("gl: the renderer's shaders did not build; frames will only be cleared");
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    for (auto& [id, mesh] : meshes_) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
+    }
+    const GLuint vaos[] = {emptyVao_, billboardVao_, uiVao_};
+    glDeleteVertexArrays(3, vaos);
+    const GLuint buffers[] = {instanceVbo_, billboardVbo_, uiVbo_, quadIbo_};
+    glDeleteBuffers(4, buffers);
+    glDeleteTextures(1, &textAtlas_.texture);
+    glDeleteTextures(1, &iconAtlas_.texture);
+}
+
+void GlRenderDevice::render(const FrameDrawList& frame) {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    draw(frame, static_cast<GLuint>(framebuffer), drawableSize(), 1.f);
+}
+
+void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target,
+                          float pixelScale) {
+    const auto start = Clock::now();
+    ++frameNumber_;
+    stats_ = {};
+    batcher_.build(frame, font_.get());
+    stats_.cpuMilliseconds = millisecondsSince(start);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, target.x, target.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const glm::vec4 clear = frame.hasCamera ? frame.camera.background : glm::vec4(0.f, 0.f, 0.f, 1.f);
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (ready_) {
+        if (frame.hasCamera) {
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            skyProgram_.use();
+            glUniform4fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
+            glUniform4fv(skyProgram_.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
+            glBindVertexArray(emptyVao_);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats_.drawCalls;
+            drawMeshes(frame);
+            drawBillboards(frame);
+        }
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (frame.fullScreen.enabled) drawFullScreen(frame.fullScreen);
+        const glm::vec2 screen = frame.screenSize.x > 0 && frame.screenSize.y > 0
+                                     ? glm::vec2(frame.screenSize)
+                                     : glm::vec2(target) / pixelScale;
+        drawUi(screen, pixelScale);
+    }
+    glBindVertexArray(0);
+    evictUnusedMeshes();
+    totalMilliseconds_ = millisecondsSince(start);
+}
+
+void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
+    const auto& instances = batcher_.instances();
+    const auto& batches = batcher_.meshBatches();
+    if (batches.empty()) return;
+    uploadStream(GL_ARRAY_BUFFER, instanceVbo_, instances.data(), instances.size() * sizeof(MeshInstance));
+
+    meshProgram_.use();
+    const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+    const LightSettings& light = frame.light;
+    const glm::vec3 toLight =
+        glm::length(light.direction) > 0.f ? -glm::normalize(light.direction) : glm::vec3(0, 1, 0);
+    const glm::vec3 lightColor = light.color * light.intensity;
+    const glm::vec3 fog{frame.fog.enabled ? 1.f : 0.f, frame.fog.start, frame.fog.end};
+    glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(meshProgram_.uniform("uLightDirection"), 1, glm::value_ptr(toLight));
+    glUniform3fv(meshProgram_.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(meshProgram_.uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
+    glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    glUniform3fv(meshProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform3fv(meshProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A view that mirrors an axis (a left-handed world) turns every triangle's winding around.
+    glFrontFace(glm::determinant(glm::mat3(frame.camera.view)) < 0.f ? GL_CW : GL_CCW);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    bool blending = false;
+    constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    for (const MeshBatch& batch : batches) {
+        if (batch.transparent && !blending) {
+            blending = true;
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        GpuMesh& mesh = gpuMesh(*batch.mesh);
+        glBindVertexArray(mesh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        // ES 3.0 has no base instance: point the per-instance attributes at this batch's slice.
+        const size_t base = static_cast<size_t>(batch.firstInstance) * sizeof(MeshInstance);
+        for (GLuint column = 0; column < 4; ++column)
+            floatAttribute(3 + column, 4, stride,
+                           base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+        floatAttribute(7, 4, stride, base + offsetof(MeshInstance, color));
+        floatAttribute(8, 4, stride, base + offsetof(MeshInstance, secondary));
+        floatAttribute(9, 4, stride, base + offsetof(MeshInstance, emissionGloss));
+        floatAttribute(10, 4, stride, base + offsetof(MeshInstance, pattern));
+        floatAttribute(11, 4, stride, base + offsetof(MeshInstance, flags));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.instanceCount));
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+}
+
+void GlRenderDevice::drawBillboards(const FrameDrawList& frame) {
+    const auto& vertices = batcher_.billboardVertices();
+    if (vertices.empty()) return;
+    ensureQuadIndices(batcher_.billboardQuadCount());
+    uploadStream(GL_ARRAY_BUFFER, billboardVbo_, vertices.data(), vertices.size() * sizeof(BillboardVertex));
+    billboardProgram_.use();
+    const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
+    const glm::vec3 fog{frame.fog.enabled ? 1.f : 0.f, frame.fog.start, frame.fog.end};
+    glUniformMatrix4fv(billboardProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform3fv(billboardProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform3fv(billboardProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(billboardVao_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batcher_.billboardQuadCount() * 6), GL_UNSIGNED_INT,
+                   nullptr);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderDevice::drawFullScreen(const FullScreenPass& pass) {
+    fullScreenProgram_.use();
+    glUniform4fv(fullScreenProgram_.uniform("uColorTop"), 1, glm::value_ptr(pass.colorTop));
+    glUniform4fv(fullScreenProgram_.uniform("uColorBottom"), 1, glm::value_ptr(pass.colorBottom));
+    glUniform1f(fullScreenProgram_.uniform("uVignette"), std::clamp(pass.vignette, 0.f, 1.f));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
+    const auto& vertices = batcher_.uiVertices();
+    if (vertices.empty()) return;
+    ensureQuadIndices(batcher_.uiQuadCount());
+    uploadStream(GL_ARRAY_BUFFER, uiVbo_, vertices.data(), vertices.size() * sizeof(UiVertex));
+    syncAtlas(FontFace::text, textAtlas_);
+    syncAtlas(FontFace::icons, iconAtlas_);
+    uiProgram_.use();
+    glUniform2f(uiProgram_.uniform("uScreenSize"), screenSize.x, screenSize.y);
+    glUniform1f(uiProgram_.uniform("uPixelScale"), pixelScale);
+    glUniform1i(uiProgram_.uniform("uTextAtlas"), 0);
+    glUniform1i(uiProgram_.uniform("uIconAtlas"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textAtlas_.texture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, iconAtlas_.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batcher_.uiQuadCount() * 6), GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+}
+
+GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {
+    auto [it, inserted] = meshes_.try_emplace(data.id);
+    GpuMesh& mesh = it->second;
+    mesh.lastUsedFrame = frameNumber_;
+    if (!inserted) return mesh;
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glGenBuffers(1, &mesh.ibo);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    floatAttribute(0, 3, stride, offsetof(Vertex, position));
+    floatAttribute(1, 3, stride, offsetof(Vertex, normal));
+    floatAttribute(2, 2, stride, offsetof(Vertex, uv));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    for (GLuint location = 3; location <= 11; ++location)
+        glVertexAttribDivisor(location, 1);
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    return mesh;
+}
+
+void GlRenderDevice::evictUnusedMeshes() {
+    if (frameNumber_ % 60 != 0) return;
+    std::erase_if(meshes_, [&](const auto& entry) {
+        const GpuMesh& mesh = entry.second;
+        if (frameNumber_ - mesh.lastUsedFrame < meshIdleFrames) return false;
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
+        return true;
+    });
+}
+
+void GlRenderDevice::ensureQuadIndices(size_t quadCount) {
+    if (quadCount <= quadIndexCapacity_) return;
+    size_t capacity = std::max<size_t>(quadIndexCapacity_, 1024);
+    while (capacity < quadCount)
+        capacity *= 2;
+    std::vector<uint32_t> indices;
+    indices.reserve(capacity * 6);
+    for (uint32_t q = 0; q < capacity; ++q) {
+        const uint32_t v = q * 4;
+        indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+    }
+    // The element buffer binding is VAO state: bind it through a VAO that uses it.
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    quadIndexCapacity_ = capacity;
+}
+
+void GlRenderDevice::syncAtlas(FontFace face, AtlasTexture& texture) {
+    if (!font_) return;
+    const GlyphAtlas& atlas = font_->atlas(face);
+    if (atlas.pixels.empty() || atlas.revision == texture.revision) return;
+    glBindTexture(GL_TEXTURE_2D, texture.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (atlas.width != texture.width || atlas.height != texture.height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width, atlas.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas.pixels.data());
+        texture.width = atlas.width;
+        texture.height = atlas.height;
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas.width, atlas.height, GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.pixels.data());
+    }
+    texture.revision = atlas.revision;
+}
+
+bool GlRenderDevice::saveScreenshot(const FrameDrawList& frame, const std::string& path, float scale) {
+    const glm::ivec2 base =
+        frame.screenSize.x > 0 && frame.screenSize.y > 0 ? frame.screenSize : drawableSize();
+    const glm::ivec2 size = glm::ivec2(glm::round(glm::vec2(base) * std::max(scale, 0.01f)));
+    GLint maxSize = 0, maxSamples = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize) {
+        Log::warning("gl: screenshot size out of range");
+        return false;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+
+    // Multisampled off-screen target, resolved into a plain one that is read back.
+    const GLsizei samples = std::min(4, maxSamples);
+    GLuint fbos[2], rbos[3];
+    glGenFramebuffers(2, fbos);
+    glGenRenderbuffers(3, rbos);
+    glBindRenderbuffer(GL_RENDERBUFFER, rbos[0]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, rbos[1]);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, rbos[2]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbos[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbos[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rbos[1]);
+    const bool msComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbos[1]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbos[2]);
+    const bool resolveComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
+    bool written = false;
+    if (msComplete && resolveComplete) {
+        draw(frame, fbos[0], size, static_cast<float>(size.y) / static_cast<float>(base.y));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[0]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbos[1]);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[1]);
+        std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        written = writePng(path, size.x, size.y, pixels);
+        if (!written) Log::warning("gl: cannot write screenshot '" + path + "'");
+    } else {
+        Log::warning("gl: screenshot framebuffer incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbos);
+    return written;
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// The OpenGL ES 3.0 renderer (also runs on a desktop GL 3.3 core context). Needs a current
+// context when constructed and whenever it is called.
+//
+// Order of a frame: sky gradient, opaque meshes (one instanced draw per mesh), transparent
+// meshes back to front, particles (one draw), the full-screen pass, then the UI in its given order
+// (shapes, text and icons in one draw). Each mesh is uploaded the first time it is seen and
+// dropped after a few seconds unused.
+
+#include "platform/render/font.hpp"
+#include "platform/render/gl/frameBatcher.hpp"
+#include "platform/render/gl/glProgram.hpp"
+#include "platform/render/renderDevice.hpp"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+namespace platform {
+
+class GlRenderDevice final : public RenderDevice {
+  public:
+    using SizeQuery = std::function<glm::ivec2()>;
+
+    // `font` may be null (no text). `drawableSize` reports the window's drawable in pixels.
+    GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSize);
+    ~GlRenderDevice() override;
+    GlRenderDevice(const GlRenderDevice&) = delete;
+    GlRenderDevice& operator=(const GlRenderDevice&) = delete;
+
+    // False when a shader failed to build (logged); rendering then only clears.
+    bool ready() const { return ready_; }
+
+    glm::ivec2 drawableSize() const override { return drawableSize_(); }
+    void render(const FrameDrawList& frame) override;
+    bool saveScreenshot(const FrameDrawList& frame, const std::string& path, float scale) override;
+    RenderStats stats() const override { return stats_; }
+
+    size_t cachedMeshCount() const { return meshes_.size(); }
+    // Wall time of the last frame's render() including the driver calls.
+    double lastFrameTotalMilliseconds() const { return totalMilliseconds_; }
+
+  private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        uint64_t lastUsedFrame = 0;
+    };
+    struct AtlasTexture {
+        GLuint texture = 0;
+        uint32_t revision = UINT32_MAX;
+        int width = 0, height = 0;
+    };
+
+    void draw(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target, float pixelScale);
+    void drawMeshes(const FrameDrawList& frame);
+    void drawBillboards(const FrameDrawList& frame);
+    void drawFullScreen(const FullScreenPass& pass);
+    void drawUi(glm::vec2 screenSize, float pixelScale);
+    GpuMesh& gpuMesh(const MeshData& mesh);
+    void evictUnusedMeshes();
+    void ensureQuadIndices(size_t quadCount);
+    void syncAtlas(FontFace face, AtlasTexture& texture);
+
+    std::shared_ptr<Font> font_;
+    SizeQuery drawableSize_;
+    bool ready_ = false;
+    GlProgram meshProgram_, skyProgram_, fullScreenProgram_, billboardProgram_, uiProgram_;
+    GLuint emptyVao_ = 0, billboardVao_ = 0, uiVao_ = 0;
+    GLuint instanceVbo_ = 0, billboardVbo_ = 0, uiVbo_ = 0, quadIbo_ = 0;
+    size_t quadIndexCapacity_ = 0;
+    AtlasTexture textAtlas_, iconAtlas_;
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    FrameBatcher batcher_;
+    RenderStats stats_;
+    double totalMilliseconds_ = 0.0;
+    uint64_t frameNumber_ = 0;
+};
+
+} // namespace platform
