@@ -1,0 +1,122 @@
+#include "platform/audio/audioPlayback.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+AudioClipPtr clipOfSeconds(double seconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = 1000;
+    clip->samples.assign(static_cast<size_t>(seconds * 1000), 0);
+    return clip;
+}
+
+std::vector<AudioVoice> voicesOf(const AudioPlayback& p) {
+    std::vector<AudioVoice> out;
+    p.appendVoices(out);
+    return out;
+}
+
+} // namespace
+
+TEST(AudioPlayback, VolumeIsKeptBetweenZeroAndOne) {
+    struct Case {
+        float in, out;
+    };
+    for (Case c : {Case{-0.5f, 0.f}, Case{0.25f, 0.25f}, Case{3.f, 1.f}, Case{NAN, 0.f}}) {
+        AudioPlayback p;
+        p.setVolume(c.in);
+        EXPECT_EQ(p.volume(), c.out) << c.in;
+    }
+}
+
+TEST(AudioPlayback, NonLoopingClipStopsAtItsEndAndLoopingOneWraps) {
+    AudioPlayback once;
+    once.setClip(clipOfSeconds(0.5));
+    once.play();
+    once.advance(0.3);
+    EXPECT_TRUE(once.isPlaying());
+    EXPECT_NEAR(once.time(), 0.3, 1e-9);
+    once.advance(0.3);
+    EXPECT_FALSE(once.isPlaying());
+    EXPECT_TRUE(voicesOf(once).empty());
+
+    AudioPlayback looping;
+    looping.setClip(clipOfSeconds(0.5));
+    looping.setLoop(true);
+    looping.play();
+    looping.advance(0.7);
+    EXPECT_TRUE(looping.isPlaying());
+    EXPECT_NEAR(looping.time(), 0.2, 1e-9);
+}
+
+TEST(AudioPlayback, PauseHoldsThePositionAndUnPauseCarriesOn) {
+    AudioPlayback p;
+    p.setClip(clipOfSeconds(2.0));
+    p.play();
+    p.advance(0.5);
+    p.pause();
+    EXPECT_FALSE(p.isPlaying());
+    p.advance(1.0);
+    EXPECT_NEAR(p.time(), 0.5, 1e-9);
+    ASSERT_EQ(voicesOf(p).size(), 1u);
+    EXPECT_TRUE(voicesOf(p)[0].paused);
+
+    const uint32_t serial = voicesOf(p)[0].playSerial;
+    p.unPause();
+    EXPECT_TRUE(p.isPlaying());
+    EXPECT_NEAR(p.time(), 0.5, 1e-9);
+    EXPECT_NE(voicesOf(p)[0].playSerial, serial);
+    p.advance(0.25);
+    EXPECT_NEAR(p.time(), 0.75, 1e-9);
+}
+
+TEST(AudioPlayback, PlayRestartsFromTheBeginningAndBumpsTheSerial) {
+    AudioPlayback p;
+    p.setClip(clipOfSeconds(2.0));
+    p.play();
+    const uint32_t first = voicesOf(p)[0].playSerial;
+    p.advance(1.0);
+    p.play();
+    EXPECT_EQ(p.time(), 0.0);
+    EXPECT_NE(voicesOf(p)[0].playSerial, first);
+}
+
+TEST(AudioPlayback, OneShotsMixOverTheMainVoiceAndEndOnTheirOwn) {
+    AudioPlayback p;
+    p.setClip(clipOfSeconds(5.0));
+    p.setLoop(true);
+    p.setVolume(0.5f);
+    p.play();
+    p.playOneShot(clipOfSeconds(0.2), 0.5f);
+    p.playOneShot(clipOfSeconds(0.2), 4.f);
+
+    auto voices = voicesOf(p);
+    ASSERT_EQ(voices.size(), 3u);
+    EXPECT_FLOAT_EQ(voices[1].volume, 0.25f);
+    EXPECT_FLOAT_EQ(voices[2].volume, 1.f);
+    EXPECT_NE(voices[1].sourceId, voices[0].sourceId);
+    EXPECT_NE(voices[1].sourceId, voices[2].sourceId);
+
+    p.advance(0.25);
+    EXPECT_EQ(voicesOf(p).size(), 1u);
+    EXPECT_TRUE(p.isPlaying());
+}
+
+TEST(AudioPlayback, StopSilencesEverythingAndANewClipStopsTheOld) {
+    AudioPlayback p;
+    p.setClip(clipOfSeconds(1.0));
+    p.play();
+    p.playOneShot(clipOfSeconds(1.0));
+    p.stop();
+    EXPECT_TRUE(voicesOf(p).empty());
+
+    p.play();
+    p.advance(0.5);
+    p.setClip(clipOfSeconds(1.0));
+    EXPECT_FALSE(p.isPlaying());
+    EXPECT_EQ(p.time(), 0.0);
+}
