@@ -1,0 +1,15 @@
+#include "platform/input/inputModule.hpp"
+
+#include "platform/core/engine.hpp"
+#include "platform/input/input.hpp"
+
+namespace platform {
+
+void InputModule::processInput() {
+    focusChanges_.clear();
+    Input::advanceFrame(focusChanges_);
+    for (const bool gained : focusChanges_)
+        Engine::current().broadcastApplicationPause(!gained);
+}
+
+} // namespace platform

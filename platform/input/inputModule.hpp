@@ -1,0 +1,20 @@
+#pragma once
+// Joins input to the frame: at the input step the queued events become this frame's touches and
+// keys, and a change of application focus reaches every component as onApplicationPause.
+// Add it to the engine before the UI module, which reads the touches it produces.
+
+#include "platform/core/engineModule.hpp"
+
+#include <vector>
+
+namespace platform {
+
+class InputModule : public EngineModule {
+  public:
+    void processInput() override;
+
+  private:
+    std::vector<bool> focusChanges_;
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Something drawn on a canvas (an image or a text). With `raycastTarget` it also takes touches
+// over its rectangle, hiding whatever lies below it from the pointer.
+
+#include "platform/ui/uiBehaviour.hpp"
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+struct FrameDrawList;
+
+class Graphic : public UiBehaviour {
+  public:
+    glm::vec4 color{1.f};
+    bool raycastTarget = true;
+
+    // The colour multiplier a control puts on its graphic (a button's pressed tint), applied
+    // when drawing so `color` stays what game code set.
+    glm::vec4 tint() const { return tint_; }
+
+    // Appends this graphic, laid out as `node`, to the frame.
+    virtual void appendTo(FrameDrawList& list, const UiNode& node) const = 0;
+
+  protected:
+    Graphic() : UiBehaviour(roleGraphic) {}
+
+  private:
+    friend class UiLayout;
+    friend class Button;
+    glm::vec4 tint_{1.f};
+};
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/ui/text.hpp"
+
+#include "platform/ui/uiItemPlacement.hpp"
+
+namespace platform {
+
+void Text::appendTo(FrameDrawList& list, const UiNode& node) const {
+    UiItem item;
+    item.kind = UiItemKind::text;
+    item.color = shownColor(color, tint(), node.alpha);
+    if (text.empty() || item.color.a <= 0.f || !placeUiItem(item, node, node.rect)) return;
+    item.text = text;
+    item.fontSize = fontSize * item.scale;
+    item.align = align;
+    item.verticalAlign = verticalAlign;
+    item.face = face;
+    item.wrap = wrap;
+    list.ui.push_back(item);
+}
+
+} // namespace platform

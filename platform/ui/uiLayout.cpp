@@ -1,0 +1,241 @@
+#include "platform/ui/uiLayout.hpp"
+
+#include "platform/core/gameObject.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvasGroup.hpp"
+#include "platform/ui/graphic.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+// Objects -> their UI components, refilled at every rebuild from the tracked list. Open
+// addressing over a power-of-two table that only ever grows, so steady frames do not allocate.
+class ObjectMap {
+  public:
+    void reset(size_t count) {
+        const size_t wanted = std::max<size_t>(16, std::bit_ceil(count * 2 + 1));
+        if (slots_.size() < wanted) slots_.resize(wanted);
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        mask_ = slots_.size() - 1;
+    }
+    UiBehaviour*& headFor(const GameObject* object) {
+        size_t i = hash(object) & mask_;
+        while (slots_[i].key && slots_[i].key != object)
+            i = (i + 1) & mask_;
+        slots_[i].key = object;
+        return slots_[i].head;
+    }
+    UiBehaviour* find(const GameObject* object) const {
+        for (size_t i = hash(object) & mask_; slots_[i].key; i = (i + 1) & mask_)
+            if (slots_[i].key == object) return slots_[i].head;
+        return nullptr;
+    }
+
+  private:
+    struct Slot {
+        const GameObject* key = nullptr;
+        UiBehaviour* head = nullptr;
+    };
+    static size_t hash(const GameObject* p) {
+        const uint64_t x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(x >> 20);
+    }
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+};
+
+struct LayoutState {
+    std::vector<UiNode> nodes;
+    std::vector<UiLayout::CanvasEntry> canvases;
+    std::vector<Canvas*> roots;
+    ObjectMap behaviours;
+};
+
+LayoutState& state() {
+    static LayoutState s;
+    return s;
+}
+
+RectSpec rectSpecOf(const Transform& t) {
+    return RectSpec{t.anchorMin, t.anchorMax, t.pivot, t.anchoredPosition, t.sizeDelta};
+}
+
+} // namespace
+
+const std::vector<UiNode>& UiLayout::nodes() {
+    return state().nodes;
+}
+const std::vector<UiLayout::CanvasEntry>& UiLayout::canvases() {
+    return state().canvases;
+}
+
+const UiNode* UiLayout::node(int index) {
+    const auto& nodes = state().nodes;
+    return index >= 0 && index < static_cast<int>(nodes.size()) ? &nodes[static_cast<size_t>(index)]
+                                                                : nullptr;
+}
+
+int UiLayout::indexOf(const UiNode& node) {
+    return static_cast<int>(&node - state().nodes.data());
+}
+
+void UiLayout::collectBehaviours() {
+    LayoutState& s = state();
+    const auto& all = Tracked<UiBehaviour>::all();
+    s.behaviours.reset(all.size());
+    for (UiBehaviour* b : all) {
+        b->node_ = -1;
+        b->nextOnObject_ = nullptr;
+        if (b->roles_ & UiBehaviour::roleGraphic) static_cast<Graphic*>(b)->tint_ = glm::vec4(1.f);
+        // Keep one object's components in creation order (the tracked list is not ordered).
+        UiBehaviour** at = &s.behaviours.headFor(&b->gameObject());
+        while (*at && (*at)->serial_ < b->serial_)
+            at = &(*at)->nextOnObject_;
+        b->nextOnObject_ = *at;
+        *at = b;
+    }
+}
+
+void UiLayout::collectRootCanvases() {
+    LayoutState& s = state();
+    s.roots.clear();
+    for (Canvas* canvas : Tracked<Canvas>::all()) {
+        if (!canvas->enabled() || !canvas->gameObject().activeInHierarchy()) continue;
+        bool nested = false;
+        for (Transform* up = canvas->transform().parent(); up && !nested; up = up->parent())
+            for (UiBehaviour* b = s.behaviours.find(&up->gameObject()); b; b = b->nextOnObject_)
+                if ((b->roles_ & UiBehaviour::roleCanvas) && b->enabled()) nested = true;
+        if (!nested) s.roots.push_back(canvas);
+    }
+    std::sort(s.roots.begin(), s.roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->serial_ < b->serial_;
+    });
+}
+
+void UiLayout::adoptBehaviours(int index) {
+    LayoutState& s = state();
+    UiNode& node = s.nodes[static_cast<size_t>(index)];
+    node.behaviours = s.behaviours.find(node.object);
+    for (UiBehaviour* b = node.behaviours; b; b = b->nextOnObject_) {
+        if (!b->enabled()) continue;
+        b->node_ = index;
+        const uint8_t roles = b->roles_;
+        if (roles & UiBehaviour::roleGroup) {
+            const auto* group = static_cast<const CanvasGroup*>(b);
+            node.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+            node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+            node.interactable = node.interactable && group->interactable;
+        }
+        if ((roles & UiBehaviour::roleGraphic) && static_cast<const Graphic*>(b)->raycastTarget)
+            node.raycastTarget = true;
+        if (roles &
+            (UiBehaviour::rolePointerHandler | UiBehaviour::roleDragHandler | UiBehaviour::roleRaycastArea))
+            node.raycastTarget = true;
+        if (roles & UiBehaviour::rolePointerHandler) node.pointerHandler = true;
+        if (roles & UiBehaviour::roleDragHandler) node.dragHandler = true;
+    }
+}
+
+void UiLayout::visit(Transform& transform, int parentIndex) {
+    GameObject& object = transform.gameObject();
+    if (!object.activeSelf()) return;
+    LayoutState& s = state();
+    const UiNode parent = s.nodes[static_cast<size_t>(parentIndex)];
+
+    const RectPlacement placement = placeRect(parent.rect, rectSpecOf(transform));
+    const glm::vec3 scale = transform.localScale();
+    const Affine2 local = Affine2::translateRotateScale(
+        placement.pivotInParent, zAngle(transform.localRotation()), {scale.x, scale.y});
+
+    UiNode node;
+    node.object = &object;
+    node.parent = parentIndex;
+    node.canvas = parent.canvas;
+    node.toScreen = parent.toScreen * local;
+    node.invertible = node.toScreen.tryInverse(node.fromScreen);
+    node.rect = placement.rect;
+    node.alpha = parent.alpha;
+    node.blocksRaycasts = parent.blocksRaycasts;
+    node.interactable = parent.interactable;
+    const int index = static_cast<int>(s.nodes.size());
+    s.nodes.push_back(node);
+    adoptBehaviours(index);
+
+    const int children = transform.childCount();
+    for (int i = 0; i < children; ++i)
+        visit(*transform.getChild(i), index);
+}
+
+void UiLayout::layOutCanvas(Canvas& canvas, glm::vec2 screenPixels) {
+    LayoutState& s = state();
+    UiLayout::CanvasEntry entry;
+    entry.canvas = &canvas;
+    entry.scale = canvas.scaleFactorFor(screenPixels);
+    entry.firstNode = static_cast<int>(s.nodes.size());
+
+    // The canvas covers the screen; its own space has the origin at the screen's centre.
+    UiNode root;
+    root.object = &canvas.gameObject();
+    root.canvas = static_cast<int>(s.canvases.size());
+    root.toScreen = Affine2::uniformScale(entry.scale);
+    root.toScreen.offset = screenPixels * 0.5f;
+    root.invertible = root.toScreen.tryInverse(root.fromScreen);
+    const glm::vec2 size = screenPixels / entry.scale;
+    root.rect = Rect{-size * 0.5f, size};
+    s.nodes.push_back(root);
+    adoptBehaviours(entry.firstNode);
+
+    Transform& transform = canvas.transform();
+    const int children = transform.childCount();
+    for (int i = 0; i < children; ++i)
+        visit(*transform.getChild(i), entry.firstNode);
+
+    entry.endNode = static_cast<int>(s.nodes.size());
+    s.canvases.push_back(entry);
+}
+
+void UiLayout::rebuild(glm::vec2 screenPixels) {
+    LayoutState& s = state();
+    s.nodes.clear();
+    s.canvases.clear();
+    collectBehaviours();
+    collectRootCanvases();
+    for (Canvas* canvas : s.roots)
+        layOutCanvas(*canvas, screenPixels);
+    for (UiBehaviour* b : Tracked<UiBehaviour>::all())
+        if (b->node_ >= 0) b->afterLayout();
+}
+
+int UiLayout::hitTest(glm::vec2 screenPoint) {
+    const auto& nodes = state().nodes;
+    for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i)
+        if (nodes[static_cast<size_t>(i)].hitBy(screenPoint)) return i;
+    return -1;
+}
+
+int UiLayout::pressTargetFor(int index) {
+    const auto& nodes = state().nodes;
+    for (int i = index; i >= 0; i = nodes[static_cast<size_t>(i)].parent)
+        if (nodes[static_cast<size_t>(i)].pointerHandler) return i;
+    return index;
+}
+
+int UiLayout::dragTargetFor(int index) {
+    const auto& nodes = state().nodes;
+    for (int i = index; i >= 0; i = nodes[static_cast<size_t>(i)].parent)
+        if (nodes[static_cast<size_t>(i)].dragHandler) return i;
+    return -1;
+}
+
+float UiLayout::scaleOf(int index) {
+    const UiNode* n = node(index);
+    return n ? state().canvases[static_cast<size_t>(n->canvas)].scale : 1.f;
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// The frame's UI layout: every active element under an active canvas resolved to screen space,
+// in draw order. Rebuilt when input is dispatched (frame step 4) and again when the frame is
+// drawn (after update and lateUpdate have moved things); each rebuild reuses its storage, so a
+// steady-state frame allocates nothing.
+
+#include "platform/ui/uiNode.hpp"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace platform {
+
+class Canvas;
+class Transform;
+
+class UiLayout {
+  public:
+    struct CanvasEntry {
+        Canvas* canvas = nullptr;
+        int firstNode = 0; // the canvas's own node; its elements follow up to endNode
+        int endNode = 0;
+        float scale = 1.f; // pixels per canvas unit
+    };
+
+    static void rebuild(glm::vec2 screenPixels);
+
+    static const std::vector<UiNode>& nodes();
+    static const std::vector<CanvasEntry>& canvases();
+    static const UiNode* node(int index); // null for -1 or a stale index
+    static int indexOf(const UiNode& node);
+
+    // The topmost element under `screenPoint` that takes pointer input, or -1.
+    static int hitTest(glm::vec2 screenPoint);
+    // Who handles a press that hit `index`: the nearest element from it up to its canvas with a
+    // control that owns presses, else the hit element itself.
+    static int pressTargetFor(int index);
+    // The nearest element from `index` up that takes drags, or -1.
+    static int dragTargetFor(int index);
+    // Pixels per canvas unit of the canvas that `index` belongs to.
+    static float scaleOf(int index);
+
+  private:
+    static void collectBehaviours();
+    static void collectRootCanvases();
+    static void layOutCanvas(Canvas& canvas, glm::vec2 screenPixels);
+    static void visit(Transform& transform, int parentIndex);
+    static void adoptBehaviours(int index);
+};
+
+} // namespace platform
