@@ -20,12 +20,14 @@ namespace {
 // Bumped only with a change of table layout; a file with another version is not ours to read.
 constexpr int schemaVersion = 1;
 
+// WITHOUT ROWID keeps each row in the key's own b-tree, so a write changes one page, not two: the
+// WAL frame per commit, and so the bytes each durable sync has to push, are halved.
 constexpr const char* createSchema = "BEGIN;"
                                      "CREATE TABLE saved_state("
                                      "  key TEXT PRIMARY KEY NOT NULL,"
                                      "  int_value INTEGER,"
                                      "  text_value TEXT,"
-                                     "  CHECK ((int_value IS NULL) <> (text_value IS NULL)));"
+                                     "  CHECK ((int_value IS NULL) <> (text_value IS NULL))) WITHOUT ROWID;"
                                      "PRAGMA user_version = 1;"
                                      "COMMIT;";
 
