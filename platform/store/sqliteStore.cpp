@@ -35,6 +35,11 @@ std::string describe(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
+bool isLockedOut(sqlite3* db) {
+    int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 // An empty string_view may carry a null pointer, which SQLite would bind as NULL, not as "".
 const char* textOf(std::string_view text) {
     return text.data() ? text.data() : "";
@@ -107,18 +112,17 @@ SqliteStore::OpenResult SqliteStore::open() {
         sqlite3* reader = nullptr;
         int rc = sqlite3_open_v2(path_.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
         bool good = false;
-        int code = rc;
+        bool lockedOut = false;
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(reader, busyTimeoutMs_);
             good = checkAndLoad(reader);
-            code = sqlite3_errcode(reader) & 0xff;
+            lockedOut = !good && isLockedOut(reader);
         } else {
             Log::error("store: cannot open " + path_.string() + ": " + describe(reader));
         }
         sqlite3_close_v2(reader);
         // A healthy file that another process holds locked is not damaged: leave it where it is.
-        if (!good)
-            return code == SQLITE_BUSY || code == SQLITE_LOCKED ? OpenResult::failed : OpenResult::damaged;
+        if (!good) return lockedOut ? OpenResult::failed : OpenResult::damaged;
     }
 
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -131,6 +135,10 @@ SqliteStore::OpenResult SqliteStore::open() {
 
 bool SqliteStore::checkAndLoad(sqlite3* db) {
     std::optional<std::string> check = queryOne(db, "PRAGMA quick_check");
+    if (!check && isLockedOut(db)) {
+        Log::error("store: " + path_.string() + " is in use by another program");
+        return false;
+    }
     if (!check || *check != "ok") {
         Log::error("store: " + path_.string() + " is damaged: " + (check ? *check : describe(db)));
         return false;

@@ -219,6 +219,28 @@ TEST(SqliteStore, AFailedWriteIsLoggedAndTheValueKeptForTheSession) {
     EXPECT_FALSE(reopened.hasKey("blocked"));
 }
 
+// A second copy of the game holding the file is no reason to call a healthy file damaged.
+TEST(SqliteStore, AFileLockedByAnotherProgramIsLeftWhereItIs) {
+    TempDir dir;
+    const auto path = dir / "save.db";
+    { SqliteStore(path).setInt("Highscore", 77); }
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    {
+        SqliteStore blocked(path, /*busyTimeoutMs=*/0);
+        EXPECT_FALSE(blocked.persistent());
+        EXPECT_TRUE(keptAsideFiles(dir).empty());
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(SqliteStore(path).getInt("Highscore"), 77);
+}
+
 TEST(SqliteStore, AnUnusablePlaceStillGivesAWorkingSessionStore) {
     TempDir dir;
     Log::clear();
