@@ -9,12 +9,41 @@
 #include "platform/render/renderSettings.hpp"
 #include "platform/ui/uiDrawing.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
 
 namespace platform {
 
 namespace {
+
+// The six planes of the camera's view volume, pointing inwards (xyz normal, w offset).
+struct ViewVolume {
+    glm::vec4 planes[6];
+
+    explicit ViewVolume(const glm::mat4& viewProjection) {
+        const glm::mat4 m = glm::transpose(viewProjection);
+        planes[0] = m[3] + m[0];
+        planes[1] = m[3] - m[0];
+        planes[2] = m[3] + m[1];
+        planes[3] = m[3] - m[1];
+        planes[4] = m[3] + m[2];
+        planes[5] = m[3] - m[2];
+        for (glm::vec4& plane : planes)
+            plane /= glm::length(glm::vec3(plane));
+    }
+
+    // Conservative: a sphere around the mesh's bounds, so nothing visible is ever dropped.
+    bool mayShow(const MeshData& mesh, const glm::mat4& model) const {
+        const glm::vec3 centre{model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.f)};
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale;
+        for (const glm::vec4& plane : planes)
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return false;
+        return true;
+    }
+};
 
 RenderModule*& currentModule() {
     static RenderModule* module = nullptr;
@@ -55,11 +84,16 @@ void RenderModule::buildFrame(FrameDrawList& list) const {
         list.camera = camera->view(aspect);
         list.fullScreen = camera->fullScreenPass;
 
+        // Pieces behind the camera or past the far plane (groups the ball has left, scenery ahead)
+        // never reach the device.
+        const ViewVolume volume(list.camera.projection * list.camera.view);
         for (const MeshRenderer* renderer : Tracked<MeshRenderer>::all()) {
             if (!renderer->isDrawn()) continue;
+            const glm::mat4& model = renderer->transform().localToWorldMatrix();
+            if (!volume.mayShow(*renderer->mesh(), model)) continue;
             MeshDraw& draw = list.meshes.emplace_back();
             draw.mesh = renderer->mesh().get();
-            draw.model = renderer->transform().localToWorldMatrix();
+            draw.model = model;
             draw.material = renderer->material();
         }
         for (const ParticleSystem* system : Tracked<ParticleSystem>::all())

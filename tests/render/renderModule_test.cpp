@@ -88,7 +88,7 @@ TEST_F(RenderFixture, CameraPutsPointsWhereThePlayerExpectsThem) {
     EXPECT_EQ(device.framesRendered, 1);
 }
 
-TEST_F(RenderFixture, OnlyEnabledRenderersOfActiveObjectsAreDrawn) {
+TEST_F(RenderFixture, OnlyEnabledRenderersOfActiveObjectsInViewAreDrawn) {
     const MeshPtr mesh = tinyMesh();
     engine.loadSceneNow([&](Scene& scene) {
         addCamera(scene, {0, 0, -10});
@@ -106,6 +106,8 @@ TEST_F(RenderFixture, OnlyEnabledRenderersOfActiveObjectsAreDrawn) {
         add("child of hidden", &hiddenParent.transform(), 0.5f);
         hiddenParent.setActive(false);
         scene.createGameObject("no mesh").addComponent<MeshRenderer>();
+        add("behind the camera", nullptr, 0.6f).transform().setPosition({0, 0, -30});
+        add("past the far plane", nullptr, 0.7f).transform().setPosition({0, 0, 2000});
     });
     engine.tick(frame);
     const auto& meshes = module.lastFrame().meshes;
