@@ -1,0 +1,41 @@
+#pragma once
+// A collision volume on an object: a box or a sphere in the object's local space, carried by the
+// object's whole world transform. Its layer and tag are the object's. Every live collider is in
+// Tracked<Collider>::all(), which the physics step and the queries walk.
+
+#include "platform/core/component.hpp"
+#include "platform/core/tracked.hpp"
+#include "platform/physics/shapes.hpp"
+
+#include <cstdint>
+
+namespace platform {
+
+class Rigidbody;
+
+class Collider : public Component, public Tracked<Collider> {
+  public:
+    Collider();
+
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger) { isTrigger_ = trigger; }
+
+    // The body that moves this collider: on its own object or the nearest ancestor.
+    Rigidbody* attachedRigidbody() const;
+    // The object's layer (its tag comes with Component::tag()).
+    int layer() const;
+
+    // The collider as it stands in the world now.
+    virtual WorldShape worldShape() const = 0;
+    Aabb bounds() const;
+
+    // Identifies the collider for as long as it lives, never reused: the physics step remembers
+    // last step's overlaps by it, so a new collider built where a destroyed one was is new.
+    uint32_t serial() const { return serial_; }
+
+  private:
+    bool isTrigger_ = false;
+    uint32_t serial_;
+};
+
+} // namespace platform
