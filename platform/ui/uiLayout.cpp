@@ -122,7 +122,9 @@ void UiLayout::adoptBehaviours(int index) {
     LayoutState& s = state();
     UiNode& node = s.nodes[static_cast<size_t>(index)];
     node.behaviours = s.behaviours.find(node.object);
+    size_t uiComponents = 1; // the Transform
     for (UiBehaviour* b = node.behaviours; b; b = b->nextOnObject_) {
+        ++uiComponents;
         if (!b->enabled()) continue;
         b->node_ = index;
         const uint8_t roles = b->roles_;
@@ -140,6 +142,9 @@ void UiLayout::adoptBehaviours(int index) {
         if (roles & UiBehaviour::rolePointerHandler) node.pointerHandler = true;
         if (roles & UiBehaviour::roleDragHandler) node.dragHandler = true;
     }
+    // Counting instead of casting keeps this cheap; which game behaviour handles the press is
+    // theirs to say (the base calls do nothing).
+    node.hasOtherComponents = node.object->components().size() > uiComponents;
 }
 
 void UiLayout::visit(Transform& transform, int parentIndex) {
@@ -221,8 +226,10 @@ int UiLayout::hitTest(glm::vec2 screenPoint) {
 
 int UiLayout::pressTargetFor(int index) {
     const auto& nodes = state().nodes;
-    for (int i = index; i >= 0; i = nodes[static_cast<size_t>(i)].parent)
-        if (nodes[static_cast<size_t>(i)].pointerHandler) return i;
+    for (int i = index; i >= 0; i = nodes[static_cast<size_t>(i)].parent) {
+        const UiNode& n = nodes[static_cast<size_t>(i)];
+        if (n.pointerHandler || n.hasOtherComponents) return i;
+    }
     return index;
 }
 

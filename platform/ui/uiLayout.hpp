@@ -33,7 +33,9 @@ class UiLayout {
     // The topmost element under `screenPoint` that takes pointer input, or -1.
     static int hitTest(glm::vec2 screenPoint);
     // Who handles a press that hit `index`: the nearest element from it up to its canvas with a
-    // control that owns presses, else the hit element itself.
+    // control that owns presses (button, drop-down) or with game behaviours (which may override
+    // onPointerDown/Up), else the hit element itself. So a label or icon on a control passes
+    // its presses to the control.
     static int pressTargetFor(int index);
     // The nearest element from `index` up that takes drags, or -1.
     static int dragTargetFor(int index);

@@ -24,7 +24,8 @@ struct UiNode {
     bool blocksRaycasts = true;        // false under a group that lets touches through
     bool interactable = true;          // false under a group that disables its controls
     bool raycastTarget = false;        // something here takes pointer input
-    bool pointerHandler = false;       // a control here (button, drop-down, scroll view) owns presses
+    bool pointerHandler = false;       // a control here (button, drop-down) owns presses
+    bool hasOtherComponents = false;   // game behaviours here may take presses (onPointerDown/Up)
     bool dragHandler = false;          // a control here takes drags
 
     bool hitBy(glm::vec2 screenPoint) const {

@@ -98,3 +98,14 @@ TEST_F(UiScene, TwoFingersPressTwoElementsAtOnce) {
     EXPECT_EQ(right.ups, 1);
     EXPECT_EQ(left.ups, 0);
 }
+
+TEST_F(UiScene, ALabelOnAGameControlPassesItsPressesToTheControl) {
+    GameObject& canvas = makeCanvas();
+    Image& steer = makeImage(canvas, "steerLeft", {-300, -700}, {300, 300});
+    auto& control = recorded(steer);
+    GameObject& label = makeElement(steer.gameObject(), "arrow", {0, 0}, {200, 200});
+    label.addComponent<Text>().text = "<";
+    tap(centre + glm::vec2(-300, -700));
+    EXPECT_EQ(control.downs, 1);
+    EXPECT_EQ(control.ups, 1);
+}
