@@ -1,0 +1,49 @@
+#pragma once
+// The hopline binary's start: command line, data directory, settings, saved state, services,
+// then a front end's main loop. The game hands in what only it knows (its scenes, the first
+// scene, its local services, its autoplayer); the desktop front end plugs in when it is built.
+
+#include "platform/app/engineHost.hpp"
+#include "platform/app/options.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// What lives for one run of the program besides the engine: the game's own services and tools.
+class GameSession {
+  public:
+    virtual ~GameSession() = default;
+    // Called once per frame before the engine's tick (e.g. an autoplayer pushing input).
+    virtual void beforeFrame(EngineHost& host) { (void)host; }
+    // One line of the game's own for the closing summary (may be empty).
+    virtual std::string summary() const { return {}; }
+};
+
+struct GameDefinition {
+    // Registers every scene with the engine.
+    std::function<void(Engine&)> registerScenes;
+    std::string firstScene = "InitScene";
+    // Builds the game's services and tools once the engine, settings and store exist; installs
+    // them (Services::set...) and returns what must live until the program ends.
+    std::function<std::unique_ptr<GameSession>(EngineHost&, const Options&)> startSession;
+};
+
+// A front end with a window: runs until the window closes or the game quits; returns the exit status.
+using WindowFrontEnd = std::function<int(const Options&, const GameDefinition&)>;
+
+// Parses the command line and runs the game headless, or with `windowFrontEnd` when given and
+// --headless is not. Returns the process exit status (2 for a bad command line or settings file).
+int runGame(int argc, const char* const argv[], const GameDefinition& game, const WindowFrontEnd& windowFrontEnd = {});
+
+// The shared set-up of every front end: data directory, settings, saved state. Returns an error
+// line (for stderr, exit status 2) or empty. The store stays open for the program's life.
+std::string prepareRun(const Options& options);
+
+// Frames stepped at a fixed 1/60 s until --frames / --seconds are used up or the game quits;
+// prints a one-line summary. Returns the exit status.
+int runHeadless(const Options& options, const GameDefinition& game);
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The real binary, headless: a short run exits 0 with its summary line, and a bad command line
+# exits 2 with one line on stderr.
+set -euo pipefail
+build="$1"
+bin="$build/game/hopline"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+
+out="$("$bin" --headless --seconds 2 --data-dir "$data" --seed 7)"
+echo "$out"
+grep -q "^hopline headless: 120 frames" <<<"$out" || { echo "headless run printed no summary" >&2; exit 1; }
+[ -f "$data/save.db" ] || { echo "headless run kept no saved state" >&2; exit 1; }
+
+set +e
+err="$("$bin" --headless --frames nope --data-dir "$data" 2>&1 >/dev/null)"
+status=$?
+set -e
+[ "$status" = 2 ] || { echo "bad flag gave exit status $status, not 2" >&2; exit 1; }
+[ "$(wc -l <<<"$err")" = 1 ] || { echo "bad flag printed more than one line: $err" >&2; exit 1; }
+echo "headless smoke: ok"
