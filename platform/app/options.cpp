@@ -9,6 +9,17 @@
 namespace platform {
 namespace {
 
+// 'text' in quotes. Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on
+// "'" + std::string(...) chains.
+std::string inQuotes(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '\'';
+    result.append(text);
+    result += '\'';
+    return result;
+}
+
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {
     if (text.empty() || text.front() == '+' || text.front() == '-') return false;
@@ -31,7 +42,7 @@ class Parser {
 
   private:
     void takeArgument(std::string_view argument) {
-        if (!argument.starts_with("--")) return fail("unexpected argument '" + std::string(argument) + "'");
+        if (!argument.starts_with("--")) return fail("unexpected argument " + inQuotes(argument));
         std::string_view name = argument;
         inlineValue_.reset();
         if (auto equals = argument.find('='); equals != std::string_view::npos) {
@@ -53,7 +64,7 @@ class Parser {
         if (name == "--width") return size(o.width);
         if (name == "--height") return size(o.height);
         if (name == "--seconds") return seconds(o.seconds);
-        fail("unknown option '" + name_ + "' (see --help)");
+        fail("unknown option " + inQuotes(name_) + " (see --help)");
     }
 
     void fail(const std::string& message) {
@@ -87,7 +98,7 @@ class Parser {
         if (!text) return;
         Number parsed{};
         if (!parseNumber(*text, parsed))
-            return fail(name_ + " expects " + wanted + ", not '" + std::string(*text) + "'");
+            return fail(name_ + " expects " + wanted + ", not " + inQuotes(*text));
         target = parsed;
     }
 
@@ -101,7 +112,7 @@ class Parser {
         if (!text) return;
         double parsed = 0;
         if (!parseNumber(*text, parsed) || !std::isfinite(parsed))
-            return fail(name_ + " expects a number of seconds, 0 or more, not '" + std::string(*text) + "'");
+            return fail(name_ + " expects a number of seconds, 0 or more, not " + inQuotes(*text));
         target = parsed;
     }
 

@@ -12,6 +12,17 @@
 namespace platform {
 namespace {
 
+// 'text' in quotes. Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on
+// "'" + std::string(...) chains.
+std::string inQuotes(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '\'';
+    result.append(text);
+    result += '\'';
+    return result;
+}
+
 // The defaults are placeholders: real identifiers and addresses are issued for a published game
 // and belong in its settings file, not in the code.
 const std::vector<SettingInfo> knownSettings = {
@@ -145,17 +156,17 @@ Settings::LoadResult Settings::parse(std::string_view text, const std::string& f
         if (equals == std::string_view::npos) return fail("expected 'key = value'");
         std::string_view key = trim(line.substr(0, equals));
         std::string_view value = trim(line.substr(equals + 1));
-        if (!validKey(key)) return fail("'" + std::string(key) + "' is not a valid key");
+        if (!validKey(key)) return fail(inQuotes(key) + " is not a valid key");
         if (auto seen = firstLine.find(key); seen != firstLine.end())
-            return fail("'" + std::string(key) + "' is already set on line " + std::to_string(seen->second));
+            return fail(inQuotes(key) + " is already set on line " + std::to_string(seen->second));
         firstLine.emplace(std::string(key), lineNumber);
 
         if (const SettingInfo* info = findKnown(key)) {
             if (std::string why = checkValue(info->kind, value); !why.empty())
-                return fail("'" + std::string(key) + "' " + why);
+                return fail(inQuotes(key) + " " + why);
         } else {
-            Log::warning("settings: " + fileName + ":" + std::to_string(lineNumber) + ": unknown key '" +
-                         std::string(key) + "' (kept, but nothing reads it)");
+            Log::warning("settings: " + fileName + ":" + std::to_string(lineNumber) + ": unknown key " +
+                         inQuotes(key) + " (kept, but nothing reads it)");
         }
         settings.set(key, value);
     }

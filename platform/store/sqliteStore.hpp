@@ -23,6 +23,9 @@ namespace platform {
 
 class SqliteStore : public Store {
   public:
+    // The saved state's file name inside the data directory.
+    static constexpr const char* fileName = "save.db";
+
     // busyTimeoutMs: how long a write waits for a lock held by another connection before it
     // counts as failed.
     explicit SqliteStore(std::filesystem::path path, int busyTimeoutMs = 2000);
