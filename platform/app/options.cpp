@@ -134,7 +134,7 @@ std::string commandLineHelp() {
     return "usage: hopline [options]\n"
            "  --headless          run without a window, sound or display (tests, soak runs)\n"
            "  --frames N          quit after N frames\n"
-           "  --seconds S         quit after S seconds of game time (not with --frames)\n"
+           "  --seconds S         quit after S seconds (not with --frames)\n"
            "  --seed N            seed the random generator, for repeatable runs\n"
            "  --data-dir DIR      keep the saved state and settings.ini in DIR\n"
            "                      (default $XDG_DATA_HOME/hopline or ~/.local/share/hopline)\n"
