@@ -13,7 +13,7 @@ namespace platform {
 struct Options {
     bool headless = false;
     std::optional<std::int64_t> frames; // run this many frames, then quit
-    std::optional<double> seconds;      // run this much game time, then quit
+    std::optional<double> seconds;      // run this long, then quit
     std::optional<std::uint64_t> seed;  // seed of the engine's random generator
     std::filesystem::path dataDir;      // empty: defaultDataDirectory()
     std::filesystem::path settingsFile; // empty: <data dir>/settings.ini when it exists
