@@ -91,7 +91,7 @@ class Component : public Object {
     bool started_ = false;
     bool startQueued_ = false;
     bool destroying_ = false;
-    uint8_t hooks_ = 0; // which of update / lateUpdate / fixedUpdate the class overrides
+    uint8_t hooks_ = 0; // which of update / lateUpdate / fixedUpdate / start the class overrides
     uint32_t listIndex_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
     uint32_t routineCount_ = 0;
 };

@@ -27,7 +27,7 @@ namespace detail {
 // already reach its gameObject().
 inline GameObject* componentOwnerBeingBuilt = nullptr;
 
-enum ComponentHook : uint8_t { hookUpdate = 1, hookLateUpdate = 2, hookFixedUpdate = 4 };
+enum ComponentHook : uint8_t { hookUpdate = 1, hookLateUpdate = 2, hookFixedUpdate = 4, hookStart = 8 };
 
 // A class that inherits a call unchanged from Component gives &T::call the type of Component's
 // own member; anything else (an override, or a name we cannot see) counts as overridden, so at
@@ -40,11 +40,15 @@ template <class T>
 concept inheritsFixedUpdate = std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
 
 template <class T>
+concept inheritsStart = std::is_same_v<decltype(&T::start), void (Component::*)()>;
+
+template <class T>
 constexpr uint8_t componentHooks() {
     uint8_t hooks = 0;
     if constexpr (!inheritsUpdate<T>) hooks |= hookUpdate;
     if constexpr (!inheritsLateUpdate<T>) hooks |= hookLateUpdate;
     if constexpr (!inheritsFixedUpdate<T>) hooks |= hookFixedUpdate;
+    if constexpr (!inheritsStart<T>) hooks |= hookStart;
     return hooks;
 }
 

@@ -20,9 +20,12 @@ LogState& state() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-    case LogLevel::info: return "info";
-    case LogLevel::warning: return "warning";
-    case LogLevel::error: return "error";
+    case LogLevel::info:
+        return "info";
+    case LogLevel::warning:
+        return "warning";
+    case LogLevel::error:
+        return "error";
     }
     return "?";
 }
@@ -31,15 +34,22 @@ const char* levelName(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
-    if (s.entries.size() >= maxKeptEntries) s.entries.erase(s.entries.begin(), s.entries.begin() + maxKeptEntries / 2);
+    if (s.entries.size() >= maxKeptEntries)
+        s.entries.erase(s.entries.begin(), s.entries.begin() + maxKeptEntries / 2);
     s.entries.push_back({level, std::string(text)});
     if (level >= s.echoLevel)
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
 }
 
-void Log::setEchoLevel(LogLevel level) { state().echoLevel = level; }
-const std::vector<LogEntry>& Log::entries() { return state().entries; }
-void Log::clear() { state().entries.clear(); }
+void Log::setEchoLevel(LogLevel level) {
+    state().echoLevel = level;
+}
+const std::vector<LogEntry>& Log::entries() {
+    return state().entries;
+}
+void Log::clear() {
+    state().entries.clear();
+}
 
 bool Log::contains(LogLevel level, std::string_view fragment) {
     for (const auto& e : state().entries)

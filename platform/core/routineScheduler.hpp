@@ -25,6 +25,7 @@ struct RoutineRunner {
     bool running = false;
     bool finished = false; // ran to its end (or failed)
     bool stopped = false;
+    bool failed = false; // threw; nested routines do not hand back to their caller
 };
 
 class RoutineScheduler {
