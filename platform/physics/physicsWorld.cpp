@@ -113,6 +113,8 @@ void PhysicsWorld::findContacts() {
         if (first->body != nullptr && first->body == second->body) continue;
         if (first->trigger || second->trigger) {
             if (first->body == nullptr && second->body == nullptr) continue;
+            // The objects are called in the order their colliders were made, whatever the sort did.
+            if (first->collider->serial() > second->collider->serial()) std::swap(first, second);
             const ShapeContact touch = contactBetween(first->shape, second->shape);
             if (touch.depth >= 0.0f)
                 triggers_.push_back({pairKey(*first->collider, *second->collider), first->collider,

@@ -4,6 +4,11 @@
 // onCollisionEnter for the contacts that began in this step. With no fixed step (time scale 0)
 // nothing moves and nothing is reported.
 //
+// A trigger enter goes to every enabled component of both objects (the object whose collider was
+// made first is called first), each getting the other collider. A collision enter goes to the
+// components of the object that carries the non-kinematic body. A handler that switches off
+// either collider or hides either object ends the calls for that contact.
+//
 // The front end creates one and adds it to the engine. Its vectors are kept between steps, so a
 // steady-state step does not allocate.
 
