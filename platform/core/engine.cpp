@@ -13,8 +13,9 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-// Frame times are sums of floats; this absorbs their rounding where a due time is compared.
-constexpr double timeSlack = 1e-9;
+// Frame times and delays are floats (0.02f * 5 falls short of 0.1f); due times are compared with
+// this much slack so a wait of N frames' worth of time ends in frame N.
+constexpr double timeSlack = 1e-6; // a microsecond: far below a frame, far above float rounding
 
 enum List { updateList = 0, lateUpdateList = 1, fixedUpdateList = 2 };
 

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr double timeSlack = 1e-9;
+constexpr double timeSlack = 1e-6; // a microsecond: far below a frame, far above float rounding
 
 } // namespace
 
