@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform::testing {
 
 inline std::unique_ptr<DesktopWindow> openHiddenWindow(glm::ivec2 size = {540, 960}) {
@@ -17,6 +21,11 @@ inline std::unique_ptr<DesktopWindow> openHiddenWindow(glm::ivec2 size = {540, 9
     options.hidden = true;
     options.vsync = false;
     options.size = size;
+#if defined(__SANITIZE_ADDRESS__)
+    // D-Bus and the GL driver keep a few start-up allocations until the process ends; they are
+    // not ours to free, so the leak checker ignores what is allocated while the window opens.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     return DesktopWindow::open(options);
 }
 

@@ -76,7 +76,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& o
 DesktopWindow::~DesktopWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
 }
 
 void DesktopWindow::pollEvents(std::vector<InputEvent>& out) {
@@ -119,7 +119,7 @@ bool DesktopWindow::isWebLink(std::string_view url) {
     const auto startsWithNoCase = [&](std::string_view prefix) {
         return url.size() > prefix.size() &&
                std::equal(prefix.begin(), prefix.end(), url.begin(),
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                          [](char p, char u) { return std::tolower(static_cast<unsigned char>(u)) == p; });
     };
     if (!startsWithNoCase("http://") && !startsWithNoCase("https://")) return false;
     // Control characters and spaces have no business in a link handed to the system.

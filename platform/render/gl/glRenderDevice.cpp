@@ -350,7 +350,22 @@ void GlRenderDevice::syncAtlas(FontFace face, AtlasTexture& texture) {
     texture.revision = atlas.revision;
 }
 
+glm::u8vec4 GlRenderDevice::Image::at(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
 bool GlRenderDevice::saveScreenshot(const FrameDrawList& frame, const std::string& path, float scale) {
+    Image image;
+    if (!renderToImage(frame, scale, image)) return false;
+    if (!writePng(path, image.width, image.height, image.rgba)) {
+        Log::warning("gl: cannot write screenshot '" + path + "'");
+        return false;
+    }
+    return true;
+}
+
+bool GlRenderDevice::renderToImage(const FrameDrawList& frame, float scale, Image& out) {
     const glm::ivec2 base =
         frame.screenSize.x > 0 && frame.screenSize.y > 0 ? frame.screenSize : drawableSize();
     const glm::ivec2 size = glm::ivec2(glm::round(glm::vec2(base) * std::max(scale, 0.01f)));
@@ -383,25 +398,25 @@ bool GlRenderDevice::saveScreenshot(const FrameDrawList& frame, const std::strin
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbos[2]);
     const bool resolveComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
-    bool written = false;
-    if (msComplete && resolveComplete) {
+    const bool ok = msComplete && resolveComplete;
+    if (ok) {
         draw(frame, fbos[0], size, static_cast<float>(size.y) / static_cast<float>(base.y));
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[0]);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbos[1]);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[1]);
-        std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
+        out.width = size.x;
+        out.height = size.y;
+        out.rgba.resize(static_cast<size_t>(size.x) * size.y * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        written = writePng(path, size.x, size.y, pixels);
-        if (!written) Log::warning("gl: cannot write screenshot '" + path + "'");
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
     } else {
         Log::warning("gl: screenshot framebuffer incomplete");
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(2, fbos);
     glDeleteRenderbuffers(3, rbos);
-    return written;
+    return ok;
 }
 
 } // namespace platform

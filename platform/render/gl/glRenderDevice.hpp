@@ -13,8 +13,10 @@
 #include "platform/render/renderDevice.hpp"
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +37,15 @@ class GlRenderDevice final : public RenderDevice {
     void render(const FrameDrawList& frame) override;
     bool saveScreenshot(const FrameDrawList& frame, const std::string& path, float scale) override;
     RenderStats stats() const override { return stats_; }
+
+    // The off-screen render behind screenshots: `frame` at `scale` × its screen size, 4× multisampled,
+    // read back as RGBA rows bottom-up. False (logged) when the size is beyond the driver's limits.
+    struct Image {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        glm::u8vec4 at(int x, int y) const; // origin bottom-left
+    };
+    bool renderToImage(const FrameDrawList& frame, float scale, Image& out);
 
     size_t cachedMeshCount() const { return meshes_.size(); }
     // Wall time of the last frame's render() including the driver calls.

@@ -1,0 +1,177 @@
+#include "platform/audio/openal/openAlAudioDevice.hpp"
+
+#include "platform/core/log.hpp"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Buffers no voice has used for this many updates (about ten seconds) are given back.
+constexpr uint64_t bufferIdleUpdates = 600;
+
+ALCdevice* asDevice(void* p) {
+    return static_cast<ALCdevice*>(p);
+}
+ALCcontext* asContext(void* p) {
+    return static_cast<ALCcontext*>(p);
+}
+
+} // namespace
+
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open(const char* deviceName) {
+    ALCdevice* device = alcOpenDevice(deviceName);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context));
+}
+
+std::unique_ptr<AudioDevice> OpenAlAudioDevice::openOrNull() {
+    if (auto device = open()) return device;
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        Log::warning("audio: no OpenAL device could be opened; playing silently");
+    }
+    return std::make_unique<NullAudioDevice>();
+}
+
+OpenAlAudioDevice::OpenAlAudioDevice(void* device, void* context) : device_(device), context_(context) {
+    // Game sounds are not placed in space: the listener stays at the origin, sources on it.
+    alListener3f(AL_POSITION, 0.f, 0.f, 0.f);
+    alListenerf(AL_GAIN, 1.f);
+}
+
+OpenAlAudioDevice::~OpenAlAudioDevice() {
+    for (auto& [id, voice] : voices_) {
+        alSourceStop(voice.source);
+        alDeleteSources(1, &voice.source);
+    }
+    for (auto& [clip, buffer] : buffers_)
+        alDeleteBuffers(1, &buffer.buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(asContext(context_));
+    alcCloseDevice(asDevice(device_));
+}
+
+unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
+    auto found = buffers_.find(&clip);
+    if (found != buffers_.end()) {
+        Buffer& b = found->second;
+        if (b.samples == clip.samples.data() && b.sampleCount == clip.samples.size()) {
+            b.usedAt = updateCount_;
+            return b.buffer;
+        }
+        alDeleteBuffers(1, &b.buffer); // no source holds it: every voice of the old clip was detached
+        buffers_.erase(found);
+    }
+    if (clip.samples.empty() || clip.sampleRate <= 0 || (clip.channels != 1 && clip.channels != 2)) return 0;
+    Buffer b;
+    alGetError();
+    alGenBuffers(1, &b.buffer);
+    alBufferData(b.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
+                 static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)), clip.sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::warning("audio: cannot upload clip '" + clip.name + "'");
+        alDeleteBuffers(1, &b.buffer);
+        return 0;
+    }
+    b.samples = clip.samples.data();
+    b.sampleCount = clip.samples.size();
+    b.usedAt = updateCount_;
+    buffers_.emplace(&clip, b);
+    return b.buffer;
+}
+
+void OpenAlAudioDevice::startVoice(Voice& voice, const AudioVoice& state) {
+    alSourceStop(voice.source);
+    const double length = state.clip->length();
+    double offset = state.position;
+    if (state.loop && length > 0.0) offset = std::fmod(offset, length);
+    if (offset < 0.0 || (length > 0.0 && offset >= length)) offset = 0.0;
+    alSourcef(voice.source, AL_SEC_OFFSET, static_cast<float>(offset));
+    alSourcePlay(voice.source);
+    if (state.paused) alSourcePause(voice.source);
+    voice.playSerial = state.playSerial;
+    voice.started = true;
+}
+
+void OpenAlAudioDevice::update(std::span<const AudioVoice> voices) {
+    ++updateCount_;
+    for (const AudioVoice& state : voices) {
+        if (!state.clip) continue;
+        auto it = voices_.find(state.sourceId);
+        if (it == voices_.end()) {
+            if (!state.playing) continue; // nothing to stop
+            Voice voice;
+            alGetError();
+            alGenSources(1, &voice.source);
+            if (alGetError() != AL_NO_ERROR) {
+                if (!sourceLimitLogged_) {
+                    sourceLimitLogged_ = true;
+                    Log::warning("audio: out of OpenAL sources; some sounds will not play");
+                }
+                continue;
+            }
+            alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
+            alSource3f(voice.source, AL_POSITION, 0.f, 0.f, 0.f);
+            it = voices_.emplace(state.sourceId, voice).first;
+        }
+        Voice& voice = it->second;
+        voice.seenAt = updateCount_;
+
+        if (voice.clip != state.clip) {
+            alSourceStop(voice.source);
+            alSourcei(voice.source, AL_BUFFER, 0);
+            voice.clip = state.clip;
+            voice.started = false;
+            const unsigned buffer = bufferFor(*state.clip);
+            if (buffer) alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+        } else {
+            bufferFor(*state.clip); // keeps the buffer marked as in use
+        }
+        alSourcef(voice.source, AL_GAIN, state.volume);
+        alSourcei(voice.source, AL_LOOPING, state.loop ? AL_TRUE : AL_FALSE);
+
+        if (!state.playing) {
+            alSourceStop(voice.source);
+            voice.started = false;
+            continue;
+        }
+        if (!voice.started || voice.playSerial != state.playSerial) {
+            startVoice(voice, state);
+            continue;
+        }
+        ALint alState = 0;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &alState);
+        if (state.paused && alState == AL_PLAYING) alSourcePause(voice.source);
+        if (!state.paused && alState == AL_PAUSED) alSourcePlay(voice.source);
+    }
+
+    // Sources the engine no longer lists are gone.
+    std::erase_if(voices_, [&](auto& entry) {
+        if (entry.second.seenAt == updateCount_) return false;
+        alSourceStop(entry.second.source);
+        alDeleteSources(1, &entry.second.source);
+        return true;
+    });
+    if (updateCount_ % 120 == 0) dropIdleBuffers();
+}
+
+void OpenAlAudioDevice::dropIdleBuffers() {
+    std::erase_if(buffers_, [&](auto& entry) {
+        if (updateCount_ - entry.second.usedAt < bufferIdleUpdates) return false;
+        alDeleteBuffers(1, &entry.second.buffer);
+        return true;
+    });
+}
+
+} // namespace platform
