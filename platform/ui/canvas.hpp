@@ -6,13 +6,12 @@
 // browser window. Canvases draw in ascending sort order (equal orders: creation order); higher
 // ones get touches first. A canvas under another canvas is laid out as a plain element of it.
 
-#include "platform/core/tracked.hpp"
 #include "platform/ui/rectLayout.hpp"
 #include "platform/ui/uiBehaviour.hpp"
 
 namespace platform {
 
-class Canvas : public UiBehaviour, public Tracked<Canvas> {
+class Canvas : public UiBehaviour {
   public:
     Canvas() : UiBehaviour(roleCanvas) {}
 

@@ -8,7 +8,27 @@ namespace {
 uint64_t nextSerial = 0;
 } // namespace
 
-UiBehaviour::UiBehaviour(uint8_t roles) : roles_(roles), serial_(nextSerial++) {}
+std::vector<UiBehaviour*>& UiBehaviour::list() {
+    static std::vector<UiBehaviour*> items;
+    return items;
+}
+
+const std::vector<UiBehaviour*>& UiBehaviour::all() {
+    return list();
+}
+
+UiBehaviour::UiBehaviour(uint8_t roles) : roles_(roles), serial_(nextSerial++) {
+    listIndex_ = list().size();
+    list().push_back(this);
+}
+
+UiBehaviour::~UiBehaviour() {
+    auto& items = list();
+    UiBehaviour* last = items.back();
+    items[listIndex_] = last;
+    last->listIndex_ = listIndex_;
+    items.pop_back();
+}
 
 const UiNode* UiBehaviour::layoutNode() const {
     return UiLayout::node(node_);

@@ -1,20 +1,29 @@
 #pragma once
 // Base of every UI component (canvas, graphics, groups, controls). UiLayout finds them through
-// the tracked list once per rebuild instead of asking every object for its components, and
-// records where each one was laid out this frame.
+// the list of live ones once per rebuild instead of asking every object for its components,
+// and records where each one was laid out this frame.
+//
+// The list is kept here rather than through Tracked<>: Tracked's constructor converts `this`
+// to the derived class before that class is built, which the sanitizer build rejects for
+// classes with virtual functions. Registering in this constructor's body needs no conversion.
 
 #include "platform/core/component.hpp"
-#include "platform/core/tracked.hpp"
 #include "platform/ui/pointerEvent.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
 struct UiNode;
 
-class UiBehaviour : public Component, public Tracked<UiBehaviour> {
+class UiBehaviour : public Component {
   public:
+    ~UiBehaviour() override;
+
+    // Every live UI component; order is not kept across removals.
+    static const std::vector<UiBehaviour*>& all();
+
     // The node this component's object got in the latest layout; null when it is hidden or not
     // under a canvas.
     const UiNode* layoutNode() const;
@@ -43,6 +52,8 @@ class UiBehaviour : public Component, public Tracked<UiBehaviour> {
     friend class UiLayout;
     // Called after each rebuild on every component that was laid out (a button applies its tint).
     virtual void afterLayout() {}
+    static std::vector<UiBehaviour*>& list();
+    size_t listIndex_ = 0;
     uint8_t roles_;
     uint64_t serial_; // creation order, to keep a stable order on one object
     UiBehaviour* nextOnObject_ = nullptr;

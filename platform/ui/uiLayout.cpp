@@ -87,7 +87,7 @@ int UiLayout::indexOf(const UiNode& node) {
 
 void UiLayout::collectBehaviours() {
     LayoutState& s = state();
-    const auto& all = Tracked<UiBehaviour>::all();
+    const auto& all = UiBehaviour::all();
     s.behaviours.reset(all.size());
     for (UiBehaviour* b : all) {
         b->node_ = -1;
@@ -105,7 +105,9 @@ void UiLayout::collectBehaviours() {
 void UiLayout::collectRootCanvases() {
     LayoutState& s = state();
     s.roots.clear();
-    for (Canvas* canvas : Tracked<Canvas>::all()) {
+    for (UiBehaviour* b : UiBehaviour::all()) {
+        if (!(b->roles_ & UiBehaviour::roleCanvas)) continue;
+        auto* canvas = static_cast<Canvas*>(b);
         if (!canvas->enabled() || !canvas->gameObject().activeInHierarchy()) continue;
         bool nested = false;
         for (Transform* up = canvas->transform().parent(); up && !nested; up = up->parent())
@@ -213,7 +215,7 @@ void UiLayout::rebuild(glm::vec2 screenPixels) {
     collectRootCanvases();
     for (Canvas* canvas : s.roots)
         layOutCanvas(*canvas, screenPixels);
-    for (UiBehaviour* b : Tracked<UiBehaviour>::all())
+    for (UiBehaviour* b : UiBehaviour::all())
         if (b->node_ >= 0) b->afterLayout();
 }
 
