@@ -49,10 +49,7 @@ void AudioPlayback::pause() {
 }
 
 void AudioPlayback::unPause() {
-    if (!paused_) return;
     paused_ = false;
-    // The device keeps its own voice paused in place, but a restart from our position is exact.
-    ++playSerial_;
 }
 
 void AudioPlayback::stop() {

@@ -65,11 +65,9 @@ TEST(AudioPlayback, PauseHoldsThePositionAndUnPauseCarriesOn) {
     ASSERT_EQ(voicesOf(p).size(), 1u);
     EXPECT_TRUE(voicesOf(p)[0].paused);
 
-    const uint32_t serial = voicesOf(p)[0].playSerial;
     p.unPause();
     EXPECT_TRUE(p.isPlaying());
     EXPECT_NEAR(p.time(), 0.5, 1e-9);
-    EXPECT_NE(voicesOf(p)[0].playSerial, serial);
     p.advance(0.25);
     EXPECT_NEAR(p.time(), 0.75, 1e-9);
 }
