@@ -2,6 +2,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/render/particleSystem.hpp"
 #include "platform/render/renderModule.hpp"
@@ -182,4 +183,63 @@ TEST_F(RenderFixture, ParticlesFreezeAtTimeScaleZeroAndMoveAtOne) {
     engine.tick(frame);
     EXPECT_TRUE(module.lastFrame().billboards.empty());
     EXPECT_EQ(system->particleCount(), 0u);
+}
+
+TEST_F(RenderFixture, SkyFogLightAndFullScreenPassReachTheList) {
+    engine.loadSceneNow([&](Scene& scene) {
+        Camera& camera = addCamera(scene, {0, 0, -10});
+        camera.backgroundColor = {1, 0.5f, 0.4f, 1};
+        camera.backgroundTopColor = {0.2f, 0.3f, 0.9f, 1};
+        camera.fullScreenPass.enabled = true;
+        camera.fullScreenPass.vignette = 0.3f;
+        GameObject& sun = scene.createGameObject("sun");
+        sun.transform().lookAt({0, -1, 0}); // straight down
+        sun.addComponent<Light>().intensity = 0.8f;
+    });
+    RenderSettings::fog = {true, {0.9f, 0.6f, 0.5f}, 20.f, 80.f};
+    RenderSettings::ambientLight = glm::vec3(0.5f);
+    engine.tick(frame);
+
+    const FrameDrawList& list = module.lastFrame();
+    EXPECT_EQ(list.camera.background, glm::vec4(1, 0.5f, 0.4f, 1));
+    EXPECT_EQ(list.camera.backgroundTop, glm::vec4(0.2f, 0.3f, 0.9f, 1));
+    EXPECT_TRUE(list.fullScreen.enabled);
+    EXPECT_FLOAT_EQ(list.fullScreen.vignette, 0.3f);
+    EXPECT_TRUE(list.fog.enabled);
+    EXPECT_FLOAT_EQ(list.fog.end, 80.f);
+    EXPECT_EQ(list.light.ambient, glm::vec3(0.5f));
+    EXPECT_FLOAT_EQ(list.light.intensity, 0.8f);
+    EXPECT_NEAR(list.light.direction.y, -1.f, 1e-5f);
+}
+
+namespace {
+
+// Records what the module asks of it, in order.
+struct RecordingDevice final : RenderDevice {
+    std::vector<std::string> calls;
+    glm::ivec2 drawableSize() const override { return {200, 100}; }
+    void render(const FrameDrawList&) override { calls.push_back("render"); }
+    bool saveScreenshot(const FrameDrawList& frame, const std::string& path, float scale) override {
+        calls.push_back("save " + path + " " + std::to_string(scale) + " " +
+                        std::to_string(frame.screenSize.x));
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(RenderModuleScreenshot, IsSavedOnceRightAfterTheNextFrameIsDrawn) {
+    RecordingDevice device;
+    Engine engine;
+    RenderModule module(device);
+    engine.addModule(&module);
+    EXPECT_EQ(RenderModule::current(), &module);
+    module.requestScreenshot("shot.png", 2.f);
+    EXPECT_TRUE(module.screenshotPending());
+    engine.tick(frame);
+    engine.tick(frame);
+    const std::vector<std::string> expected{"render", "save shot.png 2.000000 200", "render"};
+    EXPECT_EQ(device.calls, expected);
+    EXPECT_FALSE(module.screenshotPending());
+    EXPECT_TRUE(module.lastScreenshotSaved());
 }
