@@ -1,3 +1,4 @@
+#include "platform/core/random.hpp"
 #include "platform/render/particleSimulation.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -144,4 +145,26 @@ TEST(ParticleSimulation, GravityPullsDownAndSizeAndColourFollowLife) {
     sim.appendBillboards(out, identity);
     EXPECT_NEAR(out[0].size, 0.5f, 1e-3f); // half-way through its life
     EXPECT_NEAR(out[0].color.a, 0.5f, 1e-3f);
+}
+
+TEST(ParticleSimulation, SameEngineSeedGivesTheSameEffect) {
+    auto run = [] {
+        Random::setSeed(42);
+        ParticleSimulation sim([](float lo, float hi) { return Random::range(lo, hi); });
+        sim.settings.shape = EmitterShape::sphere;
+        sim.settings.shapeRadius = 1.f;
+        sim.settings.startSpeed = {1.f, 3.f};
+        sim.settings.rateOverTime = 50.f;
+        sim.play();
+        for (int i = 0; i < 30; ++i)
+            sim.step(1.f / 60, identity);
+        std::vector<glm::vec3> positions;
+        for (const Particle& p : sim.particles())
+            positions.push_back(p.position);
+        return positions;
+    };
+    const auto first = run();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run(), first);
+    EXPECT_NE(first.front(), first.back()); // really drawn at random, not all alike
 }
