@@ -42,7 +42,7 @@ std::string formatGeneral(float value) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    if (exponent >= 7 || exponent < -5) {
+    if (exponent >= 7 || exponent < -4) {
         out.push_back(digits[0]);
         if (digits.size() > 1) out += "." + digits.substr(1);
         char tail[16];
