@@ -42,17 +42,34 @@ std::string formatGeneral(float value) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
+    // Built with appends only: GCC 12 at -O3 misreads chains of string + as overlapping copies.
     if (exponent >= 7 || exponent < -4) {
         out.push_back(digits[0]);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
         char tail[16];
         std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return out + tail;
+        out.append(tail);
+        return out;
     }
-    if (exponent < 0) return out + "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    if (exponent < 0) {
+        out.append("0.");
+        out.append(size_t(-exponent - 1), '0');
+        out.append(digits);
+        return out;
+    }
     const size_t integerDigits = size_t(exponent) + 1;
-    if (digits.size() <= integerDigits) return out + digits + std::string(integerDigits - digits.size(), '0');
-    return out + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    if (digits.size() <= integerDigits) {
+        out.append(digits);
+        out.append(integerDigits - digits.size(), '0');
+        return out;
+    }
+    out.append(digits, 0, integerDigits);
+    out.push_back('.');
+    out.append(digits, integerDigits);
+    return out;
 }
 
 } // namespace platform
