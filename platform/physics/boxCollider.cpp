@@ -1,14 +1,13 @@
 #include "platform/physics/boxCollider.hpp"
 
-#include "platform/core/transform.hpp"
 #include "platform/physics/shapeQueries.hpp"
 
 namespace platform {
 
-WorldShape BoxCollider::worldShape() const {
+WorldShape BoxCollider::shapeUnder(const glm::mat4& localToWorld) const {
     WorldShape shape;
     shape.kind = WorldShape::Kind::box;
-    shape.box = orientedBoxFrom(transform().localToWorldMatrix(), center_, size_);
+    shape.box = orientedBoxFrom(localToWorld, center_, size_);
     return shape;
 }
 

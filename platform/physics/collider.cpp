@@ -1,6 +1,7 @@
 #include "platform/physics/collider.hpp"
 
 #include "platform/core/gameObject.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/shapeQueries.hpp"
 
@@ -24,8 +25,20 @@ int Collider::layer() const {
     return gameObject().layer();
 }
 
-Aabb Collider::bounds() const {
-    return boundsOf(worldShape());
+const WorldShape& Collider::worldShape() const {
+    const glm::mat4& matrix = transform().localToWorldMatrix();
+    if (!shapeKnown_ || matrix != shapeMatrix_) {
+        shape_ = shapeUnder(matrix);
+        bounds_ = boundsOf(shape_);
+        shapeMatrix_ = matrix;
+        shapeKnown_ = true;
+    }
+    return shape_;
+}
+
+const Aabb& Collider::bounds() const {
+    worldShape();
+    return bounds_;
 }
 
 } // namespace platform

@@ -96,7 +96,7 @@ void PhysicsWorld::gatherColliders() {
         Rigidbody* body = bodyCarrying(*collider);
         const bool dynamic = body != nullptr && !body->isKinematic() && body->isActiveAndEnabled();
         entries_.push_back({collider, body, collider->worldShape(), collider->isTrigger(), dynamic});
-        Aabb bounds = boundsOf(entries_.back().shape);
+        Aabb bounds = collider->bounds();
         bounds.min -= glm::vec3(kContactOffset);
         bounds.max += glm::vec3(kContactOffset);
         sweep_.add(bounds, static_cast<uint32_t>(entries_.size() - 1));

@@ -15,20 +15,31 @@ class SortAndSweep {
   public:
     using Pair = std::pair<uint32_t, uint32_t>;
 
-    void clear() { entries_.clear(); }
+    void clear() {
+        bounds_.clear();
+        ids_.clear();
+    }
     // `id` is the caller's handle for the bounds (an index into its own list).
-    void add(const Aabb& bounds, uint32_t id) { entries_.push_back({bounds, id}); }
+    void add(const Aabb& bounds, uint32_t id) {
+        bounds_.push_back(bounds);
+        ids_.push_back(id);
+    }
 
     // Every pair of added bounds that overlap (touching counts), each pair once, with the
     // smaller id first. Valid until the next call.
     const std::vector<Pair>& overlappingPairs();
 
   private:
-    struct Entry {
-        Aabb bounds;
-        uint32_t id;
+    // Sorted small keys rather than whole bounds: less to move while sorting.
+    struct Key {
+        float minZ;
+        uint32_t slot; // into bounds_ and ids_
     };
-    std::vector<Entry> entries_;
+    void sortKeys();
+
+    std::vector<Aabb> bounds_;
+    std::vector<uint32_t> ids_;
+    std::vector<Key> keys_;
     std::vector<Pair> pairs_;
 };
 

@@ -13,11 +13,18 @@ class SphereCollider : public Collider {
         : center_(center), radius_(radius) {}
 
     glm::vec3 center() const { return center_; }
-    void setCenter(glm::vec3 center) { center_ = center; }
+    void setCenter(glm::vec3 center) {
+        center_ = center;
+        shapeChanged();
+    }
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        shapeChanged();
+    }
 
-    WorldShape worldShape() const override;
+  protected:
+    WorldShape shapeUnder(const glm::mat4& localToWorld) const override;
 
   private:
     glm::vec3 center_{0.0f};
