@@ -18,7 +18,7 @@ uint32_t nextSerial() {
 Collider::Collider() : serial_(nextSerial()) {}
 
 Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject().getComponentInParent<Rigidbody>();
+    return gameObject().getComponentInParent<Rigidbody>(true);
 }
 
 int Collider::layer() const {

@@ -21,7 +21,8 @@ class Collider : public Component, public Tracked<Collider> {
     bool isTrigger() const { return isTrigger_; }
     void setTrigger(bool trigger) { isTrigger_ = trigger; }
 
-    // The body that moves this collider: on its own object or the nearest ancestor.
+    // The body that moves this collider: on its own object or the nearest ancestor (found whether
+    // or not they are active, so the answer does not change as objects are shown and hidden).
     Rigidbody* attachedRigidbody() const;
     // The object's layer (its tag comes with Component::tag()).
     int layer() const;

@@ -118,7 +118,8 @@ void PhysicsWorld::findContacts() {
             const ShapeContact touch = contactBetween(first->shape, second->shape);
             if (touch.depth >= 0.0f)
                 triggers_.push_back({pairKey(*first->collider, *second->collider), first->collider,
-                                     second->collider, touch, glm::vec3(0.0f)});
+                                     second->collider, touch, glm::vec3(0.0f), first->body, second->body,
+                                     false});
             continue;
         }
         if (!first->dynamic && !second->dynamic) continue;
@@ -126,8 +127,9 @@ void PhysicsWorld::findContacts() {
         const ShapeContact touch = contactBetween(first->shape, second->shape);
         if (touch.depth < -kContactOffset) continue;
         const glm::vec3 otherVelocity = second->dynamic ? second->body->velocity() : glm::vec3(0.0f);
-        Contact contact{pairKey(*first->collider, *second->collider), first->collider, second->collider,
-                        touch, first->body->velocity() - otherVelocity};
+        Contact contact{
+            pairKey(*first->collider, *second->collider), first->collider, second->collider, touch,
+            first->body->velocity() - otherVelocity,      first->body,     second->body,     second->dynamic};
         if (touch.depth > 0.0f) separate(*first, *second, touch);
         collisions_.push_back(contact);
     }
@@ -178,16 +180,14 @@ void PhysicsWorld::reportCollisionEnters() {
         if (std::binary_search(previousCollisions_.begin(), previousCollisions_.end(), contact.key)) continue;
         Collider& first = *contact.first;
         Collider& second = *contact.second;
-        Rigidbody* firstBody = first.attachedRigidbody();
-        Rigidbody* secondBody = second.attachedRigidbody();
         const ContactPoint point{contact.shape.point, contact.shape.normal, -contact.shape.depth};
-        const Collision hitByFirst{&second, secondBody, contact.relativeVelocity, point};
-        callComponents(firstBody->gameObject(), first, second,
+        const Collision hitByFirst{&second, contact.secondBody, contact.relativeVelocity, point};
+        callComponents(contact.firstBody->gameObject(), first, second,
                        [&](Component& c) { c.onCollisionEnter(hitByFirst); });
-        if (secondBody != nullptr && !secondBody->isKinematic()) {
+        if (contact.secondDynamic) {
             const ContactPoint mirrored{contact.shape.point, -contact.shape.normal, -contact.shape.depth};
-            const Collision hitBySecond{&first, firstBody, -contact.relativeVelocity, mirrored};
-            callComponents(secondBody->gameObject(), first, second,
+            const Collision hitBySecond{&first, contact.firstBody, -contact.relativeVelocity, mirrored};
+            callComponents(contact.secondBody->gameObject(), first, second,
                            [&](Component& c) { c.onCollisionEnter(hitBySecond); });
         }
     }

@@ -44,6 +44,10 @@ class PhysicsWorld : public EngineModule {
         Collider* second;
         ShapeContact shape; // normal from second towards first
         glm::vec3 relativeVelocity;
+        // Collisions only: first's body is non-kinematic; second's is reported to when it is too.
+        Rigidbody* firstBody;
+        Rigidbody* secondBody;
+        bool secondDynamic;
     };
 
     struct BodyOwner {
