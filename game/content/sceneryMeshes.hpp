@@ -1,0 +1,11 @@
+#pragma once
+// Background pieces of the six world looks (see MeshLibrary for the conventions).
+
+#include "game/content/meshLibrary.hpp"
+
+namespace game {
+
+// Null for ids that are not background pieces.
+platform::MeshPtr buildSceneryMesh(MeshId id);
+
+} // namespace game

@@ -1,0 +1,56 @@
+#include "game/content/soundLibrary.hpp"
+
+#include <array>
+#include <memory>
+#include <mutex>
+
+namespace game {
+
+namespace {
+
+// Start-up may render the music on a worker thread while the main thread asks for effects.
+struct Cache {
+    std::mutex mutex;
+    std::array<platform::AudioClipPtr, allSoundIds.size()> sounds;
+    std::array<platform::AudioClipPtr, allMusicIds.size()> music;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+template <typename Id, typename Slots, typename Render>
+platform::AudioClipPtr cached(Id id, Slots& slots, Render render) {
+    auto& c = cache();
+    const auto index = static_cast<size_t>(id);
+    {
+        std::lock_guard lock(c.mutex);
+        if (index < slots.size() && slots[index]) return slots[index];
+    }
+    // Render outside the lock: a long music render must not hold up the effects.
+    auto clip = std::make_shared<const platform::AudioClip>(render(id));
+    std::lock_guard lock(c.mutex);
+    if (index >= slots.size()) return clip;
+    if (!slots[index]) slots[index] = std::move(clip);
+    return slots[index];
+}
+
+} // namespace
+
+platform::AudioClipPtr SoundLibrary::get(SoundId id) {
+    return cached(id, cache().sounds, renderSound);
+}
+
+platform::AudioClipPtr SoundLibrary::get(MusicId id) {
+    return cached(id, cache().music, renderMusic);
+}
+
+void SoundLibrary::warmUp() {
+    for (SoundId id : allSoundIds)
+        get(id);
+    for (MusicId id : allMusicIds)
+        get(id);
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The one place the game's sound effects and music loops come from. Each clip is synthesised the
+// first time it is asked for and then shared; warmUp() renders everything ahead of time (the
+// start-up scene calls it so no effect is rendered in the middle of a run).
+
+#include "game/content/musicSynth.hpp"
+#include "game/content/soundEffects.hpp"
+#include "platform/audio/audioClip.hpp"
+
+namespace game {
+
+class SoundLibrary {
+  public:
+    static platform::AudioClipPtr get(SoundId id);
+    static platform::AudioClipPtr get(MusicId id);
+    static void warmUp();
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/content/soundLibrary.hpp"
+#include "tests/content/clipChecks.hpp"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace game {
+namespace {
+
+using namespace contentTest;
+
+class EverySound : public testing::TestWithParam<SoundId> {};
+
+TEST_P(EverySound, IsAudibleUnclippedAndShapedForItsUse) {
+    const SoundId id = GetParam();
+    const platform::AudioClipPtr clip = SoundLibrary::get(id);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, soundName(id));
+    EXPECT_EQ(clip->sampleRate, 44100);
+    EXPECT_EQ(clip->channels, 1);
+    EXPECT_GT(clip->length(), 0.01);
+    EXPECT_LT(clip->length(), 2.5); // effects are short and punchy
+
+    const int peak = peakOf(*clip);
+    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_GT(dbfs(peak), soundLoops(id) ? -7.0 : -3.5);
+    EXPECT_LT(dbfs(peak), -2.5);
+    EXPECT_GT(rmsOf(*clip), 0.05 * peak) << "mostly silent";
+    EXPECT_LT(std::abs(meanOf(*clip)), 0.01 * 32767) << "DC offset";
+
+    if (soundLoops(id)) {
+        EXPECT_TRUE(seamIsSmooth(*clip)) << clip->samples.back() << " -> " << clip->samples.front();
+    } else {
+        // Starts and ends on silence, so it never clicks.
+        EXPECT_LE(std::abs(clip->samples.front()), 64);
+        EXPECT_LE(std::abs(clip->samples.back()), 64);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundLibrary, EverySound, testing::ValuesIn(allSoundIds),
+                         [](const auto& info) { return std::string(soundName(info.param)); });
+
+TEST(SoundLibrary, BuildsEachClipOnceAndKeepsThemApart) {
+    std::set<std::string_view> names;
+    for (size_t i = 0; i < allSoundIds.size(); ++i) {
+        // The library indexes its cache by the enum's value.
+        EXPECT_EQ(static_cast<size_t>(allSoundIds[i]), i);
+        names.insert(soundName(allSoundIds[i]));
+    }
+    EXPECT_EQ(names.size(), allSoundIds.size());
+    EXPECT_EQ(SoundLibrary::get(SoundId::Coin), SoundLibrary::get(SoundId::Coin));
+    EXPECT_NE(SoundLibrary::get(SoundId::Click1), SoundLibrary::get(SoundId::Click2));
+    EXPECT_NE(SoundLibrary::get(SoundId::Click1)->samples, SoundLibrary::get(SoundId::Click2)->samples);
+}
+
+} // namespace
+} // namespace game
