@@ -19,6 +19,10 @@
 #include <new>
 #include <string>
 
+// The counting operator new below hands out malloc'd memory that the matching delete frees;
+// GCC's new/delete pairing check cannot see through the replacement and flags every delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<long> allocations{0};

@@ -15,8 +15,12 @@ struct Affine2 {
     // Translate, then rotate counter-clockwise by `radians`, then scale: the order a child's
     // local axes sit inside its parent.
     static Affine2 translateRotateScale(glm::vec2 translation, float radians, glm::vec2 scale) {
-        const float c = std::cos(radians);
-        const float s = std::sin(radians);
+        return translateRotateScale(translation, glm::vec2(std::cos(radians), std::sin(radians)), scale);
+    }
+    // The same with the rotation given as (cos, sin), which layout gets without trigonometry.
+    static Affine2 translateRotateScale(glm::vec2 translation, glm::vec2 cosSin, glm::vec2 scale) {
+        const float c = cosSin.x;
+        const float s = cosSin.y;
         Affine2 a;
         a.linear = glm::mat2(c * scale.x, s * scale.x, -s * scale.y, c * scale.y);
         a.offset = translation;

@@ -28,7 +28,7 @@ Graphic* Button::graphic() const {
     if (Graphic* target = targetGraphic.get()) return target;
     const UiNode* node = layoutNode();
     for (UiBehaviour* b = node ? node->behaviours : nullptr; b; b = b->nextOnSameObject())
-        if (auto* g = dynamic_cast<Graphic*>(b)) return g;
+        if (b->isGraphic()) return static_cast<Graphic*>(b);
     return nullptr;
 }
 
@@ -36,6 +36,7 @@ void Button::afterLayout() {
     Graphic* g = graphic();
     if (!g) return;
     g->tint_ = !isInteractable() ? disabledColor : isPressed() ? pressedColor : normalColor;
+    g->tintStamp_ = UiLayout::stamp();
 }
 
 } // namespace platform

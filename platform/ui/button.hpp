@@ -16,7 +16,7 @@ namespace platform {
 
 class Button : public UiBehaviour {
   public:
-    Button() : UiBehaviour(rolePointerHandler) {}
+    Button() : UiBehaviour(rolePointerHandler | roleAfterLayout) {}
 
     bool interactable = true;
     Event<> onClick;

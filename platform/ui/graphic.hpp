@@ -4,6 +4,7 @@
 
 #include "platform/ui/uiBehaviour.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace platform {
@@ -17,7 +18,7 @@ class Graphic : public UiBehaviour {
 
     // The colour multiplier a control puts on its graphic (a button's pressed tint), applied
     // when drawing so `color` stays what game code set.
-    glm::vec4 tint() const { return tint_; }
+    glm::vec4 tint() const;
 
     // Appends this graphic, laid out as `node`, to the frame.
     virtual void appendTo(FrameDrawList& list, const UiNode& node) const = 0;
@@ -29,6 +30,7 @@ class Graphic : public UiBehaviour {
     friend class UiLayout;
     friend class Button;
     glm::vec4 tint_{1.f};
+    uint32_t tintStamp_ = 0; // the layout the tint was set for; stale tints read as none
 };
 
 } // namespace platform

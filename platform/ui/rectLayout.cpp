@@ -27,6 +27,14 @@ float canvasScaleFactor(glm::vec2 screen, glm::vec2 referenceResolution, CanvasS
     return std::exp2(std::log2(ratio.x) * (1.f - t) + std::log2(ratio.y) * t);
 }
 
+glm::vec2 zRotationCosSin(const glm::quat& q) {
+    if (q.w == 1.f) return {1.f, 0.f}; // the common case: not rotated
+    // Where the local x axis points, projected onto the screen plane.
+    const glm::vec2 right{1.f - 2.f * (q.y * q.y + q.z * q.z), 2.f * (q.x * q.y + q.w * q.z)};
+    const float length = glm::length(right);
+    return length > 1e-6f ? right / length : glm::vec2(1.f, 0.f);
+}
+
 float zAngle(const glm::quat& rotation) {
     // Exact for pure z rotations (the only kind UI uses); for others it is the yaw seen from +z.
     const glm::vec3 right = rotation * glm::vec3(1.f, 0.f, 0.f);

@@ -42,5 +42,7 @@ float canvasScaleFactor(glm::vec2 screen, glm::vec2 referenceResolution, CanvasS
 
 // The rotation about the screen normal carried by a UI element's quaternion (radians, CCW).
 float zAngle(const glm::quat& rotation);
+// The same rotation as (cos, sin), computed without trigonometry (layout runs it per element).
+glm::vec2 zRotationCosSin(const glm::quat& rotation);
 
 } // namespace platform

@@ -20,6 +20,7 @@ const std::vector<UiBehaviour*>& UiBehaviour::all() {
 UiBehaviour::UiBehaviour(uint8_t roles) : roles_(roles), serial_(nextSerial++) {
     listIndex_ = list().size();
     list().push_back(this);
+    ++membershipVersion_;
 }
 
 UiBehaviour::~UiBehaviour() {
@@ -28,10 +29,11 @@ UiBehaviour::~UiBehaviour() {
     items[listIndex_] = last;
     last->listIndex_ = listIndex_;
     items.pop_back();
+    ++membershipVersion_;
 }
 
 const UiNode* UiBehaviour::layoutNode() const {
-    return UiLayout::node(node_);
+    return nodeStamp_ == UiLayout::stamp() ? UiLayout::node(node_) : nullptr;
 }
 
 } // namespace platform

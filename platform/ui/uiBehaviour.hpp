@@ -45,6 +45,7 @@ class UiBehaviour : public Component {
         rolePointerHandler = 8, // owns presses that land on it or on its children
         roleDragHandler = 16,
         roleRaycastArea = 32, // takes pointer input over its whole rect even without a graphic
+        roleAfterLayout = 64, // overrides afterLayout
     };
     explicit UiBehaviour(uint8_t roles);
 
@@ -53,11 +54,13 @@ class UiBehaviour : public Component {
     // Called after each rebuild on every component that was laid out (a button applies its tint).
     virtual void afterLayout() {}
     static std::vector<UiBehaviour*>& list();
+    static inline uint64_t membershipVersion_ = 0; // changes whenever a UI component comes or goes
     size_t listIndex_ = 0;
     uint8_t roles_;
     uint64_t serial_; // creation order, to keep a stable order on one object
     UiBehaviour* nextOnObject_ = nullptr;
     int node_ = -1;
+    uint32_t nodeStamp_ = 0; // node_ belongs to the layout with this stamp
 };
 
 } // namespace platform

@@ -51,7 +51,10 @@ class ObjectMap {
 };
 
 struct LayoutState {
+    uint32_t stamp = 0;
+    uint64_t membershipVersion = ~0ull; // of the behaviour map below
     std::vector<UiNode> nodes;
+    std::vector<UiBehaviour*> afterLayout;
     std::vector<UiLayout::CanvasEntry> canvases;
     std::vector<Canvas*> roots;
     ObjectMap behaviours;
@@ -85,14 +88,19 @@ int UiLayout::indexOf(const UiNode& node) {
     return static_cast<int>(&node - state().nodes.data());
 }
 
+uint32_t UiLayout::stamp() {
+    return state().stamp;
+}
+
 void UiLayout::collectBehaviours() {
+    // Components never move between objects, so the map only changes when one comes or goes.
     LayoutState& s = state();
+    if (s.membershipVersion == UiBehaviour::membershipVersion_) return;
+    s.membershipVersion = UiBehaviour::membershipVersion_;
     const auto& all = UiBehaviour::all();
     s.behaviours.reset(all.size());
     for (UiBehaviour* b : all) {
-        b->node_ = -1;
         b->nextOnObject_ = nullptr;
-        if (b->roles_ & UiBehaviour::roleGraphic) static_cast<Graphic*>(b)->tint_ = glm::vec4(1.f);
         // Keep one object's components in creation order (the tracked list is not ordered).
         UiBehaviour** at = &s.behaviours.headFor(&b->gameObject());
         while (*at && (*at)->serial_ < b->serial_)
@@ -129,6 +137,7 @@ void UiLayout::adoptBehaviours(int index) {
         ++uiComponents;
         if (!b->enabled()) continue;
         b->node_ = index;
+        b->nodeStamp_ = s.stamp;
         const uint8_t roles = b->roles_;
         if (roles & UiBehaviour::roleGroup) {
             const auto* group = static_cast<const CanvasGroup*>(b);
@@ -143,6 +152,7 @@ void UiLayout::adoptBehaviours(int index) {
             node.raycastTarget = true;
         if (roles & UiBehaviour::rolePointerHandler) node.pointerHandler = true;
         if (roles & UiBehaviour::roleDragHandler) node.dragHandler = true;
+        if (roles & UiBehaviour::roleAfterLayout) s.afterLayout.push_back(b);
     }
     // Counting instead of casting keeps this cheap; which game behaviour handles the press is
     // theirs to say (the base calls do nothing).
@@ -153,14 +163,17 @@ void UiLayout::visit(Transform& transform, int parentIndex) {
     GameObject& object = transform.gameObject();
     if (!object.activeSelf()) return;
     LayoutState& s = state();
-    const UiNode parent = s.nodes[static_cast<size_t>(parentIndex)];
+    const int index = static_cast<int>(s.nodes.size());
+    s.nodes.emplace_back();
+    UiNode& node = s.nodes.back();
+    const UiNode& parent =
+        s.nodes[static_cast<size_t>(parentIndex)]; // after the append: no reallocation below
 
     const RectPlacement placement = placeRect(parent.rect, rectSpecOf(transform));
     const glm::vec3 scale = transform.localScale();
     const Affine2 local = Affine2::translateRotateScale(
-        placement.pivotInParent, zAngle(transform.localRotation()), {scale.x, scale.y});
+        placement.pivotInParent, zRotationCosSin(transform.localRotation()), {scale.x, scale.y});
 
-    UiNode node;
     node.object = &object;
     node.parent = parentIndex;
     node.canvas = parent.canvas;
@@ -170,8 +183,6 @@ void UiLayout::visit(Transform& transform, int parentIndex) {
     node.alpha = parent.alpha;
     node.blocksRaycasts = parent.blocksRaycasts;
     node.interactable = parent.interactable;
-    const int index = static_cast<int>(s.nodes.size());
-    s.nodes.push_back(node);
     adoptBehaviours(index);
 
     const int children = transform.childCount();
@@ -211,12 +222,14 @@ void UiLayout::rebuild(glm::vec2 screenPixels) {
     LayoutState& s = state();
     s.nodes.clear();
     s.canvases.clear();
+    s.afterLayout.clear();
+    if (++s.stamp == 0) s.stamp = 1; // 0 is what a component that was never laid out holds
     collectBehaviours();
     collectRootCanvases();
     for (Canvas* canvas : s.roots)
         layOutCanvas(*canvas, screenPixels);
-    for (UiBehaviour* b : UiBehaviour::all())
-        if (b->node_ >= 0) b->afterLayout();
+    for (UiBehaviour* b : s.afterLayout)
+        b->afterLayout();
 }
 
 int UiLayout::hitTest(glm::vec2 screenPoint) {

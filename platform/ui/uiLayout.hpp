@@ -6,6 +6,7 @@
 
 #include "platform/ui/uiNode.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -24,6 +25,8 @@ class UiLayout {
     };
 
     static void rebuild(glm::vec2 screenPixels);
+    // Changes with every rebuild; components compare it to know whether their node is current.
+    static uint32_t stamp();
 
     static const std::vector<UiNode>& nodes();
     static const std::vector<CanvasEntry>& canvases();
