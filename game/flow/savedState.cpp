@@ -6,7 +6,13 @@ bool runFirstRunSetUp(Store& store) {
     if (store.getInt(keys::NewPlayerSetUp_Status) != 0) return false;
 
     // This order is part of the saved-state format that existing installations were set up with;
-    // keep it as it is.
+    // keep it as it is. The marker goes first, so the writes land together or not at all: a crash
+    // in between must not leave a store marked as set up with half its values missing.
+    store.writeAtomically([&store] { writeFirstRunValues(store); });
+    return true;
+}
+
+void writeFirstRunValues(Store& store) {
     store.setInt(keys::NewPlayerSetUp_Status, 1);
     store.setString(keys::current_language, "English");
     store.setInt(keys::Sound_Status, 1);
@@ -28,7 +34,6 @@ bool runFirstRunSetUp(Store& store) {
     store.setInt(keys::InstatitialAdsPlayedCount, 0);
 
     if (store.getInt(keys::NewPlayer_Status) == 1) store.deleteKey(keys::NewPlayer_Status);
-    return true;
 }
 
 } // namespace game

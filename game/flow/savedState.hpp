@@ -44,5 +44,7 @@ inline constexpr std::string_view savedFalse = "False";
 // Writes every first-run value, in their fixed order, when the set-up marker reads 0; otherwise
 // touches nothing (even if other keys are missing). Returns true when it wrote.
 bool runFirstRunSetUp(Store& store);
+// The first-run values themselves, in their order (runFirstRunSetUp writes them as one group).
+void writeFirstRunValues(Store& store);
 
 } // namespace game

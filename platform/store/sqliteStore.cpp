@@ -288,4 +288,17 @@ void SqliteStore::deleteKey(std::string_view key) {
     runWrite(remove_, key);
 }
 
+void SqliteStore::writeAtomically(const std::function<void()>& writes) {
+    // Without a database, or when the transaction cannot start, each write is still durable alone.
+    if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        writes();
+        return;
+    }
+    writes();
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::error("store: could not save a group of values: " + describe(db_) + " (kept for this session)");
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 } // namespace platform

@@ -41,6 +41,8 @@ class SqliteStore : public Store {
     bool hasKey(std::string_view key) const override { return values_.has(key); }
 
     // False when no database could be opened at all: the store then works for this session only.
+    void writeAtomically(const std::function<void()>& writes) override;
+
     bool persistent() const { return db_ != nullptr; }
     // Where a damaged file found at open was moved; empty when none was.
     const std::filesystem::path& keptAsidePath() const { return keptAside_; }

@@ -7,6 +7,7 @@
 // value (0 or ""), as the game relies on absent keys reading that way.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ class Store {
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual bool hasKey(std::string_view key) const = 0;
+
+    // Runs `writes` so that a crash leaves either all of them or none on the device (the first-run
+    // set-up must not stop halfway: a marker saying "set up" over half the values would strand a
+    // player without skins or sound). Reads inside see the new values at once, as always.
+    virtual void writeAtomically(const std::function<void()>& writes) { writes(); }
 
     // The store the game uses. The front end installs one before the first scene; until then (and
     // in code that runs without a front end) a process-wide memory store stands in, so a read or a

@@ -111,6 +111,44 @@ TEST(SqliteStore, AcknowledgedWritesSurviveSigkill) {
             << "acknowledged write " << i << " lost";
 }
 
+// The first-run values go down as one group: a writer killed in the middle of the group leaves
+// a store that is still "not set up" (so the next start writes them all), never a marker
+// without the values behind it.
+TEST(SqliteStore, FirstRunSetUpKilledHalfwayLeavesNothingBehind) {
+    TempDir dir;
+    const auto path = dir / "save.db";
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        SqliteStore store(path);
+        store.writeAtomically([&] {
+            store.setInt(game::keys::NewPlayerSetUp_Status, 1);
+            store.setString(game::keys::current_language, "English");
+            char halfway = 1;
+            if (write(pipeFds[1], &halfway, 1) != 1) _exit(3);
+            pause(); // killed here, before the rest of the group
+        });
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    char signal = 0;
+    ASSERT_EQ(read(pipeFds[0], &signal, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqliteStore reopened(path);
+    EXPECT_FALSE(reopened.hasKey(game::keys::NewPlayerSetUp_Status));
+    EXPECT_FALSE(reopened.hasKey(game::keys::current_language));
+    EXPECT_TRUE(game::runFirstRunSetUp(reopened));
+    EXPECT_EQ(reopened.getString(game::keys::All_Unlocked_Ballskin_IDs), "0,1");
+}
+
 struct DamagedCase {
     const char* name;
     // Turns a good saved state at `path` into a damaged one.
