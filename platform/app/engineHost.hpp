@@ -19,7 +19,7 @@
 namespace platform {
 
 struct HostConfig {
-    std::optional<uint64_t> seed;        // none: seeded from the system's entropy
+    std::optional<uint64_t> seed;         // none: seeded from the system's entropy
     RenderDevice* renderDevice = nullptr; // none: a null device of `screenSize`
     AudioDevice* audioDevice = nullptr;   // none: the null device
     glm::ivec2 screenSize{1080, 1920};

@@ -36,7 +36,8 @@ using WindowFrontEnd = std::function<int(const Options&, const GameDefinition&)>
 
 // Parses the command line and runs the game headless, or with `windowFrontEnd` when given and
 // --headless is not. Returns the process exit status (2 for a bad command line or settings file).
-int runGame(int argc, const char* const argv[], const GameDefinition& game, const WindowFrontEnd& windowFrontEnd = {});
+int runGame(int argc, const char* const argv[], const GameDefinition& game,
+            const WindowFrontEnd& windowFrontEnd = {});
 
 // The shared set-up of every front end: data directory, settings, saved state. Returns an error
 // line (for stderr, exit status 2) or empty. The store stays open for the program's life.

@@ -30,8 +30,8 @@ namespace testsupport {
 struct TestGameConfig {
     uint64_t seed = 1;
     float frameTime = 1.f / 60.f;
-    bool registerGameScenes = true;      // the game's own scenes, by name
-    glm::ivec2 screenSize{1080, 1920};   // pixels (portrait phone)
+    bool registerGameScenes = true;    // the game's own scenes, by name
+    glm::ivec2 screenSize{1080, 1920}; // pixels (portrait phone)
 };
 
 class TestGame {
