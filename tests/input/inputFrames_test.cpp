@@ -101,16 +101,17 @@ TEST_F(InputFrames, TwoFingersKeepTheirOwnPhasesAndOrder) {
 }
 
 TEST_F(InputFrames, TapWithinOneFrameShowsBeganThenEnded) {
-    frame({down(0, {50, 50}), move(0, {60, 50}), up(0, {60, 50}), down(1, {5, 5})});
-    expectTouches({{0, TouchPhase::began}, {1, TouchPhase::began}});
+    frame({down(0, {50, 50}), move(0, {60, 50}), up(0, {60, 50}), down(1, {5, 5}), up(1, {5, 5}),
+           down(2, {9, 9})});
+    expectTouches({{0, TouchPhase::began}, {1, TouchPhase::began}, {2, TouchPhase::began}});
     EXPECT_EQ(Input::getTouch(0).position, glm::vec2(50, 50)) << "began reports where the finger went down";
 
     frame({});
-    expectTouches({{0, TouchPhase::ended}, {1, TouchPhase::stationary}});
+    expectTouches({{0, TouchPhase::ended}, {1, TouchPhase::ended}, {2, TouchPhase::stationary}});
     EXPECT_EQ(Input::getTouch(0).position, glm::vec2(60, 50));
 
     frame({});
-    expectTouches({{1, TouchPhase::stationary}});
+    expectTouches({{2, TouchPhase::stationary}});
 }
 
 TEST_F(InputFrames, SameFingerPressedAgainRightAfterReleaseStartsANewTouchNextFrame) {
