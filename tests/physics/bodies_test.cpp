@@ -127,5 +127,50 @@ TEST_F(PhysicsTest, KinematicBodiesMoveOnlyWhenMoved) {
     expectNear(body.velocity(), Physics::gravity() * kStep, 1e-5f);
 }
 
+// A handler that turns the body round on each hit (as a bouncing ball in a box would): every hit
+// on a wall is a new contact, each reported once, with the wall's own normal.
+class Bouncer : public ContactLog {
+  public:
+    void onCollisionEnter(const Collision& collision) override {
+        ContactLog::onCollisionEnter(collision);
+        Rigidbody& body = *getComponent<Rigidbody>();
+        const glm::vec3 incoming = collision.relativeVelocity;
+        const glm::vec3 normal = collision.getContact(0).normal;
+        body.setVelocity(incoming - 2.0f * glm::dot(incoming, normal) * normal);
+    }
+};
+
+TEST_F(PhysicsTest, EveryNewHitIsReportedAgain) {
+    boxAt("Left", {-3, 0, 0}, {1, 10, 10}); // inner face at x = -2.5
+    boxAt("Right", {3, 0, 0}, {1, 10, 10}); // inner face at x = 2.5
+    GameObject& ball = ballAt("Ball", {0, 0, 0}, 0.5f, false);
+    Rigidbody& body = *ball.getComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setVelocity({10, 0, 0});
+    Bouncer& bouncer = ball.addComponent<Bouncer>();
+
+    step(100); // 2 s at 10 units/s across a 4-unit gap: five hits
+    ASSERT_EQ(bouncer.collisions.size(), 5u);
+    for (size_t i = 0; i < bouncer.collisions.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Collision& hit = bouncer.collisions[i];
+        EXPECT_EQ(hit.collider->gameObject().name(), i % 2 == 0 ? "Right" : "Left");
+        expectNear(hit.contact.normal, {i % 2 == 0 ? -1.0f : 1.0f, 0, 0}, 1e-4f);
+    }
+    EXPECT_NEAR(glm::length(body.velocity()), 10.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, SpinTurnsTheBodyAboutAWorldAxis) {
+    GameObject& shard = ballAt("Shard", {0, 0, 0}, 0.1f, false);
+    shard.transform().rotate({1, 0, 0}, 90.0f); // its own axes no longer match the world's
+    Rigidbody& body = *shard.getComponent<Rigidbody>();
+    body.setUseGravity(false);
+    body.setAngularVelocity({0, glm::radians(90.0f), 0}); // a quarter turn a second about world y
+    const glm::vec3 forwardBefore = shard.transform().forward();
+    step(50);
+    const glm::vec3 expected = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)) * forwardBefore;
+    expectNear(shard.transform().forward(), expected, 1e-3f);
+}
+
 } // namespace
 } // namespace platform
