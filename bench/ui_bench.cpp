@@ -75,7 +75,6 @@ void buildTree() {
             label.transform().sizeDelta = {0, 0};
             Text& text = label.addComponent<Text>();
             text.text = "BUY " + std::to_string(b);
-            text.raycastTarget = false;
         }
     }
 }

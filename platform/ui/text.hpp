@@ -1,5 +1,7 @@
 #pragma once
 // A label. The font size is in canvas units, so text keeps its proportions on every screen.
+// Unlike images, labels do not take touches unless `raycastTarget` is set, so a caption or a
+// score never hides the control underneath it.
 
 #include "platform/render/drawList.hpp"
 #include "platform/ui/graphic.hpp"
@@ -10,6 +12,8 @@ namespace platform {
 
 class Text : public Graphic {
   public:
+    Text() { raycastTarget = false; }
+
     std::string text;
     float fontSize = 40.f;
     TextAlign align = TextAlign::center;

@@ -121,7 +121,9 @@ TEST_F(ButtonScene, TintsItsImageWhileHeldAndWhenDisabled) {
 
 TEST_F(ButtonScene, ALabelOnTheButtonPassesItsTapsToTheButton) {
     GameObject& label = makeElement(image->gameObject(), "label", {0, 0}, {300, 150});
-    label.addComponent<Text>().text = "PLAY";
+    Text& text = label.addComponent<Text>();
+    text.text = "PLAY";
+    text.raycastTarget = true; // even a label that takes touches hands them on
     tap(over);
     EXPECT_EQ(clicks, 1);
 }

@@ -99,12 +99,13 @@ TEST_F(UiScene, TwoFingersPressTwoElementsAtOnce) {
     EXPECT_EQ(left.ups, 0);
 }
 
-TEST_F(UiScene, ALabelOnAGameControlPassesItsPressesToTheControl) {
+TEST_F(UiScene, AnIconOnAGameControlPassesItsPressesToTheControl) {
     GameObject& canvas = makeCanvas();
     Image& steer = makeImage(canvas, "steerLeft", {-300, -700}, {300, 300});
     auto& control = recorded(steer);
     GameObject& label = makeElement(steer.gameObject(), "arrow", {0, 0}, {200, 200});
-    label.addComponent<Text>().text = "<";
+    Image& icon = label.addComponent<Image>();
+    icon.sprite.shape = SpriteShape::icon;
     tap(centre + glm::vec2(-300, -700));
     EXPECT_EQ(control.downs, 1);
     EXPECT_EQ(control.ups, 1);
