@@ -1,0 +1,232 @@
+#include "platform/services/localGamesService.hpp"
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/numberFormat.hpp"
+#include "platform/core/time.hpp"
+#include "platform/services/localOverlay.hpp"
+#include "platform/store/store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int hundredthsOfAll = 100 * 100;
+constexpr uint32_t tickIcon = 0xF00C; // the icon font's check mark
+
+// The card of both screens and the space its rows share (canvas units).
+constexpr glm::vec2 cardSize{960.f, 1640.f};
+constexpr float rowsTop = 560.f;
+constexpr float rowsHeight = 1160.f;
+constexpr float tallestRow = 130.f;
+
+std::string inQuotes(std::string_view text) {
+    std::string result = "'";
+    result.append(text);
+    result += '\'';
+    return result;
+}
+
+std::string keyFor(std::string_view prefix, std::string_view id) {
+    std::string key(prefix);
+    key.append(id);
+    return key;
+}
+
+const std::string& titleOf(const LocalGamesService::Titles& titles, const std::string& id) {
+    auto it = titles.find(id);
+    return it == titles.end() || it->second.empty() ? id : it->second;
+}
+
+float rowHeightFor(size_t rows) {
+    return rows == 0 ? tallestRow : std::min(tallestRow, rowsHeight / static_cast<float>(rows));
+}
+
+} // namespace
+
+LocalGamesService::LocalGamesService(Config config)
+    : config_(std::move(config)), root_("LocalGamesService", [this] { everyFrame(); }) {}
+
+LocalGamesService::~LocalGamesService() = default;
+
+void LocalGamesService::authenticate(Completion done) {
+    if (signedIn_) return answerLater(true, std::move(done));
+    Log::info("games service: signing in the local player");
+    pending_.push_back({clock_ + config_.signInDelay, true, false, std::move(done)});
+    root_.ensure();
+}
+
+void LocalGamesService::reportProgress(std::string_view achievementId, double percent, Completion done) {
+    if (!signedIn_) return answerLater(false, std::move(done));
+    answerLater(saveProgress(achievementId, percent), std::move(done));
+}
+
+void LocalGamesService::reportScore(std::int64_t score, std::string_view leaderboardId, Completion done) {
+    if (!signedIn_) return answerLater(false, std::move(done));
+    answerLater(saveScore(score, leaderboardId), std::move(done));
+}
+
+void LocalGamesService::answerLater(bool success, Completion done) {
+    pending_.push_back({clock_, false, success, std::move(done)});
+    root_.ensure();
+}
+
+bool LocalGamesService::saveProgress(std::string_view achievementId, double percent) {
+    if (achievementId.empty() || std::isnan(percent)) {
+        Log::warning("games service: progress " + std::to_string(percent) + " for achievement " +
+                     inQuotes(achievementId) + " refused");
+        return false;
+    }
+    remember(config_.achievementIds, achievementId);
+    const int hundredths = static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 100.0));
+    const std::string key = keyFor(achievementKeyPrefix, achievementId);
+    Store& store = Store::active();
+    const int saved = store.getInt(key);
+    if (hundredths <= saved) return true; // progress never goes back
+    store.setInt(key, hundredths);
+    if (hundredths == hundredthsOfAll)
+        Log::info("games service: achievement " + inQuotes(achievementId) + " unlocked");
+    return true;
+}
+
+bool LocalGamesService::saveScore(std::int64_t score, std::string_view leaderboardId) {
+    if (leaderboardId.empty()) {
+        Log::warning("games service: a score for a leaderboard without a name refused");
+        return false;
+    }
+    remember(config_.leaderboardIds, leaderboardId);
+    const std::optional<std::int64_t> best = bestScore(leaderboardId);
+    if (best && score <= *best) return true; // the board keeps the best
+    Store::active().setString(keyFor(bestScoreKeyPrefix, leaderboardId), std::to_string(score));
+    return true;
+}
+
+double LocalGamesService::achievementPercent(std::string_view achievementId) const {
+    const int hundredths = Store::active().getInt(keyFor(achievementKeyPrefix, achievementId));
+    return std::clamp(hundredths, 0, hundredthsOfAll) / 100.0;
+}
+
+std::optional<std::int64_t> LocalGamesService::bestScore(std::string_view leaderboardId) const {
+    const std::string text = Store::active().getString(keyFor(bestScoreKeyPrefix, leaderboardId));
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Anything but a whole number (absent, or damaged) counts as no score; the next report mends it.
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+void LocalGamesService::remember(std::vector<std::string>& ids, std::string_view id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.emplace_back(id);
+}
+
+void LocalGamesService::everyFrame() {
+    clock_ += Time::unscaledDeltaTime();
+    // Taken out first: a completion that asks again queues a request for a later frame.
+    std::vector<Pending> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->due <= clock_) {
+            due.push_back(std::move(*it));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pending& answer : due) {
+        if (answer.signIn) {
+            answer.success = !config_.failSignIn;
+            if (answer.success && !signedIn_) Log::info("games service: the local player is signed in");
+            if (!answer.success) Log::warning("games service: sign-in failed (games_service_fail_signin)");
+            signedIn_ = signedIn_ || answer.success;
+        }
+        if (answer.done) answer.done(answer.success);
+    }
+}
+
+GameObject* LocalGamesService::openScreen(std::string name, std::string title, std::string subtitle) {
+    localOverlay::close(screen_);
+    GameObject* canvas = root_.canvas();
+    if (!canvas) return nullptr;
+    GameObject& screen = localOverlay::screen(*canvas, std::move(name));
+    GameObject& card = localOverlay::card(screen, "Card", {0.f, 0.f}, cardSize).gameObject();
+    localOverlay::label(card, "Title", std::move(title), {0.f, 730.f}, {860.f, 110.f}, 72.f);
+    localOverlay::label(card, "Subtitle", std::move(subtitle), {0.f, 640.f}, {860.f, 60.f}, 40.f,
+                        localOverlay::quietTextColour);
+    GameObject& rows = localOverlay::element(card, "Rows", {0.f, 0.f}, cardSize);
+    Button& close = localOverlay::button(card, "Close", "Close", {0.f, -720.f}, {420.f, 140.f});
+    close.onClick.add(&close, [this] { localOverlay::close(screen_); });
+    screen_ = Ref<GameObject>(&screen);
+    return &rows;
+}
+
+void LocalGamesService::showAchievementsUI() {
+    const auto& ids = config_.achievementIds;
+    const auto unlocked = std::count_if(
+        ids.begin(), ids.end(), [&](const std::string& id) { return achievementPercent(id) >= 100.0; });
+    GameObject* rows =
+        openScreen("Achievements", "Achievements",
+                   std::to_string(unlocked) + " of " + std::to_string(ids.size()) + " unlocked");
+    if (!rows) return;
+    const float rowHeight = rowHeightFor(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        addAchievementRow(*rows, ids[i], static_cast<int>(i), rowHeight);
+}
+
+void LocalGamesService::showLeaderboardUI() {
+    const auto& ids = config_.leaderboardIds;
+    GameObject* rows = openScreen("Leaderboard", "Leaderboard", "Best scores on this device");
+    if (!rows) return;
+    const float rowHeight = rowHeightFor(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        addLeaderboardRow(*rows, ids[i], static_cast<int>(i), rowHeight);
+}
+
+// A row: the name on the left, the progress (or a tick) on the right, a thin bar underneath.
+void LocalGamesService::addAchievementRow(GameObject& rows, const std::string& id, int index,
+                                          float rowHeight) {
+    const double percent = achievementPercent(id);
+    const bool complete = percent >= 100.0;
+    const float y = rowsTop - rowHeight * (static_cast<float>(index) + 0.5f);
+    GameObject& row = localOverlay::element(rows, id, {0.f, y}, {860.f, rowHeight});
+    const float fontSize = std::min(48.f, rowHeight * 0.5f);
+    localOverlay::label(row, "Name", titleOf(achievementTitles_, id), {-100.f, 4.f}, {660.f, rowHeight},
+                        fontSize, complete ? localOverlay::textColour : localOverlay::quietTextColour,
+                        TextAlign::left);
+    if (complete) {
+        Image& tick = localOverlay::box(row, "Tick", {380.f, 4.f}, glm::vec2(rowHeight * 0.55f),
+                                        localOverlay::accentColour);
+        tick.sprite.shape = SpriteShape::icon;
+        tick.sprite.icon = tickIcon;
+        tick.raycastTarget = false;
+    } else {
+        localOverlay::label(row, "Progress", formatGeneral(static_cast<float>(std::floor(percent))) + "%",
+                            {330.f, 4.f}, {200.f, rowHeight}, fontSize, localOverlay::quietTextColour,
+                            TextAlign::right);
+    }
+    const float barY = -rowHeight * 0.5f + 6.f;
+    localOverlay::box(row, "Track", {0.f, barY}, {860.f, 6.f}, {1.f, 1.f, 1.f, 0.12f}).raycastTarget = false;
+    Image& fill = localOverlay::box(row, "Fill", {0.f, barY}, {860.f, 6.f}, localOverlay::accentColour);
+    fill.fillMethod = FillMethod::horizontal;
+    fill.fillAmount = static_cast<float>(percent / 100.0);
+    fill.raycastTarget = false;
+}
+
+void LocalGamesService::addLeaderboardRow(GameObject& rows, const std::string& id, int index,
+                                          float rowHeight) {
+    const std::optional<std::int64_t> best = bestScore(id);
+    const float y = rowsTop - rowHeight * (static_cast<float>(index) + 0.5f);
+    GameObject& row = localOverlay::element(rows, id, {0.f, y}, {860.f, rowHeight});
+    const float fontSize = std::min(52.f, rowHeight * 0.5f);
+    localOverlay::label(row, "Name", titleOf(leaderboardTitles_, id), {-130.f, 0.f}, {600.f, rowHeight},
+                        fontSize, localOverlay::textColour, TextAlign::left);
+    localOverlay::label(row, "Best", best ? formatN0(*best) : "No score yet", {300.f, 0.f},
+                        {260.f, rowHeight}, fontSize,
+                        best ? localOverlay::accentColour : localOverlay::quietTextColour, TextAlign::right);
+}
+
+} // namespace platform
