@@ -1,9 +1,17 @@
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/app/gameRunner.hpp"
 
+#ifdef HOPLINE_HAS_DESKTOP
+#include "platform/app/desktop/desktopFrontEnd.hpp"
+#endif
+
 int main(int argc, char* argv[]) {
     platform::GameDefinition game;
     game.registerScenes = game::registerScenes;
     game.firstScene = game::initSceneName;
+#ifdef HOPLINE_HAS_DESKTOP
+    return platform::runGame(argc, argv, game, platform::runDesktop);
+#else
     return platform::runGame(argc, argv, game);
+#endif
 }

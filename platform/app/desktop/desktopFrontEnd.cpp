@@ -1,0 +1,96 @@
+#include "platform/app/desktop/desktopFrontEnd.hpp"
+
+#include "platform/app/desktop/desktopWindow.hpp"
+#include "platform/audio/openal/openAlAudioDevice.hpp"
+#include "platform/core/application.hpp"
+#include "platform/core/log.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/font.hpp"
+#include "platform/render/gl/glRenderDevice.hpp"
+
+#include <cstdio>
+#include <iostream>
+
+namespace platform {
+namespace {
+
+constexpr double defaultScreenshotSeconds = 2.0;
+
+DesktopWindowOptions windowOptions(const Options& options) {
+    DesktopWindowOptions window;
+    window.fullscreen = options.fullscreen;
+    if (options.width) window.size.x = *options.width;
+    if (options.height) window.size.y = *options.height;
+    return window;
+}
+
+} // namespace
+
+int runDesktop(const Options& options, const GameDefinition& game) {
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(windowOptions(options));
+    if (!window) {
+        std::cerr
+            << "hopline: no window could be opened (see the log above); run it headless with --headless\n";
+        return 1;
+    }
+    auto font = std::make_shared<Font>();
+    if (!font->load(FontPaths::defaults()))
+        Log::warning("desktop: a font is missing; some text will not show");
+    DesktopWindow* windowPtr = window.get();
+    GlRenderDevice renderDevice(font, [windowPtr] { return windowPtr->drawableSize(); });
+    std::unique_ptr<AudioDevice> audioDevice = OpenAlAudioDevice::openOrNull();
+
+    HostConfig config;
+    config.seed = options.seed;
+    config.renderDevice = &renderDevice;
+    config.audioDevice = audioDevice.get();
+    EngineHost host(config);
+    Application::setUrlOpener([](const std::string& url) { DesktopWindow::openUrl(url); });
+
+    if (game.registerScenes) game.registerScenes(host.engine());
+    std::unique_ptr<GameSession> session = game.startSession ? game.startSession(host, options) : nullptr;
+    host.engine().loadSceneNow(game.firstScene);
+
+    const bool screenshotRun = !options.screenshot.empty();
+    const double runFor =
+        options.seconds ? *options.seconds : (screenshotRun ? defaultScreenshotSeconds : -1.0);
+    double elapsed = 0.0;
+    int64_t frames = 0;
+    bool screenshotRequested = false;
+    std::vector<InputEvent> events;
+    int status = 0;
+
+    while (!window->shouldClose() && !Application::isQuitRequested()) {
+        events.clear();
+        window->pollEvents(events);
+        for (const InputEvent& event : events)
+            Input::pushEvent(event);
+
+        const double delta = window->frameDelta();
+        if (session) session->beforeFrame(host);
+        host.tick(static_cast<float>(delta));
+        window->swap();
+        elapsed += delta;
+        ++frames;
+
+        if (screenshotRequested && !host.render().screenshotPending()) {
+            status = host.render().lastScreenshotSaved() ? 0 : 1;
+            if (status == 0) std::printf("hopline: screenshot written to %s\n", options.screenshot.c_str());
+            break;
+        }
+        const bool timeUp =
+            (runFor >= 0.0 && elapsed >= runFor) || (options.frames && frames >= *options.frames);
+        if (timeUp) {
+            if (!screenshotRun) break;
+            if (!screenshotRequested) {
+                host.render().requestScreenshot(options.screenshot.string(), 1.f);
+                screenshotRequested = true;
+            }
+        }
+    }
+    session.reset();
+    Application::setUrlOpener(nullptr);
+    return status;
+}
+
+} // namespace platform
