@@ -127,6 +127,33 @@ TEST_F(PhysicsTest, KinematicBodiesMoveOnlyWhenMoved) {
     expectNear(body.velocity(), Physics::gravity() * kStep, 1e-5f);
 }
 
+TEST_F(PhysicsTest, TwoMovingBodiesBothHearOfTheirMeeting) {
+    GameObject& left = ballAt("Left", {-2, 0, 0}, 0.5f, false);
+    GameObject& right = ballAt("Right", {2, 0, 0}, 0.5f, false);
+    Rigidbody& leftBody = *left.getComponent<Rigidbody>();
+    Rigidbody& rightBody = *right.getComponent<Rigidbody>();
+    for (Rigidbody* body : {&leftBody, &rightBody})
+        body->setUseGravity(false);
+    leftBody.setVelocity({5, 0, 0});
+    rightBody.setVelocity({-5, 0, 0});
+    ContactLog& leftLog = left.addComponent<ContactLog>();
+    ContactLog& rightLog = right.addComponent<ContactLog>();
+
+    step(30);
+    ASSERT_EQ(leftLog.collisions.size(), 1u);
+    ASSERT_EQ(rightLog.collisions.size(), 1u);
+    EXPECT_EQ(leftLog.collisions[0].collider, right.getComponent<Collider>());
+    EXPECT_EQ(leftLog.collisions[0].rigidbody, &rightBody);
+    expectNear(leftLog.collisions[0].contact.normal, {-1, 0, 0}, 1e-4f);
+    expectNear(rightLog.collisions[0].contact.normal, {1, 0, 0}, 1e-4f);
+    expectNear(leftLog.collisions[0].relativeVelocity, {10, 0, 0}, 1e-4f);
+    expectNear(rightLog.collisions[0].relativeVelocity, {-10, 0, 0}, 1e-4f);
+    // Head on, they stop against each other, neither passing through.
+    expectNear(leftBody.velocity(), {0, 0, 0}, 1e-4f);
+    expectNear(rightBody.velocity(), {0, 0, 0}, 1e-4f);
+    EXPECT_GE(right.transform().position().x - left.transform().position().x, 1.0f - 1e-3f);
+}
+
 // A handler that turns the body round on each hit (as a bouncing ball in a box would): every hit
 // on a wall is a new contact, each reported once, with the wall's own normal.
 class Bouncer : public ContactLog {
