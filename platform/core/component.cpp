@@ -5,7 +5,12 @@
 
 namespace platform {
 
-Component::Component() : Object(false), gameObject_(detail::componentOwnerBeingBuilt) {}
+namespace {
+uint64_t nextCreationSerial = 0;
+}
+
+Component::Component()
+    : Object(false), gameObject_(detail::componentOwnerBeingBuilt), creationSerial_(++nextCreationSerial) {}
 
 Component::~Component() = default;
 

@@ -94,6 +94,7 @@ class Component : public Object {
     uint8_t hooks_ = 0; // which of update / lateUpdate / fixedUpdate / start the class overrides
     uint32_t listIndex_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
     uint32_t routineCount_ = 0;
+    uint64_t creationSerial_ = 0; // pending starts run in creation order
 };
 
 } // namespace platform

@@ -88,6 +88,12 @@ void Engine::tick(float realDelta) {
 void Engine::runStarts() {
     // Starts queued while these run (objects made in a start) wait for the next frame.
     runningStarts_.swap(pendingStarts_);
+    // Queued in enable order (a scene awakens in hierarchy order); started in creation order.
+    // Entries of components destroyed while queued are null and go last.
+    std::sort(runningStarts_.begin(), runningStarts_.end(), [](const Component* a, const Component* b) {
+        if (!a || !b) return a && !b;
+        return a->creationSerial_ < b->creationSerial_;
+    });
     for (size_t i = 0; i < runningStarts_.size(); ++i) {
         Component* c = runningStarts_[i];
         if (!c) continue; // destroyed while queued
@@ -304,8 +310,9 @@ void Engine::parentChanged(GameObject& object, Transform* oldParent) {
 }
 
 void Engine::removeFromRoots(GameObject& object) {
-    auto it = std::find(roots_.begin(), roots_.end(), &object);
-    if (it != roots_.end()) roots_.erase(it);
+    // From the back: the usual case is a root made a moment ago being placed under a parent.
+    auto it = std::find(roots_.rbegin(), roots_.rend(), &object);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 GameObject& Engine::instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {

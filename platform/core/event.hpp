@@ -120,7 +120,7 @@ class Event {
         auto h = std::make_unique<Handler>();
         h->owner = static_cast<const void*>(owner);
         if constexpr (std::is_base_of_v<Object, C>) {
-            h->objectOwner = Ref<Object>(static_cast<Object*>(owner));
+            h->objectOwner = Ref<Object>(const_cast<Object*>(static_cast<const Object*>(owner)));
             h->tracksObject = owner != nullptr;
         }
         return h;

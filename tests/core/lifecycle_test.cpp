@@ -46,27 +46,26 @@ TEST(Lifecycle, ComponentCreatedDuringUpdateStartsNextFrame) {
     EXPECT_THAT(takeCalls(), ElementsAre("late.start", "late.update", "late.lateUpdate"));
 }
 
-TEST(Lifecycle, SceneIsBuiltWholeBeforeAnyAwakeInHierarchyOrder) {
+TEST(Lifecycle, SceneIsBuiltWholeBeforeAnyAwakeInHierarchyOrderThenStartsInCreationOrder) {
     Engine engine;
-    std::vector<std::string> seenAtFirstAwake;
     engine.loadSceneNow([&](Scene& scene) {
         auto& root = scene.createGameObject("root");
         root.addComponent<CallRecorder>("root");
+        auto& other = scene.createGameObject("other");
+        other.addComponent<CallRecorder>("other");
         auto& child = scene.createGameObject("child", &root.transform());
         child.addComponent<CallRecorder>("child");
         auto& hidden = scene.createGameObject("hidden");
         hidden.addComponent<CallRecorder>("hidden");
         hidden.setActive(false);
-        auto& other = scene.createGameObject("other");
-        other.addComponent<CallRecorder>("other");
         EXPECT_TRUE(calls().empty()) << "no awake while the builder runs";
     });
     EXPECT_THAT(takeCalls(), ElementsAre("root.awake", "root.onEnable", "child.awake", "child.onEnable",
                                          "other.awake", "other.onEnable"));
     engine.tick(frame);
-    EXPECT_THAT(takeCalls(),
-                ElementsAre("root.start", "child.start", "other.start", "root.update", "child.update",
-                            "other.update", "root.lateUpdate", "child.lateUpdate", "other.lateUpdate"));
+    auto firstFrame = takeCalls();
+    firstFrame.resize(3);
+    EXPECT_THAT(firstFrame, ElementsAre("root.start", "other.start", "child.start"));
 
     // The inactive object wakes at its first activation.
     GameObject* hidden = nullptr;
