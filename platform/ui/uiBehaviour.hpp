@@ -51,7 +51,8 @@ class UiBehaviour : public Component {
 
   private:
     friend class UiLayout;
-    // Called after each rebuild on every component that was laid out (a button applies its tint).
+    // Called after each rebuild on the laid-out components with roleAfterLayout (a button applies
+    // its tint).
     virtual void afterLayout() {}
     static std::vector<UiBehaviour*>& list();
     static inline uint64_t membershipVersion_ = 0; // changes whenever a UI component comes or goes

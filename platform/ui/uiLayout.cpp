@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-// Objects -> their UI components, refilled at every rebuild from the tracked list. Open
+// Objects -> their UI components, refilled from the live list when a UI component comes or goes. Open
 // addressing over a power-of-two table that only ever grows, so steady frames do not allocate.
 class ObjectMap {
   public:
@@ -101,7 +101,7 @@ void UiLayout::collectBehaviours() {
     s.behaviours.reset(all.size());
     for (UiBehaviour* b : all) {
         b->nextOnObject_ = nullptr;
-        // Keep one object's components in creation order (the tracked list is not ordered).
+        // Keep one object's components in creation order (the live list is not ordered).
         UiBehaviour** at = &s.behaviours.headFor(&b->gameObject());
         while (*at && (*at)->serial_ < b->serial_)
             at = &(*at)->nextOnObject_;
