@@ -82,3 +82,14 @@ TEST_F(DropdownScene, HidingTheControlClosesItsList) {
     dropdown->gameObject().setActive(false);
     EXPECT_FALSE(dropdown->isExpanded());
 }
+
+TEST_F(DropdownScene, ListOpensAboveAControlNearTheBottomEdge) {
+    dropdown->transform().anchoredPosition = {0, -860}; // bottom edge 40 units above the screen's
+    frame();
+    tap(centre + glm::vec2(0, -860));
+    ASSERT_TRUE(dropdown->isExpanded());
+    // Option 0 sits right above the control, option 1 above that.
+    tap(centre + glm::vec2(0, -860 + 60 + 100 + 50));
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(changes, std::vector<int>{1});
+}
