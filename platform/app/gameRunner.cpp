@@ -36,14 +36,28 @@ std::string prepareRun(const Options& options) {
     return {};
 }
 
+std::string startingScene(const Options& options, const GameDefinition& game, const Engine& engine,
+                          std::string& error) {
+    if (options.scene.empty()) return game.firstScene;
+    if (engine.hasScene(options.scene)) return options.scene;
+    error = "hopline: --scene: there is no scene named '" + options.scene + "'";
+    return {};
+}
+
 int runHeadless(const Options& options, const GameDefinition& game) {
     HostConfig config;
     config.seed = options.seed;
     if (options.width && options.height) config.screenSize = {*options.width, *options.height};
     EngineHost host(config);
     if (game.registerScenes) game.registerScenes(host.engine());
+    std::string sceneError;
+    const std::string scene = startingScene(options, game, host.engine(), sceneError);
+    if (scene.empty()) {
+        std::cerr << sceneError << "\n";
+        return 2;
+    }
     std::unique_ptr<GameSession> session = game.startSession ? game.startSession(host, options) : nullptr;
-    host.engine().loadSceneNow(game.firstScene);
+    host.engine().loadSceneNow(scene);
 
     const auto started = std::chrono::steady_clock::now();
     int64_t frames = 0;

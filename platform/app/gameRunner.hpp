@@ -43,6 +43,11 @@ int runGame(int argc, const char* const argv[], const GameDefinition& game,
 // line (for stderr, exit status 2) or empty. The store stays open for the program's life.
 std::string prepareRun(const Options& options);
 
+// The scene to start in: --scene NAME when given, else the game's first scene. Empty (with an
+// error line for stderr) when --scene names no registered scene.
+std::string startingScene(const Options& options, const GameDefinition& game, const Engine& engine,
+                          std::string& error);
+
 // Frames stepped at a fixed 1/60 s until --frames / --seconds are used up or the game quits;
 // prints a one-line summary. Returns the exit status.
 int runHeadless(const Options& options, const GameDefinition& game);

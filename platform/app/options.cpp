@@ -59,6 +59,7 @@ class Parser {
         if (name == "--data-dir") return path(o.dataDir);
         if (name == "--settings") return path(o.settingsFile);
         if (name == "--screenshot") return path(o.screenshot);
+        if (name == "--scene") return word(o.scene);
         if (name == "--frames") return number(o.frames, "a whole number of frames, 0 or more");
         if (name == "--seed") return number(o.seed, "a whole number, 0 or more");
         if (name == "--width") return size(o.width);
@@ -83,6 +84,13 @@ class Parser {
     void flag(bool& target) {
         if (inlineValue_) return fail(name_ + " takes no value");
         target = true;
+    }
+
+    void word(std::string& target) {
+        auto text = value();
+        if (!text) return;
+        if (text->empty()) return fail(name_ + " needs a non-empty value");
+        target = std::string(*text);
     }
 
     void path(std::filesystem::path& target) {
@@ -141,6 +149,7 @@ std::string commandLineHelp() {
            "  --settings FILE     read settings from FILE (default DIR/settings.ini if present)\n"
            "  --autoplay          let the autoplayer steer\n"
            "  --screenshot FILE   write one frame to FILE as PNG and quit\n"
+           "  --scene NAME        start in scene NAME instead of the start-up scene\n"
            "  --fullscreen        open a full-screen window\n"
            "  --width W           window width in pixels\n"
            "  --height H          window height in pixels\n"

@@ -19,6 +19,7 @@ struct Options {
     std::filesystem::path settingsFile; // empty: <data dir>/settings.ini when it exists
     bool autoplay = false;
     std::filesystem::path screenshot; // write one frame to this PNG and quit
+    std::string scene; // start here instead of the game's first scene (development, screenshots)
     bool fullscreen = false;
     std::optional<int> width;
     std::optional<int> height;

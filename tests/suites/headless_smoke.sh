@@ -18,4 +18,9 @@ status=$?
 set -e
 [ "$status" = 2 ] || { echo "bad flag gave exit status $status, not 2" >&2; exit 1; }
 [ "$(wc -l <<<"$err")" = 1 ] || { echo "bad flag printed more than one line: $err" >&2; exit 1; }
+set +e
+"$bin" --headless --frames 1 --scene NoSuchScene --data-dir "$data" 2>/dev/null
+status=$?
+set -e
+[ "$status" = 2 ] || { echo "an unknown --scene gave exit status $status, not 2" >&2; exit 1; }
 echo "headless smoke: ok"

@@ -48,8 +48,14 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     Application::setUrlOpener([](const std::string& url) { DesktopWindow::openUrl(url); });
 
     if (game.registerScenes) game.registerScenes(host.engine());
+    std::string sceneError;
+    const std::string scene = startingScene(options, game, host.engine(), sceneError);
+    if (scene.empty()) {
+        std::cerr << sceneError << "\n";
+        return 2;
+    }
     std::unique_ptr<GameSession> session = game.startSession ? game.startSession(host, options) : nullptr;
-    host.engine().loadSceneNow(game.firstScene);
+    host.engine().loadSceneNow(scene);
 
     const bool screenshotRun = !options.screenshot.empty();
     const double runFor =
