@@ -3,9 +3,10 @@
 // child of this object), laid side by side one viewport width apart. A drag moves the pages
 // with the finger; on release the view eases to the nearest page, or to the neighbouring page
 // in the swipe's direction when the swipe was fast (shorter than `fastSwipeThresholdTime` and
-// longer than `fastSwipeThresholdDistance`). The previous/next buttons turn one page, and the
-// page indicators show the current page in `selectedIndicatorColor`. Runs on real time, so it
-// works while the game is paused.
+// longer than `fastSwipeThresholdDistance`). The previous/next buttons (set before the view
+// starts) turn one page and are not interactable at the ends; the page indicators show the
+// current page in `selectedIndicatorColor`. Runs on real time, so it works while the game is
+// paused.
 
 #include "platform/core/gameObject.hpp"
 #include "platform/core/ref.hpp"
