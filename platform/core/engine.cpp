@@ -473,17 +473,18 @@ void Engine::loadScene(SceneBuilder builder, std::string name) {
 
 void Engine::loadSceneNow(std::string_view name) {
     loadScene(name);
-    if (pendingLoad_.requested && !inFrame_) performSceneLoad();
+    if (pendingLoad_.requested && !inFrame_ && !loadingScene_) performSceneLoad();
 }
 
 void Engine::loadSceneNow(SceneBuilder builder, std::string name) {
     loadScene(std::move(builder), std::move(name));
-    if (!inFrame_) performSceneLoad();
+    if (!inFrame_ && !loadingScene_) performSceneLoad();
 }
 
 void Engine::performSceneLoad() {
     PendingLoad load = std::move(pendingLoad_);
     pendingLoad_ = {};
+    loadingScene_ = true;
     // Copied: a builder may register scenes.
     SceneBuilder builder = load.builder ? load.builder : scenes_.find(load.name)->second;
 
@@ -498,6 +499,7 @@ void Engine::performSceneLoad() {
     }
 
     buildScene(load.name, builder);
+    loadingScene_ = false;
     for (size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->sceneLoaded();
 }

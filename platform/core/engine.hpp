@@ -55,7 +55,7 @@ class Engine {
     // A scene from a builder directly (tests), under the given name; also at step 11.
     void loadScene(SceneBuilder builder, std::string name = "TestScene");
     // Loads at once, as step 11 would (for the first scene of a front end and for tests).
-    // Inside a frame it falls back to the deferred load.
+    // Inside a frame or a scene load it falls back to the deferred load.
     void loadSceneNow(std::string_view name);
     void loadSceneNow(SceneBuilder builder, std::string name = "TestScene");
     bool isSceneLoadPending() const { return pendingLoad_.requested; }
@@ -170,6 +170,7 @@ class Engine {
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    bool loadingScene_ = false;
 };
 
 // The same operations on the current engine, as game code calls them.

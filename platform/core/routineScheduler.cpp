@@ -54,14 +54,26 @@ void RoutineScheduler::resume(RoutineRunner& runner) {
     if (runner.finished || runner.stopped || runner.failed) finish(runner);
 }
 
+void RoutineScheduler::detachOwner(RoutineRunner& runner) {
+    if (runner.owner) --runner.owner->routineCount_;
+    runner.owner = nullptr;
+}
+
+void RoutineScheduler::markStopped(RoutineRunner& runner) {
+    runner.stopped = true;
+    // Let go of the owner now: a running routine can be stopped by its owner's destruction,
+    // and its frame is only finished once it suspends, after the owner is gone.
+    detachOwner(runner);
+    if (!runner.running) finish(runner);
+}
+
 void RoutineScheduler::finish(RoutineRunner& runner) {
     if (runner.top) runner.top.destroy(); // destroys the nested routines it awaits too
     runner.top = {};
     runner.current = {};
     runner.condition = nullptr;
     runner.finished = true;
-    if (runner.owner) --runner.owner->routineCount_;
-    runner.owner = nullptr;
+    detachOwner(runner);
     hasFinished_ = true;
     if (walking_ == 0) compact();
 }
@@ -82,9 +94,7 @@ void RoutineScheduler::compact() {
 void RoutineScheduler::stop(RoutineHandle handle) {
     for (auto& r : runners_) {
         if (r->id != handle.id || r->finished) continue;
-        r->stopped = true;
-        // A routine that stops itself is finished when it next suspends.
-        if (!r->running) finish(*r);
+        markStopped(*r); // a routine that stops itself is finished when it next suspends
         return;
     }
 }
@@ -94,8 +104,7 @@ void RoutineScheduler::stopAllOf(Component& owner) {
     for (size_t i = 0; i < runners_.size(); ++i) {
         RoutineRunner& r = *runners_[i];
         if (r.owner != &owner || r.finished || r.stopped) continue;
-        r.stopped = true;
-        if (!r.running) finish(r);
+        markStopped(r);
     }
     --walking_;
     if (walking_ == 0) compact();
@@ -105,9 +114,8 @@ void RoutineScheduler::stopEverything() {
     ++walking_;
     for (size_t i = 0; i < runners_.size(); ++i) {
         RoutineRunner& r = *runners_[i];
-        if (r.finished) continue;
-        r.stopped = true;
-        if (!r.running) finish(r);
+        if (r.finished || r.stopped) continue;
+        markStopped(r);
     }
     --walking_;
     if (walking_ == 0) compact();

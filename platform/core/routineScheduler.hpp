@@ -51,6 +51,8 @@ class RoutineScheduler {
   private:
     void resume(RoutineRunner& runner);
     void finish(RoutineRunner& runner);
+    void markStopped(RoutineRunner& runner);
+    void detachOwner(RoutineRunner& runner);
     void compact();
 
     std::vector<std::unique_ptr<RoutineRunner>> runners_;

@@ -237,3 +237,25 @@ TEST(Routines, ARoutineThatDeactivatesItsObjectEndsAtItsNextWait) {
 }
 
 } // namespace
+
+namespace {
+
+Routine loadsAnotherScene() {
+    // Outside a frame the load is immediate: it destroys this routine's own component mid-run.
+    Engine::current().loadSceneNow([](Scene& s) { s.createGameObject("next"); }, "Next");
+    co_await nextFrame();
+}
+
+TEST(Routines, ARoutineWhoseOwnerIsDestroyedWhileItRunsEndsCleanly) {
+    Engine engine;
+    engine.loadSceneNow([](Scene& s) { s.createGameObject("host").addComponent<Host>(); }, "First");
+    Host* host = findObjectOfType<Host>();
+    ASSERT_NE(host, nullptr);
+    host->startRoutine(loadsAnotherScene());
+    EXPECT_EQ(findObjectOfType<Host>(), nullptr);
+    EXPECT_EQ(engine.routines().liveCount(), 0u);
+    engine.tick(frame);
+    EXPECT_NE(GameObject::find("next"), nullptr);
+}
+
+} // namespace
