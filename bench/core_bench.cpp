@@ -3,8 +3,29 @@
 
 #include "platform/core/core.hpp"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Counts heap allocations, so the frame benchmark can show that a steady frame makes none.
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Out of line, so the optimiser never pairs an inlined free() with this new (GCC 12 warns).
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace platform;
 
@@ -40,8 +61,13 @@ void BM_EngineFrame(benchmark::State& state) {
     Engine engine;
     buildBusyScene(static_cast<int>(state.range(0)), 100);
     engine.tick(1.f / 60.f); // starts
-    for (auto _ : state)
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
         engine.tick(1.f / 60.f);
+        ++frames;
+    }
+    state.counters["allocsPerFrame"] = double(allocations.load() - before) / double(frames);
     state.SetLabel(std::to_string(state.range(0)) + " updating objects, 100 waiting routines");
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
