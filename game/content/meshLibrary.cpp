@@ -72,7 +72,7 @@ platform::MeshPtr glassShardMesh(MeshId id, int index) {
         state = state * 1664525u + 1013904223u;
         return static_cast<float>(state >> 8) / 16777216.f;
     };
-    const int corners = 4 + index % 3;
+    const int corners = 3 + index % 3;
     const float rx = 0.25f + 0.2f * random01(), rz = 0.2f + 0.15f * random01();
     std::vector<glm::vec2> outline;
     for (int i = 0; i < corners; ++i) {

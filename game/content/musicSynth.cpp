@@ -287,19 +287,6 @@ std::string_view musicName(MusicId id) {
     return "music";
 }
 
-namespace {
-
-// Repeats a loop of one progression `times` over.
-Signal tiled(const Signal& period, int times) {
-    Signal out;
-    out.reserve(period.size() * static_cast<size_t>(times));
-    for (int i = 0; i < times; ++i)
-        out.insert(out.end(), period.begin(), period.end());
-    return out;
-}
-
-} // namespace
-
 platform::AudioClip renderMusic(MusicId id) {
     const Song song = songFor(id);
     const float beat = 60.f / song.bpm;
@@ -362,23 +349,26 @@ platform::AudioClip renderMusic(MusicId id) {
 
     // The pads duck under every beat and swell back: the pulse that drives the run music.
     const double beatSamples = beat * synthRate;
+    double intoBeat = 0.0;
     for (size_t i = 0; i < periodLength; ++i) {
-        const auto intoBeat =
-            static_cast<float>(std::fmod(static_cast<double>(i), beatSamples) / beatSamples);
-        const float duck = intoBeat < 0.5f ? (1.f - 2.f * intoBeat) * (1.f - 2.f * intoBeat) : 0.f;
+        const auto x = static_cast<float>(intoBeat / beatSamples);
+        const float duck = x < 0.5f ? (1.f - 2.f * x) * (1.f - 2.f * x) : 0.f;
         pads[i] *= 1.f - song.pump * duck;
+        if (++intoBeat >= beatSamples) intoBeat -= beatSamples;
     }
 
-    const Signal allBass = tiled(bass, repeats), allPads = tiled(pads, repeats),
-                 allDrums = tiled(drums, repeats);
-    Signal space(length, 0.f);
-    for (size_t i = 0; i < length; ++i)
-        space[i] = allPads[i] * song.padGain + lead[i] * song.leadGain;
-    Signal mix = space;
-    addReverb(space, 0.7f, 1.f, true);
-    for (size_t i = 0; i < length; ++i)
-        mix[i] += (space[i] - mix[i]) * song.reverbMix * 0.5f + allBass[i] * song.bassGain +
-                  allDrums[i] * song.drumGain;
+    // Pads and lead share one room; bass and drums stay dry and upfront. The repeating parts
+    // are read round their period rather than copied out to the full length.
+    Signal mix(length, 0.f);
+    for (size_t i = 0, j = 0; i < length; ++i) {
+        mix[i] = pads[j] * song.padGain + lead[i] * song.leadGain;
+        if (++j == periodLength) j = 0;
+    }
+    addReverb(mix, 0.7f, song.reverbMix * 0.5f, true);
+    for (size_t i = 0, j = 0; i < length; ++i) {
+        mix[i] += bass[j] * song.bassGain + drums[j] * song.drumGain;
+        if (++j == periodLength) j = 0;
+    }
     // Music sits a little under the effects so they stay readable over it.
     return makeLoopClip(std::string(song.name), std::move(mix), -4.f);
 }

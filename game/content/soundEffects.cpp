@@ -195,6 +195,21 @@ Signal countTick() {
     return s;
 }
 
+// Sixteen ticks a second, alternating in pitch so a long count does not drone; each tick dies
+// away well before the next, so the loop joins on silence.
+Signal countUpLoop() {
+    constexpr int ticks = 8;
+    const auto length = static_cast<size_t>(synthRate / 2);
+    Signal s(length, 0.f);
+    for (int i = 0; i < ticks; ++i) {
+        const float at = static_cast<float>(i) * 0.5f / ticks;
+        const float hz = i % 2 == 0 ? 2100.f : 2350.f;
+        addTone(s, tone(Wave::Sine, hz, at, 0.015f, 0.8f, {0.0005f, 0.015f, 0.f, 0.008f}), length);
+        addTone(s, tone(Wave::Triangle, hz * 0.5f, at, 0.01f, 0.35f, {0.0005f, 0.01f, 0.f, 0.008f}), length);
+    }
+    return s;
+}
+
 Signal click1() {
     Signal s;
     addTone(s, sweep(Wave::Sine, 900.f, 380.f, 0.f, 0.035f, 1.f, {0.001f, 0.035f, 0.f, 0.01f}));
@@ -300,6 +315,8 @@ Signal render(SoundId id) {
         return alertChime();
     case SoundId::CountTick:
         return countTick();
+    case SoundId::CountUpLoop:
+        return countUpLoop();
     case SoundId::Click1:
         return click1();
     case SoundId::Click2:
@@ -350,6 +367,8 @@ std::string_view soundName(SoundId id) {
         return "alertChime";
     case SoundId::CountTick:
         return "countTick";
+    case SoundId::CountUpLoop:
+        return "countUpLoop";
     case SoundId::Click1:
         return "click1";
     case SoundId::Click2:
@@ -375,7 +394,7 @@ bool soundLoops(SoundId id) {
 }
 
 platform::AudioClip renderSound(SoundId id) {
-    // The hum sits under the music for seconds at a time: a little below the one-shots.
+    // The loops sound for seconds at a time: a little below the one-shots.
     if (soundLoops(id)) return makeLoopClip(std::string(soundName(id)), render(id), -6.f);
     return makeClip(std::string(soundName(id)), render(id));
 }

@@ -21,10 +21,11 @@ enum class SoundId {
     PlasmaBuzz,
     SlideArrival, // a sliding box reaches the middle of its group
     AlertChime,
-    CountTick, // one step of a counting-up number
-    Click1,    // soft pop: most buttons
-    Click2,    // bright tick: small toggles and tabs
-    Click3,    // two-tone confirm: play and buy
+    CountTick,   // one step of a counting-up number
+    CountUpLoop, // ticks for as long as a number counts up; loops until stopped
+    Click1,      // soft pop: most buttons
+    Click2,      // bright tick: small toggles and tabs
+    Click3,      // two-tone confirm: play and buy
     WindowOpen,
     WindowClose,
     CurtainSwoosh,
@@ -36,9 +37,9 @@ inline constexpr std::array allSoundIds{
     SoundId::Hop,        SoundId::Landing,     SoundId::Death,          SoundId::Coin,
     SoundId::PowerUp,    SoundId::AuraLoop,    SoundId::PowerUpLanding, SoundId::Blast,
     SoundId::GlassBreak, SoundId::PlasmaBuzz,  SoundId::SlideArrival,   SoundId::AlertChime,
-    SoundId::CountTick,  SoundId::Click1,      SoundId::Click2,         SoundId::Click3,
-    SoundId::WindowOpen, SoundId::WindowClose, SoundId::CurtainSwoosh,  SoundId::RankUp,
-    SoundId::HighScore,
+    SoundId::CountTick,  SoundId::CountUpLoop, SoundId::Click1,         SoundId::Click2,
+    SoundId::Click3,     SoundId::WindowOpen,  SoundId::WindowClose,    SoundId::CurtainSwoosh,
+    SoundId::RankUp,     SoundId::HighScore,
 };
 
 // Stable lower-case name of the effect; also the clip's name.

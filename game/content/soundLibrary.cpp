@@ -46,6 +46,14 @@ platform::AudioClipPtr SoundLibrary::get(MusicId id) {
     return cached(id, cache().music, renderMusic);
 }
 
+platform::AudioClipPtr SoundLibrary::find(std::string_view name) {
+    for (SoundId id : allSoundIds)
+        if (soundName(id) == name) return get(id);
+    for (MusicId id : allMusicIds)
+        if (musicName(id) == name) return get(id);
+    return nullptr;
+}
+
 void SoundLibrary::warmUp() {
     for (SoundId id : allSoundIds)
         get(id);

@@ -7,12 +7,17 @@
 #include "game/content/soundEffects.hpp"
 #include "platform/audio/audioClip.hpp"
 
+#include <string_view>
+
 namespace game {
 
 class SoundLibrary {
   public:
     static platform::AudioClipPtr get(SoundId id);
     static platform::AudioClipPtr get(MusicId id);
+    // By clip name (soundName or musicName), for scene data that names its sounds; null when
+    // no clip has that name.
+    static platform::AudioClipPtr find(std::string_view name);
     static void warmUp();
 };
 

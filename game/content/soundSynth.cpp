@@ -309,14 +309,19 @@ void addEcho(Signal& s, float delaySeconds, float feedback, float mix, bool wrap
     }
     const size_t n = s.size();
     if (n <= delay) return;
-    // Two turns round the loop: the second starts with the first's echoes in the line, which is
-    // the steady state a listener hears once the loop has played once.
+    // First the echoes of the loop's end, as they stand once the loop has played through (long
+    // enough for them to have died away), then one turn round the loop reading them back.
+    const float repeats = feedback > 0.f ? std::log(0.001f) / std::log(feedback) : 1.f;
+    const size_t warmUp = std::min(n, (static_cast<size_t>(repeats) + 1) * delay);
     Signal wet(n, 0.f);
-    for (int turn = 0; turn < 2; ++turn)
-        for (size_t i = 0; i < n; ++i) {
-            const size_t from = (i + n - delay) % n;
-            wet[i] = s[from] + feedback * wet[from];
-        }
+    for (size_t i = n - warmUp; i < n; ++i) {
+        const size_t from = (i + n - delay) % n;
+        wet[i] = s[from] + feedback * wet[from];
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const size_t from = i >= delay ? i - delay : i + n - delay;
+        wet[i] = s[from] + feedback * wet[from];
+    }
     for (size_t i = 0; i < n; ++i)
         s[i] += mix * wet[i];
 }

@@ -50,6 +50,9 @@ TEST(SoundLibrary, BuildsEachClipOnceAndKeepsThemApart) {
     }
     EXPECT_EQ(names.size(), allSoundIds.size());
     EXPECT_EQ(SoundLibrary::get(SoundId::Coin), SoundLibrary::get(SoundId::Coin));
+    EXPECT_EQ(SoundLibrary::find("coin"), SoundLibrary::get(SoundId::Coin));
+    EXPECT_EQ(SoundLibrary::find("musicRun"), SoundLibrary::get(MusicId::Run));
+    EXPECT_EQ(SoundLibrary::find("no such sound"), nullptr);
     EXPECT_NE(SoundLibrary::get(SoundId::Click1), SoundLibrary::get(SoundId::Click2));
     EXPECT_NE(SoundLibrary::get(SoundId::Click1)->samples, SoundLibrary::get(SoundId::Click2)->samples);
 }
