@@ -163,17 +163,15 @@ void UiLayout::visit(Transform& transform, int parentIndex) {
     GameObject& object = transform.gameObject();
     if (!object.activeSelf()) return;
     LayoutState& s = state();
-    const int index = static_cast<int>(s.nodes.size());
-    s.nodes.emplace_back();
-    UiNode& node = s.nodes.back();
-    const UiNode& parent =
-        s.nodes[static_cast<size_t>(parentIndex)]; // after the append: no reallocation below
+    // Built aside and appended whole: the append may move the parent, which is read here first.
+    const UiNode& parent = s.nodes[static_cast<size_t>(parentIndex)];
 
     const RectPlacement placement = placeRect(parent.rect, rectSpecOf(transform));
     const glm::vec3 scale = transform.localScale();
     const Affine2 local = Affine2::translateRotateScale(
         placement.pivotInParent, zRotationCosSin(transform.localRotation()), {scale.x, scale.y});
 
+    UiNode node;
     node.object = &object;
     node.parent = parentIndex;
     node.canvas = parent.canvas;
@@ -183,11 +181,12 @@ void UiLayout::visit(Transform& transform, int parentIndex) {
     node.alpha = parent.alpha;
     node.blocksRaycasts = parent.blocksRaycasts;
     node.interactable = parent.interactable;
+    const int index = static_cast<int>(s.nodes.size());
+    s.nodes.push_back(node);
     adoptBehaviours(index);
 
-    const int children = transform.childCount();
-    for (int i = 0; i < children; ++i)
-        visit(*transform.getChild(i), index);
+    for (Transform* child : transform.children())
+        visit(*child, index);
 }
 
 void UiLayout::layOutCanvas(Canvas& canvas, glm::vec2 screenPixels) {
@@ -209,10 +208,8 @@ void UiLayout::layOutCanvas(Canvas& canvas, glm::vec2 screenPixels) {
     s.nodes.push_back(root);
     adoptBehaviours(entry.firstNode);
 
-    Transform& transform = canvas.transform();
-    const int children = transform.childCount();
-    for (int i = 0; i < children; ++i)
-        visit(*transform.getChild(i), entry.firstNode);
+    for (Transform* child : canvas.transform().children())
+        visit(*child, entry.firstNode);
 
     entry.endNode = static_cast<int>(s.nodes.size());
     s.canvases.push_back(entry);
