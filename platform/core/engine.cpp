@@ -37,7 +37,7 @@ Engine::Engine() {
 Engine::~Engine() {
     pendingLoad_ = {};
     // Objects created by onDestroy calls on the way out are destroyed too.
-    while (!roots_.empty())
+    while (!roots_.empty() && !roots_.front()->destroying_)
         destroyNow(*roots_.front());
     routines_.stopEverything();
     if (currentEngine == this) currentEngine = nullptr;

@@ -11,6 +11,10 @@
 // waitUntil/waitWhile test their condition at the await (no wait when it already allows going on)
 // and then once per frame. A routine may `co_await` another Routine, which then runs to its end
 // inside the first one (and stops with it).
+//
+// Write routines as member functions or free functions taking what they need as parameters: a
+// coroutine keeps its parameters, but a lambda's captures live in the lambda object, which is
+// usually gone by the first wait.
 
 #include "platform/core/coroutineCompat.hpp"
 

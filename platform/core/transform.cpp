@@ -196,6 +196,12 @@ void Transform::detachFromParent() {
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
+    if (gameObject().destroying_ || (parent && parent->gameObject().destroying_)) {
+        // Moving out of a hierarchy that is being destroyed would leave a half-destroyed object
+        // behind; moving into one would destroy an object without its onDisable / onDestroy.
+        Log::error("setParent: \"" + gameObject().name() + "\" cannot move while its hierarchy is destroyed");
+        return;
+    }
     if (parent && parent->isChildOf(*this)) {
         Log::error("setParent: \"" + gameObject().name() + "\" cannot go under itself or its own child");
         return;

@@ -65,7 +65,8 @@ class Transform final : public Component {
 
     Transform* parent() const { return parent_; }
     // worldPositionStays keeps the world position, rotation and scale; otherwise the local
-    // values are kept. Parenting under itself or a descendant is refused (logged).
+    // values are kept. Parenting under itself or a descendant is refused (logged), and so is a
+    // move into or out of a hierarchy while it is being destroyed.
     void setParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
     bool isChildOf(const Transform& ancestor) const;

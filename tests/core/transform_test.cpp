@@ -100,3 +100,25 @@ TEST(Transforms, RotateAboutLocalAndWorldAxes) {
 }
 
 } // namespace
+
+namespace {
+
+// Tries to rescue its child from the destruction of its own object.
+struct Rescuer : Component {
+    void onDisable() override {
+        if (transform().childCount() > 0) transform().getChild(0)->setParent(nullptr);
+    }
+};
+
+TEST(Transforms, AHierarchyBeingDestroyedKeepsItsChildren) {
+    Engine engine;
+    auto& parent = createGameObject("parent");
+    parent.addComponent<Rescuer>();
+    Ref<GameObject> child = createGameObject("child", &parent.transform()).ref();
+    destroy(parent);
+    engine.tick(frame);
+    EXPECT_FALSE(child) << "the child goes with its parent, not left half-destroyed at the root";
+    EXPECT_TRUE(engine.rootObjects().empty());
+}
+
+} // namespace
