@@ -134,7 +134,8 @@ void PointerDispatcher::dispatch(const std::vector<Touch>& touches) {
             follow(*p, touch);
             continue;
         }
-        if (p->dragging) follow(*p, touch); // the last stretch of the drag
+        // A flick whose whole motion came with the release still turns into a drag (and a swipe).
+        if (touch.phase == TouchPhase::ended) follow(*p, touch);
         const Press done = *p;
         std::erase_if(presses_, [&](const Press& q) { return q.fingerId == done.fingerId; });
         release(done, touch);
