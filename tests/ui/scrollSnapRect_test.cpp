@@ -63,8 +63,11 @@ TEST_F(ScrollScene, ReleasedDragSnapsToAWholePage) {
         int page;
     };
     const Case cases[] = {
-        {"slow drag past half a page", -600.f, 40, 1},   {"slow drag short of half a page", -300.f, 40, 0},
-        {"fast short swipe turns a page", -150.f, 4, 1}, {"fast swipe too short to count", -60.f, 4, 0},
+        {"slow drag past half a page", -600.f, 40, 1},
+        {"slow drag short of half a page", -300.f, 40, 0},
+        {"fast short swipe turns a page", -150.f, 4, 1},
+        {"fast swipe too short to count", -60.f, 4, 0},
+        {"flick whose motion comes with the release", -150.f, 0, 1},
         {"drag beyond the first page", 700.f, 40, 0},
     };
     for (const Case& c : cases) {
