@@ -1,0 +1,77 @@
+#include "platform/services/localSettingsDocument.hpp"
+
+#include "platform/core/log.hpp"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+std::string_view trim(std::string_view text) {
+    const char* space = " \t\r";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+bool validKey(std::string_view key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '.' || c == '-';
+    });
+}
+
+bool hasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < ' ' && c != '\t') || u == 0x7f;
+    });
+}
+
+} // namespace
+
+std::optional<LocalSettingsDocument::Values> LocalSettingsDocument::parse(std::string_view text,
+                                                                          std::string_view source) {
+    Values values;
+    int lineNumber = 0;
+    int skipped = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = trim(text.substr(start, end - start));
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+
+        const size_t equals = line.find('=');
+        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view value = equals == std::string_view::npos ? "" : trim(line.substr(equals + 1));
+        std::string why;
+        if (equals == std::string_view::npos)
+            why = "expected 'key = value'";
+        else if (!validKey(key))
+            why = "not a valid key";
+        else if (hasControlCharacter(value))
+            why = "control characters in the value";
+        if (!why.empty()) {
+            ++skipped;
+            std::string message = "remote settings: ";
+            message.append(source);
+            message += ":" + std::to_string(lineNumber) + ": " + why + "; line skipped";
+            Log::warning(message);
+            continue;
+        }
+        values[std::string(key)] = std::string(value);
+    }
+    if (values.empty()) {
+        std::string message = "remote settings: ";
+        message.append(source);
+        message += skipped ? ": no valid 'key = value' line; document ignored" : ": empty document; ignored";
+        Log::warning(message);
+        return std::nullopt;
+    }
+    return values;
+}
+
+} // namespace platform
