@@ -28,9 +28,10 @@ namespace platform {
 template <class... Args>
 class Event {
   public:
-    template <class C, class M>
-    requires std::is_base_of_v<M, C>
-    void add(C* owner, void (M::*method)(Args...)) {
+    // A method of the owner's class (const or not) that takes the event's arguments.
+    template <class C, class Method>
+    requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, C*, Args...>
+    void add(C* owner, Method method) {
         auto h = makeHandler(owner);
         h->method = keyOf(method);
         h->call = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
@@ -46,8 +47,9 @@ class Event {
     }
 
     // Removes the latest matching handler (as a delegate's -= does).
-    template <class C, class M>
-    void remove(C* owner, void (M::*method)(Args...)) {
+    template <class C, class Method>
+    requires std::is_member_function_pointer_v<Method>
+    void remove(C* owner, Method method) {
         MethodKey key = keyOf(method);
         for (size_t i = handlers_.size(); i-- > 0;) {
             Handler& h = *handlers_[i];

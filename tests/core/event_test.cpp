@@ -14,6 +14,7 @@ struct Listener {
     std::vector<std::string>* log;
     void moved(float distance) { log->push_back(name + ":" + std::to_string(int(distance))); }
     void other(float) { log->push_back(name + ":other"); }
+    void observe(float) const { log->push_back(name + ":const"); }
 };
 
 TEST(Events, HandlersRunInAddOrderAndRemoveByOwnerAndMethod) {
@@ -25,8 +26,9 @@ TEST(Events, HandlersRunInAddOrderAndRemoveByOwnerAndMethod) {
     event.add(&b, &Listener::moved);
     event.add(&a, &Listener::other);
     event.add(&b, [&log](float) { log.push_back("b:lambda"); });
+    event.add(&b, &Listener::observe);
     event.invoke(6.f);
-    EXPECT_THAT(log, ElementsAre("a:6", "b:6", "a:other", "b:lambda"));
+    EXPECT_THAT(log, ElementsAre("a:6", "b:6", "a:other", "b:lambda", "b:const"));
 
     log.clear();
     event.remove(&a, &Listener::moved); // a's other handler stays
