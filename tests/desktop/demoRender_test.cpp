@@ -35,3 +35,29 @@ TEST(DemoRender, WritesTheSampleFrameAsPng) {
 
 } // namespace
 } // namespace platform
+
+namespace platform {
+namespace {
+
+// Where a driver has no GL ES, the same shaders run on a desktop GL 3.3 core context.
+TEST(DemoRender, TheDesktopGlFallbackDrawsTheSameFrame) {
+    auto window = testing::openHiddenWindow({540, 960}, true);
+    HOPLINE_REQUIRE_WINDOW(window);
+    ASSERT_TRUE(window->desktopGl());
+    auto font = std::make_shared<Font>();
+    font->load(FontPaths::defaults());
+    GlRenderDevice device(font, [&] { return window->drawableSize(); });
+    ASSERT_TRUE(device.ready()) << "shaders must compile as GLSL 3.30";
+    sample::SampleMeshes meshes;
+    sample::SampleTexts texts;
+    FrameDrawList frame;
+    sample::buildSampleFrame(frame, meshes, texts, {270, 480});
+    GlRenderDevice::Image image;
+    ASSERT_TRUE(device.renderToImage(frame, 1.f, image));
+    // The sky's top and bottom differ, and the card beside its countdown is near white.
+    EXPECT_NE(image.at(135, 2), image.at(135, 477));
+    EXPECT_GT(image.at(60, 302).g, 200);
+}
+
+} // namespace
+} // namespace platform

@@ -14,13 +14,14 @@
 
 namespace platform::testing {
 
-inline std::unique_ptr<DesktopWindow> openHiddenWindow(glm::ivec2 size = {540, 960}) {
+inline std::unique_ptr<DesktopWindow> openHiddenWindow(glm::ivec2 size = {540, 960}, bool desktopGl = false) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) return nullptr;
     DesktopWindowOptions options;
     options.hidden = true;
     options.vsync = false;
     options.size = size;
+    options.desktopGlOnly = desktopGl;
 #if defined(__SANITIZE_ADDRESS__)
     // D-Bus and the GL driver keep a few start-up allocations until the process ends; they are
     // not ours to free, so the leak checker ignores what is allocated while the window opens.

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <thread>
 #include <unistd.h>
 
@@ -64,10 +63,11 @@ class WaveCapture : public ::testing::Test {
         return output;
     }
 
-    static double statistic(const std::string& stats, const char* name) {
-        const std::regex pattern(std::string(name) + R"(:\s+(-?[0-9.]+))");
-        std::smatch m;
-        return std::regex_search(stats, m, pattern) ? std::stod(m[1]) : -1.0;
+    // One value of sox's "stat" table, e.g. "RMS     amplitude:     0.35"; -1 when absent.
+    static double statistic(const std::string& stats, const std::string& name) {
+        const size_t at = stats.find(name + ":");
+        if (at == std::string::npos) return -1.0;
+        return std::strtod(stats.c_str() + at + name.size() + 1, nullptr);
     }
 
     fs::path dir;

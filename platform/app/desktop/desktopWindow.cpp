@@ -37,6 +37,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& o
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
 
     for (const ContextKind& kind : contextKinds) {
+        if (options.desktopGlOnly && !kind.desktop) continue;
         for (int samples : {options.multisamples, 0}) {
             SDL_GL_ResetAttributes();
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);

@@ -22,6 +22,7 @@ struct DesktopWindowOptions {
     bool hidden = false; // off-screen work (screenshots, tests)
     bool vsync = true;
     int multisamples = 4;
+    bool desktopGlOnly = false; // skip GL ES and take the desktop GL 3.3 fallback (to test that path)
 };
 
 class DesktopWindow {
