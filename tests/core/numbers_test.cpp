@@ -70,7 +70,12 @@ TEST(MathHelpers, MoveTowardsLandsExactlyOnTheTarget) {
 }
 
 TEST(MathHelpers, SmoothDampSettlesWithoutOvershootAndHoldsAtZeroTime) {
+    // One step of the classic spring, worked out by hand: motion tuned against it feels the same.
     float velocity = 0.f;
+    EXPECT_NEAR(smoothDamp(0.f, 10.f, velocity, 0.3f, infinity, 1.f / 60.f), 0.05592f, 1e-4f);
+    EXPECT_NEAR(velocity, 6.62939f, 1e-3f);
+
+    velocity = 0.f;
     float x = 0.f;
     float highest = 0.f;
     for (int i = 0; i < 300; ++i) {
