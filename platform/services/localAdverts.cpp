@@ -155,17 +155,17 @@ bool LocalAdverts::openCard(const Placement& placement) {
     GameObject& card = localOverlay::card(screen, "Card", {0.f, 30.f}, {900.f, 1360.f}).gameObject();
     localOverlay::label(card, "Badge", placement.rewarded ? "REWARDED HOUSE AD" : "HOUSE AD", {0.f, 600.f},
                         {800.f, 60.f}, 34.f, localOverlay::quietTextColour);
-    Image& halo = localOverlay::box(card, "Halo", {0.f, 330.f}, {340.f, 340.f}, localOverlay::accentColour);
+    Image& halo = localOverlay::box(card, "Halo", {0.f, 370.f}, {340.f, 340.f}, localOverlay::accentColour);
     halo.sprite.shape = SpriteShape::ring;
     halo.sprite.thickness = 14.f;
-    Image& ball = localOverlay::box(card, "Ball", {0.f, 330.f}, {250.f, 250.f}, localOverlay::accentColour);
+    Image& ball = localOverlay::box(card, "Ball", {0.f, 370.f}, {250.f, 250.f}, localOverlay::accentColour);
     ball.sprite.shape = SpriteShape::circle;
     ball.sprite.gradient = GradientDirection::radial;
     ball.sprite.gradientColor = {1.f, 0.55f, 0.35f, 1.f};
-    localOverlay::label(card, "Title", advert.title, {0.f, 80.f}, {800.f, 130.f}, 80.f);
-    localOverlay::label(card, "Message", advert.message, {0.f, -100.f}, {760.f, 230.f}, 46.f,
+    localOverlay::label(card, "Title", advert.title, {0.f, 60.f}, {800.f, 180.f}, 70.f);
+    localOverlay::label(card, "Message", advert.message, {0.f, -150.f}, {760.f, 200.f}, 46.f,
                         localOverlay::quietTextColour);
-    countdown_ = Ref<Text>(&localOverlay::label(card, "Countdown", "", {0.f, -320.f}, {760.f, 80.f}, 54.f,
+    countdown_ = Ref<Text>(&localOverlay::label(card, "Countdown", "", {0.f, -330.f}, {760.f, 80.f}, 54.f,
                                                 localOverlay::accentColour));
     Button& close = localOverlay::button(card, "Close", placement.rewarded ? "Close" : "Skip", {0.f, -520.f},
                                          {420.f, 150.f});

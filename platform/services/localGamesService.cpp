@@ -20,10 +20,14 @@ namespace {
 constexpr int hundredthsOfAll = 100 * 100;
 constexpr uint32_t tickIcon = 0xF00C; // the icon font's check mark
 
-// The card of both screens and the space its rows share (canvas units).
-constexpr glm::vec2 cardSize{960.f, 1640.f};
-constexpr float rowsTop = 560.f;
-constexpr float rowsHeight = 1160.f;
+// Both screens: a card as tall as its rows need, the title above them and the button below
+// (canvas units).
+constexpr float cardWidth = 960.f;
+constexpr float rowWidth = 860.f;
+constexpr float aboveRows = 250.f;
+constexpr float belowRows = 230.f;
+constexpr float mostRowsSpace = 1160.f;
+constexpr float leastRowsSpace = 260.f;
 constexpr float tallestRow = 130.f;
 
 std::string inQuotes(std::string_view text) {
@@ -45,7 +49,12 @@ const std::string& titleOf(const LocalGamesService::Titles& titles, const std::s
 }
 
 float rowHeightFor(size_t rows) {
-    return rows == 0 ? tallestRow : std::min(tallestRow, rowsHeight / static_cast<float>(rows));
+    return rows == 0 ? tallestRow : std::min(tallestRow, mostRowsSpace / static_cast<float>(rows));
+}
+
+// The centre of row `index` in its list, whose centre is at 0.
+float rowCentre(int index, float rowHeight, float listHeight) {
+    return listHeight * 0.5f - rowHeight * (static_cast<float>(index) + 0.5f);
 }
 
 } // namespace
@@ -148,51 +157,55 @@ void LocalGamesService::everyFrame() {
     }
 }
 
-GameObject* LocalGamesService::openScreen(std::string name, std::string title, std::string subtitle) {
+LocalGamesService::ScreenRows LocalGamesService::openScreen(std::string name, std::string title,
+                                                            std::string subtitle, size_t rowCount) {
     localOverlay::close(screen_);
     GameObject* canvas = root_.canvas();
-    if (!canvas) return nullptr;
+    if (!canvas) return {};
+    const float rowHeight = rowHeightFor(rowCount);
+    const float listHeight = std::max(leastRowsSpace, rowHeight * static_cast<float>(rowCount));
+    const float cardHeight = aboveRows + listHeight + belowRows;
+    const float top = cardHeight * 0.5f;
+
     GameObject& screen = localOverlay::screen(*canvas, std::move(name));
-    GameObject& card = localOverlay::card(screen, "Card", {0.f, 0.f}, cardSize).gameObject();
-    localOverlay::label(card, "Title", std::move(title), {0.f, 730.f}, {860.f, 110.f}, 72.f);
-    localOverlay::label(card, "Subtitle", std::move(subtitle), {0.f, 640.f}, {860.f, 60.f}, 40.f,
+    GameObject& card = localOverlay::card(screen, "Card", {0.f, 0.f}, {cardWidth, cardHeight}).gameObject();
+    localOverlay::label(card, "Title", std::move(title), {0.f, top - 100.f}, {rowWidth, 110.f}, 72.f);
+    localOverlay::label(card, "Subtitle", std::move(subtitle), {0.f, top - 185.f}, {rowWidth, 60.f}, 40.f,
                         localOverlay::quietTextColour);
-    GameObject& rows = localOverlay::element(card, "Rows", {0.f, 0.f}, cardSize);
-    Button& close = localOverlay::button(card, "Close", "Close", {0.f, -720.f}, {420.f, 140.f});
+    GameObject& rows = localOverlay::element(card, "Rows", {0.f, top - aboveRows - listHeight * 0.5f},
+                                             {rowWidth, listHeight});
+    Button& close = localOverlay::button(card, "Close", "Close", {0.f, -top + 115.f}, {420.f, 140.f});
     close.onClick.add(&close, [this] { localOverlay::close(screen_); });
     screen_ = Ref<GameObject>(&screen);
-    return &rows;
+    return {&rows, rowHeight, listHeight};
 }
 
 void LocalGamesService::showAchievementsUI() {
     const auto& ids = config_.achievementIds;
     const auto unlocked = std::count_if(
         ids.begin(), ids.end(), [&](const std::string& id) { return achievementPercent(id) >= 100.0; });
-    GameObject* rows =
+    const ScreenRows list =
         openScreen("Achievements", "Achievements",
-                   std::to_string(unlocked) + " of " + std::to_string(ids.size()) + " unlocked");
-    if (!rows) return;
-    const float rowHeight = rowHeightFor(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i)
-        addAchievementRow(*rows, ids[i], static_cast<int>(i), rowHeight);
+                   std::to_string(unlocked) + " of " + std::to_string(ids.size()) + " unlocked", ids.size());
+    for (size_t i = 0; list.rows && i < ids.size(); ++i)
+        addAchievementRow(list, ids[i], static_cast<int>(i));
 }
 
 void LocalGamesService::showLeaderboardUI() {
     const auto& ids = config_.leaderboardIds;
-    GameObject* rows = openScreen("Leaderboard", "Leaderboard", "Best scores on this device");
-    if (!rows) return;
-    const float rowHeight = rowHeightFor(ids.size());
-    for (size_t i = 0; i < ids.size(); ++i)
-        addLeaderboardRow(*rows, ids[i], static_cast<int>(i), rowHeight);
+    const ScreenRows list =
+        openScreen("Leaderboard", "Leaderboard", "Best scores on this device", ids.size());
+    for (size_t i = 0; list.rows && i < ids.size(); ++i)
+        addLeaderboardRow(list, ids[i], static_cast<int>(i));
 }
 
 // A row: the name on the left, the progress (or a tick) on the right, a thin bar underneath.
-void LocalGamesService::addAchievementRow(GameObject& rows, const std::string& id, int index,
-                                          float rowHeight) {
+void LocalGamesService::addAchievementRow(const ScreenRows& list, const std::string& id, int index) {
+    const float rowHeight = list.rowHeight;
     const double percent = achievementPercent(id);
     const bool complete = percent >= 100.0;
-    const float y = rowsTop - rowHeight * (static_cast<float>(index) + 0.5f);
-    GameObject& row = localOverlay::element(rows, id, {0.f, y}, {860.f, rowHeight});
+    GameObject& row = localOverlay::element(*list.rows, id, {0.f, rowCentre(index, rowHeight, list.height)},
+                                            {rowWidth, rowHeight});
     const float fontSize = std::min(48.f, rowHeight * 0.5f);
     localOverlay::label(row, "Name", titleOf(achievementTitles_, id), {-100.f, 4.f}, {660.f, rowHeight},
                         fontSize, complete ? localOverlay::textColour : localOverlay::quietTextColour,
@@ -209,18 +222,19 @@ void LocalGamesService::addAchievementRow(GameObject& rows, const std::string& i
                             TextAlign::right);
     }
     const float barY = -rowHeight * 0.5f + 6.f;
-    localOverlay::box(row, "Track", {0.f, barY}, {860.f, 6.f}, {1.f, 1.f, 1.f, 0.12f}).raycastTarget = false;
-    Image& fill = localOverlay::box(row, "Fill", {0.f, barY}, {860.f, 6.f}, localOverlay::accentColour);
+    localOverlay::box(row, "Track", {0.f, barY}, {rowWidth, 6.f}, {1.f, 1.f, 1.f, 0.12f}).raycastTarget =
+        false;
+    Image& fill = localOverlay::box(row, "Fill", {0.f, barY}, {rowWidth, 6.f}, localOverlay::accentColour);
     fill.fillMethod = FillMethod::horizontal;
     fill.fillAmount = static_cast<float>(percent / 100.0);
     fill.raycastTarget = false;
 }
 
-void LocalGamesService::addLeaderboardRow(GameObject& rows, const std::string& id, int index,
-                                          float rowHeight) {
+void LocalGamesService::addLeaderboardRow(const ScreenRows& list, const std::string& id, int index) {
+    const float rowHeight = list.rowHeight;
     const std::optional<std::int64_t> best = bestScore(id);
-    const float y = rowsTop - rowHeight * (static_cast<float>(index) + 0.5f);
-    GameObject& row = localOverlay::element(rows, id, {0.f, y}, {860.f, rowHeight});
+    GameObject& row = localOverlay::element(*list.rows, id, {0.f, rowCentre(index, rowHeight, list.height)},
+                                            {rowWidth, rowHeight});
     const float fontSize = std::min(52.f, rowHeight * 0.5f);
     localOverlay::label(row, "Name", titleOf(leaderboardTitles_, id), {-130.f, 0.f}, {600.f, rowHeight},
                         fontSize, localOverlay::textColour, TextAlign::left);

@@ -80,13 +80,19 @@ class LocalGamesService : public GamesService {
         Completion done;
     };
 
+    struct ScreenRows {
+        GameObject* rows = nullptr; // null when there is no screen to draw on
+        float rowHeight = 0;
+        float height = 0;
+    };
+
     void everyFrame();
     void answerLater(bool success, Completion done);
     bool saveProgress(std::string_view achievementId, double percent);
     bool saveScore(std::int64_t score, std::string_view leaderboardId);
-    GameObject* openScreen(std::string name, std::string title, std::string subtitle);
-    void addAchievementRow(GameObject& rows, const std::string& id, int index, float rowHeight);
-    void addLeaderboardRow(GameObject& rows, const std::string& id, int index, float rowHeight);
+    ScreenRows openScreen(std::string name, std::string title, std::string subtitle, size_t rowCount);
+    void addAchievementRow(const ScreenRows& list, const std::string& id, int index);
+    void addLeaderboardRow(const ScreenRows& list, const std::string& id, int index);
     void remember(std::vector<std::string>& ids, std::string_view id);
 
     Config config_;

@@ -10,7 +10,10 @@ LocalRemoteSettings::LocalRemoteSettings(std::string url, LocalFetchLimits limit
         Log::info("remote settings: no remote_settings_url set; no remote values will arrive");
         return;
     }
-    if (!root_.ensure()) return;
+    if (!root_.ensure()) {
+        Log::warning("remote settings: nothing fetched: there is no engine to hand the values to");
+        return;
+    }
     LocalFetch::prepare();
     Log::info("remote settings: fetching " + LocalFetch::forLog(url_));
     fetching_ = true;

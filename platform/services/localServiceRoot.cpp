@@ -40,7 +40,7 @@ bool LocalServiceRoot::ensure() {
     if (root_) return true;
     Engine* engine = Engine::currentOrNull();
     if (!engine) {
-        if (!warnedNoEngine_) Log::warning(name_ + ": no engine is running; the service waits for one");
+        if (!warnedNoEngine_) Log::warning(name_ + ": no engine is running");
         warnedNoEngine_ = true;
         return false;
     }
