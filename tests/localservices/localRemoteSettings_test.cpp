@@ -81,6 +81,35 @@ TEST_F(LocalRemoteSettingsTest, FileDocumentRaisesOnceOnTheMainThreadWithItsValu
     EXPECT_TRUE(game.logged(LogLevel::warning, ":4: expected 'key = value'; line skipped"));
 }
 
+TEST_F(LocalRemoteSettingsTest, FileAddressesInTheirUsualForms) {
+    writeBytes(dir / "with space.txt", "publishedGameVersion=2.1\n");
+    const std::string path = (dir / "with%20space.txt").string();
+    for (const std::string& url : {"file://" + path, "file://localhost" + path, "FILE://" + path}) {
+        SCOPED_TRACE(url);
+        raised = 0;
+        create(url);
+        settle();
+        EXPECT_EQ(raised, 1);
+        EXPECT_EQ(remote->getString("publishedGameVersion", ""), "2.1");
+    }
+}
+
+TEST(LocalSettingsDocument, ReadsKeysAndValuesAsWritten) {
+    const auto values = LocalSettingsDocument::parse("  spaced.key-1 \t=  two words  \n"
+                                                     "empty =\n"
+                                                     "repeated = first\n"
+                                                     "repeated = last\n"
+                                                     "bad key = x\n"
+                                                     "= no key\n"
+                                                     "url = https://example.com/a?b=c#d\n",
+                                                     "test");
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (LocalSettingsDocument::Values{{"spaced.key-1", "two words"},
+                                                      {"empty", ""},
+                                                      {"repeated", "last"},
+                                                      {"url", "https://example.com/a?b=c#d"}}));
+}
+
 TEST_F(LocalRemoteSettingsTest, ValuesThatArriveBeforeAnyListenerAreRaisedWhenOneSubscribes) {
     create(fileUrl("remote.txt", goodDocument), false);
     settle();
