@@ -240,3 +240,17 @@ TEST_F(LocalAdvertsTest, DestroyedMidShowLeavesNothingBehind) {
     EXPECT_EQ(game.find("LocalAdverts"), nullptr);
     EXPECT_TRUE(listener.heard.empty());
 }
+
+TEST_F(LocalAdvertsTest, CardShowsTheGamesOwnPromotionsInTurn) {
+    startReady();
+    adverts->setHouseAdverts({{"New worlds", "Hop through the desert"}, {"New skins", "Dress the ball"}});
+    std::vector<std::string> titles;
+    for (int show = 0; show < 3; ++show) {
+        adverts->show(rewarded);
+        GameObject* title = game.find("LocalAdverts/Canvas/Advert/Card/Title");
+        ASSERT_NE(title, nullptr);
+        titles.push_back(title->getComponent<Text>()->text);
+        game.stepSeconds(5.1f + 2.1f); // to the end, then loaded again
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"New worlds", "New skins", "New worlds"}));
+}
