@@ -197,9 +197,8 @@ struct Font::Face {
         GlyphQuad q;
         q.min = pen + g.offset * s;
         q.max = q.min + glm::vec2(g.size) * s;
-        const glm::vec2 texel(1.f / atlas.width, 1.f / atlas.height);
-        q.uvMin = glm::vec2(g.atlasPos.x, g.atlasPos.y + g.size.y) * texel;
-        q.uvMax = glm::vec2(g.atlasPos.x + g.size.x, g.atlasPos.y) * texel;
+        q.uvMin = glm::vec2(g.atlasPos.x, g.atlasPos.y + g.size.y);
+        q.uvMax = glm::vec2(g.atlasPos.x + g.size.x, g.atlasPos.y);
         return q;
     }
 };
@@ -256,7 +255,7 @@ float Font::ascent(FontFace f, float fontSize) const {
 TextLayoutResult Font::layout(const TextLayoutRequest& request, std::vector<GlyphQuad>& out) {
     Face& fc = face(request.face);
     TextLayoutResult result;
-    if (!fc.ok || request.text.empty()) return result;
+    if (!fc.ok || request.text.empty() || !(request.fontSize > 0.f)) return result;
 
     const float s = request.fontSize / bakeSize;
     const float maxWidth = request.wrap && request.boxSize.x > 0.f ? request.boxSize.x / s : 0.f;

@@ -39,7 +39,9 @@ struct GlyphAtlas {
 struct GlyphQuad {
     glm::vec2 min{0.f};
     glm::vec2 max{0.f};
-    glm::vec2 uvMin{0.f}; // atlas coordinates of `min`
+    // Atlas position of `min` and `max` in texels, not 0..1: the atlas grows downwards when it
+    // fills, and texel positions stay valid across that while normalised ones would not.
+    glm::vec2 uvMin{0.f};
     glm::vec2 uvMax{0.f};
 };
 

@@ -158,11 +158,39 @@ TEST_F(FontTest, CharactersOutsideAsciiAreBakedOnFirstUseAndTheAtlasRevisionMove
     for (const GlyphQuad& q : quads) {
         EXPECT_GT(q.max.x, q.min.x);
         EXPECT_GE(q.uvMin.x, 0.f);
-        EXPECT_LE(q.uvMax.x, 1.f);
+        EXPECT_LE(q.uvMax.x, static_cast<float>(font.atlas(FontFace::text).width));
     }
     const uint32_t after = font.atlas(FontFace::text).revision;
     font.layout(request, quads);
     EXPECT_EQ(font.atlas(FontFace::text).revision, after) << "a second layout must not bake again";
+}
+
+TEST_F(FontTest, GlyphsKeepTheirAtlasPlaceWhenTheAtlasGrows) {
+    std::vector<GlyphQuad> before, after;
+    TextLayoutRequest request;
+    request.text = "Ab";
+    font.layout(request, before);
+    const int height = font.atlas(FontFace::text).height;
+    // Every Latin Extended, Greek and Cyrillic letter the face has: more than the first atlas holds.
+    std::string many;
+    for (char32_t c = 0x100; c < 0x500; ++c) {
+        if (!font.hasGlyph(FontFace::text, c)) continue;
+        many += static_cast<char>(0xC0 | (c >> 6));
+        many += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    std::vector<GlyphQuad> manyQuads;
+    request.text = many;
+    font.layout(request, manyQuads);
+    ASSERT_GT(font.atlas(FontFace::text).height, height) << "the atlas should have grown";
+    request.text = "Ab";
+    font.layout(request, after);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].uvMin, after[i].uvMin);
+        EXPECT_EQ(before[i].uvMax, after[i].uvMax);
+    }
+    const GlyphAtlas& atlas = font.atlas(FontFace::text);
+    EXPECT_EQ(atlas.pixels.size(), static_cast<size_t>(atlas.width) * atlas.height);
 }
 
 TEST(FontFiles, AMissingFaceIsLoggedAndDrawsNothing) {

@@ -108,7 +108,7 @@ inline void buildSampleFrame(FrameDrawList& frame, const SampleMeshes& meshes, S
             ring.color = rgb(0xFF6F61);
             ring.emission = glm::vec3(0.25f, 0.06f, 0.04f);
             ring.gloss = 0.7f;
-            glm::mat4 m = glm::translate(glm::mat4(1.f), {2.f, 1.4f, z});
+            glm::mat4 m = glm::translate(glm::mat4(1.f), {2.f, 1.8f, z});
             m = glm::rotate(m, glm::radians(90.f), {1.f, 0.f, 0.f});
             frame.meshes.push_back({meshes.ring.get(), m, ring});
         }
@@ -183,7 +183,7 @@ inline void buildSampleFrame(FrameDrawList& frame, const SampleMeshes& meshes, S
     frame.fullScreen.enabled = true;
     frame.fullScreen.colorTop = rgb(0xFFFFFF, 0.f);
     frame.fullScreen.colorBottom = rgb(0xFF9A7A, 0.12f);
-    frame.fullScreen.vignette = 0.25f;
+    frame.fullScreen.vignette = 0.15f;
 
     const float sx = static_cast<float>(screen.x) / 1080.f;
     const float sy = static_cast<float>(screen.y) / 1920.f;

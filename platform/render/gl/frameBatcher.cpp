@@ -128,8 +128,7 @@ void FrameBatcher::buildUi(const FrameDrawList& frame, Font* font) {
         } else if (item.sprite.shape == SpriteShape::icon) {
             GlyphQuad g;
             if (!font || !font->fitGlyph(FontFace::icons, item.sprite.icon, item.size, g)) continue;
-            const float atlasWidth = static_cast<float>(font->atlas(FontFace::icons).width);
-            const float bitmapWidth = (g.uvMax.x - g.uvMin.x) * atlasWidth;
+            const float bitmapWidth = g.uvMax.x - g.uvMin.x;
             addGlyph(item, g, UiQuadKind::iconGlyph,
                      bitmapWidth > 0.f ? (g.max.x - g.min.x) / bitmapWidth : 1.f);
         } else {

@@ -57,7 +57,7 @@ struct UiVertex {
     glm::vec4 shape; // kind + 8 × gradient, corner radius px (glyphs: screen px per baked px), ring thickness
                      // px, softness px
     glm::vec4 fill; // method, amount, origin, clockwise
-    glm::vec2 uv;
+    glm::vec2 uv;   // glyphs: atlas texels
 };
 
 class FrameBatcher {

@@ -310,7 +310,8 @@ void main() {
     vec4 color = vColor;
     float alpha;
     if (kind >= 4) {
-        float field = kind == 4 ? texture(uTextAtlas, vUv).r : texture(uIconAtlas, vUv).r;
+        float field = kind == 4 ? texture(uTextAtlas, vUv / vec2(textureSize(uTextAtlas, 0))).r
+                                : texture(uIconAtlas, vUv / vec2(textureSize(uIconAtlas, 0))).r;
         // 128 marks the outline and 16 steps make one baked pixel; vShape.y is screen px per baked px.
         float d = (field * 255.0 - 128.0) / 16.0 * vShape.y * uPixelScale;
         alpha = clamp(d + 0.5, 0.0, 1.0);
