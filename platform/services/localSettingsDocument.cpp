@@ -58,7 +58,12 @@ std::optional<LocalSettingsDocument::Values> LocalSettingsDocument::parse(std::s
             ++skipped;
             std::string message = "remote settings: ";
             message.append(source);
-            message += ":" + std::to_string(lineNumber) + ": " + why + "; line skipped";
+            // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "x" + string chains.
+            message += ':';
+            message += std::to_string(lineNumber);
+            message += ": ";
+            message += why;
+            message += "; line skipped";
             Log::warning(message);
             continue;
         }
