@@ -38,6 +38,7 @@ struct Song {
     std::vector<Note> bass;         // one bar's pattern over the chord's root
     std::vector<Note> melody;
     std::vector<Hit> drums; // one bar
+    std::vector<Hit> fill;  // added to the last bar of the progression: the turnaround
     Wave bassWave;
     float bassCutoff;
     float bassGain;
@@ -85,6 +86,7 @@ Song homeSong() {
                   {2.5f, Drum::Hat, 0.2f},
                   {3, Drum::Hat, 0.3f},
                   {3.5f, Drum::Hat, 0.2f}},
+        .fill = {{3.5f, Drum::Snare, 0.3f}, {3.75f, Drum::Snare, 0.4f}},
         .bassWave = Wave::Triangle,
         .bassCutoff = 900.f,
         .bassGain = 0.55f,
@@ -145,6 +147,7 @@ Song runSong() {
                   {2, Drum::Hat, 0.2f},
                   {3, Drum::Hat, 0.2f},
                   {3.75f, Drum::Hat, 0.25f}},
+        .fill = {{3.25f, Drum::Snare, 0.45f}, {3.5f, Drum::Snare, 0.6f}, {3.75f, Drum::Snare, 0.75f}},
         .bassWave = Wave::Saw,
         .bassCutoff = 700.f,
         .bassGain = 0.45f,
@@ -185,6 +188,7 @@ Song gameEndSong() {
                   {1, Drum::Hat, 0.18f},
                   {2, Drum::Hat, 0.18f},
                   {3, Drum::Hat, 0.18f}},
+        .fill = {{3.5f, Drum::Hat, 0.15f}},
         .bassWave = Wave::Sine,
         .bassCutoff = 600.f,
         .bassGain = 0.6f,

@@ -161,13 +161,12 @@ Signal plasmaBuzz() {
     high.vibratoHz = 11.f;
     high.vibratoDepth = 0.4f;
     addTone(s, high);
-    // Electric crackle: the level chops at 40 Hz, which a listener hears as a buzz.
-    for (size_t i = 0; i < s.size(); ++i) {
-        const float phase = std::fmod(40.f * static_cast<float>(i) / synthRate, 1.f);
-        s[i] *= phase < 0.6f ? 1.f : 0.45f;
-    }
+    // The level throbs at 40 Hz, which a listener hears as the buzz of a live wire; a smooth
+    // throb rather than a hard chop, which would click at every step.
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] *= 0.72f + 0.28f * std::sin(2.f * 3.14159265f * 40.f * static_cast<float>(i) / synthRate);
     applyFilter(s, FilterMode::BandPass, 900.f, 1400.f, 0.9f);
-    addNoise(s, 0.f, hold, 0.25f, {0.01f, 0.1f, 0.6f, 0.1f}, FilterMode::HighPass, 4000.f, 0.f, 0.7f, 17);
+    addNoise(s, 0.f, hold, 0.12f, {0.01f, 0.1f, 0.6f, 0.1f}, FilterMode::HighPass, 4000.f, 0.f, 0.7f, 17);
     return s;
 }
 

@@ -206,7 +206,8 @@ void renderTone(float* out, size_t wrapLength, size_t index, size_t count, const
         } else if constexpr (wave == Wave::Triangle) {
             v = 1.f - 4.f * std::abs(phase - 0.5f);
         } else if constexpr (wave == Wave::Square) {
-            v = phase < tone.pulseWidth ? 1.f : -1.f;
+            // Centred: a narrow pulse otherwise carries an offset of 2 * width - 1.
+            v = (phase < tone.pulseWidth ? 1.f : -1.f) + 1.f - 2.f * tone.pulseWidth;
             v += polyBlep(phase, dt);
             float down = phase + 1.f - tone.pulseWidth;
             if (down >= 1.f) down -= 1.f;

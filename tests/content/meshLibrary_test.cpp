@@ -6,6 +6,11 @@
 #include <string>
 
 namespace game {
+
+void PrintTo(MeshId id, std::ostream* os) {
+    *os << meshName(id);
+}
+
 namespace {
 
 std::vector<MeshId> allMeshIds() {

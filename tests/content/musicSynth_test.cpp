@@ -7,6 +7,11 @@
 #include <string>
 
 namespace game {
+
+void PrintTo(MusicId id, std::ostream* os) {
+    *os << musicName(id);
+}
+
 namespace {
 
 using namespace contentTest;

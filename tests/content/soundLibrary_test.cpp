@@ -6,6 +6,12 @@
 #include <string>
 
 namespace game {
+
+// Readable parameter names in test listings.
+void PrintTo(SoundId id, std::ostream* os) {
+    *os << soundName(id);
+}
+
 namespace {
 
 using namespace contentTest;
@@ -35,6 +41,13 @@ TEST_P(EverySound, IsAudibleUnclippedAndShapedForItsUse) {
         // Starts and ends on silence, so it never clicks.
         EXPECT_LE(std::abs(clip->samples.front()), 64);
         EXPECT_LE(std::abs(clip->samples.back()), 64);
+        // And dies away rather than being faded off an offset or a held note: its last few
+        // milliseconds are 50 dB down.
+        const auto tail = static_cast<size_t>(clip->sampleRate / 250);
+        int tailPeak = 0;
+        for (size_t i = clip->samples.size() - tail; i < clip->samples.size(); ++i)
+            tailPeak = std::max(tailPeak, std::abs(static_cast<int>(clip->samples[i])));
+        EXPECT_LT(tailPeak, peak / 300) << "cut off";
     }
 }
 
