@@ -1,5 +1,6 @@
 #include "platform/app/gameRunner.hpp"
 
+#include "platform/app/localServices.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -56,6 +57,7 @@ int runHeadless(const Options& options, const GameDefinition& game) {
         std::cerr << sceneError << "\n";
         return 2;
     }
+    LocalServices services(Settings::active());
     std::unique_ptr<GameSession> session = game.startSession ? game.startSession(host, options) : nullptr;
     host.engine().loadSceneNow(scene);
 
@@ -85,9 +87,6 @@ int runHeadless(const Options& options, const GameDefinition& game) {
         Log::count(LogLevel::warning), Log::count(LogLevel::error), extra.empty() ? "" : "; ", extra.c_str());
     std::fflush(stdout);
     session.reset();
-    Services::setAdverts(nullptr);
-    Services::setGamesService(nullptr);
-    Services::setRemoteSettings(nullptr);
     return 0;
 }
 

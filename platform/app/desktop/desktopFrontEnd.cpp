@@ -1,6 +1,7 @@
 #include "platform/app/desktop/desktopFrontEnd.hpp"
 
 #include "platform/app/desktop/desktopWindow.hpp"
+#include "platform/app/localServices.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -54,6 +55,7 @@ int runDesktop(const Options& options, const GameDefinition& game) {
         std::cerr << sceneError << "\n";
         return 2;
     }
+    LocalServices services(Settings::active());
     std::unique_ptr<GameSession> session = game.startSession ? game.startSession(host, options) : nullptr;
     host.engine().loadSceneNow(scene);
 
