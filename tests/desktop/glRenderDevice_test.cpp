@@ -135,9 +135,12 @@ TEST_F(GlDeviceTest, UiShapesCoverExactlyTheirShape) {
     UiItem bar = item({135, 160}, SpriteShape::none);
     bar.fill = FillMethod::horizontal;
     bar.fillAmount = 0.5f;
-    UiItem rounded = item({90, 50}, SpriteShape::roundedRect);
+    UiItem rounded = item({45, 50}, SpriteShape::roundedRect);
     rounded.sprite.cornerRadius = 20.f;
-    frame.ui = {circle, ring, radial, bar, rounded};
+    UiItem shaded = item({135, 50}, SpriteShape::none);
+    shaded.sprite.gradient = GradientDirection::vertical;
+    shaded.sprite.gradientColor = {0.f, 1.f, 1.f, 1.f}; // white at the bottom, cyan (red gone) at the top
+    frame.ui = {circle, ring, radial, bar, rounded, shaded};
     const GlRenderDevice::Image image = render(frame);
 
     struct Probe {
@@ -150,8 +153,9 @@ TEST_F(GlDeviceTest, UiShapesCoverExactlyTheirShape) {
         {"ring centre", {135, 270}, false},       {"on the ring", {135, 296}, true},
         {"radial upper right", {58, 173}, true},  {"radial upper left", {32, 173}, false},
         {"radial lower right", {58, 147}, false}, {"bar left half", {115, 160}, true},
-        {"bar right half", {155, 160}, false},    {"rounded rect edge middle", {62, 50}, true},
-        {"rounded rect corner", {62, 22}, false},
+        {"bar right half", {155, 160}, false},    {"rounded rect edge middle", {17, 50}, true},
+        {"rounded rect corner", {17, 22}, false}, {"gradient bottom", {135, 22}, true},
+        {"gradient top", {135, 78}, false},
     };
     for (const Probe& p : probes) {
         const glm::u8vec4 c = image.at(p.at.x, p.at.y);
