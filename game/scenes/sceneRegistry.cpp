@@ -1,5 +1,6 @@
 #include "game/scenes/sceneRegistry.hpp"
 
+#include "game/scenes/gameScene.hpp"
 #include "platform/render/camera.hpp"
 
 namespace game {
@@ -15,6 +16,9 @@ void buildStartStage(platform::Scene& scene) {
 
 } // namespace
 
-void registerScenes(platform::Engine& engine) { engine.registerScene(initSceneName, buildStartStage); }
+void registerScenes(platform::Engine& engine) {
+    engine.registerScene(initSceneName, buildStartStage);
+    engine.registerScene(gameSceneName, buildGameScene);
+}
 
 } // namespace game

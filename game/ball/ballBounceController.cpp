@@ -1,0 +1,279 @@
+#include "game/ball/ballBounceController.hpp"
+
+#include "game/ball/ballTrackManager.hpp"
+#include "game/ball/swipeController.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/world/boxPlatform.hpp"
+#include "game/world/boxSpawner.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/layerMask.hpp"
+#include "platform/physics/physics.hpp"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr float touchdownDrop = 0.3f;         // the landing burst sits on the box's top
+constexpr float fallSecondsBeforeBlast = 1.f; // the player sees the ball drop before it bursts
+constexpr float powerUpLookAhead = 60.f;      // ten group steps
+constexpr int powerUpScore = 10;
+constexpr int clearedGroupsAhead = 3;
+
+bool isLethal(const Collider& other) {
+    return other.compareTag("Box Obstacle") || other.compareTag("Glass Box") ||
+           other.compareTag("Super Destroyer field");
+}
+
+} // namespace
+
+void ballBounceController::awake() {
+    int skin = Store::active().getInt(keys::CurrentBall_skin);
+    if (skin < 0 || skin >= static_cast<int>(allBallSkins.size())) {
+        if (!allBallSkins.empty())
+            Log::warning("ballBounceController: ball skin " + std::to_string(skin) +
+                         " is unknown, using skin 0");
+        skin = 0;
+    }
+    if (!allBallSkins.empty() && allBallSkins[static_cast<size_t>(skin)])
+        instantiatedBall =
+            Ref<GameObject>(instantiate(allBallSkins[static_cast<size_t>(skin)], &transform()));
+    // The skin's spin (ballRotationProperty) joins with the ball's power effects.
+    ballRigidbody = getComponent<Rigidbody>();
+    audioplayer = getComponent<AudioSource>();
+    if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
+    bounceDurationInUse = bounceDuration;
+}
+
+void ballBounceController::start() {
+    if (gameManager_GameSide* manager = gameManagerGameSide.get())
+        manager->returnWorldToBegining.add(this, &ballBounceController::worldPositionResetActivated);
+    boxLayerMask = LayerMask::getMask("boxPlatformMask");
+    nextTenBoxGroupLayerMask = LayerMask::getMask("boxPlatformGroupMask");
+    // The tutorial run (TutorialManager::TutorialModeActive) forces the buttons and drives its
+    // steps from here once the tutorial is built.
+    if (Store::active().getInt(keys::ControlType) != 0) {
+        if (swipeController* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
+        return;
+    }
+    if (swipeController* swipe = SwipeSensor.get()) {
+        swipe->rightSwipedEvent.add(this, &ballBounceController::moveBallRightClicked);
+        swipe->leftSwipedEvent.add(this, &ballBounceController::moveBallLeftClicked);
+    }
+    for (const Ref<GameObject>& button : controlButtons)
+        if (GameObject* b = button.get()) b->setActive(false);
+}
+
+void ballBounceController::update() {
+    const gameManager_GameSide* manager = gameManagerGameSide.get();
+    ballTrackManager* track = movementTrackManager.get();
+    if (!manager || !manager->gameStarted || !canBounce || !track) return;
+    if (!isBeignAssisted) t += Time::deltaTime() / bounceDurationInUse;
+    transform().setPosition(track->GetPoint(t));
+    if (t < 1.f) return;
+
+    canBounce = false;
+    if (startedPowerUp) endPowerUpFlight();
+    const glm::vec3 down = -transform().up();
+    if (Physics::raycast(transform().position(), down, RayLength, boxLayerMask, &boxHit)) {
+        if (Collider* box = boxHit.collider.get()) land(*box);
+        startRoutine(waitThenBounce());
+        return;
+    }
+    if (Rigidbody* body = ballRigidbody.get()) body->setKinematic(false);
+    startRoutine(fallThenExplode());
+}
+
+void ballBounceController::land(Collider& box) {
+    detectedBox = box.getComponentInParent<boxPlatform>();
+    readObstacleDetails();
+    if (ParticleSystem* touchdown = ballTouchdownEffect.get()) {
+        touchdown->transform().setPosition(transform().position() - glm::vec3(0.f, touchdownDrop, 0.f));
+        touchdown->play();
+    }
+    ballTrackManager* track = movementTrackManager.get();
+    track->ballFinishedTrack(transform().position());
+    track->switchToRegularBounce();
+    t = 0.f;
+    if (poweredUpModeActive_) {
+        launchPowerUpFlight();
+    } else {
+        if (game_collectablesCounter* counter = GCC.get()) counter->ballFinishedBounce(1, false);
+        bounceDurationInUse = bounceDuration;
+        if (leftMoveHeld)
+            track->PointTrackTowardsX(-steeringStep);
+        else if (rightMoveHeld)
+            track->PointTrackTowardsX(steeringStep);
+        else
+            track->switchToRegularBounce();
+    }
+    leftMoveHeld = false;
+    rightMoveHeld = false;
+}
+
+void ballBounceController::readObstacleDetails() {
+    boxPlatform* box = detectedBox.get();
+    boxGroupProperty* group = box ? box->getComponentInParent<boxGroupProperty>() : nullptr;
+    detectedBoxGroup = group;
+    if (!group) return;
+    currentObstacle = group->spawnedObstacle;
+    currentBoxGroupState = group->boxGroupState;
+    if (const boxGroupProperty* next = group->boxGroupAfterThis.get()) {
+        nextObstacle = next->spawnedObstacle;
+        nextBoxGroupState = next->boxGroupState;
+    }
+    // The landed box's ring bump (innerRingBumperProperty->doBumpAnimation()) joins with the
+    // pickups and bumpers, played only when currentObstacle is not a box obstacle.
+}
+
+Routine ballBounceController::waitThenBounce() {
+    co_await waitForSeconds(bounceDelay);
+    canBounce = true;
+}
+
+void ballBounceController::steer(float xDelta) {
+    ballTrackManager* track = movementTrackManager.get();
+    const gameManager_GameSide* manager = gameManagerGameSide.get();
+    if (!track || track->pointsAreTransitioning() || !manager || !manager->gameStarted ||
+        poweredUpModeActive_)
+        return;
+    playSound(ballBounceSound);
+    if (static_cast<double>(t) < bendsCurrentFlightBefore) {
+        track->PointTrackTowardsX(xDelta);
+        startRoutine(tryDoAssistedGameplayCoroutine());
+        if (ParticleSystem* effect = powerJumpEffect.get()) effect->play();
+        return;
+    }
+    // Too late to bend this flight: the next one bends from its start.
+    (xDelta < 0.f ? leftMoveHeld : rightMoveHeld) = true;
+}
+
+Routine ballBounceController::tryDoAssistedGameplayCoroutine() {
+    if (t > assistedAfter) {
+        // Hold the ball at its progress, carried sideways by the bend, so it always completes
+        // the move before it comes down.
+        isBeignAssisted = true;
+        co_await waitWhile([this] {
+            const ballTrackManager* track = movementTrackManager.get();
+            return track && track->pointsAreTransitioning();
+        });
+    }
+    isBeignAssisted = false;
+}
+
+void ballBounceController::onTriggerEnter(Collider& other) {
+    const gameManager_GameSide* manager = gameManagerGameSide.get();
+    if (!manager || !manager->gameStarted) return;
+    if (isLethal(other)) {
+        destructionEffect();
+        ballDeathTriggered();
+    }
+    if (other.compareTag("Power up")) powerUpPickedUp();
+}
+
+void ballBounceController::destructionEffect() {
+    if (GameObject* model = instantiatedBall.get()) model->setActive(false);
+    if (explodeParticles)
+        instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    // cameraController->doGameOverCameraShake() joins with the game camera.
+}
+
+void ballBounceController::ballDeathTriggered() {
+    if (AudioSource* source = audioplayer.get()) source->setClip(ballDeathSound);
+    if (soundIsAllowed())
+        if (AudioSource* source = audioplayer.get()) source->play();
+    if (gameManager_GameSide* manager = gameManagerGameSide.get()) manager->ballDestroyed();
+}
+
+Routine ballBounceController::fallThenExplode() {
+    ballDeathTriggered();
+    co_await waitForSeconds(fallSecondsBeforeBlast);
+    if (Rigidbody* body = ballRigidbody.get()) {
+        body->setKinematic(true);
+        body->setVelocity(glm::vec3(0.f));
+    }
+    destructionEffect();
+}
+
+void ballBounceController::prepareBallForGameContinuation() {
+    ballTrackManager* track = movementTrackManager.get();
+    if (!track) return;
+    track->prepareMovementTrackForContinuation();
+    if (GameObject* model = instantiatedBall.get()) model->setActive(true);
+    track->switchToRegularBounce();
+    if (Rigidbody* body = ballRigidbody.get()) body->setKinematic(true);
+    // A loss in charged mode or in a power-up flight ends power-up mode: the continued run
+    // starts with a normal flight of the normal duration.
+    poweredUpModeActive_ = false;
+    startedPowerUp = false;
+    bounceDurationInUse = bounceDuration;
+    leftMoveHeld = rightMoveHeld = false;
+    t = 0.f;
+    transform().setPosition(track->GetPoint(0.f));
+    if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
+    if (detectedBox) readObstacleDetails();
+    canBounce = true;
+}
+
+void ballBounceController::DoEnergyBlastClicked() {
+    const gameManager_GameSide* manager = gameManagerGameSide.get();
+    if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
+    if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    // cameraController->doStrongCameraShake() joins with the game camera.
+}
+
+void ballBounceController::worldPositionResetActivated(float farthestWorldPoint) {
+    // The ball follows its track, which carries its own world-reset mover.
+    (void)farthestWorldPoint;
+}
+
+void ballBounceController::powerUpPickedUp() {
+    // The aura (powerUpEnergyEffect with ballEnergyAuraProperty) and the music dip join with the
+    // ball's power effects.
+    if (powerUpEnergyEffect)
+        instantiatedPowerUpEffect = Ref<GameObject>(instantiate(powerUpEnergyEffect, &transform()));
+    poweredUpModeActive_ = true;
+}
+
+void ballBounceController::launchPowerUpFlight() {
+    ballTrackManager* track = movementTrackManager.get();
+    bounceDurationInUse = bounceDurationOnPowerUp;
+    track->switchToPowerUpBounceTrack();
+    const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
+    if (Physics::raycast(origin, -transform().up(), RayLength, nextTenBoxGroupLayerMask,
+                         &nextTenBoxGroupHit)) {
+        const Collider* hit = nextTenBoxGroupHit.collider.get();
+        boxGroupProperty* group = hit ? hit->getComponent<boxGroupProperty>() : nullptr;
+        for (int i = 0; i < clearedGroupsAhead && group; ++i) {
+            group->prepareForBallPowerupLanding();
+            group = group->boxGroupAfterThis.get();
+        }
+    }
+    if (game_collectablesCounter* counter = GCC.get()) counter->ballFinishedBounce(powerUpScore, true);
+    startedPowerUp = true;
+}
+
+void ballBounceController::endPowerUpFlight() {
+    if (ballTrackManager* track = movementTrackManager.get()) track->switchToRegularBounce();
+    poweredUpModeActive_ = false;
+    startedPowerUp = false;
+    if (GameObject* aura = instantiatedPowerUpEffect.get()) destroy(*aura);
+    instantiatedPowerUpEffect.reset();
+}
+
+bool ballBounceController::soundIsAllowed() const {
+    // The scene's Sfx_Manager gates the ball's sounds once it exists; until then the stored
+    // sound setting does.
+    return Store::active().getInt(keys::Sound_Status) == 1;
+}
+
+void ballBounceController::playSound(const AudioClipPtr& clip) {
+    AudioSource* source = audioplayer.get();
+    if (!source || !soundIsAllowed()) return;
+    if (source->clip() != clip) source->setClip(clip);
+    source->play();
+}
+
+} // namespace game

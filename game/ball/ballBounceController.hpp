@@ -1,0 +1,115 @@
+#pragma once
+// The ball: flies along the track manager's curve for a fixed time, then looks straight down for
+// a box. A hit is a landing (a point, the next curve from the landing point, a short pause); a
+// miss lets it fall and the run is lost. Steering bends the current flight or, late in a flight,
+// the next one; a press in the middle of a flight holds the ball until the bend is done
+// (assisted play). A power-up turns the next flight into a long one over ten groups.
+
+#include "game/prelude.hpp"
+#include "game/world/boxGroupProperty.hpp"
+#include "game/world/spawnableObstacle.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/core/core.hpp"
+#include "platform/physics/raycastHit.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/render/particleSystem.hpp"
+
+#include <vector>
+
+namespace game {
+
+class ballTrackManager;
+class boxPlatform;
+class boxSpawner;
+class gameManager_GameSide;
+class game_collectablesCounter;
+class swipeController;
+// Built by later steps of the run; the references stay empty until the scene carries them.
+class CameraController;
+class Sfx_Manager;
+class MusicManager;
+class ballEnergyAuraProperty;
+
+class ballBounceController : public Component {
+  public:
+    static constexpr double bendsCurrentFlightBefore = 0.65;
+    static constexpr float assistedAfter = 0.4f;
+    static constexpr float steeringStep = 4.f;
+
+    float bounceDuration = 0.62f;
+    float bounceDurationOnPowerUp = 2.6f;
+    float bounceDelay = 0.04f;
+    std::vector<Ref<GameObject>> controlButtons;
+    Ref<swipeController> SwipeSensor;
+    std::vector<ObjectTemplate> allBallSkins;
+    AudioClipPtr ballBounceSound;
+    AudioClipPtr ballDeathSound;
+    Ref<ballTrackManager> movementTrackManager;
+    ObjectTemplate blastEffect;
+    ObjectTemplate powerUpEnergyEffect;
+    ObjectTemplate explodeParticles;
+    Ref<ParticleSystem> ballTouchdownEffect;
+    Ref<ParticleSystem> powerJumpEffect;
+    Ref<CameraController> cameraController;
+    Ref<game_collectablesCounter> GCC;
+    Ref<gameManager_GameSide> gameManagerGameSide;
+    Ref<Sfx_Manager> sfx_manager;
+    Ref<boxSpawner> box_Spawner;
+    Ref<MusicManager> musicManager;
+    Ref<Rigidbody> ballRigidbody;
+    Ref<GameObject> instantiatedBall;
+    Ref<GameObject> instantiatedPowerUpEffect;
+    Ref<ballEnergyAuraProperty> instantiatedPowerUpEffectProperty;
+    bool startedPowerUp = false;
+    RaycastHit boxHit;
+    RaycastHit nextTenBoxGroupHit;
+    float RayLength = 10.f;
+    int boxLayerMask = 0;
+    int nextTenBoxGroupLayerMask = 0;
+    bool waitToExecuteTutorialStep = false;
+    SpawnableObstacle currentObstacle = SpawnableObstacle::nothing;
+    SpawnableObstacle nextObstacle = SpawnableObstacle::nothing;
+    BoxGroupState currentBoxGroupState = BoxGroupState::bothSidesOn;
+    BoxGroupState nextBoxGroupState = BoxGroupState::bothSidesOn;
+    Ref<AudioSource> audioplayer;
+    bool canBounce = true;
+    float bounceDurationInUse = 0.f;
+    float t = 0.f;
+    Ref<boxPlatform> detectedBox;
+    Ref<boxGroupProperty> detectedBoxGroup;
+    bool isBeignAssisted = false;
+    bool leftMoveHeld = false;
+    bool rightMoveHeld = false;
+
+    bool poweredUpModeActive() const { return poweredUpModeActive_; }
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+
+    void moveBallLeftClicked() { steer(-steeringStep); }
+    void moveBallRightClicked() { steer(steeringStep); }
+    void DoEnergyBlastClicked();
+    void prepareBallForGameContinuation();
+    void worldPositionResetActivated(float farthestWorldPoint);
+
+  private:
+    void steer(float xDelta);
+    void land(Collider& box);
+    void readObstacleDetails();
+    void ballDeathTriggered();
+    void destructionEffect();
+    void powerUpPickedUp();
+    void launchPowerUpFlight();
+    void endPowerUpFlight();
+    bool soundIsAllowed() const;
+    void playSound(const AudioClipPtr& clip);
+    Routine waitThenBounce();
+    Routine fallThenExplode();
+    Routine tryDoAssistedGameplayCoroutine();
+
+    bool poweredUpModeActive_ = false;
+};
+
+} // namespace game

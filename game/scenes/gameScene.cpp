@@ -1,0 +1,346 @@
+#include "game/scenes/gameScene.hpp"
+
+#include "game/ball/JoyButton.hpp"
+#include "game/ball/ballBounceController.hpp"
+#include "game/ball/ballTrackManager.hpp"
+#include "game/ball/swipeController.hpp"
+#include "game/content/meshLibrary.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/returnToInitChecker.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenes/templates/boxGroupTemplate.hpp"
+#include "game/world/boxSpawner.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/physics/sphereCollider.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/meshRenderer.hpp"
+#include "platform/render/renderSettings.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+#include <array>
+
+namespace game {
+namespace {
+
+// ---- Run tuning -------------------------------------------------------------------------------
+// Flights: readable at the start (0.62 s), tense at the end: ten steps of 0.027 s, one every 25
+// points, bring the fastest flight to 0.35 s at a score of 250.
+constexpr float bounceDuration = 0.62f;
+constexpr float bounceDurationOnPowerUp = 2.6f;
+constexpr float bounceDelay = 0.04f; // a touch on the box, not a stop
+constexpr int speedIncreaseMilestone = 25;
+constexpr int maxSpeedIncreaseCount = 10;
+constexpr int firstPowerUpMilestone = 40;
+// The track: boxes at x = -2 and +2 and a band of 2, so every accepted bend goes from one box to
+// the other. 14 units/s finishes a bend started at progress 0.4 well before the landing.
+constexpr float boxHalfSpacing = 2.f;
+constexpr float maxControlPointXDelta = 2.f;
+constexpr float speedOfTrackChangeSmooth = 14.f;
+constexpr ballTrackManager::TrackPoints normalBounceTrackPoints{{{0, 0, 0}, {0, 5, 3}, {0, 0, 6}}};
+constexpr ballTrackManager::TrackPoints powerupBounceTrackPoints{{{0, 0, 0}, {0, 16, 30}, {0, 0, 60}}};
+constexpr float ballStartX = boxHalfSpacing; // the first flights start on the right box
+// The spawner sits at the origin and the world moves back every 100 groups: the group that
+// triggers it lands at z = 0 and the file stays seamless.
+constexpr float farthestWorldPoint = 600.f;
+// Swipes: 3.5 % of the screen width, the same feel on every screen.
+constexpr float swipeDistanceOfScreenWidth = 0.035f;
+// Camera behind and above the ball, looking a few units ahead, both boxes of the next groups in view.
+constexpr glm::vec3 cameraOffset{0.f, 5.5f, -8.f};
+constexpr float cameraLookAhead = 6.f;
+constexpr float cameraFieldOfView = 60.f;
+// ---- Look (world type 0) ----------------------------------------------------------------------
+constexpr Color skyHorizon{1.00f, 0.72f, 0.58f, 1.f};
+constexpr Color skyTop{0.98f, 0.50f, 0.45f, 1.f};
+constexpr float fogStart = 25.f;
+constexpr float fogEnd = 80.f;
+// One ball look per skin, in the skin shop's order.
+constexpr std::array<Color, 12> skinColours{{
+    {0.96f, 0.96f, 0.98f, 1.f},
+    {1.00f, 0.50f, 0.15f, 1.f},
+    {0.55f, 0.95f, 0.75f, 1.f},
+    {0.55f, 0.30f, 0.80f, 1.f},
+    {0.95f, 0.20f, 0.25f, 1.f},
+    {0.12f, 0.12f, 0.12f, 1.f},
+    {0.05f, 0.05f, 0.07f, 1.f},
+    {0.25f, 0.70f, 0.30f, 1.f},
+    {0.25f, 0.50f, 0.90f, 1.f},
+    {0.20f, 0.95f, 1.00f, 1.f},
+    {1.00f, 0.80f, 0.30f, 1.f},
+    {0.10f, 0.12f, 0.35f, 1.f},
+}};
+// ---- HUD (canvas units on 1080 x 1920) ----------------------------------------------------------
+constexpr float steeringButtonSize = 340.f;
+constexpr float steeringButtonMargin = 40.f;
+constexpr float steeringButtonAlpha = 0.5f;
+constexpr uint32_t iconChevronLeft = 0xf053;
+constexpr uint32_t iconChevronRight = 0xf054;
+constexpr uint32_t iconPause = 0xf04c;
+constexpr float scoreFontSize = 150.f;
+constexpr float labelFontSize = 60.f;
+// -------------------------------------------------------------------------------------------------
+
+constexpr glm::quat noRotation{1.f, 0.f, 0.f, 0.f};
+
+GameObject& uiObject(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size) {
+    GameObject& o = scene.createGameObject(name, &parent);
+    Transform& t = o.transform();
+    t.anchorMin = t.anchorMax = t.pivot = anchor;
+    t.anchoredPosition = position;
+    t.sizeDelta = size;
+    return o;
+}
+
+Text& label(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
+            glm::vec2 size, std::string text, float fontSize) {
+    auto& t = uiObject(scene, name, parent, anchor, position, size).addComponent<Text>();
+    t.text = std::move(text);
+    t.fontSize = fontSize;
+    return t;
+}
+
+Image& panelImage(GameObject& o, Color colour, float cornerRadius) {
+    auto& image = o.addComponent<Image>();
+    image.color = colour;
+    image.sprite.shape = SpriteShape::roundedRect;
+    image.sprite.cornerRadius = cornerRadius;
+    return image;
+}
+
+Button& textButton(Scene& scene, const char* name, Transform& parent, glm::vec2 position,
+                   const char* caption) {
+    GameObject& o = uiObject(scene, name, parent, {0.5f, 0.5f}, position, {520.f, 160.f});
+    panelImage(o, {1.f, 0.55f, 0.35f, 1.f}, 40.f);
+    auto& button = o.addComponent<Button>();
+    Text& text =
+        label(scene, "Label", o.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 160.f}, caption, 64.f);
+    text.color = {1.f, 1.f, 1.f, 1.f};
+    return button;
+}
+
+JoyButton& steeringButton(Scene& scene, const char* name, Transform& parent, float anchorX, uint32_t icon) {
+    const float x = anchorX < 0.5f ? steeringButtonMargin : -steeringButtonMargin;
+    GameObject& o = uiObject(scene, name, parent, {anchorX, 0.f}, {x, steeringButtonMargin},
+                             {steeringButtonSize, steeringButtonSize});
+    Image& image = o.addComponent<Image>();
+    image.sprite.shape = SpriteShape::circle;
+    image.color = {1.f, 1.f, 1.f, steeringButtonAlpha};
+    GameObject& arrow = uiObject(scene, "Arrow", o.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+    Image& glyph = arrow.addComponent<Image>();
+    glyph.sprite.shape = SpriteShape::icon;
+    glyph.sprite.icon = icon;
+    glyph.color = {0.35f, 0.20f, 0.25f, 0.8f};
+    glyph.raycastTarget = false;
+    return o.addComponent<JoyButton>();
+}
+
+ObjectTemplate ballSkinTemplate(Color colour) {
+    return [colour](Scene& scene) -> GameObject& {
+        GameObject& model = scene.createGameObject("Ball Model");
+        Material m;
+        m.color = colour;
+        m.gloss = 0.8f;
+        m.rim = 0.3f;
+        model.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), m);
+        return model;
+    };
+}
+
+ParticleSettings touchdownBurst() {
+    ParticleSettings s;
+    s.loop = false;
+    s.playOnAwake = false;
+    s.duration = 0.3f;
+    s.rateOverTime = 0.f;
+    s.bursts = {{0.f, 14}};
+    s.lifetime = {0.25f, 0.45f};
+    s.startSpeed = {2.f, 4.f};
+    s.startSize = {0.15f, 0.3f};
+    s.startColor = {1.f, 1.f, 1.f, 0.9f};
+    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
+    s.shape = EmitterShape::sphere;
+    s.shapeRadius = 0.4f;
+    s.space = SimulationSpace::world;
+    return s;
+}
+
+} // namespace
+
+void buildGameScene(Scene& scene) {
+    nameBoxLayers();
+    RenderSettings::fog.enabled = true;
+    RenderSettings::fog.color = glm::vec3(skyHorizon);
+    RenderSettings::fog.start = fogStart;
+    RenderSettings::fog.end = fogEnd;
+
+    const glm::vec3 ballStart{ballStartX, 0.f, 0.f};
+
+    GameObject& cameraObject = scene.createGameObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = cameraFieldOfView;
+    camera.backgroundColor = skyHorizon;
+    camera.backgroundTopColor = skyTop;
+    cameraObject.transform().setPosition(glm::vec3(0.f, 0.f, 0.f) + cameraOffset);
+    cameraObject.transform().lookAt({0.f, 0.f, cameraLookAhead});
+
+    GameObject& lightObject = scene.createGameObject("Directional Light");
+    auto& light = lightObject.addComponent<Light>();
+    light.color = {1.f, 0.96f, 0.9f};
+    lightObject.transform().setEulerAngles({50.f, 30.f, 0.f});
+
+    GameObject& managerObject = scene.createGameObject("Game Manager");
+    auto& manager = managerObject.addComponent<gameManager_GameSide>();
+    auto& counter = managerObject.addComponent<game_collectablesCounter>();
+    manager.gameCamera = Ref<GameObject>(cameraObject);
+    manager.GCC = Ref<game_collectablesCounter>(counter);
+    counter.game_mgr_gameside = Ref<gameManager_GameSide>(manager);
+    counter.speedIncreaseMilestone = speedIncreaseMilestone;
+    counter.maxSpeedIncreaseCount = maxSpeedIncreaseCount;
+    counter.powerUpInstantiationMilestone = firstPowerUpMilestone;
+
+    GameObject& trackObject = scene.createGameObject("Ball Track");
+    trackObject.transform().setPosition(ballStart);
+    auto& track = trackObject.addComponent<ballTrackManager>();
+    trackObject.addComponent<returnToInitChecker>();
+    track.normalBounceTrackPoints = normalBounceTrackPoints;
+    track.powerupBounceTrackPoints = powerupBounceTrackPoints;
+    track.maxControlPointXDelta = maxControlPointXDelta;
+    track.speedOfTrackChangeSmooth = speedOfTrackChangeSmooth;
+    track.YPositionAtfloorLevel = 0.f;
+
+    GameObject& ballObject = scene.createGameObject("Ball");
+    ballObject.transform().setPosition(ballStart);
+    ballObject.setTag("Player");
+    ballObject.addComponent<SphereCollider>(0.5f);
+    auto& body = ballObject.addComponent<Rigidbody>();
+    body.setKinematic(true);
+    ballObject.addComponent<AudioSource>();
+    // The ball moves back with the world at once (not only at its next flight step), so groups
+    // that measure their distance to it later in the same frame see where it really is.
+    ballObject.addComponent<returnToInitChecker>();
+    auto& ball = ballObject.addComponent<ballBounceController>();
+    ball.bounceDuration = bounceDuration;
+    ball.bounceDurationOnPowerUp = bounceDurationOnPowerUp;
+    ball.bounceDelay = bounceDelay;
+    for (const Color& colour : skinColours)
+        ball.allBallSkins.push_back(ballSkinTemplate(colour));
+    ball.ballBounceSound = SoundLibrary::get(SoundId::Hop);
+    ball.ballDeathSound = SoundLibrary::get(SoundId::Death);
+    ball.movementTrackManager = Ref<ballTrackManager>(track);
+    ball.GCC = Ref<game_collectablesCounter>(counter);
+    ball.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    track.ballController = Ref<ballBounceController>(ball);
+    manager.Ball = Ref<GameObject>(ballObject);
+
+    GameObject& touchdown = scene.createGameObject("Touchdown Effect");
+    ball.ballTouchdownEffect = Ref<ParticleSystem>(touchdown.addComponent<ParticleSystem>(touchdownBurst()));
+    GameObject& powerJump = scene.createGameObject("Power Jump Effect", &ballObject.transform());
+    ball.powerJumpEffect = Ref<ParticleSystem>(powerJump.addComponent<ParticleSystem>(touchdownBurst()));
+
+    GameObject& spawnerObject = scene.createGameObject("Box Spawner");
+    auto& spawner = spawnerObject.addComponent<boxSpawner>();
+    BoxGroupLook look;
+    look.boxHalfSpacing = boxHalfSpacing;
+    spawner.boxGroupPrefab = makeBoxGroupTemplate(look);
+    spawner.farthestWorldPoint = farthestWorldPoint;
+    spawner.GCC = Ref<game_collectablesCounter>(counter);
+    spawner.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    manager.BoxSpawner = Ref<boxSpawner>(spawner);
+    counter.BoxSpawner = Ref<boxSpawner>(spawner);
+    ball.box_Spawner = Ref<boxSpawner>(spawner);
+
+    // ---- HUD and menus ----
+    GameObject& canvasObject = scene.createGameObject("Canvas");
+    canvasObject.addComponent<Canvas>();
+    Transform& canvas = canvasObject.transform();
+    canvas.anchorMin = {0.f, 0.f};
+    canvas.anchorMax = {1.f, 1.f};
+
+    GameObject& hud = uiObject(scene, "HUD", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {1080.f, 1920.f});
+    hud.transform().anchorMin = {0.f, 0.f};
+    hud.transform().anchorMax = {1.f, 1.f};
+    hud.transform().sizeDelta = {0.f, 0.f};
+    manager.NonPauseMenu = Ref<GameObject>(hud);
+    Text& score = label(scene, "Score", hud.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}, "0",
+                        scoreFontSize);
+    score.color = {1.f, 1.f, 1.f, 1.f};
+    counter.ScoreCounter_TextGraphic = Ref<Text>(score);
+    Text& bonus = label(scene, "Score Bonus", score.transform(), {0.5f, 0.5f}, {40.f, 0.f}, {300.f, 100.f},
+                        "+10", labelFontSize);
+    bonus.color = {1.f, 0.95f, 0.4f, 1.f};
+    counter.scoreBonusTextObject = Ref<GameObject>(bonus.gameObject());
+    Text& coins = label(scene, "iCoins", hud.transform(), {1.f, 1.f}, {-40.f, -60.f}, {300.f, 90.f}, "0",
+                        labelFontSize);
+    coins.align = TextAlign::right;
+    counter.InfinityCoinCounter_TextGraphic = Ref<Text>(coins);
+
+    GameObject& pauseButtonObject =
+        uiObject(scene, "Pause Button", hud.transform(), {0.f, 1.f}, {40.f, -40.f}, {150.f, 150.f});
+    Image& pauseImage = pauseButtonObject.addComponent<Image>();
+    pauseImage.sprite.shape = SpriteShape::icon;
+    pauseImage.sprite.icon = iconPause;
+    pauseButtonObject.addComponent<Button>().onClick.add(&manager, &gameManager_GameSide::Pause_Clicked);
+
+    JoyButton& left = steeringButton(scene, "Left Button", hud.transform(), 0.f, iconChevronLeft);
+    JoyButton& right = steeringButton(scene, "Right Button", hud.transform(), 1.f, iconChevronRight);
+    left.onButtonPressedDown.add(&ball, &ballBounceController::moveBallLeftClicked);
+    right.onButtonPressedDown.add(&ball, &ballBounceController::moveBallRightClicked);
+    ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
+
+    GameObject& swipeObject = uiObject(scene, "Swipe Sensor", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+    swipeObject.transform().anchorMin = {0.f, 0.f};
+    swipeObject.transform().anchorMax = {1.f, 1.f};
+    auto& swipe = swipeObject.addComponent<swipeController>();
+    swipe.minimumSwipingDistance = swipeDistanceOfScreenWidth * static_cast<float>(Input::screenSize().x);
+    Text& hint = label(scene, "Swipe Hint", swipeObject.transform(), {0.5f, 0.f}, {0.f, 480.f},
+                       {1000.f, 120.f}, "Swipe left or right to steer", labelFontSize);
+    swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
+    ball.SwipeSensor = Ref<swipeController>(swipe);
+
+    Text& countdown = label(scene, "Countdown", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 400.f}, "3", 300.f);
+    countdown.color = {1.f, 1.f, 1.f, 1.f};
+    manager.unfreezingCountdownText = Ref<Text>(countdown);
+
+    GameObject& pauseMenu = uiObject(scene, "Pause Menu", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
+    panelImage(pauseMenu, {1.f, 1.f, 1.f, 0.92f}, 60.f);
+    label(scene, "Title", pauseMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f}, "Paused", 100.f)
+        .color = {0.35f, 0.2f, 0.25f, 1.f};
+    textButton(scene, "Resume", pauseMenu.transform(), {0.f, 20.f}, "Resume")
+        .onClick.add(&manager, &gameManager_GameSide::ResumeGame_Clicked);
+    textButton(scene, "Home", pauseMenu.transform(), {0.f, -200.f}, "Home")
+        .onClick.add(&manager, &gameManager_GameSide::EndGame_Clicked);
+    manager.PauseMenu = Ref<GameObject>(pauseMenu);
+
+    GameObject& endMenu = uiObject(scene, "Game End Menu", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
+    panelImage(endMenu, {1.f, 1.f, 1.f, 0.92f}, 60.f);
+    label(scene, "Title", endMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f}, "Game Over", 100.f)
+        .color = {0.35f, 0.2f, 0.25f, 1.f};
+    textButton(scene, "Replay", endMenu.transform(), {0.f, 20.f}, "Replay")
+        .onClick.add(&manager, &gameManager_GameSide::ReplayGame_Clicked);
+    textButton(scene, "Home", endMenu.transform(), {0.f, -200.f}, "Home")
+        .onClick.add(&manager, &gameManager_GameSide::EndGame_Clicked);
+    manager.GameEndMenu = Ref<GameObject>(endMenu);
+
+    GameObject& rating = uiObject(scene, "Rating Dialog", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
+    panelImage(rating, {1.f, 0.97f, 0.93f, 1.f}, 60.f);
+    label(scene, "Title", rating.transform(), {0.5f, 1.f}, {0.f, -150.f}, {820.f, 200.f},
+          "New best! Enjoying Hopline?", 70.f)
+        .color = {0.35f, 0.2f, 0.25f, 1.f};
+    textButton(scene, "Rate", rating.transform(), {0.f, -60.f}, "Rate it")
+        .onClick.add(&manager, &gameManager_GameSide::RateGame);
+    textButton(scene, "Not Now", rating.transform(), {0.f, -260.f}, "Not now")
+        .onClick.add(&manager, &gameManager_GameSide::CancelRating);
+    rating.setActive(false);
+    manager.RatingDialogBox = Ref<GameObject>(rating);
+
+    (void)noRotation;
+}
+
+} // namespace game

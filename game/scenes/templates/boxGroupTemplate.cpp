@@ -1,0 +1,86 @@
+#include "game/scenes/templates/boxGroupTemplate.hpp"
+
+#include "game/content/meshLibrary.hpp"
+#include "game/flow/returnToInitChecker.hpp"
+#include "game/world/boxGroupProperty.hpp"
+#include "game/world/boxPlatform.hpp"
+#include "platform/physics/boxCollider.hpp"
+#include "platform/physics/layerMask.hpp"
+#include "platform/render/meshRenderer.hpp"
+
+#include <array>
+
+namespace game {
+namespace {
+
+// One box colour per world type (the world shop's order): cream, white, dark neon, ice blue,
+// terracotta, moss.
+struct BoxColours {
+    Color body;
+    glm::vec3 emission;
+};
+constexpr std::array<BoxColours, 6> boxColoursByWorldType{{
+    {{1.00f, 0.94f, 0.84f, 1.f}, {0.f, 0.f, 0.f}},
+    {{0.97f, 0.99f, 1.00f, 1.f}, {0.f, 0.f, 0.f}},
+    {{0.16f, 0.12f, 0.26f, 1.f}, {0.45f, 0.05f, 0.55f}},
+    {{0.72f, 0.88f, 1.00f, 1.f}, {0.f, 0.f, 0.f}},
+    {{0.80f, 0.45f, 0.30f, 1.f}, {0.f, 0.f, 0.f}},
+    {{0.45f, 0.62f, 0.33f, 1.f}, {0.f, 0.f, 0.f}},
+}};
+
+std::vector<Material> boxMaterials() {
+    std::vector<Material> materials;
+    for (const BoxColours& colours : boxColoursByWorldType) {
+        Material m;
+        m.color = colours.body;
+        m.emission = colours.emission;
+        m.gloss = 0.3f;
+        m.rim = 0.15f;
+        materials.push_back(m);
+    }
+    return materials;
+}
+
+boxPlatform& makeBox(Scene& scene, GameObject& group, const char* name, float x, const BoxGroupLook& look) {
+    GameObject& box = scene.createGameObject(name, &group.transform());
+    box.setLayer(boxLayer);
+    box.transform().setLocalPosition({x, look.boxCentreY, 0.f});
+    box.addComponent<BoxCollider>(look.boxSize);
+    GameObject& body = scene.createGameObject("Body", &box.transform());
+    auto& renderer = body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PlatformBox), Material{});
+    auto& platform = box.addComponent<boxPlatform>();
+    platform.boxBody = Ref<GameObject>(body);
+    platform.boxPlatformMaterialTypes = boxMaterials();
+    renderer.setMaterial(platform.boxPlatformMaterialTypes.front());
+    return platform;
+}
+
+} // namespace
+
+void nameBoxLayers() {
+    LayerMask::setLayerName(boxLayer, boxLayerName);
+    LayerMask::setLayerName(boxGroupLayer, boxGroupLayerName);
+}
+
+ObjectTemplate makeBoxGroupTemplate(const BoxGroupLook& look) {
+    return [look](Scene& scene) -> GameObject& {
+        GameObject& group = scene.createGameObject("Box Group");
+        group.setLayer(boxGroupLayer);
+        // Only the power-up look-ahead ray uses it: a trigger, so a falling ball passes through.
+        auto& area = group.addComponent<BoxCollider>(
+            glm::vec3(2.f * look.boxHalfSpacing + look.boxSize.x, look.boxSize.y, look.boxSize.z),
+            glm::vec3(0.f, look.boxCentreY, 0.f));
+        area.setTrigger(true);
+        group.addComponent<returnToInitChecker>();
+        auto& property = group.addComponent<boxGroupProperty>();
+        boxPlatform& left = makeBox(scene, group, "Left Box", -look.boxHalfSpacing, look);
+        boxPlatform& right = makeBox(scene, group, "Right Box", look.boxHalfSpacing, look);
+        left.parentBoxGroup = Ref<boxGroupProperty>(property);
+        right.parentBoxGroup = Ref<boxGroupProperty>(property);
+        property.leftBox = Ref<boxPlatform>(left);
+        property.rightBox = Ref<boxPlatform>(right);
+        return group;
+    };
+}
+
+} // namespace game

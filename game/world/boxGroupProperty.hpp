@@ -1,0 +1,59 @@
+#pragma once
+// One box group of the track: a left and a right landing box, of which it shows one or both,
+// and what each carries. It decides its layout at its start (so it sees what the spawner set
+// after creating it), and once it lies 15 units behind the ball it lays its successor and goes.
+
+#include "game/prelude.hpp"
+#include "game/world/spawnableObstacle.hpp"
+#include "platform/core/core.hpp"
+
+#include <vector>
+
+namespace game {
+
+class boxPlatform;
+class boxSpawner;
+class returnToInitChecker;
+
+class boxGroupProperty : public Component {
+  public:
+    enum class BoxGroupState { bothSidesOn = 0, leftSideOn = 1, rightSideOn = 2 };
+
+    BoxGroupState boxGroupState = BoxGroupState::bothSidesOn;
+    bool isStarterBoxGroup = false;
+    Ref<boxPlatform> rightBox;
+    Ref<boxPlatform> leftBox;
+    int currentWorldType = 0;
+    ObjectTemplate InfinityCoinObject;
+    ObjectTemplate powerUpObject;
+    Ref<boxSpawner> BoxSpawner;
+    Ref<returnToInitChecker> ReturnToInitChecker;
+    Ref<Transform> theBallTransform;
+    Ref<boxGroupProperty> boxGroupBeforeThis;
+    Ref<boxGroupProperty> boxGroupAfterThis;
+    Ref<GameObject> ObstacleGameObject;
+    Ref<GameObject> NonObstacleObject;
+    // Keeps the obstacle side's result (a pickup roll never overwrites it), so the next group,
+    // the ball's landing bump and the safe-making all see whether this group carries an obstacle.
+    SpawnableObstacle spawnedObstacle = SpawnableObstacle::nothing;
+    std::vector<SpawnableObstacle> obstaclesToChoose;
+    float distanceBetweenObjectAndBall = 0.f;
+
+    void awake() override;
+    void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    void makeBoxGroupSafe_Event();
+    void prepareForBallPowerupLanding();
+    void ActivatePlatform(boxPlatform& platform);
+    void spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject);
+
+  private:
+    void findBall(const char* missingMessage);
+    void unlinkFromSpawner();
+};
+
+using BoxGroupState = boxGroupProperty::BoxGroupState;
+
+} // namespace game

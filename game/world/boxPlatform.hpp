@@ -1,0 +1,29 @@
+#pragma once
+// One landing box of a box group: its body takes the run's world look, and it rolls what it
+// carries (a box obstacle or a pickup) when its group starts.
+
+#include "game/prelude.hpp"
+#include "game/world/spawnableObstacle.hpp"
+#include "platform/core/core.hpp"
+#include "platform/render/material.hpp"
+
+#include <vector>
+
+namespace game {
+
+class boxGroupProperty;
+class innerRingBumper; // the landing ring's bump, a later step
+
+class boxPlatform : public Component {
+  public:
+    Ref<GameObject> boxBody;
+    std::vector<Material> boxPlatformMaterialTypes; // indexed by world type
+    Ref<innerRingBumper> innerRingBumperProperty;
+    Ref<boxGroupProperty> parentBoxGroup;
+    std::vector<SpawnableObstacle> obstaclesToChoose;
+
+    void SpawnSingleObstacle(bool maySpawnCollectable);
+    void changeMaterials(int currentWorldTypeID);
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#include "game/world/boxSpawner.hpp"
+
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr int scoreAboveWhichObstaclesAppear = 40;
+
+} // namespace
+
+void boxSpawner::awake() {
+    canSpawnBoxObstacle = false;
+}
+
+void boxSpawner::start() {
+    spawnPosition = transform().position();
+    if (gameManager_GameSide* manager = gameManagerGameSide.get())
+        currentWorldType = manager->currentWorldType();
+    for (int i = 0; i < groupsAtStart; ++i)
+        spawnBoxGroup(i < starterGroups);
+}
+
+void boxSpawner::spawnBoxGroup(bool isStarterBox) {
+    if (!boxGroupPrefab) {
+        Log::error("boxSpawner: no box group template");
+        return;
+    }
+    const game_collectablesCounter* counter = GCC.get();
+    if (!canSpawnBoxObstacle && counter && counter->countedScore > scoreAboveWhichObstaclesAppear)
+        canSpawnBoxObstacle = true;
+    if (newBoxGroupObject) oldBoxGroupObject = newBoxGroupObject;
+
+    GameObject& group = instantiate(boxGroupPrefab, spawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
+    newBoxGroupObject = Ref<GameObject>(group);
+    boxGroupProperty* created = group.getComponent<boxGroupProperty>();
+    if (!created) {
+        Log::error("boxSpawner: the box group template has no boxGroupProperty");
+        return;
+    }
+    created->currentWorldType = currentWorldType;
+    created->isStarterBoxGroup = isStarterBox;
+    if (GameObject* old = oldBoxGroupObject.get()) {
+        if (boxGroupProperty* before = old->getComponent<boxGroupProperty>()) {
+            created->boxGroupBeforeThis = Ref<boxGroupProperty>(before);
+            before->boxGroupAfterThis = Ref<boxGroupProperty>(created);
+        }
+    }
+
+    if (spawnPosition.z >= farthestWorldPoint) {
+        if (gameManager_GameSide* manager = gameManagerGameSide.get())
+            manager->worldIsAtFarthestPoint(farthestWorldPoint);
+        else
+            Log::warning("boxSpawner: no run manager to move the world back");
+        spawnPosition = {0.f, 0.f, groupStep};
+    } else {
+        spawnPosition += glm::vec3(0.f, 0.f, groupStep);
+    }
+}
+
+void boxSpawner::callTutorial() {
+    // tutorialManager->showTutorial(tutorialStepsDoneCount) once the tutorial is in the scene.
+    Log::info("boxSpawner: no tutorial in this scene for step " + std::to_string(tutorialStepsDoneCount_));
+}
+
+bool boxSpawner::completedTutorialStep(BoxGroupState tutorialPassed) {
+    if (tutorialPassed != currentTutorialChallenge_) return false;
+    if (tutorialStepsDoneCount_ == 0) {
+        currentTutorialChallenge_ = BoxGroupState::leftSideOn;
+        tutorialStepsDoneCount_ = 1;
+        return true;
+    }
+    tutorialStepsDoneCount_ = 2;
+    // tutorialManager->playerCompletedTutorial() joins with the tutorial.
+    return false;
+}
+
+} // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// A loaded "GameScene" with handles on the run's main components, for the run's scene tests.
+
+#include "game/ball/ballBounceController.hpp"
+#include "game/ball/ballTrackManager.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/world/boxGroupProperty.hpp"
+#include "game/world/boxPlatform.hpp"
+#include "game/world/boxSpawner.hpp"
+#include "tests/support/testGame.hpp"
+
+#include <vector>
+
+namespace runtest {
+
+using namespace game;
+
+struct RunFixture {
+    testsupport::TestGame game;
+
+    // controlType 1 = the two buttons (the first-run value), 0 = swipes.
+    explicit RunFixture(int controlType = 1) {
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::ControlType, controlType);
+    }
+
+    void load() { game.loadScene("GameScene"); }
+
+    gameManager_GameSide& manager() const { return *component<gameManager_GameSide>("Game Manager"); }
+    game_collectablesCounter& counter() const { return *component<game_collectablesCounter>("Game Manager"); }
+    ballBounceController& ball() const { return *component<ballBounceController>("Ball"); }
+    ballTrackManager& track() const { return *component<ballTrackManager>("Ball Track"); }
+    boxSpawner& spawner() const { return *component<boxSpawner>("Box Spawner"); }
+
+    std::vector<boxGroupProperty*> groups() const {
+        return platform::Engine::current().findObjectsOfType<boxGroupProperty>();
+    }
+    boxGroupProperty* groupAtZ(float z) const {
+        for (boxGroupProperty* g : groups())
+            if (std::abs(g->transform().position().z - z) < 0.01f) return g;
+        return nullptr;
+    }
+
+    // Steps until the ball is in flight at progress `t` or beyond.
+    bool flyTo(float t) {
+        return game.stepUntil([&] { return ball().canBounce && ball().t >= t; }, 5.f);
+    }
+    // Steps until the flight in progress has landed (the landing pause began).
+    bool land() {
+        return game.stepUntil([&] { return !ball().canBounce; }, 5.f);
+    }
+
+    template <class T>
+    T* component(const char* object) const {
+        platform::GameObject* o = game.find(object);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+};
+
+} // namespace runtest
