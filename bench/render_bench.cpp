@@ -39,6 +39,7 @@ void FrameBatching(benchmark::State& state) {
     Font font;
     font.load(FontPaths::defaults());
     FrameBatcher batcher;
+    batcher.build(scene.frame, &font); // first-use glyph baking is start-up work, not frame work
     for (auto _ : state) {
         batcher.build(scene.frame, &font);
         benchmark::DoNotOptimize(batcher.uiVertices().data());
@@ -71,6 +72,8 @@ void GlFrame(benchmark::State& state) {
     font->load(FontPaths::defaults());
     GlRenderDevice device(font, [&] { return window->drawableSize(); });
     GlRenderDevice::Image image;
+    device.renderToImage(scene.frame, scale,
+                         image); // uploads meshes and bakes glyphs once, outside the timing
     double deviceMs = 0.0;
     for (auto _ : state) {
         device.renderToImage(scene.frame, scale, image);
