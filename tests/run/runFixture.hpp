@@ -27,6 +27,8 @@ struct RunFixture {
     }
 
     void load() { game.loadScene("GameScene"); }
+    // The spawner lays its groups in the first frame; they choose their layouts in the second.
+    void startGroups() { game.step(2); }
 
     gameManager_GameSide& manager() const { return *component<gameManager_GameSide>("Game Manager"); }
     game_collectablesCounter& counter() const { return *component<game_collectablesCounter>("Game Manager"); }

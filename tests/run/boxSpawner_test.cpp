@@ -1,0 +1,155 @@
+// The file of box groups: what a player sees laid ahead, how it changes as the score grows, and
+// how a continue makes it safe.
+
+#include "tests/run/runFixture.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace runtest;
+
+namespace {
+
+bool shows(const Ref<boxPlatform>& box) {
+    return box && box->gameObject().activeSelf();
+}
+
+bool carriesSomething(const boxGroupProperty& g) {
+    return g.ObstacleGameObject || g.NonObstacleObject;
+}
+
+// A visible stand-in for the obstacle template of a later step, so the rolls can be seen.
+GameObject& markerObstacle(Scene& scene) {
+    return scene.createGameObject("Test Obstacle");
+}
+
+TEST(BoxSpawner, LaysFifteenGroupsSixApartAndTheFirstElevenAreSafe) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        RunFixture run;
+        platform::Random::setSeed(seed);
+        run.load();
+        run.spawner().BoxObstacle = markerObstacle;
+        boxSpawner::canSpawnBoxObstacle = true; // even then the starters stay clear
+        run.startGroups();
+
+        std::vector<boxGroupProperty*> groups = run.groups();
+        ASSERT_EQ(groups.size(), 15u);
+        std::sort(groups.begin(), groups.end(),
+                  [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
+        for (size_t i = 0; i < groups.size(); ++i) {
+            const boxGroupProperty& g = *groups[i];
+            EXPECT_FLOAT_EQ(g.transform().position().z, 6.f * static_cast<float>(i));
+            EXPECT_EQ(g.boxGroupBeforeThis.get(), i ? groups[i - 1] : nullptr);
+            EXPECT_EQ(g.boxGroupAfterThis.get(), i + 1 < groups.size() ? groups[i + 1] : nullptr);
+            if (i < 11) {
+                EXPECT_TRUE(shows(g.leftBox) && shows(g.rightBox)) << "starter group " << i;
+                EXPECT_EQ(g.boxGroupState, BoxGroupState::bothSidesOn);
+                EXPECT_FALSE(carriesSomething(g));
+            }
+        }
+    }
+}
+
+TEST(BoxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo) {
+    RunFixture run;
+    run.load();
+    run.spawner().BoxObstacle = markerObstacle;
+    run.startGroups();
+    boxSpawner::canSpawnBoxObstacle = true;
+
+    int withObstacle = 0;
+    for (int i = 0; i < 300; ++i) {
+        run.spawner().spawnBoxGroup(false);
+        run.game.step(); // the new group starts
+        auto* newest = run.spawner().newBoxGroupObject->getComponent<boxGroupProperty>();
+        const bool obstacle = static_cast<bool>(newest->ObstacleGameObject);
+        EXPECT_EQ(newest->spawnedObstacle == SpawnableObstacle::boxObstacle, obstacle);
+        if (newest->boxGroupState != BoxGroupState::bothSidesOn) {
+            EXPECT_FALSE(obstacle);
+        }
+        if (obstacle) {
+            ++withObstacle;
+            // One obstacle side and one pickup side: the obstacle never shares its box with a pickup.
+            EXPECT_NE(newest->ObstacleGameObject->transform().parent(),
+                      newest->NonObstacleObject ? newest->NonObstacleObject->transform().parent() : nullptr);
+        }
+    }
+    // Two-box groups are a third; half of their obstacle rolls place one.
+    EXPECT_NEAR(withObstacle / 300.0, 1.0 / 6.0, 0.06);
+}
+
+TEST(BoxSpawner, BoxObstaclesAreAllowedOnceAGroupIsLaidAboveFortyPoints) {
+    RunFixture run;
+    run.load();
+    run.startGroups();
+    EXPECT_FALSE(boxSpawner::canSpawnBoxObstacle);
+    run.counter().countedScore = 40;
+    run.spawner().spawnBoxGroup(false);
+    EXPECT_FALSE(boxSpawner::canSpawnBoxObstacle);
+    run.counter().countedScore = 41;
+    run.spawner().spawnBoxGroup(false);
+    EXPECT_TRUE(boxSpawner::canSpawnBoxObstacle);
+}
+
+TEST(BoxSpawner, GroupsFallingBehindAreReplacedSoFifteenStayAhead) {
+    RunFixture run;
+    run.load();
+    run.game.stepSeconds(3.f);
+    ASSERT_GE(run.counter().countedScore, 4);
+    EXPECT_EQ(run.groups().size(), 15u);
+    const float ballZ = run.ball().transform().position().z;
+    for (boxGroupProperty* g : run.groups())
+        EXPECT_GE(g->transform().position().z - ballZ, -15.f);
+}
+
+TEST(BoxSpawner, MakingSafeShowsBothBoxesAndHidesObstaclesButKeepsPickups) {
+    RunFixture run;
+    run.load();
+    run.spawner().BoxObstacle = markerObstacle;
+    run.startGroups();
+    boxSpawner::canSpawnBoxObstacle = true;
+    for (int i = 0; i < 60; ++i)
+        run.spawner().spawnBoxGroup(false);
+    run.game.step();
+
+    std::vector<Ref<GameObject>> obstacles;
+    for (boxGroupProperty* g : run.groups())
+        if (g->ObstacleGameObject) obstacles.push_back(g->ObstacleGameObject);
+    ASSERT_FALSE(obstacles.empty());
+
+    run.manager().PrepareGameForContinuation();
+    for (boxGroupProperty* g : run.groups()) {
+        EXPECT_TRUE(shows(g->leftBox) && shows(g->rightBox));
+        EXPECT_EQ(g->spawnedObstacle, SpawnableObstacle::nothing);
+    }
+    for (const Ref<GameObject>& o : obstacles)
+        EXPECT_FALSE(o->activeSelf());
+}
+
+TEST(BoxSpawner, ThePowerUpLandingClearingAlsoHidesThePickup) {
+    RunFixture run;
+    run.load();
+    run.startGroups();
+    boxGroupProperty& g = *run.groups().front();
+    GameObject& pickup = platform::createGameObject("Pickup", &g.transform());
+    g.NonObstacleObject = Ref<GameObject>(pickup);
+    g.prepareForBallPowerupLanding();
+    EXPECT_FALSE(pickup.activeSelf());
+    EXPECT_EQ(g.boxGroupState, BoxGroupState::bothSidesOn);
+}
+
+TEST(BoxSpawner, TutorialAsksForARightThenALeftGroup) {
+    RunFixture run;
+    run.load();
+    run.startGroups();
+    boxSpawner& s = run.spawner();
+    EXPECT_FALSE(s.completedTutorialStep(BoxGroupState::leftSideOn));
+    EXPECT_EQ(s.tutorialStepsDoneCount(), 0);
+    EXPECT_TRUE(s.completedTutorialStep(BoxGroupState::rightSideOn));
+    EXPECT_EQ(s.currentTutorialChallenge(), BoxGroupState::leftSideOn);
+    EXPECT_FALSE(s.completedTutorialStep(BoxGroupState::rightSideOn));
+    EXPECT_FALSE(s.completedTutorialStep(BoxGroupState::leftSideOn));
+    EXPECT_EQ(s.tutorialStepsDoneCount(), 2);
+}
+
+} // namespace
