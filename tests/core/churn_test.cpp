@@ -26,7 +26,7 @@ class Churner : public Component {
     }
     Routine wander() {
         for (int i = 0; i < 5; ++i) {
-            co_await waitForSeconds(Random::range(0.f, 0.1f));
+            co_await waitForSeconds(float(dice->below(100)) / 1000.f);
             act();
         }
     }
