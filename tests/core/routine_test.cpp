@@ -39,8 +39,11 @@ TEST(Routines, StartedInUpdateRunsToItsFirstWaitAtOnce) {
     host.startInUpdate = countDown;
     engine.tick(frame);
     EXPECT_THAT(host.steps, ElementsAre("update:start", "3", "update:started"));
-    for (int i = 0; i < 60; ++i)
+    // One second of 1/60 s frames: the wait ends in the 60th frame after it began, not before.
+    for (int i = 0; i < 59; ++i)
         engine.tick(frame);
+    EXPECT_EQ(host.steps.size(), 3u);
+    engine.tick(frame);
     EXPECT_THAT(host.steps, ElementsAre("update:start", "3", "update:started", "2"));
 }
 
