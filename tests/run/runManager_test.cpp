@@ -63,22 +63,16 @@ TEST(RunManager, APauseDuringTheCountdownKeepsTheGameFrozenUntilAFreshCountdownE
 }
 
 TEST(RunManager, LosingTheForegroundPausesOnlyWhileTheBallIsInPlay) {
-    RunFixture run;
-    run.load();
-    run.game.step(5);
-    run.game.setApplicationFocus(false);
-    run.game.step();
-    EXPECT_TRUE(run.game.find("Canvas/Pause Menu")->activeSelf());
-    EXPECT_EQ(Time::timeScale(), 0.f);
-
-    RunFixture lost;
-    lost.load();
-    lost.game.step(5);
-    lost.manager().ballDestroyed();
-    lost.game.setApplicationFocus(false);
-    lost.game.step();
-    EXPECT_FALSE(lost.game.find("Canvas/Pause Menu")->activeSelf());
-    EXPECT_EQ(Time::timeScale(), 1.f);
+    for (bool lost : {false, true}) {
+        RunFixture run;
+        run.load();
+        run.game.step(5);
+        if (lost) run.manager().ballDestroyed();
+        run.game.setApplicationFocus(false);
+        run.game.step();
+        EXPECT_EQ(run.game.find("Canvas/Pause Menu")->activeSelf(), !lost);
+        EXPECT_EQ(Time::timeScale(), lost ? 1.f : 0.f);
+    }
 }
 
 TEST(RunManager, TutorialFreezeWithoutCountdownResumesAtOnce) {
