@@ -102,6 +102,11 @@ struct Font::Face {
     float scale = 0.f;                                // font units → bake pixels
     float ascent = 0.f, descent = 0.f, lineGap = 0.f; // bake pixels
     std::unordered_map<char32_t, Glyph> glyphs;
+    struct Char {
+        char32_t cp;
+        const Glyph* glyph; // null where the face has no glyph
+    };
+    std::vector<Char> chars;
     GlyphAtlas atlas;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     bool atlasFullLogged = false;
@@ -152,40 +157,45 @@ struct Font::Face {
         return true;
     }
 
-    const Glyph* glyph(char32_t cp) {
+    // The glyph of `cp` with its metrics (null when the face lacks it); `bake` also puts its
+    // distance field into the atlas. Measuring needs only metrics, so headless layout never bakes.
+    const Glyph* glyph(char32_t cp, bool bake) {
         if (!ok) return nullptr;
-        auto found = glyphs.find(cp);
-        if (found != glyphs.end()) return found->second.index ? &found->second : nullptr;
-        Glyph g;
-        g.index = glyphIndex(cp);
-        if (!g.index) {
-            glyphs.emplace(cp, g);
-            return nullptr;
+        auto [it, inserted] = glyphs.try_emplace(cp);
+        Glyph& g = it->second;
+        if (inserted) {
+            g.index = glyphIndex(cp);
+            if (g.index) {
+                int advance = 0, bearing = 0;
+                stbtt_GetGlyphHMetrics(&info, g.index, &advance, &bearing);
+                g.advance = advance * scale;
+            }
         }
-        int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&info, g.index, &advance, &bearing);
-        g.advance = advance * scale;
+        if (!g.index) return nullptr;
+        if (bake && !g.baked) bakeBitmap(g);
+        return &g;
+    }
+
+    void bakeBitmap(Glyph& g) {
+        g.baked = true;
         int w = 0, h = 0, xoff = 0, yoff = 0;
         unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, g.index, sdfPadding, 128, 128.f / sdfPadding, &w,
                                                &h, &xoff, &yoff);
-        if (sdf) {
-            glm::ivec2 pos;
-            if (allocate({w, h}, pos)) {
-                for (int row = 0; row < h; ++row)
-                    std::memcpy(&atlas.pixels[static_cast<size_t>(pos.y + row) * atlas.width + pos.x],
-                                sdf + static_cast<size_t>(row) * w, static_cast<size_t>(w));
-                g.size = {w, h};
-                g.atlasPos = pos;
-                g.offset = {static_cast<float>(xoff), static_cast<float>(-yoff - h)};
-                ++atlas.revision;
-            } else if (!atlasFullLogged) {
-                atlasFullLogged = true;
-                Log::warning("font: the " + name + " glyph atlas is full; further characters will not draw");
-            }
-            stbtt_FreeSDF(sdf, nullptr);
+        if (!sdf) return; // blank glyphs (space) have nothing to draw
+        glm::ivec2 pos;
+        if (allocate({w, h}, pos)) {
+            for (int row = 0; row < h; ++row)
+                std::memcpy(&atlas.pixels[static_cast<size_t>(pos.y + row) * atlas.width + pos.x],
+                            sdf + static_cast<size_t>(row) * w, static_cast<size_t>(w));
+            g.size = {w, h};
+            g.atlasPos = pos;
+            g.offset = {static_cast<float>(xoff), static_cast<float>(-yoff - h)};
+            ++atlas.revision;
+        } else if (!atlasFullLogged) {
+            atlasFullLogged = true;
+            Log::warning("font: the " + name + " glyph atlas is full; further characters will not draw");
         }
-        g.baked = true;
-        return &glyphs.emplace(cp, g).first->second;
+        stbtt_FreeSDF(sdf, nullptr);
     }
 
     float kern(const Glyph* previous, const Glyph* next) const {
@@ -212,13 +222,13 @@ Font::Font() {
 
 Font::~Font() = default;
 
-bool Font::load(const FontPaths& paths) {
+bool Font::load(const FontPaths& paths, bool bakeAscii) {
     const bool text = face(FontFace::text).load(paths.text);
     const bool icons = face(FontFace::icons).load(paths.icons);
-    if (text) {
+    if (text && bakeAscii) {
         // Printable ASCII up front: nearly every frame needs digits and Latin letters.
         for (char32_t c = 0x20; c < 0x7F; ++c)
-            face(FontFace::text).glyph(c);
+            face(FontFace::text).glyph(c, true);
     }
     return text && icons;
 }
@@ -253,6 +263,10 @@ float Font::ascent(FontFace f, float fontSize) const {
 }
 
 TextLayoutResult Font::layout(const TextLayoutRequest& request, std::vector<GlyphQuad>& out) {
+    return layoutInto(request, &out);
+}
+
+TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<GlyphQuad>* out) {
     Face& fc = face(request.face);
     TextLayoutResult result;
     if (!fc.ok || request.text.empty() || !(request.fontSize > 0.f)) return result;
@@ -261,16 +275,12 @@ TextLayoutResult Font::layout(const TextLayoutRequest& request, std::vector<Glyp
     const float maxWidth = request.wrap && request.boxSize.x > 0.f ? request.boxSize.x / s : 0.f;
 
     // Decode once, remembering each character's glyph (null for characters the face lacks).
-    struct Char {
-        char32_t cp;
-        const Face::Glyph* glyph;
-    };
-    std::vector<Char> chars;
-    chars.reserve(request.text.size());
+    std::vector<Face::Char>& chars = fc.chars; // reused: a steady frame lays out text without allocating
+    chars.clear();
     for (size_t pos = 0; pos < request.text.size();) {
         const char32_t c = decodeUtf8(request.text, pos);
         if (c == U'\r') continue;
-        chars.push_back({c, c == U'\n' ? nullptr : fc.glyph(c)});
+        chars.push_back({c, c == U'\n' ? nullptr : fc.glyph(c, out != nullptr)});
     }
 
     // Advance of character i on a line that starts at `lineBegin` (no kerning across a break).
@@ -360,7 +370,7 @@ TextLayoutResult Font::layout(const TextLayoutRequest& request, std::vector<Glyp
             const Face::Glyph* g = chars[i].glyph;
             if (!g) continue;
             if (i > line.begin) x += fc.kern(chars[i - 1].glyph, g) * s;
-            if (g->size.x > 0) out.push_back(fc.quad(*g, {x, baseline}, s));
+            if (out && g->size.x > 0) out->push_back(fc.quad(*g, {x, baseline}, s));
             x += g->advance * s;
         }
         baseline -= lineH;
@@ -371,20 +381,18 @@ TextLayoutResult Font::layout(const TextLayoutRequest& request, std::vector<Glyp
 }
 
 glm::vec2 Font::measure(std::string_view utf8, float fontSize, FontFace f, float wrapWidth) {
-    thread_local std::vector<GlyphQuad> scratch;
-    scratch.clear();
     TextLayoutRequest request;
     request.text = utf8;
     request.face = f;
     request.fontSize = fontSize;
     request.boxSize = {wrapWidth, 0.f};
     request.wrap = wrapWidth > 0.f;
-    return layout(request, scratch).size;
+    return layoutInto(request, nullptr).size;
 }
 
 bool Font::fitGlyph(FontFace f, char32_t codepoint, glm::vec2 boxSize, GlyphQuad& out) {
     Face& fc = face(f);
-    const Face::Glyph* g = fc.glyph(codepoint);
+    const Face::Glyph* g = fc.glyph(codepoint, true);
     if (!g || g->size.x <= 2 * sdfPadding || g->size.y <= 2 * sdfPadding) return false;
     const glm::vec2 ink = glm::vec2(g->size - 2 * sdfPadding);
     const float s = std::min(boxSize.x / ink.x, boxSize.y / ink.y);

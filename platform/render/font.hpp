@@ -73,8 +73,9 @@ class Font {
     Font& operator=(const Font&) = delete;
 
     // Loads both faces; a face that cannot be read is logged and left empty (its text draws as
-    // nothing). True when both faces loaded.
-    bool load(const FontPaths& paths);
+    // nothing). True when both faces loaded. `bakeAscii` puts printable ASCII into the atlas at
+    // once (a renderer's start-up); headless users that only measure pass false.
+    bool load(const FontPaths& paths, bool bakeAscii = true);
     bool loaded(FontFace face) const;
 
     bool hasGlyph(FontFace face, char32_t codepoint) const;
@@ -87,6 +88,7 @@ class Font {
 
     // Lays out `request` into `out` (appended). Bakes characters not yet in the atlas.
     TextLayoutResult layout(const TextLayoutRequest& request, std::vector<GlyphQuad>& out);
+    // Size of the laid-out text; needs only metrics, so nothing is baked (cheap headless).
     glm::vec2 measure(std::string_view utf8, float fontSize, FontFace face = FontFace::text,
                       float wrapWidth = 0.f);
     // One glyph fitted (aspect kept) and centred in a box of `boxSize` — icons on buttons.
@@ -96,6 +98,7 @@ class Font {
 
   private:
     struct Face;
+    TextLayoutResult layoutInto(const TextLayoutRequest& request, std::vector<GlyphQuad>* out);
     Face& face(FontFace f) { return *faces_[static_cast<size_t>(f)]; }
     const Face& face(FontFace f) const { return *faces_[static_cast<size_t>(f)]; }
 

@@ -147,8 +147,10 @@ TEST_F(FontTest, AlignsLinesInsideTheBox) {
     }
 }
 
-TEST_F(FontTest, CharactersOutsideAsciiAreBakedOnFirstUseAndTheAtlasRevisionMoves) {
+TEST_F(FontTest, CharactersOutsideAsciiAreBakedOnFirstDrawAndTheAtlasRevisionMoves) {
     const uint32_t before = font.atlas(FontFace::text).revision;
+    EXPECT_GT(font.measure("Жук", 40.f).x, 0.f);
+    EXPECT_EQ(font.atlas(FontFace::text).revision, before) << "measuring needs no bitmaps";
     std::vector<GlyphQuad> quads;
     TextLayoutRequest request;
     request.text = "Жук";
