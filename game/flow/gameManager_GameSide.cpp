@@ -228,8 +228,13 @@ void gameManager_GameSide::ReplayGame_Clicked() {
 void gameManager_GameSide::activateTransition(std::string_view destination) {
     // The curtain (loadingGraphic_Gameside->ActivateTransition) sweeps and loads the next scene
     // once it is built; until then the scene is loaded straight away so leaving always works.
-    Log::info("gameManager_GameSide: no curtain yet, loading directly for " + std::string(destination));
-    Engine::current().loadScene(destination == "toHome" ? homeMenuSceneName : gameSceneName);
+    const char* scene = destination == "toHome" ? homeMenuSceneName : gameSceneName;
+    Engine& engine = Engine::current();
+    if (!engine.hasScene(scene)) {
+        Log::warning("gameManager_GameSide: there is no scene " + std::string(scene) + " to go to yet");
+        return;
+    }
+    engine.loadScene(scene);
 }
 
 void gameManager_GameSide::PrepareGameForContinuation() {

@@ -134,6 +134,23 @@ TEST(RunManager, GameEndsCountGameOversReportAchievementsWhenSignedInAndOfferRat
     }
 }
 
+TEST(RunManager, ReplayStartsAFreshRun) {
+    RunFixture run;
+    run.load();
+    run.game.stepSeconds(2.f);
+    ASSERT_GT(run.counter().countedScore, 0);
+    run.manager().FinishedCountdown_ContinuationOption();
+    run.game.step();
+    ASSERT_TRUE(run.game.tap("Canvas/Game End Menu/Replay"));
+    run.game.step();
+    EXPECT_EQ(run.counter().countedScore, 0);
+    EXPECT_TRUE(run.manager().gameStarted);
+    EXPECT_FALSE(run.game.find("Canvas/Game End Menu")->activeSelf());
+    EXPECT_TRUE(run.game.find("Ball")->activeSelf());
+    run.game.stepSeconds(1.f);
+    EXPECT_GT(run.counter().countedScore, 0);
+}
+
 TEST(RunManager, TheWorldResetMovesEveryRegisteredObjectBackInOneFrame) {
     RunFixture run;
     run.load();
