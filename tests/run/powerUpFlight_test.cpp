@@ -1,0 +1,75 @@
+// The power-up flight as far as the ball carries it: the take-off scores 10 and clears the
+// landing area 60 units ahead, the flight ignores steering, and its landing scores 1.
+
+#include "platform/physics/sphereCollider.hpp"
+#include "tests/run/runFixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace runtest;
+using platform::Time;
+
+namespace {
+
+void pickUpPowerUp(RunFixture& run) {
+    GameObject& pickup = platform::createGameObject("Power Up");
+    pickup.setTag("Power up");
+    auto& trigger = pickup.addComponent<platform::SphereCollider>(0.5f);
+    trigger.setTrigger(true);
+    run.ball().onTriggerEnter(trigger);
+}
+
+TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
+    RunFixture run;
+    run.load();
+    run.startGroups();
+    ASSERT_TRUE(run.land()); // first landing at z = 6, score 1
+    ASSERT_TRUE(run.flyTo(0.3f));
+    pickUpPowerUp(run);
+    EXPECT_TRUE(run.ball().poweredUpModeActive());
+    run.ball().moveBallLeftClicked();
+    EXPECT_FALSE(run.track().pointsAreTransitioning()) << "no steering while powered up";
+
+    for (float z : {72.f, 78.f, 84.f}) { // 60 units beyond the coming landing at z = 12
+        boxGroupProperty* g = run.groupAtZ(z);
+        ASSERT_NE(g, nullptr) << z;
+        g->leftBox->gameObject().setActive(false);
+        g->boxGroupState = BoxGroupState::rightSideOn;
+    }
+    run.groupAtZ(66.f)->leftBox->gameObject().setActive(false);
+
+    ASSERT_TRUE(run.land());
+    EXPECT_EQ(run.counter().countedScore, 1 + 10);
+    EXPECT_TRUE(run.ball().startedPowerUp);
+    for (float z : {72.f, 78.f, 84.f})
+        EXPECT_EQ(run.groupAtZ(z)->boxGroupState, BoxGroupState::bothSidesOn) << z;
+    EXPECT_FALSE(run.groupAtZ(66.f)->leftBox->gameObject().activeSelf())
+        << "groups before them keep their layout";
+
+    ASSERT_TRUE(run.game.stepUntil([&] { return run.ball().canBounce; }, 1.f));
+    const float takeOff = Time::time();
+    ASSERT_TRUE(run.land());
+    EXPECT_NEAR(Time::time() - takeOff, 2.6f, 2.f / 60.f);
+    EXPECT_FLOAT_EQ(run.ball().transform().position().z, 72.f);
+    EXPECT_EQ(run.counter().countedScore, 12);
+    EXPECT_FALSE(run.ball().poweredUpModeActive());
+    EXPECT_FLOAT_EQ(run.ball().bounceDurationInUse, run.ball().bounceDuration);
+}
+
+TEST(PowerUpFlight, AContinueAfterALossInChargedModeFliesANormalFlight) {
+    RunFixture run;
+    run.load();
+    ASSERT_TRUE(run.flyTo(0.3f));
+    pickUpPowerUp(run);
+    ASSERT_TRUE(run.manager().gameStarted);
+    run.manager().ballDestroyed();
+    run.manager().stopAllRoutines(); // the continuation offer would be open now
+    run.manager().PrepareGameForContinuation();
+    run.manager().startGamePlay_phase();
+    EXPECT_FALSE(run.ball().poweredUpModeActive());
+    ASSERT_TRUE(run.land());
+    EXPECT_EQ(run.counter().countedScore, 1);
+    EXPECT_FALSE(run.ball().startedPowerUp);
+}
+
+} // namespace
