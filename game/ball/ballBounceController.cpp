@@ -241,6 +241,9 @@ void ballBounceController::launchPowerUpFlight() {
     ballTrackManager* track = movementTrackManager.get();
     bounceDurationInUse = bounceDurationOnPowerUp;
     track->switchToPowerUpBounceTrack();
+    // The aura's flight particles (InPoweredUpMode), the long camera shake and the aura's sound
+    // fade near the end of the flight (waitThenReducePowerupEffect) join with the ball's power
+    // effects and the game camera.
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
     if (Physics::raycast(origin, -transform().up(), RayLength, nextTenBoxGroupLayerMask,
                          &nextTenBoxGroupHit)) {
@@ -256,6 +259,7 @@ void ballBounceController::launchPowerUpFlight() {
 }
 
 void ballBounceController::endPowerUpFlight() {
+    // The landing shake and the music's return to full volume join with the camera and music.
     if (ballTrackManager* track = movementTrackManager.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;

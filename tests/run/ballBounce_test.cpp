@@ -1,6 +1,7 @@
 // The ball as the player sees it: flights, landings that score, steering presses early, in the
 // middle and late in a flight, a fall that loses the run.
 
+#include "platform/physics/boxCollider.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,24 @@ TEST(BallBounce, AFallReportsTheLossAtOnceAndTheBallBurstsASecondLater) {
     run.game.stepSeconds(0.2f);
     EXPECT_FALSE(model->activeSelf());
     EXPECT_TRUE(run.ball().ballRigidbody->isKinematic()) << "it stops where it burst";
+}
+
+TEST(BallBounce, TouchingALethalTriggerBurstsTheBallWhereItIs) {
+    for (const char* tag : {"Box Obstacle", "Glass Box", "Super Destroyer field"}) {
+        RunFixture run;
+        run.load();
+        GameObject& obstacle = platform::createGameObject("Obstacle");
+        obstacle.setTag(tag);
+        obstacle.transform().setPosition({rightBoxX, 2.5f, 3.f}); // the top of the first flight
+        obstacle.addComponent<platform::BoxCollider>(glm::vec3(1.f)).setTrigger(true);
+        run.game.step();
+        ASSERT_TRUE(run.game.stepUntil([&] { return !run.manager().gameStarted; }, 1.f)) << tag;
+        const glm::vec3 where = run.ball().transform().position();
+        EXPECT_NEAR(where.z, 3.f, 1.f) << tag;
+        EXPECT_FALSE(run.game.find("Ball/Ball Model")->activeSelf()) << tag;
+        run.game.stepSeconds(0.5f);
+        EXPECT_EQ(run.ball().transform().position(), where) << "it stays where it burst";
+    }
 }
 
 TEST(BallBounce, WithoutAContinuationOfferALossEndsTheRunAfterItsPause) {
