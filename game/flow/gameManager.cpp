@@ -1,0 +1,142 @@
+#include "game/flow/gameManager.hpp"
+
+#include "game/flow/savedState.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/input/input.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+
+namespace {
+constexpr float eraseDelay = 1.f;
+}
+
+void gameManager::awake() {
+    Time::setTimeScale(1.f);
+    // The curtain covers the screen from the first frame and slides away by itself.
+    if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
+}
+
+void gameManager::start() {
+    allowedToQuit = true;
+    if (Dropdown* choice = ControlTypeDropDown.get())
+        choice->setValueWithoutNotify(Store::active().getInt(keys::ControlType));
+    Reload_Highscore_Display();
+}
+
+void gameManager::update() {
+    if (Input::getKeyDown(Key::Escape) && allowedToQuit) Application::quit();
+}
+
+int gameManager::HighScore() const {
+    return Store::active().getInt(keys::Highscore);
+}
+
+std::string gameManager::AddComma(int amount) {
+    return formatN0(amount);
+}
+
+void gameManager::Reload_Highscore_Display() {
+    const int best = HighScore();
+    if (best < 0) return;
+    if (Text* display = HighScoreDisplayer.get()) display->text = AddComma(best);
+    Store& store = Store::active();
+    if (store.getString(keys::doHighScoreCelebrationInHome) == savedTrue) {
+        store.setString(keys::doHighScoreCelebrationInHome, savedFalse);
+        if (GameObject* signal = highscorePassedSignalGraphic.get()) signal->setActive(true);
+    }
+    if (best <= 0) {
+        if (Text* rank = RankDisplayer.get())
+            if (Transform* panel = rank->transform().parent()) panel->gameObject().setActive(false);
+        return;
+    }
+    updateRank(best);
+}
+
+void gameManager::updateRank(int highscore) {
+    const float score = static_cast<float>(highscore);
+    size_t j = 0;
+    while (j < rankingsScores.size() && !(rankingsScores[j] > score))
+        ++j;
+    // At or past the last threshold, or below the first (a table the scene got wrong): the
+    // display stays as it is rather than reading outside the names.
+    if (j == rankingsScores.size() || j == 0 || j - 1 >= rankingsNames.size()) return;
+    const std::string& name = rankingsNames[j - 1];
+    if (Text* display = RankDisplayer.get()) display->text = name;
+    Store& store = Store::active();
+    if (store.getString(keys::Last_Rank) == name) return;
+    store.setString(keys::Last_Rank, name);
+    if (GameObject* signal = RankIncreaseSignalGraphic.get()) signal->setActive(true);
+}
+
+void gameManager::changeControlType(int value) {
+    Store::active().setInt(keys::ControlType, value);
+}
+
+void gameManager::PlayGame_Clicked() {
+    allowedToQuit = false;
+    if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
+    activateCurtain("toGame");
+}
+
+void gameManager::PlayTutorialAgain() {
+    allowedToQuit = false;
+    Store::active().setString(keys::TutorialMode, savedTrue);
+    if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
+    activateCurtain("toGame");
+}
+
+void gameManager::EraseGame_clicked() {
+    if (GameObject* dialog = eraseGame_DialogueBox.get()) dialog->setActive(true);
+}
+
+void gameManager::CancelErase_clicked() {
+    if (GameObject* dialog = eraseGame_DialogueBox.get()) dialog->setActive(false);
+}
+
+void gameManager::ConfirmErase_clicked() {
+    if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
+    activateCurtain("toEraseData");
+}
+
+void gameManager::TotallyEraseEveryData() {
+    startRoutine(waitBeforeErasingData());
+}
+
+Routine gameManager::waitBeforeErasingData() {
+    co_await waitForSeconds(eraseDelay);
+    Store::active().setInt(keys::NewPlayerSetUp_Status, 0);
+    Engine::current().loadScene(initSceneName);
+}
+
+void gameManager::RateGame_clicked() {
+    openApplicationStore();
+}
+
+void gameManager::openApplicationStore() {
+    Application::openUrl(Settings::active().get("store_page_url"));
+}
+
+void gameManager::closeGameUpdateAlertBox() {
+    if (GameObject* dialog = gameUpdateAlertBox.get()) dialog->setActive(false);
+}
+
+void gameManager::facebookpage_clicked() {
+    Application::openUrl(Settings::active().get("social_page_1_url"));
+}
+
+void gameManager::instagramPage_clicked() {
+    Application::openUrl(Settings::active().get("social_page_2_url"));
+}
+
+void gameManager::activateCurtain(const std::string& destination) {
+    // Without a curtain the player must still get where they asked to go.
+    Log::warning("gameManager: no curtain in the scene; going to '" + destination + "' at once");
+    if (destination == "toGame")
+        Engine::current().loadScene(gameSceneName);
+    else if (destination == "toEraseData")
+        TotallyEraseEveryData();
+}
+
+} // namespace game

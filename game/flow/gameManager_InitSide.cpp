@@ -1,0 +1,76 @@
+#include "game/flow/gameManager_InitSide.hpp"
+
+#include "game/flow/LoadingGraphic_Property_InitSide.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/services/gamesService.hpp"
+#include "platform/services/services.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+
+void gameManager_InitSide::start() {
+    startRoutine(sceneStart());
+}
+
+Routine gameManager_InitSide::sceneStart() {
+    Time::setTimeScale(1.f);
+    // The games service the front end installed serves the whole process from here on; every
+    // later sign-in, achievement and score goes through it. Nothing to configure beyond that:
+    // its identifiers come from the settings.
+    Log::info(Services::gamesService().isSignedIn() ? "games service ready (signed in)"
+                                                    : "games service ready");
+    if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(false);
+    runFirstRunSetUp(Store::active());
+
+    co_await waitForSeconds(startDelay);
+
+    if (Store::active().getInt(keys::Accepted_privacy_policy) != 0) {
+        loadHome();
+    } else if (GameObject* window = privacyPolicy_Object.get()) {
+        window->setActive(true);
+    } else {
+        // A scene without the notice cannot ask for it; going on beats hanging at the title.
+        Log::error("gameManager_InitSide: no privacy window in the scene");
+        loadHome();
+    }
+}
+
+void gameManager_InitSide::Show_fullPrivacyPolicy() {
+    Application::openUrl(Settings::active().get("privacy_policy_url"));
+}
+
+void gameManager_InitSide::Accepted_privacyPolicy() {
+    Store::active().setInt(keys::Accepted_privacy_policy, 1);
+    startRoutine(waitThenLoadHome());
+}
+
+Routine gameManager_InitSide::waitThenLoadHome() {
+    co_await waitForSeconds(delayAfterAccepting);
+    loadHome();
+}
+
+void gameManager_InitSide::loadHome() {
+    // One sweep per visit: a second call would restart the curtain's sound and fade.
+    if (leavingForHome_) return;
+    GameObject* canvas = loadingScreenCanvas.get();
+    if (!canvas) {
+        Log::error("gameManager_InitSide: no curtain canvas; loading the home menu directly");
+        Engine::current().loadScene(homeMenuSceneName);
+        leavingForHome_ = true;
+        return;
+    }
+    auto* curtain = canvas->getComponentInChildren<LoadingGraphic_Property_InitSide>(true);
+    canvas->setActive(true);
+    leavingForHome_ = true;
+    if (curtain) {
+        curtain->ActivateTransition();
+    } else {
+        Log::error(
+            "gameManager_InitSide: no curtain under the curtain canvas; loading the home menu directly");
+        Engine::current().loadScene(homeMenuSceneName);
+    }
+}
+
+} // namespace game

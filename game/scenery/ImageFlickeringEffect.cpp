@@ -1,0 +1,42 @@
+#include "game/scenery/ImageFlickeringEffect.hpp"
+
+namespace game {
+
+int ImageFlickeringEffect::rollFlickerCount() const {
+    // Both ends included.
+    return Random::range(minimumFlickerCount, maximumFlickerCount + 1);
+}
+
+void ImageFlickeringEffect::start() {
+    if (Image* image = objectImage.get()) imageColour = image->color;
+    initialAlpha = currentAlpha = imageColour.a;
+    targetAlpha = lowestFade;
+    currentFlickerCount = rollFlickerCount();
+    flickerWaitTime = flickerInterval;
+}
+
+void ImageFlickeringEffect::update() {
+    if (waitingActive) {
+        flickerWaitTime -= Time::deltaTime();
+        if (flickerWaitTime <= 0.f) {
+            flickerWaitTime = flickerInterval;
+            currentFlickerCount = rollFlickerCount();
+            waitingActive = false;
+        }
+        return;
+    }
+    if (Image* image = objectImage.get())
+        image->color = {imageColour.r, imageColour.g, imageColour.b, currentAlpha};
+    currentAlpha = moveTowards(currentAlpha, targetAlpha, fadeSpeed * Time::deltaTime());
+    if (currentAlpha != targetAlpha) return;
+    if (phase == 0) {
+        targetAlpha = initialAlpha;
+        phase = 1;
+    } else {
+        if (--currentFlickerCount <= 0) waitingActive = true;
+        targetAlpha = lowestFade;
+        phase = 0;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,14 @@
+#include "game/scenery/texture_movement.hpp"
+
+#include "platform/render/meshRenderer.hpp"
+
+namespace game {
+
+void texture_movement::update() {
+    auto* renderer = getComponent<MeshRenderer>();
+    if (!renderer) return;
+    const float t = Time::time();
+    renderer->setTextureOffset({t * scroll_x, t * scroll_y});
+}
+
+} // namespace game
