@@ -272,7 +272,8 @@ void buildGameScene(Scene& scene) {
                         scoreFontSize);
     score.color = {1.f, 1.f, 1.f, 1.f};
     counter.ScoreCounter_TextGraphic = Ref<Text>(score);
-    Text& bonus = label(scene, "Score Bonus", score.transform(), {0.5f, 0.5f}, {40.f, 0.f}, {300.f, 100.f},
+    // Beside the score, not under it, so the score's beat does not scale the flying +10.
+    Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -200.f}, {300.f, 100.f},
                         "+10", labelFontSize);
     bonus.color = {1.f, 0.95f, 0.4f, 1.f};
     counter.scoreBonusTextObject = Ref<GameObject>(bonus.gameObject());

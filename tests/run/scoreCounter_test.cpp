@@ -116,7 +116,7 @@ TEST(ScoreCounter, TheLabelBeatsOnALandingAndTheBonusFliesOnAPoweredOne) {
     CounterRun run;
     run.c().allowedToReadScore = true;
     platform::Transform& label = run.game.find("Canvas/HUD/Score")->transform();
-    GameObject& bonus = *run.game.find("Canvas/HUD/Score/Score Bonus");
+    GameObject& bonus = *run.game.find("Canvas/HUD/Score Bonus");
     EXPECT_FALSE(bonus.activeSelf());
 
     run.c().ballFinishedBounce(10, true);
