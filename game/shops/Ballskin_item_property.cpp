@@ -1,0 +1,63 @@
+#include "game/shops/Ballskin_item_property.hpp"
+
+#include "game/flow/savedState.hpp"
+#include "game/shops/Ballskin_shop_manager.hpp"
+#include "game/shops/ballSkinShowcaser.hpp"
+#include "game/shops/shopItemMarker.hpp"
+
+namespace game {
+
+namespace {
+// Fixed English on purpose: written every frame, so a translated label would be overwritten.
+constexpr const char* inUseText = "IN USE";
+constexpr const char* selectText = "SELECT";
+} // namespace
+
+void Ballskin_item_property::start() {
+    if (const Transform* art = transform().find("skin_Image"))
+        if (const Image* image = art->gameObject().getComponent<Image>()) skinSprite = image->sprite;
+    if (Image* marker = Marker.get()) markerTransform = Ref<Transform>(marker->transform());
+    markerScaledownAnim_dest = glm::vec3(1.f);
+    refreshUnlockedStatus();
+}
+
+void Ballskin_item_property::update() {
+    InFocus = Store::active().getInt(keys::CurrentBall_skin) == skin_ID;
+    if (Text* status = Status_Text.get()) status->text = InFocus ? inUseText : selectText;
+    Image* marker = Marker.get();
+    if (!InFocus && marker && highlightColors.size() >= 2) marker->color = highlightColors[1];
+    if (InFocus && marker) pulseMarker(*marker, highlightColors, highlightTransitionSpeed, colorTransitNum);
+    if (justPurchased) {
+        if (Transform* rect = markerTransform.get())
+            shrinkMarker(*rect, markerScaledownAnim_dest, justPurchased);
+        else
+            justPurchased = false;
+    }
+}
+
+void Ballskin_item_property::OnSelectButton_click() {
+    if (!UnlockedStatus) {
+        if (Ballskin_shop_manager* shop = skinShop_manager.get())
+            shop->ActivateSkinPurchaseDialogBox(gameObject(), skinSprite, skin_ID, Cost);
+        return;
+    }
+    if (Store::active().getInt(keys::CurrentBall_skin) != skin_ID) {
+        Store::active().setInt(keys::CurrentBall_skin, skin_ID);
+        showSkinPurchasedAnimation();
+    }
+    if (ballSkinShowcaser* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skin_ID);
+}
+
+void Ballskin_item_property::refreshUnlockedStatus() {
+    UnlockedStatus = Ballskin_shop_manager::BallskinIsUnlocked(skin_ID);
+    if (!UnlockedStatus) return;
+    if (GameObject* cost = Cost_GameObject.get()) cost->setActive(false);
+    if (GameObject* status = Status_TextView.get()) status->setActive(true);
+}
+
+void Ballskin_item_property::showSkinPurchasedAnimation() {
+    if (Transform* rect = markerTransform.get()) rect->setLocalScale(glm::vec3(markerPopScale));
+    justPurchased = true;
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The purchase both shops make, written once: test the balance, take the price, add the item to
+// the owned list and choose it, all saved together; or, when the balance falls short, close the
+// dialog and the shop window. Also the dialog's opening.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+#include <string_view>
+
+namespace game {
+
+class iCoinsManager;
+
+struct ShopPurchase {
+    std::string_view unlockedListKey; // the owned list ("0,1,...")
+    std::string_view currentKey;      // the chosen item
+    int itemId = 0;
+    int cost = 0;
+};
+
+enum class PurchaseOutcome { bought, alreadyOwned, shortOfCoins };
+
+// Shows the dialog and plays its opening sound.
+void openPurchaseDialog(GameObject* dialog);
+// The dialog is hidden in every case. An item that is owned already is chosen without taking
+// its price again. Short of the price (or without a wallet) nothing is bought and the shop's
+// window, the nearest ancestor of `shop` with a "Background_graphic" child, plays its closing
+// animation.
+PurchaseOutcome buyItem(const ShopPurchase& purchase, iCoinsManager* wallet, GameObject* dialog,
+                        Transform& shop);
+
+} // namespace game
