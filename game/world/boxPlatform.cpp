@@ -34,8 +34,12 @@ void boxPlatform::changeMaterials(int currentWorldTypeID) {
     MeshRenderer* renderer = body ? body->getComponent<MeshRenderer>() : nullptr;
     if (!renderer || boxPlatformMaterialTypes.empty()) return;
     if (currentWorldTypeID < 0 || currentWorldTypeID >= static_cast<int>(boxPlatformMaterialTypes.size())) {
-        Log::warning("boxPlatform: world type " + std::to_string(currentWorldTypeID) +
-                     " has no box material, using world type 0");
+        // Said once: every box of the run would repeat it.
+        static int warnedFor = -1;
+        if (warnedFor != currentWorldTypeID)
+            Log::warning("boxPlatform: world type " + std::to_string(currentWorldTypeID) +
+                         " has no box material, using world type 0");
+        warnedFor = currentWorldTypeID;
         currentWorldTypeID = 0;
     }
     renderer->setMaterial(boxPlatformMaterialTypes[static_cast<size_t>(currentWorldTypeID)]);

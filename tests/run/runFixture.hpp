@@ -24,6 +24,7 @@ struct RunFixture {
     explicit RunFixture(int controlType = 1) {
         writeFirstRunValues(game.store());
         game.store().setInt(keys::ControlType, controlType);
+        game.store().setString(keys::TutorialMode, savedFalse); // a normal run, not the first one
     }
 
     void load() { game.loadScene("GameScene"); }

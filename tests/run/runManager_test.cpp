@@ -134,6 +134,18 @@ TEST(RunManager, GameEndsCountGameOversReportAchievementsWhenSignedInAndOfferRat
     }
 }
 
+TEST(RunManager, UnknownSkinAndWorldTypeFallBackToTheFirstWithAWarning) {
+    RunFixture run;
+    run.game.store().setInt(keys::CurrentBall_skin, 99);
+    run.game.store().setInt(keys::Current_Worldtype, 42);
+    run.load();
+    run.game.stepSeconds(1.f);
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::warning, "ball skin 99 is unknown"));
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::warning, "world type 42 has no box material"));
+    EXPECT_NE(run.game.find("Ball/Ball Model"), nullptr);
+    EXPECT_GT(run.counter().countedScore, 0);
+}
+
 TEST(RunManager, ReplayStartsAFreshRun) {
     RunFixture run;
     run.load();
