@@ -1,0 +1,73 @@
+#include "game/scenes/home/gamesServiceSection.hpp"
+
+namespace game {
+namespace {
+
+// Texts (English; keys gamesService.title, gamesService.signIn, gamesService.signedIn).
+constexpr const char* titleText = "GAMES SERVICE";
+constexpr const char* signInText = "SIGN IN";
+constexpr const char* signedInText = "SIGNED IN";
+
+// Layout, canvas units.
+constexpr glm::vec2 cardSize{960.f, 380.f};
+constexpr glm::vec2 cardPosition{0.f, 60.f}; // above the bottom edge
+constexpr glm::vec2 titleBox{880.f, 64.f};
+constexpr glm::vec2 titlePosition{0.f, 130.f};
+constexpr glm::vec2 loginSize{500.f, ui::buttonHeight};
+constexpr glm::vec2 loginPosition{-190.f, -40.f};
+constexpr float loadingIconSize = 76.f;
+constexpr float roundButtonDiameter = 150.f;
+constexpr glm::vec2 achievementsPosition{185.f, -40.f};
+constexpr glm::vec2 leaderboardPosition{370.f, -40.f};
+
+} // namespace
+
+ui::Placement gamesServiceSectionPlacement() {
+    return ui::at({0.5f, 0.f}, cardPosition, cardSize);
+}
+
+GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const ui::Placement& placement) {
+    using namespace ui;
+    GamesServiceSection section;
+    Image& card = panel(parent, "Games Service Section", placement, palette::paper);
+    section.root = &card.gameObject();
+    Transform& face = card.transform();
+
+    Text& title = label(face, "Title", titleText, centered(titleBox, titlePosition), smallSize, palette::ink);
+
+    Button& login =
+        button(face, "Login Button", signInText, centered(loginSize, loginPosition), palette::secondary);
+    Text* loginLabel = login.transform().find("Label")->gameObject().getComponent<Text>();
+    Text& loading = icon(login.transform(), "Loading Icon", icons::refresh,
+                         at({1.f, 0.5f}, {-24.f, 0.f}, {loadingIconSize, loadingIconSize}));
+    loading.gameObject().setActive(false);
+
+    Button& achievements = roundButton(face, "Achievements Button", icons::trophy, roundButtonDiameter,
+                                       {0.5f, 0.5f}, achievementsPosition, palette::gold);
+    Button& leaderboard = roundButton(face, "Leaderboard Button", icons::barChart, roundButtonDiameter,
+                                      {0.5f, 0.5f}, leaderboardPosition, palette::positive);
+
+    auto& manager = card.gameObject().addComponent<SocialsComponentsManager>();
+    manager.socialsSectionLabel = Ref<Text>(title);
+    manager.loadn_icon = Ref<GameObject>(loading.gameObject());
+    manager.loginButton = Ref<Button>(login);
+    manager.loginButtonLabel = Ref<Text>(loginLabel);
+    manager.sectionTitleText = titleText;
+    manager.signInText = signInText;
+    manager.signedInText = signedInText;
+    login.onClick.add(&manager, &SocialsComponentsManager::Toggle_GamesServiceLogin);
+    achievements.onClick.add(&manager, &SocialsComponentsManager::ViewAchievements);
+    leaderboard.onClick.add(&manager, &SocialsComponentsManager::OpenLeaderboard);
+
+    section.manager = &manager;
+    section.loginButton = &login;
+    section.achievementsButton = &achievements;
+    section.leaderboardButton = &leaderboard;
+    return section;
+}
+
+SocialsManager& buildSocialsManager(platform::Scene& scene) {
+    return scene.createGameObject("SocialsManager").addComponent<SocialsManager>();
+}
+
+} // namespace game

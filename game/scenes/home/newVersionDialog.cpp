@@ -1,0 +1,64 @@
+#include "game/scenes/home/newVersionDialog.hpp"
+
+#include "game/content/soundLibrary.hpp"
+
+namespace game {
+namespace {
+
+// Texts (English; keys newVersion.title, newVersion.message, newVersion.update, newVersion.later).
+constexpr const char* titleText = "NEW VERSION";
+constexpr const char* messageText =
+    "A new version of Hopline is out. Update for the newest worlds and fixes!";
+constexpr const char* updateText = "UPDATE";
+constexpr const char* laterText = "LATER";
+
+// Layout, canvas units.
+constexpr glm::vec2 cardSize{900.f, 820.f};
+constexpr glm::vec2 titlePosition{0.f, 300.f};
+constexpr glm::vec2 titleBox{820.f, 110.f};
+constexpr glm::vec2 messagePosition{0.f, 80.f};
+constexpr glm::vec2 messageSize{780.f, 260.f};
+constexpr glm::vec2 actionSize{620.f, ui::buttonHeight};
+constexpr glm::vec2 updatePosition{0.f, -170.f};
+constexpr glm::vec2 laterPosition{0.f, -330.f};
+
+} // namespace
+
+NewVersionDialog buildNewVersionDialog(platform::Transform& canvas) {
+    using namespace ui;
+    NewVersionDialog parts;
+    GameObject& root = createGameObject("New Version", &canvas);
+    stretch(root.transform());
+    parts.root = &root;
+
+    GameObject& dialog = createGameObject("Dialog", &root.transform());
+    stretch(dialog.transform());
+    parts.dialog = &dialog;
+    shade(dialog.transform());
+    Image& card = panel(dialog.transform(), "Card", centered(cardSize), palette::paper);
+    Transform& face = card.transform();
+    label(face, "Title", titleText, centered(titleBox, titlePosition), titleSize, palette::ink);
+    label(face, "Message", messageText, centered(messageSize, messagePosition), bodySize, palette::ink);
+    Button& update = button(face, "Update Button", updateText, centered(actionSize, updatePosition));
+    Button& later =
+        button(face, "Close Button", laterText, centered(actionSize, laterPosition), palette::muted);
+    auto& sound = dialog.addComponent<AudioSource>(SoundLibrary::get(SoundId::WindowOpen));
+
+    auto& check = root.addComponent<newVersionCheck>();
+    check.gameUpdateAlertBox = Ref<GameObject>(dialog);
+    check.openingSound = Ref<AudioSource>(sound);
+    update.onClick.add(&check, &newVersionCheck::openApplicationStore);
+    later.onClick.add(&check, &newVersionCheck::closeGameUpdateAlertBox);
+    dialog.setActive(false);
+
+    parts.check = &check;
+    parts.updateButton = &update;
+    parts.closeButton = &later;
+    return parts;
+}
+
+RemoteSettingsManager& buildRemoteSettingsManager(platform::Scene& scene) {
+    return scene.createGameObject("RemoteSettingsManager").addComponent<RemoteSettingsManager>();
+}
+
+} // namespace game

@@ -1,0 +1,88 @@
+#include "game/services/HalvernGPGSIds.hpp"
+
+#include "platform/app/settings.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 18> keys = {
+    "achievement_novice_rank",    "achievement_learner_rank",  "achievement_silver_rank",
+    "achievement_master_rank",    "achievement_gold_rank",     "achievement_diamond_rank",
+    "achievement_platinum_rank",  "achievement_traveller",     "achievement_legend_rank",
+    "achievement_demigod",        "achievement_infinity_king", "achievement_first_timer",
+    "achievement_catching_on",    "achievement_die_hard",      "achievement_icoin_miner",
+    "achievement_icoin_merchant", "achievement_treasurer",     "leaderboard_world_scores_ranking",
+};
+
+std::string setting(size_t index) {
+    return Settings::active().get(keys[index]);
+}
+
+} // namespace
+
+std::string HalvernGPGSIds::achievement_novice_rank() {
+    return setting(0);
+}
+std::string HalvernGPGSIds::achievement_learner_rank() {
+    return setting(1);
+}
+std::string HalvernGPGSIds::achievement_silver_rank() {
+    return setting(2);
+}
+std::string HalvernGPGSIds::achievement_master_rank() {
+    return setting(3);
+}
+std::string HalvernGPGSIds::achievement_gold_rank() {
+    return setting(4);
+}
+std::string HalvernGPGSIds::achievement_diamond_rank() {
+    return setting(5);
+}
+std::string HalvernGPGSIds::achievement_platinum_rank() {
+    return setting(6);
+}
+std::string HalvernGPGSIds::achievement_traveller() {
+    return setting(7);
+}
+std::string HalvernGPGSIds::achievement_legend_rank() {
+    return setting(8);
+}
+std::string HalvernGPGSIds::achievement_demigod() {
+    return setting(9);
+}
+std::string HalvernGPGSIds::achievement_infinity_king() {
+    return setting(10);
+}
+std::string HalvernGPGSIds::achievement_first_timer() {
+    return setting(11);
+}
+std::string HalvernGPGSIds::achievement_catching_on() {
+    return setting(12);
+}
+std::string HalvernGPGSIds::achievement_die_hard() {
+    return setting(13);
+}
+std::string HalvernGPGSIds::achievement_icoin_miner() {
+    return setting(14);
+}
+std::string HalvernGPGSIds::achievement_icoin_merchant() {
+    return setting(15);
+}
+std::string HalvernGPGSIds::achievement_treasurer() {
+    return setting(16);
+}
+std::string HalvernGPGSIds::leaderboard_world_scores_ranking() {
+    return setting(17);
+}
+
+std::optional<std::string> HalvernGPGSIds::rankAchievement(int rankIndex) {
+    // The rank achievements lead the table, rank 1 first.
+    if (rankIndex < firstRankWithAchievement || rankIndex > lastRankWithAchievement) return std::nullopt;
+    return setting(static_cast<size_t>(rankIndex - firstRankWithAchievement));
+}
+
+const std::array<std::string_view, 18>& HalvernGPGSIds::settingKeys() {
+    return keys;
+}
+
+} // namespace game

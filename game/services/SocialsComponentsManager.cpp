@@ -1,0 +1,111 @@
+#include "game/services/SocialsComponentsManager.hpp"
+
+#include "game/flow/savedState.hpp"
+#include "game/services/SocialsManager.hpp"
+
+namespace game {
+
+void SocialsComponentsManager::awake() {
+    if (Text* title = socialsSectionLabel.get()) title->text = sectionTitleText;
+}
+
+void SocialsComponentsManager::start() {
+    socialsManager = SocialsManager::instance();
+    if (!socialsManager) Log::warning("SocialsComponentsManager: no games-service manager in this process");
+    startRoutine(waitThenSetupUI());
+}
+
+void SocialsComponentsManager::update() {
+    GameObject* icon = loadn_icon.get();
+    if (icon && icon->activeInHierarchy())
+        icon->transform().rotate(glm::vec3(0.f, 0.f, -loadingIconTurnSpeed * Time::unscaledDeltaTime()));
+}
+
+bool SocialsComponentsManager::isConnected() const {
+    const SocialsManager* manager = socialsManager.get();
+    return manager && manager->isConnected;
+}
+
+bool SocialsComponentsManager::signInAttempted() const {
+    const SocialsManager* manager = socialsManager.get();
+    return !manager || manager->signInAttempted;
+}
+
+int SocialsComponentsManager::savedBestScore() const {
+    return Store::active().getInt(keys::Highscore);
+}
+
+Routine SocialsComponentsManager::waitThenSetupUI() {
+    co_await waitUntil([this] { return signInAttempted(); });
+    handleStatusGraphic(isConnected());
+    if (isConnected()) {
+        socialsManager->postHighscoreToLeaderboard(savedBestScore());
+        changeToggleButtonVisibility(false);
+    }
+}
+
+void SocialsComponentsManager::Toggle_GamesServiceLogin() {
+    if (!isConnected()) startRoutine(handleSocialsSignIn());
+}
+
+Routine SocialsComponentsManager::handleSocialsSignIn() {
+    SocialsManager* manager = socialsManager.get();
+    if (!manager) co_return;
+    changeToggleButtonVisibility(false);
+    if (GameObject* icon = loadn_icon.get()) icon->setActive(true);
+    manager->signInToSocials();
+    co_await waitUntil([this] { return signInAttempted(); });
+    if (SocialsManager* answered = socialsManager.get())
+        answered->postHighscoreToLeaderboard(savedBestScore()); // reported only if the sign-in worked
+    handleStatusGraphic(isConnected());
+    if (GameObject* icon = loadn_icon.get()) icon->setActive(false);
+    if (!isConnected()) changeToggleButtonVisibility(true);
+}
+
+void SocialsComponentsManager::OpenLeaderboard() {
+    viewRequested(viewLeaderboardAction);
+}
+
+void SocialsComponentsManager::ViewAchievements() {
+    viewRequested(viewAchievementsAction);
+}
+
+void SocialsComponentsManager::viewRequested(std::string_view action) {
+    if (handlingProcess) return;
+    SocialsManager* manager = socialsManager.get();
+    if (!manager) return;
+    handlingProcess = true;
+    if (!manager->isConnected) {
+        startRoutine(handleSignInThenViewAddOn(std::string(action))); // clears handlingProcess
+        return;
+    }
+    if (action == viewLeaderboardAction)
+        manager->viewLeaderboard();
+    else
+        manager->viewAchievementsBoard();
+    handlingProcess = false;
+}
+
+Routine SocialsComponentsManager::handleSignInThenViewAddOn(std::string action) {
+    startRoutine(handleSocialsSignIn());
+    co_await waitUntil([this] { return signInAttempted(); });
+    SocialsManager* manager = socialsManager.get();
+    if (!isConnected()) {
+        Log::warning("Connection Error! Could not login to Social Network.");
+    } else if (action == viewLeaderboardAction) {
+        manager->viewLeaderboard();
+    } else if (action == viewAchievementsAction) {
+        manager->viewAchievementsBoard();
+    }
+    handlingProcess = false;
+}
+
+void SocialsComponentsManager::handleStatusGraphic(bool connected) {
+    if (Text* label = loginButtonLabel.get()) label->text = connected ? signedInText : signInText;
+}
+
+void SocialsComponentsManager::changeToggleButtonVisibility(bool visible) {
+    if (Button* button = loginButton.get()) button->interactable = visible;
+}
+
+} // namespace game

@@ -1,0 +1,80 @@
+#include "game/services/SocialsManager.hpp"
+
+#include "game/flow/savedState.hpp"
+#include "game/services/HalvernGPGSIds.hpp"
+#include "platform/services/gamesService.hpp"
+#include "platform/services/services.hpp"
+
+#include <cstdint>
+
+namespace game {
+
+SocialsManager* SocialsManager::instance() {
+    for (SocialsManager* manager : findObjectsOfType<SocialsManager>())
+        if (!manager->duplicate_) return manager;
+    return nullptr;
+}
+
+void SocialsManager::awake() {
+    for (SocialsManager* other : findObjectsOfType<SocialsManager>())
+        if (other != this && !other->duplicate_) {
+            // The process already has its manager (this copy came with a scene loaded again).
+            // Hidden at once so no lookup or start ever finds it before it is gone.
+            duplicate_ = true;
+            gameObject().setActive(false);
+            destroy(gameObject());
+            return;
+        }
+    dontDestroyOnLoad(gameObject());
+    isConnected = Services::gamesService().isSignedIn();
+}
+
+void SocialsManager::start() {
+    if (duplicate_) return;
+    playerHasLoggedInOnce = Store::active().getInt(keys::playerHasLoggedInOnce);
+    if (playerHasLoggedInOnce == 1 && !isConnected)
+        signInToSocials();
+    else
+        // Before the first successful sign-in the player signs in only on request.
+        signInAttempted = true;
+}
+
+void SocialsManager::signInToSocials() {
+    signInAttempted = false;
+    Log::info("Trying to connect to Social network...");
+    // The answer may come after this manager is gone (the engine shutting down): a Ref, not this.
+    Ref<SocialsManager> self(*this);
+    Services::gamesService().authenticate([self](bool success) {
+        if (SocialsManager* manager = self.get()) manager->doActionAfterLoginAttempted(success);
+    });
+}
+
+void SocialsManager::doActionAfterLoginAttempted(bool loggedInSuccessfully) {
+    if (loggedInSuccessfully) {
+        playerHasLoggedInOnce = 1;
+        isConnected = true;
+        Store::active().setInt(keys::playerHasLoggedInOnce, 1);
+    } else {
+        Log::info("Could not connect to Social Network.");
+    }
+    signInAttempted = true;
+}
+
+void SocialsManager::postHighscoreToLeaderboard(int highScore) {
+    if (!isConnected) return;
+    Services::gamesService().reportScore(
+        static_cast<std::int64_t>(highScore), HalvernGPGSIds::leaderboard_world_scores_ranking(),
+        [](bool success) {
+            Log::info(std::string("Reported score to leaderboard: ") + (success ? "True" : "False"));
+        });
+}
+
+void SocialsManager::viewLeaderboard() {
+    if (isConnected) Services::gamesService().showLeaderboardUI();
+}
+
+void SocialsManager::viewAchievementsBoard() {
+    if (isConnected) Services::gamesService().showAchievementsUI();
+}
+
+} // namespace game

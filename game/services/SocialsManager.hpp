@@ -1,0 +1,40 @@
+#pragma once
+// The games-service manager: one object for the whole process (kept across scene loads; a copy
+// that a later scene load builds removes itself at once). It knows whether the player is signed
+// in, signs in by itself at start once a sign-in has ever succeeded, reports the best score to the
+// leaderboard and opens the service's own screens.
+//
+// signInAttempted is false only while a sign-in is under way: the home section waits on it.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class SocialsManager : public Component {
+  public:
+    int playerHasLoggedInOnce = 0;
+    bool signInAttempted = false;
+    bool isConnected = false;
+    // No operation of the game changes it; kept for the screens that may read it.
+    bool achievementResetCompleted = false;
+
+    // The live, kept manager (not a copy about to remove itself); null when there is none.
+    static SocialsManager* instance();
+
+    void awake() override;
+    void start() override;
+
+    void signInToSocials();
+    void doActionAfterLoginAttempted(bool loggedInSuccessfully);
+    void postHighscoreToLeaderboard(int highScore);
+    void viewLeaderboard();
+    void viewAchievementsBoard();
+
+    bool isDuplicate() const { return duplicate_; }
+
+  private:
+    bool duplicate_ = false;
+};
+
+} // namespace game

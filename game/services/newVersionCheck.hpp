@@ -1,0 +1,38 @@
+#pragma once
+// The home menu's new-version check: once per home-scene load it waits for the remote settings
+// manager's first delivery, then shows the new-version dialog when the published version is newer
+// than the installed one. The dialog's buttons close it or open the game's store page.
+//
+// A version that is not a dotted number ("1.4", "1.10.2") ends the check with an error in the log
+// and no dialog: better silence than telling every player of an update that may not exist.
+
+#include "game/prelude.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class RemoteSettingsManager;
+
+class newVersionCheck : public Component {
+  public:
+    Ref<GameObject> gameUpdateAlertBox;
+    // The dialog's opening sound; played only while the sound setting is on.
+    Ref<AudioSource> openingSound;
+    Ref<RemoteSettingsManager> remoteSettingsMgr;
+
+    void start() override;
+
+    // Starts the check unless it has run in this scene already (a second call changes nothing).
+    void checkForNewGameVersion();
+    void closeGameUpdateAlertBox();
+    void openApplicationStore();
+
+  private:
+    Routine waitThenCompareVersions();
+    void showDialog();
+
+    bool checkStarted_ = false;
+};
+
+} // namespace game
