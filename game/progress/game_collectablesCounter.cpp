@@ -2,9 +2,8 @@
 
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/flow/savedState.hpp"
+#include "game/progress/numberForms.hpp"
 #include "game/world/boxSpawner.hpp"
-
-#include <cmath>
 
 namespace game {
 namespace {
@@ -72,13 +71,11 @@ void game_collectablesCounter::setTotalICoins(int amount) {
 }
 
 std::string game_collectablesCounter::AddComma(int amount) {
-    return formatN0(amount);
+    return thousandsForm(amount);
 }
 
 std::string game_collectablesCounter::RoundUpInKs(int amount) {
-    if (amount < 1000) return std::to_string(amount);
-    const float tenths = std::floor(static_cast<float>(amount) / 1000.f * 10.f);
-    return formatGeneral(tenths / 10.f) + "K";
+    return shortThousandsForm(amount);
 }
 
 Routine game_collectablesCounter::doScoreDisplayerBeatEffect(bool forPowerup) {

@@ -8,7 +8,9 @@
 #include "game/content/soundLibrary.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/flow/returnToInitChecker.hpp"
+#include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/templates/boxGroupTemplate.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
@@ -22,8 +24,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-
-#include <array>
 
 namespace game {
 namespace {
@@ -54,26 +54,9 @@ constexpr float swipeDistanceOfScreenWidth = 0.035f;
 constexpr glm::vec3 cameraOffset{0.f, 5.5f, -8.f};
 constexpr float cameraLookAhead = 6.f;
 constexpr float cameraFieldOfView = 60.f;
-// ---- Look (world type 0) ----------------------------------------------------------------------
-constexpr Color skyHorizon{1.00f, 0.72f, 0.58f, 1.f};
-constexpr Color skyTop{0.98f, 0.50f, 0.45f, 1.f};
+// ---- Look: sky, fog, boxes and skins come from the catalogue of world types and ball skins ----
 constexpr float fogStart = 25.f;
 constexpr float fogEnd = 80.f;
-// One ball look per skin, in the skin shop's order.
-constexpr std::array<Color, 12> skinColours{{
-    {0.96f, 0.96f, 0.98f, 1.f},
-    {1.00f, 0.50f, 0.15f, 1.f},
-    {0.55f, 0.95f, 0.75f, 1.f},
-    {0.55f, 0.30f, 0.80f, 1.f},
-    {0.95f, 0.20f, 0.25f, 1.f},
-    {0.12f, 0.12f, 0.12f, 1.f},
-    {0.05f, 0.05f, 0.07f, 1.f},
-    {0.25f, 0.70f, 0.30f, 1.f},
-    {0.25f, 0.50f, 0.90f, 1.f},
-    {0.20f, 0.95f, 1.00f, 1.f},
-    {1.00f, 0.80f, 0.30f, 1.f},
-    {0.10f, 0.12f, 0.35f, 1.f},
-}};
 // ---- HUD (canvas units on 1080 x 1920) ----------------------------------------------------------
 constexpr float steeringButtonSize = 340.f;
 constexpr float steeringButtonMargin = 40.f;
@@ -140,16 +123,19 @@ JoyButton& steeringButton(Scene& scene, const char* name, Transform& parent, flo
     return o.addComponent<JoyButton>();
 }
 
-ObjectTemplate ballSkinTemplate(Color colour) {
-    return [colour](Scene& scene) -> GameObject& {
+ObjectTemplate ballSkinTemplate(const Material& look) {
+    return [look](Scene& scene) -> GameObject& {
         GameObject& model = scene.createGameObject("Ball Model");
-        Material m;
-        m.color = colour;
-        m.gloss = 0.8f;
-        m.rim = 0.3f;
-        model.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), m);
+        model.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), look);
         return model;
     };
+}
+
+// The stored world type's look; an unknown one shows world type 0 (the boxes say so in the log).
+const catalogue::WorldType& worldLook() {
+    const auto worlds = catalogue::worldTypes();
+    const int stored = Store::active().getInt(keys::Current_Worldtype);
+    return worlds[stored >= 0 && stored < static_cast<int>(worlds.size()) ? static_cast<size_t>(stored) : 0];
 }
 
 ParticleSettings touchdownBurst() {
@@ -175,7 +161,8 @@ ParticleSettings touchdownBurst() {
 void buildGameScene(Scene& scene) {
     nameBoxLayers();
     RenderSettings::fog.enabled = true;
-    RenderSettings::fog.color = glm::vec3(skyHorizon);
+    const catalogue::WorldType& world = worldLook();
+    RenderSettings::fog.color = glm::vec3(world.skyHorizon);
     RenderSettings::fog.start = fogStart;
     RenderSettings::fog.end = fogEnd;
 
@@ -185,8 +172,8 @@ void buildGameScene(Scene& scene) {
     cameraObject.setTag("MainCamera");
     auto& camera = cameraObject.addComponent<Camera>();
     camera.fieldOfView = cameraFieldOfView;
-    camera.backgroundColor = skyHorizon;
-    camera.backgroundTopColor = skyTop;
+    camera.backgroundColor = world.skyHorizon;
+    camera.backgroundTopColor = world.skyTop;
     cameraObject.transform().setPosition(glm::vec3(0.f, 0.f, 0.f) + cameraOffset);
     cameraObject.transform().lookAt({0.f, 0.f, cameraLookAhead});
 
@@ -229,8 +216,8 @@ void buildGameScene(Scene& scene) {
     ball.bounceDuration = bounceDuration;
     ball.bounceDurationOnPowerUp = bounceDurationOnPowerUp;
     ball.bounceDelay = bounceDelay;
-    for (const Color& colour : skinColours)
-        ball.allBallSkins.push_back(ballSkinTemplate(colour));
+    for (const catalogue::BallSkin& skin : catalogue::ballSkins())
+        ball.allBallSkins.push_back(ballSkinTemplate(skin.look));
     ball.ballBounceSound = SoundLibrary::get(SoundId::Hop);
     ball.ballDeathSound = SoundLibrary::get(SoundId::Death);
     ball.movementTrackManager = Ref<ballTrackManager>(track);

@@ -2,42 +2,23 @@
 
 #include "game/content/meshLibrary.hpp"
 #include "game/flow/returnToInitChecker.hpp"
+#include "game/scenes/home/catalogue.hpp"
 #include "game/world/boxGroupProperty.hpp"
 #include "game/world/boxPlatform.hpp"
 #include "platform/physics/boxCollider.hpp"
 #include "platform/physics/layerMask.hpp"
 #include "platform/render/meshRenderer.hpp"
 
-#include <array>
+#include <vector>
 
 namespace game {
 namespace {
 
-// One box colour per world type (the world shop's order): cream, white, dark neon, ice blue,
-// terracotta, moss.
-struct BoxColours {
-    Color body;
-    glm::vec3 emission;
-};
-constexpr std::array<BoxColours, 6> boxColoursByWorldType{{
-    {{1.00f, 0.94f, 0.84f, 1.f}, {0.f, 0.f, 0.f}},
-    {{0.97f, 0.99f, 1.00f, 1.f}, {0.f, 0.f, 0.f}},
-    {{0.16f, 0.12f, 0.26f, 1.f}, {0.45f, 0.05f, 0.55f}},
-    {{0.72f, 0.88f, 1.00f, 1.f}, {0.f, 0.f, 0.f}},
-    {{0.80f, 0.45f, 0.30f, 1.f}, {0.f, 0.f, 0.f}},
-    {{0.45f, 0.62f, 0.33f, 1.f}, {0.f, 0.f, 0.f}},
-}};
-
+// One box look per world type, in the world shop's order.
 std::vector<Material> boxMaterials() {
     std::vector<Material> materials;
-    for (const BoxColours& colours : boxColoursByWorldType) {
-        Material m;
-        m.color = colours.body;
-        m.emission = colours.emission;
-        m.gloss = 0.3f;
-        m.rim = 0.15f;
-        materials.push_back(m);
-    }
+    for (const catalogue::WorldType& world : catalogue::worldTypes())
+        materials.push_back(world.boxLook);
     return materials;
 }
 
