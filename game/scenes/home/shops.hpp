@@ -1,0 +1,64 @@
+#pragma once
+// The two shop windows of the home menu (ball skins and world types), each a home window with a
+// paged grid of items and its purchase dialog, and the showcase of the chosen skin: one turning
+// ball model per skin, of which the showcaser shows one at a time.
+//
+// The scene wires what lives elsewhere: `shop->ICoinsMgr` (the wallet), `shop->game_mgr_homeScene`
+// and, for skins, `shop->ballShowcaser` and every item's `ballShowcaser` (setShowcase does both).
+
+#include "game/prelude.hpp"
+#include "game/scenes/home/windows.hpp"
+#include "platform/core/core.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/scrollSnapRect.hpp"
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace game {
+
+class Ballskin_shop_manager;
+class Ballskin_item_property;
+class Worldtype_item_shop_manager;
+class Worldtype_item_property;
+class ballSkinShowcaser;
+class iCoinsManager;
+
+struct PurchaseDialog {
+    DialogFrame frame;
+    Button* buyButton = nullptr;
+    Button* cancelButton = nullptr;
+};
+
+struct SkinShopWindow {
+    HomeWindow window;
+    Ballskin_shop_manager* shop = nullptr;      // on the window object
+    std::vector<Ballskin_item_property*> items; // by skin number
+    ScrollSnapRect* pages = nullptr;
+    PurchaseDialog dialog;
+
+    void setShowcase(ballSkinShowcaser* showcase);
+};
+SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet = nullptr,
+                                   Sfx_Manager* sfx = nullptr);
+
+struct WorldShopWindow {
+    HomeWindow window;
+    Worldtype_item_shop_manager* shop = nullptr;
+    std::vector<Worldtype_item_property*> items; // by world type number
+    ScrollSnapRect* pages = nullptr;
+    PurchaseDialog dialog;
+};
+WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet = nullptr,
+                                     Sfx_Manager* sfx = nullptr);
+
+struct SkinShowcase {
+    GameObject* root = nullptr;
+    ballSkinShowcaser* showcaser = nullptr;
+    std::vector<GameObject*> models; // by skin number, all hidden until the showcaser starts
+};
+// One model per skin at `position`, each a holder (drag rotation) with the ball as its child
+// (idle spin); `homeCamera` gives the drag its screen axes.
+SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Transform* homeCamera);
+
+} // namespace game

@@ -1,0 +1,122 @@
+#include "game/scenes/home/windows.hpp"
+
+#include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/audio_lang/Text_property.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "game/scenes/uiKit.hpp"
+#include "game/shops/background_1_behaviour.hpp"
+#include "game/shops/windowOpening.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/ui/image.hpp"
+
+namespace game {
+
+namespace {
+
+// ---- Window tuning ---------------------------------------------------------------------------
+// Fill per second: the shade takes 0.25 s, then the card and its title band another 0.25 s, so a
+// window is open in half a second and never feels slow to a returning player.
+constexpr float windowFillSpeed = 4.f;
+constexpr glm::vec4 windowShade{0.08f, 0.09f, 0.16f, 0.6f};
+constexpr glm::vec4 titleBandColor{1.f, 0.45f, 0.33f, 1.f};
+constexpr float closeButtonDiameter = 140.f;
+constexpr float soundVolume = 0.8f;
+
+Window_Sfx_property& addWindowSounds(GameObject& object, Sfx_Manager* sfx) {
+    AudioSource& source = object.addComponent<AudioSource>();
+    source.setVolume(soundVolume);
+    Window_Sfx_property& sounds = object.addComponent<Window_Sfx_property>();
+    sounds.audioplayer = Ref<AudioSource>(source);
+    sounds.OpeningSound = SoundLibrary::get(SoundId::WindowOpen);
+    sounds.ClosingSound = SoundLibrary::get(SoundId::WindowClose);
+    if (sfx) sounds.sfx_manager = Ref<Sfx_Manager>(*sfx);
+    return sounds;
+}
+
+Image& filledLayer(Image& image, FillMethod method) {
+    image.fillMethod = method;
+    image.fillOrigin = 0;
+    image.fillAmount = 0.f;
+    return image;
+}
+
+} // namespace
+
+HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string title, std::string titleKey,
+                           Sfx_Manager* sfx) {
+    using namespace ui;
+    HomeWindow built;
+    GameObject& window = createGameObject(std::move(name), &canvas);
+    stretch(window.transform());
+    built.window = &window;
+    built.sounds = &addWindowSounds(window, sfx);
+
+    GameObject& background = createGameObject("Background_graphic", &window.transform());
+    stretch(background.transform());
+    Image& shadeLayer = filledLayer(ui::shade(background.transform(), "Shade"), FillMethod::vertical);
+    shadeLayer.color = windowShade;
+    Image& card =
+        filledLayer(panel(background.transform(), "Card", centered(windowLayout::cardSize), palette::paper),
+                    FillMethod::vertical);
+    Image& band =
+        filledLayer(panel(background.transform(), "Title_band",
+                          centered({windowLayout::cardSize.x, windowLayout::titleBand},
+                                   {0.f, (windowLayout::cardSize.y - windowLayout::titleBand) / 2.f}),
+                          titleBandColor),
+                    FillMethod::horizontal);
+    background_1_behaviour& animation = background.addComponent<background_1_behaviour>();
+    animation.Graphic1 = Ref<Image>(shadeLayer);
+    animation.Graphic2 = Ref<Image>(card);
+    animation.Graphic3 = Ref<Image>(band);
+    animation.GsInitialFill = 0.f;
+    animation.GsFinalFill = 1.f;
+    animation.speed = windowFillSpeed;
+    built.animation = &animation;
+
+    GameObject& inner = group(window.transform(), "Inner_panel", centered(windowLayout::cardSize));
+    built.innerPanel = &inner;
+    Text& heading =
+        label(inner.transform(), "Title", std::move(title),
+              centered({windowLayout::cardSize.x - 2.f * closeButtonDiameter, windowLayout::titleBand},
+                       {0.f, (windowLayout::cardSize.y - windowLayout::titleBand) / 2.f}),
+              titleSize * 0.85f, palette::white);
+    Text_property::attach(heading, std::move(titleKey));
+    built.title = &heading;
+    Button& close =
+        roundButton(inner.transform(), "Close", icons::close, closeButtonDiameter, {1.f, 1.f},
+                    {-30.f, -(windowLayout::titleBand - closeButtonDiameter) / 2.f}, palette::ink);
+    close.onClick.add(&animation, [&animation] {
+        animation.CloseWindowGraphic();
+        closeHomeWindow();
+    });
+    built.closeButton = &close;
+    GameObject& content = group(inner.transform(), "Content",
+                                centered(windowLayout::contentSize, {0.f, -windowLayout::titleBand / 2.f}));
+    built.content = &content.transform();
+
+    inner.setActive(false); // shown by the animation once the first layer has filled
+    window.setActive(false);
+    return built;
+}
+
+DialogFrame buildDialogFrame(Transform& parent, std::string name, std::string title, std::string titleKey,
+                             glm::vec2 cardSize, Sfx_Manager* sfx) {
+    using namespace ui;
+    DialogFrame built;
+    GameObject& dialog = createGameObject(std::move(name), &parent);
+    stretch(dialog.transform());
+    built.dialog = &dialog;
+    built.sounds = &addWindowSounds(dialog, sfx);
+    ui::shade(dialog.transform());
+    Image& card = panel(dialog.transform(), "Card", centered(cardSize), palette::paper);
+    built.card = &card.transform();
+    Text& heading = label(card.transform(), "Title", std::move(title),
+                          at({0.5f, 1.f}, {0.f, -40.f}, {cardSize.x - 80.f, 110.f}), titleSize * 0.75f);
+    Text_property::attach(heading, std::move(titleKey));
+    built.title = &heading;
+    dialog.setActive(false);
+    return built;
+}
+
+} // namespace game
