@@ -68,8 +68,6 @@ constexpr float scoreFontSize = 150.f;
 constexpr float labelFontSize = 60.f;
 // -------------------------------------------------------------------------------------------------
 
-constexpr glm::quat noRotation{1.f, 0.f, 0.f, 0.f};
-
 GameObject& uiObject(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
                      glm::vec2 size) {
     GameObject& o = scene.createGameObject(name, &parent);
@@ -327,8 +325,6 @@ void buildGameScene(Scene& scene) {
         .onClick.add(&manager, &gameManager_GameSide::CancelRating);
     rating.setActive(false);
     manager.RatingDialogBox = Ref<GameObject>(rating);
-
-    (void)noRotation;
 }
 
 } // namespace game
