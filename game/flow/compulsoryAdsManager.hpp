@@ -1,0 +1,40 @@
+#pragma once
+// Plays the compulsory advert that every third run end carries, with the game frozen, and then
+// loads the scene the player was heading for, whatever the advert's outcome. Every third of these
+// adverts uses the rewarded placement when it is ready (the saved counter then reads -1 while it
+// plays).
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class LoadingGraphic_Property_GameSide;
+class gameManager_GameSide;
+class AdsPlayer;
+
+class compulsoryAdsManager : public Component {
+  public:
+    Ref<LoadingGraphic_Property_GameSide> LoadingGraphic;
+    Ref<gameManager_GameSide> gameMgr_gameside;
+    Ref<AdsPlayer> adsPlayer;
+    // "forHome" or "forGame" while an advert is due.
+    std::string destinationScene;
+    int instastitialAdsPlayedCount = 0;
+
+    void start() override;
+
+    // destination: "forHome" or "forGame".
+    void showCompulsoryAd(std::string_view destination);
+    void playCompulsoryAd();
+    void doActionOnSuccess();
+
+  private:
+    Routine communicateWithAdsPlayer(bool isInstatitial);
+    AdsPlayer* findAdsPlayer();
+};
+
+} // namespace game

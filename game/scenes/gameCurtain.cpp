@@ -1,0 +1,112 @@
+#include "game/scenes/gameCurtain.hpp"
+
+#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
+#include "game/flow/compulsoryAdsManager.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenes/uiKit.hpp"
+#include "game/services/AdsPlayer.hpp"
+
+#include <array>
+
+namespace game {
+namespace {
+
+// ---- Curtain tuning (canvas units of the 1080 x 1920 reference) ---------------------------------
+// Off the screen on phones and on 3:4 tablets (whose canvas is 1440 units wide).
+constexpr float offScreenX = 1500.f;
+// A full sweep (right edge to left edge) takes one second; a reveal half of that.
+constexpr float sweepSpeed = 3000.f;
+constexpr float loadingIconSize = 180.f;
+constexpr float loadingIconGap = 130.f;
+constexpr float loadingIconsY = -420.f;
+constexpr float titleY = 120.f;
+constexpr float titleSize = 150.f;
+// The sky of each world type, bottom to top, in the world shop's order.
+constexpr std::array<CurtainColours, 6> worldSkies{{
+    {{1.00f, 0.72f, 0.58f, 1.f}, {0.98f, 0.50f, 0.45f, 1.f}}, // Sunset Drift: peach to coral
+    {{0.45f, 0.90f, 0.88f, 1.f}, {0.05f, 0.50f, 0.55f, 1.f}}, // Deep Lagoon: aqua to teal
+    {{0.22f, 0.12f, 0.45f, 1.f}, {0.03f, 0.02f, 0.08f, 1.f}}, // Neon Night: indigo to black
+    {{0.75f, 0.88f, 1.00f, 1.f}, {0.97f, 0.98f, 1.00f, 1.f}}, // Frost Peaks: pale blue to white
+    {{0.93f, 0.82f, 0.60f, 1.f}, {0.98f, 0.66f, 0.42f, 1.f}}, // Desert Mirage: sand to apricot
+    {{0.70f, 0.95f, 0.78f, 1.f}, {0.10f, 0.45f, 0.25f, 1.f}}, // Verdant Vale: mint to deep green
+}};
+constexpr const char* curtainTitle = "Hopline";
+// --------------------------------------------------------------------------------------------------
+
+// Light text on the dark skies, ink on the pale ones.
+glm::vec4 titleColourOn(const CurtainColours& sky) {
+    const glm::vec3 mid = (glm::vec3(sky.bottom) + glm::vec3(sky.top)) * 0.5f;
+    const float luminance = 0.3f * mid.r + 0.59f * mid.g + 0.11f * mid.b;
+    return luminance > 0.75f ? ui::palette::ink : ui::palette::white;
+}
+
+} // namespace
+
+CurtainColours curtainColours(int worldType) {
+    if (worldType < 0 || worldType >= static_cast<int>(worldSkies.size())) worldType = 0;
+    return worldSkies[static_cast<size_t>(worldType)];
+}
+
+GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
+    const CurtainColours sky = curtainColours(worldType);
+    const glm::vec4 ink = titleColourOn(sky);
+
+    GameObject& curtain = createGameObject("Curtain", &canvas);
+    ui::stretch(curtain.transform());
+    Image& face = curtain.addComponent<Image>();
+    face.color = sky.bottom;
+    face.sprite.gradient = GradientDirection::vertical;
+    face.sprite.gradientColor = sky.top / sky.bottom;
+    face.sprite.gradientColor.a = 1.f;
+
+    // The first two children are the loading icons, shown once the curtain covers the screen.
+    ui::icon(curtain.transform(), "Loading Ball", ui::icons::circle,
+             ui::centered({loadingIconSize, loadingIconSize}, {-loadingIconGap, loadingIconsY}), ink)
+        .gameObject()
+        .setActive(false);
+    ui::icon(curtain.transform(), "Loading Spinner", ui::icons::refresh,
+             ui::centered({loadingIconSize, loadingIconSize}, {loadingIconGap, loadingIconsY}), ink)
+        .gameObject()
+        .setActive(false);
+    ui::label(curtain.transform(), "Title", curtainTitle, ui::centered({1000.f, 220.f}, {0.f, titleY}),
+              titleSize, ink);
+    return curtain;
+}
+
+GameCurtain buildGameCurtain(Scene& scene, gameManager_GameSide* manager) {
+    GameCurtain parts;
+    GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
+    parts.canvas = &canvas;
+    GameObject& curtainObject =
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::Current_Worldtype));
+    auto& curtain = curtainObject.addComponent<LoadingGraphic_Property_GameSide>();
+    // The scene opens with the screen covered; the curtain leaves to the left and comes in from
+    // the right.
+    curtain.initialPosition = {offScreenX, 0.f, 0.f};
+    curtain.finalPosition = {-offScreenX, 0.f, 0.f};
+    curtain.transitionSpeed = sweepSpeed;
+    parts.curtain = &curtain;
+
+    GameObject& adsObject = scene.createGameObject("Compulsory Ads Manager");
+    auto& ads = adsObject.addComponent<compulsoryAdsManager>();
+    ads.LoadingGraphic = Ref<LoadingGraphic_Property_GameSide>(curtain);
+    curtain.compulsoryAdsMgr = Ref<compulsoryAdsManager>(ads);
+    parts.adsManager = &ads;
+
+    if (manager) {
+        curtain.gameMgr_gameside = Ref<gameManager_GameSide>(*manager);
+        ads.gameMgr_gameside = Ref<gameManager_GameSide>(*manager);
+        manager->loadingScreenCanvas = Ref<GameObject>(canvas);
+        manager->loadingGraphic_Gameside = Ref<LoadingGraphic_Property_GameSide>(curtain);
+    }
+    return parts;
+}
+
+GameObject& buildAdsPlayer(Scene& scene) {
+    GameObject& object = scene.createGameObject("Ads Player");
+    object.addComponent<AdsPlayer>();
+    return object;
+}
+
+} // namespace game

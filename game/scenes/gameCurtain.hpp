@@ -1,0 +1,46 @@
+#pragma once
+// The run scene's curtain (its own canvas above every other UI of the game, the sweep in the
+// world's colours with the two loading icons), the compulsory advert manager, and the advert
+// wrapper's object. The colour table is shared with the home curtain.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+#include <glm/glm.hpp>
+
+namespace game {
+
+class LoadingGraphic_Property_GameSide;
+class compulsoryAdsManager;
+class gameManager_GameSide;
+
+// Above the game's windows and dialogs, below the services' own screens (an advert shown while
+// the curtain holds must be seen).
+inline constexpr int curtainSortOrder = 20000;
+
+struct CurtainColours {
+    glm::vec4 bottom;
+    glm::vec4 top;
+};
+// The sky of the world type (index as in the world shop); index 0 for one out of range.
+CurtainColours curtainColours(int worldType);
+
+// Lays the curtain graphic (stretched over `canvas`, the two hidden loading icons as its first
+// two children, a title) and gives it its look for the world type. Returns the curtain object.
+GameObject& buildCurtainGraphic(Transform& canvas, int worldType);
+
+struct GameCurtain {
+    GameObject* canvas = nullptr;
+    LoadingGraphic_Property_GameSide* curtain = nullptr;
+    compulsoryAdsManager* adsManager = nullptr;
+};
+// The curtain canvas and the compulsory advert manager of "GameScene", in the current world
+// type's colours. With a run manager, both are wired to it and it to them (its
+// loadingScreenCanvas and loadingGraphic_Gameside).
+GameCurtain buildGameCurtain(Scene& scene, gameManager_GameSide* manager);
+
+// The advert wrapper on a root object of its own. Every scene may hold one: the first one made
+// lives for the whole process and later ones remove themselves.
+GameObject& buildAdsPlayer(Scene& scene);
+
+} // namespace game

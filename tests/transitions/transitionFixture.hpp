@@ -1,0 +1,108 @@
+#pragma once
+// A run scene with its curtain, compulsory advert manager and advert wrapper, as the player gets
+// it, and a stand-in home menu, so a test can leave runs by the curtain again and again.
+
+#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
+#include "game/flow/compulsoryAdsManager.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenes/gameCurtain.hpp"
+#include "game/scenes/gameScene.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "game/services/AdsPlayer.hpp"
+#include "tests/support/testGame.hpp"
+
+#include <string>
+
+namespace transitiontest {
+
+using namespace game;
+using platform::AdvertPlacements;
+
+// Notes whether an object was shown in some frame, checked after every update: the frame a curtain
+// arrives in also loads the next scene, so nothing of the old one is left to look at afterwards.
+struct ShownWatch : platform::Component {
+    platform::Ref<platform::GameObject> watched;
+    bool* seen = nullptr;
+    void lateUpdate() override {
+        if (watched && watched->activeInHierarchy() && seen) *seen = true;
+    }
+};
+
+// Watches the object at `path` from a new root object of the loaded scene.
+inline void watchShown(testsupport::TestGame& game, const char* path, bool& seen) {
+    auto& watch = platform::createGameObject("Shown Watch").addComponent<ShownWatch>();
+    watch.watched = platform::Ref<platform::GameObject>(game.find(path));
+    watch.seen = &seen;
+}
+
+// Scene builds since the process began: a load has happened when this changes.
+inline int sceneBuilds = 0;
+
+inline void buildRunWithCurtain(platform::Scene& scene) {
+    ++sceneBuilds;
+    buildGameScene(scene);
+    gameManager_GameSide* manager = nullptr;
+    for (platform::GameObject* root : scene.rootObjects())
+        if (root->name() == "Game Manager") manager = root->getComponent<gameManager_GameSide>();
+    buildGameCurtain(scene, manager);
+    buildAdsPlayer(scene);
+}
+
+inline void buildHomeStandIn(platform::Scene& scene) {
+    ++sceneBuilds;
+    buildAdsPlayer(scene);
+    scene.createGameObject("Home Stand-in");
+}
+
+struct TransitionFixture {
+    testsupport::TestGame game;
+
+    TransitionFixture() {
+        writeFirstRunValues(game.store());
+        game.engine().registerScene(gameSceneName, buildRunWithCurtain);
+        game.engine().registerScene(homeMenuSceneName, buildHomeStandIn);
+        game.adverts().setReady(AdvertPlacements::interstitial, true);
+    }
+
+    std::string sceneName() { return game.engine().activeScene().name(); }
+
+    // Loads the run and lets its opening reveal finish.
+    void startRun() {
+        game.loadScene(gameSceneName);
+        game.stepSeconds(1.f);
+    }
+
+    LoadingGraphic_Property_GameSide& curtain() const {
+        return *game.find("Loading Screen Canvas/Curtain")->getComponent<LoadingGraphic_Property_GameSide>();
+    }
+    gameManager_GameSide& manager() const {
+        return *game.find("Game Manager")->getComponent<gameManager_GameSide>();
+    }
+    platform::GameObject& canvas() const { return *game.find("Loading Screen Canvas"); }
+
+    // Shows the curtain's canvas and starts its sweep, as the run's callers do.
+    void activate(const char* gameState) {
+        canvas().setActive(true);
+        curtain().ActivateTransition(gameState);
+    }
+
+    // Sweeps the curtain to leave the run ("toHome" or "toReplay") and steps until the next scene
+    // has loaded or an advert is showing. True when the next scene loaded.
+    bool leaveRun(const char* gameState) {
+        const int before = sceneBuilds;
+        activate(gameState);
+        game.stepUntil([&] { return sceneBuilds != before || game.adverts().showing().has_value(); }, 3.f);
+        return sceneBuilds != before;
+    }
+
+    // Ends the advert being shown and steps until the next scene has loaded.
+    bool finishAdvert(platform::AdvertResult result) {
+        const int before = sceneBuilds;
+        if (!game.adverts().completeShow(result)) return false;
+        game.stepUntil([&] { return sceneBuilds != before; }, 1.f);
+        return sceneBuilds != before;
+    }
+};
+
+} // namespace transitiontest
