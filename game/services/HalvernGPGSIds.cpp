@@ -75,10 +75,16 @@ std::string HalvernGPGSIds::leaderboard_world_scores_ranking() {
     return setting(17);
 }
 
-std::optional<std::string> HalvernGPGSIds::rankAchievement(int rankIndex) {
+std::optional<std::string_view> HalvernGPGSIds::rankAchievementSetting(int rankIndex) {
     // The rank achievements lead the table, rank 1 first.
     if (rankIndex < firstRankWithAchievement || rankIndex > lastRankWithAchievement) return std::nullopt;
-    return setting(static_cast<size_t>(rankIndex - firstRankWithAchievement));
+    return keys[static_cast<size_t>(rankIndex - firstRankWithAchievement)];
+}
+
+std::optional<std::string> HalvernGPGSIds::rankAchievement(int rankIndex) {
+    const auto key = rankAchievementSetting(rankIndex);
+    if (!key) return std::nullopt;
+    return Settings::active().get(*key);
 }
 
 const std::array<std::string_view, 18>& HalvernGPGSIds::settingKeys() {

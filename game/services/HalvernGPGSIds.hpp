@@ -41,6 +41,8 @@ class HalvernGPGSIds {
     static constexpr int lastRankWithAchievement = 11;
     // The achievement a rank index earns; none below rank 1 or above rank 11.
     static std::optional<std::string> rankAchievement(int rankIndex);
+    // The setting that holds it.
+    static std::optional<std::string_view> rankAchievementSetting(int rankIndex);
 
     // The setting behind every identifier, in the order above.
     static const std::array<std::string_view, 18>& settingKeys();

@@ -2,7 +2,9 @@
 
 #include "game/flow/savedState.hpp"
 #include "game/services/HalvernGPGSIds.hpp"
+#include "platform/app/settings.hpp"
 #include "platform/services/gamesService.hpp"
+#include "platform/services/localGamesService.hpp"
 #include "platform/services/services.hpp"
 
 #include <cstdint>
@@ -27,6 +29,21 @@ void SocialsManager::awake() {
         }
     dontDestroyOnLoad(gameObject());
     isConnected = Services::gamesService().isSignedIn();
+    giveTheServiceItsTitles();
+}
+
+void SocialsManager::giveTheServiceItsTitles() const {
+    auto* local = dynamic_cast<LocalGamesService*>(&Services::gamesService());
+    if (!local || screenTitles.empty()) return;
+    LocalGamesService::Titles achievements;
+    LocalGamesService::Titles leaderboards;
+    for (const auto& [settingKey, title] : screenTitles) {
+        const std::string id = Settings::active().get(settingKey);
+        if (id.empty()) continue;
+        (std::string_view(settingKey).starts_with("leaderboard_") ? leaderboards : achievements)[id] = title;
+    }
+    local->setAchievementTitles(std::move(achievements));
+    local->setLeaderboardTitles(std::move(leaderboards));
 }
 
 void SocialsManager::start() {

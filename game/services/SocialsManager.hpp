@@ -9,6 +9,9 @@
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
 
+#include <map>
+#include <string>
+
 namespace game {
 
 class SocialsManager : public Component {
@@ -18,6 +21,9 @@ class SocialsManager : public Component {
     bool isConnected = false;
     // No operation of the game changes it; kept for the screens that may read it.
     bool achievementResetCompleted = false;
+    // Scene data: names for the service's own screens, by the setting that holds each identifier
+    // (the service knows only the identifiers). Only a service that draws its screens itself uses them.
+    std::map<std::string, std::string, std::less<>> screenTitles;
 
     // The live, kept manager (not a copy about to remove itself); null when there is none.
     static SocialsManager* instance();
@@ -34,6 +40,8 @@ class SocialsManager : public Component {
     bool isDuplicate() const { return duplicate_; }
 
   private:
+    void giveTheServiceItsTitles() const;
+
     bool duplicate_ = false;
 };
 

@@ -2,6 +2,8 @@
 // the best score on the leaderboard, and the service's two screens.
 
 #include "game/services/HalvernGPGSIds.hpp"
+#include "platform/services/localGamesService.hpp"
+#include "platform/services/services.hpp"
 #include "platform/store/store.hpp"
 #include "tests/services_game/servicesScene.hpp"
 
@@ -136,6 +138,27 @@ TEST(GamesService, AViewButtonWhileSignedInOpensAtOnce) {
     EXPECT_EQ(home.game.gamesService().leaderboardShown(), 1);
     EXPECT_EQ(home.game.gamesService().achievementsShown(), 1);
     EXPECT_EQ(home.game.gamesService().authenticateCalls(), 0);
+}
+
+TEST(GamesService, TheLocalServiceScreensNameWhatEachAchievementAsks) {
+    ServicesScene home;
+    platform::LocalGamesService local(platform::Settings::active());
+    platform::Services::setGamesService(&local);
+    home.load();
+    local.showAchievementsUI();
+    home.game.step();
+    auto shown = [&](std::string_view text) {
+        for (const platform::Text* label : home.game.engine().findObjectsOfType<platform::Text>())
+            if (label->text == text) return true;
+        return false;
+    };
+    for (const char* title : {"Reach Novice", "Reach Infinity King", "First game over", "Hold 100 iCoins"})
+        EXPECT_TRUE(shown(title)) << title;
+    EXPECT_FALSE(shown(HalvernGPGSIds::achievement_novice_rank())) << "no bare identifiers";
+    local.showLeaderboardUI();
+    home.game.step();
+    EXPECT_TRUE(shown("Best scores"));
+    platform::Services::setGamesService(nullptr);
 }
 
 TEST(ProcessWideManagers, ASceneLoadedAgainKeepsTheFirstAndItsCopiesRemoveThemselves) {

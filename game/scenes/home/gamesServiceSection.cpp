@@ -1,5 +1,8 @@
 #include "game/scenes/home/gamesServiceSection.hpp"
 
+#include "game/scenes/rankTable.hpp"
+#include "game/services/HalvernGPGSIds.hpp"
+
 namespace game {
 namespace {
 
@@ -19,6 +22,14 @@ constexpr float loadingIconSize = 76.f;
 constexpr float roundButtonDiameter = 150.f;
 constexpr glm::vec2 achievementsPosition{185.f, -40.f};
 constexpr glm::vec2 leaderboardPosition{370.f, -40.f};
+
+// What the service's own screens call each achievement and the leaderboard, by setting.
+const std::pair<const char*, const char*> fixedScreenTitles[] = {
+    {"achievement_first_timer", "First game over"},      {"achievement_catching_on", "100 game overs"},
+    {"achievement_die_hard", "500 game overs"},          {"achievement_icoin_miner", "Hold 100 iCoins"},
+    {"achievement_icoin_merchant", "iCoin merchant"},    {"achievement_treasurer", "Treasurer"},
+    {"leaderboard_world_scores_ranking", "Best scores"},
+};
 
 } // namespace
 
@@ -67,7 +78,14 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
 }
 
 SocialsManager& buildSocialsManager(platform::Scene& scene) {
-    return scene.createGameObject("SocialsManager").addComponent<SocialsManager>();
+    auto& manager = scene.createGameObject("SocialsManager").addComponent<SocialsManager>();
+    // The rank achievements are named for the rank they need (the rank table's names).
+    for (int rank = 0; rank < int(ranks::table.size()); ++rank)
+        if (const auto key = HalvernGPGSIds::rankAchievementSetting(rank))
+            manager.screenTitles[std::string(*key)] = "Reach " + std::string(ranks::table[size_t(rank)].name);
+    for (const auto& [settingKey, title] : fixedScreenTitles)
+        manager.screenTitles[settingKey] = title;
+    return manager;
 }
 
 } // namespace game
