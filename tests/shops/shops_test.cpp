@@ -1,0 +1,190 @@
+#include "game/scenes/home/catalogue.hpp"
+#include "game/shops/Ballskin_item_property.hpp"
+#include "game/shops/Ballskin_shop_manager.hpp"
+#include "game/shops/Worldtype_item_property.hpp"
+#include "game/shops/Worldtype_item_shop_manager.hpp"
+#include "game/shops/ballSkinShowcaser.hpp"
+#include "shopScene.hpp"
+
+using namespace shopstest;
+
+namespace {
+
+constexpr int skinsPerPage = 6;
+constexpr int worldsPerPage = 4;
+
+int skinPrice(int id) {
+    return catalogue::ballSkins()[static_cast<size_t>(id)].price;
+}
+int worldPrice(int id) {
+    return catalogue::worldTypes()[static_cast<size_t>(id)].price;
+}
+glm::vec3 markerScale(const Ballskin_item_property& item) {
+    return item.Marker->transform().localScale();
+}
+
+} // namespace
+
+TEST(Catalogue, HasTheShopsItemsWithTheFirstRunOnesFreeAndPricesRising) {
+    const auto skins = catalogue::ballSkins();
+    const auto worlds = catalogue::worldTypes();
+    ASSERT_GE(skins.size(), 12u);
+    ASSERT_GE(worlds.size(), 6u);
+    EXPECT_EQ(skins[0].price, 0);
+    EXPECT_EQ(skins[1].price, 0);
+    EXPECT_EQ(worlds[0].price, 0);
+    for (size_t i = 3; i < skins.size(); ++i)
+        EXPECT_GT(skins[i].price, skins[i - 1].price) << skins[i].name;
+    for (size_t i = 2; i < worlds.size(); ++i)
+        EXPECT_GT(worlds[i].price, worlds[i - 1].price) << worlds[i].name;
+}
+
+TEST(SkinShop, BuyingWithExactlyThePriceLeavesZeroAndChoosesTheSkin) {
+    ShopScene s(skinPrice(7));
+    s.load();
+    s.open(s.skins.window);
+    Ballskin_item_property& item = *s.skins.items[7];
+    EXPECT_FALSE(item.unlockedStatus());
+    EXPECT_EQ(item.Status_Text->text, "SELECT");
+    EXPECT_TRUE(item.Cost_GameObject->activeSelf());
+
+    ASSERT_TRUE(s.tapItem(s.skins, 7, skinsPerPage));
+    ASSERT_TRUE(s.skins.dialog.frame.dialog->activeSelf());
+    EXPECT_EQ(s.skins.shop->cost_textObject->text, "2,000");
+    ASSERT_TRUE(s.tapButton(s.skins.dialog.buyButton));
+
+    EXPECT_EQ(s.walletManager().iCoinsCount, 0);
+    EXPECT_EQ(s.game.store().getInt(keys::iCoins_available), 0);
+    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1,7");
+    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 7);
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    EXPECT_TRUE(item.unlockedStatus());
+    EXPECT_FALSE(item.Cost_GameObject->activeSelf());
+    EXPECT_TRUE(item.Status_TextView->activeSelf());
+    EXPECT_GT(markerScale(item).x, 1.2f); // the pop
+    EXPECT_TRUE(s.showcase.models[7]->activeSelf());
+    EXPECT_FALSE(s.showcase.models[0]->activeSelf());
+    s.game.stepSeconds(0.4f);
+    EXPECT_TRUE(approximately(markerScale(item), glm::vec3(1.f)));
+    EXPECT_EQ(item.Status_Text->text, "IN USE");
+    EXPECT_TRUE(s.skins.window.window->activeSelf()); // a purchase leaves the shop open
+}
+
+TEST(SkinShop, ShortOfThePriceNothingIsBoughtAndTheShopCloses) {
+    ShopScene s(skinPrice(2) - 1);
+    s.load();
+    s.open(s.skins.window);
+    EXPECT_FALSE(gameManager::allowedToQuit);
+    ASSERT_TRUE(s.tapItem(s.skins, 2, skinsPerPage));
+    ASSERT_TRUE(s.tapButton(s.skins.dialog.buyButton));
+
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    EXPECT_TRUE(gameManager::allowedToQuit);
+    EXPECT_FALSE(s.skins.window.innerPanel->activeSelf());
+    EXPECT_TRUE(s.game.stepUntil([&] { return !s.skins.window.window->activeSelf(); }, 2.f));
+    EXPECT_EQ(s.walletManager().iCoinsCount, skinPrice(2) - 1);
+    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1");
+    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 0);
+}
+
+TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
+    ShopScene s;
+    s.load();
+    s.open(s.skins.window);
+    Ballskin_item_property& ember = *s.skins.items[1];
+    ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
+    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 1);
+    EXPECT_TRUE(s.showcase.models[1]->activeSelf());
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    s.game.stepSeconds(0.5f);
+    EXPECT_EQ(ember.Status_Text->text, "IN USE");
+    EXPECT_EQ(s.skins.items[0]->Status_Text->text, "SELECT");
+
+    // Another model shown meanwhile (as a purchase elsewhere would): the chosen skin's tap brings
+    // its model back without a second pop.
+    s.showcase.showcaser->showcaseBallSkin(0);
+    ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
+    EXPECT_TRUE(approximately(markerScale(ember), glm::vec3(1.f)));
+    EXPECT_TRUE(s.showcase.models[1]->activeSelf());
+    EXPECT_FALSE(s.showcase.models[0]->activeSelf());
+}
+
+TEST(SkinShop, AStaleDialogForAnOwnedSkinChoosesItWithoutTakingThePriceAgain) {
+    ShopScene s(5000);
+    s.load();
+    s.open(s.skins.window);
+    ASSERT_TRUE(s.tapItem(s.skins, 3, skinsPerPage));
+    s.game.store().setString(keys::All_Unlocked_Ballskin_IDs, "0,1,3"); // owned meanwhile
+    s.skins.shop->PurchaseSkin_Clicked();
+    EXPECT_EQ(s.walletManager().iCoinsCount, 5000);
+    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1,3");
+    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 3);
+}
+
+TEST(SkinShop, UnlockedListPiecesThatAreNotNumbersAreSkipped) {
+    ShopScene s;
+    s.game.store().setString(keys::All_Unlocked_Ballskin_IDs, "0,x1,,4");
+    s.load();
+    s.open(s.skins.window);
+    EXPECT_TRUE(s.skins.items[0]->unlockedStatus());
+    EXPECT_FALSE(s.skins.items[1]->unlockedStatus());
+    EXPECT_TRUE(s.skins.items[4]->unlockedStatus());
+    EXPECT_TRUE(s.game.logged(LogLevel::warning, "x1"));
+}
+
+TEST(SkinShowcase, StartsOnTheSavedSkinAndSurvivesOneWithoutAModel) {
+    for (int saved : {5, 40}) {
+        ShopScene s;
+        s.game.store().setInt(keys::CurrentBall_skin, saved);
+        s.load();
+        int shown = 0;
+        for (GameObject* model : s.showcase.models)
+            shown += model->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, saved == 5 ? 1 : 0);
+        if (saved == 5) {
+            EXPECT_TRUE(s.showcase.models[5]->activeSelf());
+        }
+    }
+}
+
+TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
+    ShopScene s(worldPrice(3));
+    s.load();
+    s.open(s.worlds.window);
+    ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
+    EXPECT_EQ(s.worlds.shop->cost_textObject->text, "4,000");
+    ASSERT_TRUE(s.tapButton(s.worlds.dialog.buyButton));
+    EXPECT_EQ(s.walletManager().iCoinsCount, 0);
+    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,3");
+    EXPECT_EQ(s.game.store().getInt(keys::Current_Worldtype), 3);
+    Worldtype_item_property& bought = *s.worlds.items[3];
+    EXPECT_GT(bought.Marker->transform().localScale().x, 1.2f);
+    s.game.stepSeconds(0.4f);
+    EXPECT_EQ(bought.Status_Text->text, "IN USE");
+
+    // Tapping the chosen world again does nothing; the other owned one is chosen with a tap.
+    ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
+    EXPECT_TRUE(approximately(bought.Marker->transform().localScale(), glm::vec3(1.f)));
+    EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
+    ASSERT_TRUE(s.tapItem(s.worlds, 0, worldsPerPage));
+    EXPECT_EQ(s.game.store().getInt(keys::Current_Worldtype), 0);
+}
+
+TEST(WorldShop, ItemsFollowTheSavedChoiceAndTheCancelButtonBuysNothing) {
+    ShopScene s(100000);
+    s.game.store().setString(keys::All_Unlocked_Worldtypes_IDs, "0,2");
+    s.load();
+    s.open(s.worlds.window);
+    s.game.store().setInt(keys::Current_Worldtype, 2); // as a run's rotation leaves it
+    s.game.step(1);
+    EXPECT_EQ(s.worlds.items[2]->Status_Text->text, "IN USE");
+    EXPECT_EQ(s.worlds.items[0]->Status_Text->text, "SELECT");
+    EXPECT_EQ(s.worlds.items[0]->Marker->color, s.worlds.items[0]->highlightColors[1]);
+
+    ASSERT_TRUE(s.tapItem(s.worlds, 5, worldsPerPage));
+    ASSERT_TRUE(s.tapButton(s.worlds.dialog.cancelButton));
+    EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
+    EXPECT_EQ(s.walletManager().iCoinsCount, 100000);
+    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,2");
+    EXPECT_TRUE(s.worlds.items[5]->Cost_GameObject->activeSelf());
+}
