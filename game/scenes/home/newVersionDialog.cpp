@@ -13,13 +13,13 @@ constexpr const char* updateText = "UPDATE";
 constexpr const char* laterText = "LATER";
 
 // Layout, canvas units.
-constexpr glm::vec2 cardSize{900.f, 820.f};
-constexpr glm::vec2 titlePosition{0.f, 300.f};
+constexpr glm::vec2 cardSize{900.f, 900.f};
+constexpr glm::vec2 titlePosition{0.f, 330.f};
 constexpr glm::vec2 titleBox{820.f, 110.f};
-constexpr glm::vec2 messagePosition{0.f, 80.f};
+constexpr glm::vec2 messagePosition{0.f, 110.f};
 constexpr glm::vec2 messageSize{780.f, 260.f};
 constexpr glm::vec2 actionSize{620.f, ui::buttonHeight};
-constexpr glm::vec2 updatePosition{0.f, -170.f};
+constexpr glm::vec2 updatePosition{0.f, -150.f};
 constexpr glm::vec2 laterPosition{0.f, -330.f};
 
 } // namespace
