@@ -1,5 +1,7 @@
 #include "game/flow/LoadingGraphic_Property_InitSide.hpp"
 
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/flow/gameManager_InitSide.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 

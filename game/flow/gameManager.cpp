@@ -1,7 +1,11 @@
 #include "game/flow/gameManager.hpp"
 
+#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/flow/LoadingGraphic_Property.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/services/RemoteSettingsManager.hpp"
+#include "game/services/SocialsManager.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/store/store.hpp"
@@ -10,7 +14,12 @@ namespace game {
 
 namespace {
 constexpr float eraseDelay = 1.f;
+
+void playOpeningSound(GameObject* window) {
+    if (!window) return;
+    if (auto* sounds = window->getComponent<Window_Sfx_property>()) sounds->PlaySoundEffect_OnOpen();
 }
+} // namespace
 
 void gameManager::awake() {
     Time::setTimeScale(1.f);
@@ -20,6 +29,11 @@ void gameManager::awake() {
 
 void gameManager::start() {
     allowedToQuit = true;
+    if (GameObject* canvas = loadingScreenCanvas.get())
+        loadingGraphic =
+            Ref<LoadingGraphic_Property>(canvas->getComponentInChildren<LoadingGraphic_Property>(true));
+    remoteSettingsMgr = Ref<RemoteSettingsManager>(RemoteSettingsManager::instance());
+    socialsManager = Ref<SocialsManager>(SocialsManager::instance());
     if (Dropdown* choice = ControlTypeDropDown.get())
         choice->setValueWithoutNotify(Store::active().getInt(keys::ControlType));
     Reload_Highscore_Display();
@@ -88,7 +102,10 @@ void gameManager::PlayTutorialAgain() {
 }
 
 void gameManager::EraseGame_clicked() {
-    if (GameObject* dialog = eraseGame_DialogueBox.get()) dialog->setActive(true);
+    GameObject* dialog = eraseGame_DialogueBox.get();
+    if (!dialog) return;
+    dialog->setActive(true);
+    playOpeningSound(dialog);
 }
 
 void gameManager::CancelErase_clicked() {
@@ -131,6 +148,10 @@ void gameManager::instagramPage_clicked() {
 }
 
 void gameManager::activateCurtain(const std::string& destination) {
+    if (LoadingGraphic_Property* curtain = loadingGraphic.get()) {
+        curtain->ActivateTransition(destination);
+        return;
+    }
     // Without a curtain the player must still get where they asked to go.
     Log::warning("gameManager: no curtain in the scene; going to '" + destination + "' at once");
     if (destination == "toGame")

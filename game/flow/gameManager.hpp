@@ -60,7 +60,8 @@ class gameManager : public Component {
     void TotallyEraseEveryData();
 
   private:
-    Routine checkForNewGameVersion();
+    // The new-version check itself is the scene's newVersionCheck (it owns the dialog's buttons);
+    // this controller only hides the dialog on request.
     Routine waitBeforeErasingData();
     void activateCurtain(const std::string& destination);
 };

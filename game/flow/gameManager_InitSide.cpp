@@ -1,5 +1,7 @@
 #include "game/flow/gameManager_InitSide.hpp"
 
+#include "game/audio_lang/All_ui_texts_manager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/flow/LoadingGraphic_Property_InitSide.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
@@ -22,7 +24,11 @@ Routine gameManager_InitSide::sceneStart() {
     Log::info(Services::gamesService().isSignedIn() ? "games service ready (signed in)"
                                                     : "games service ready");
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(false);
-    runFirstRunSetUp(Store::active());
+    if (runFirstRunSetUp(Store::active())) {
+        // The set-up has just chosen the language; the scene's texts read it before it existed.
+        if (auto* texts = findObjectOfType<All_ui_texts_manager>())
+            texts->currentLang = Store::active().getString(keys::current_language);
+    }
 
     co_await waitForSeconds(startDelay);
 
@@ -30,6 +36,7 @@ Routine gameManager_InitSide::sceneStart() {
         loadHome();
     } else if (GameObject* window = privacyPolicy_Object.get()) {
         window->setActive(true);
+        if (auto* sounds = window->getComponent<Window_Sfx_property>()) sounds->PlaySoundEffect_OnOpen();
     } else {
         // A scene without the notice cannot ask for it; going on beats hanging at the title.
         Log::error("gameManager_InitSide: no privacy window in the scene");

@@ -1,5 +1,6 @@
 #include "game/flow/privacy_background_1_behaviour.hpp"
 
+#include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/flow/gameManager_InitSide.hpp"
 
 namespace game {
@@ -32,6 +33,9 @@ void privacy_background_1_behaviour::update() {
 }
 
 void privacy_background_1_behaviour::AcceptedShortPrivacyPolicy() {
+    if (Transform* root = transform().parent())
+        if (auto* sounds = root->gameObject().getComponent<Window_Sfx_property>())
+            sounds->PlaySoundEffect_OnClose();
     if (GameObject* panel = innerPrivacyPanel.get()) panel->setActive(false);
     fillingGraphic1 = true;
     moving_in = false;

@@ -1,0 +1,219 @@
+#include "game/scenes/home/homePanel.hpp"
+
+#include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/audio_lang/Text_property.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "game/flow/gameManager.hpp"
+#include "game/progress/rank_up_graphic_script.hpp"
+#include "game/scenery/signalPopAnimation.hpp"
+#include "game/scenes/home/menuAudio.hpp"
+#include "game/scenes/rankTable.hpp"
+#include "platform/audio/audioSource.hpp"
+
+#include <array>
+
+namespace game {
+namespace {
+
+// ---- Texts (English; keys home.* and erase.*) ----------------------------------------------------
+constexpr const char* titleText = "HOPLINE";
+constexpr const char* bestText = "BEST";
+constexpr const char* rankUpText = "RANK UP!";
+constexpr const char* newBestText = "NEW BEST!";
+constexpr const char* playText = "PLAY";
+constexpr const char* controlsText = "CONTROLS";
+constexpr const char* swipeText = "SWIPE";
+constexpr const char* buttonsText = "BUTTONS";
+constexpr const char* eraseTitleText = "ERASE ALL DATA?";
+constexpr const char* eraseBodyText = "Your best score, iCoins, skins and worlds will be lost.";
+constexpr const char* eraseConfirmText = "ERASE";
+constexpr const char* eraseCancelText = "CANCEL";
+// ---- Layout (canvas units; y from the top or the bottom edge as anchored) ------------------------
+constexpr float titleFontSize = 140.f;
+constexpr glm::vec2 titlePosition{0.f, -60.f}; // top edges from the top of the screen
+constexpr glm::vec2 scoreCardSize{780.f, 330.f};
+constexpr glm::vec2 scoreCardPosition{0.f, -270.f};
+constexpr float scoreFontSize = 120.f;
+constexpr glm::vec2 rankPillSize{460.f, 96.f};
+constexpr glm::vec2 signalSize{340.f, 96.f};
+constexpr glm::vec2 playSize{640.f, 200.f};
+// Bottom edges from the bottom of the screen, above the games-service card (60 to 440); the
+// showcase ball stands in the gap between the PLAY button and the score card.
+constexpr glm::vec2 playPosition{0.f, 810.f};
+constexpr float playFontSize = 96.f;
+constexpr glm::vec2 controlsSize{760.f, 140.f};
+constexpr glm::vec2 controlsPosition{0.f, 640.f};
+constexpr float rowY = 470.f;
+constexpr float rowDiameter = 140.f;
+constexpr float rowGap = 28.f;
+constexpr glm::vec4 rankColour{0.55f, 0.35f, 0.85f, 1.f};
+constexpr glm::vec4 signalColour{1.f, 0.8f, 0.22f, 1.f};
+constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};
+// --------------------------------------------------------------------------------------------------
+
+Text& captionOf(Button& button) {
+    return *button.transform().find("Label")->gameObject().getComponent<Text>();
+}
+
+// A pill that pops in with a sound when shown and hides itself again.
+GameObject& signal(Transform& parent, std::string name, const char* text, std::string key,
+                   const ui::Placement& placement, SoundId sound, Sfx_Manager& gate) {
+    using namespace ui;
+    Image& pill = panel(parent, std::move(name), placement, signalColour, placement.size.y * 0.5f);
+    pill.raycastTarget = false;
+    Text_property::attach(
+        label(pill.transform(), "Label", text, centered(placement.size), smallSize, palette::ink),
+        std::move(key));
+    GameObject& object = pill.gameObject();
+    object.addComponent<CanvasGroup>();
+    object.addComponent<AudioSource>(SoundLibrary::get(sound));
+    object.addComponent<rank_up_graphic_script>().sfx_mgr = Ref<Sfx_Manager>(gate);
+    object.addComponent<signalPopAnimation>();
+    object.setActive(false);
+    return object;
+}
+
+} // namespace
+
+HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& gate) {
+    using namespace ui;
+    HomePanel panelParts;
+    GameObject& root = createGameObject("Home Panel", &canvas);
+    stretch(root.transform());
+    panelParts.root = &root;
+    Transform& face = root.transform();
+
+    label(face, "Title Shadow", titleText,
+          at({0.5f, 1.f}, titlePosition + glm::vec2(0.f, -9.f), {1000.f, 200.f}), titleFontSize, titleShadow);
+    label(face, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 200.f}), titleFontSize,
+          palette::white);
+
+    // Best score and rank.
+    Image& card =
+        panel(face, "Score Card", at({0.5f, 1.f}, scoreCardPosition, scoreCardSize), palette::paper);
+    card.raycastTarget = false;
+    Transform& cardFace = card.transform();
+    Text_property::attach(label(cardFace, "Best Label", bestText,
+                                at({0.5f, 1.f}, {0.f, -20.f}, {700.f, 60.f}), smallSize, palette::muted),
+                          "home.bestScore");
+    icon(cardFace, "Trophy", icons::trophy, at({0.5f, 1.f}, {-250.f, -94.f}, {80.f, 80.f}), palette::gold);
+    Text& score = label(cardFace, "High Score", "0", at({0.5f, 1.f}, {0.f, -68.f}, {600.f, 130.f}),
+                        scoreFontSize, palette::ink);
+    panelParts.highScore = &score;
+    Image& rankPill = panel(cardFace, "Rank Panel", at({0.5f, 0.f}, {0.f, 28.f}, rankPillSize), rankColour,
+                            rankPillSize.y * 0.5f);
+    rankPill.raycastTarget = false;
+    icon(rankPill.transform(), "Star", icons::star, at({0.f, 0.5f}, {30.f, 0.f}, {56.f, 56.f}),
+         palette::gold);
+    Text& rank = label(rankPill.transform(), "Rank", std::string(ranks::table[0].name),
+                       centered({360.f, 80.f}, {24.f, 0.f}), smallSize, palette::white);
+    panelParts.rank = &rank;
+    panelParts.rankUpSignal = &signal(
+        face, "Rank Up Signal", rankUpText, "home.rankUp",
+        at({0.5f, 1.f}, scoreCardPosition + glm::vec2(260.f, -290.f), signalSize), SoundId::RankUp, gate);
+    panelParts.newBestSignal = &signal(
+        face, "New Best Signal", newBestText, "home.newBest",
+        at({0.5f, 1.f}, scoreCardPosition + glm::vec2(-250.f, 40.f), signalSize), SoundId::HighScore, gate);
+    panelParts.rankUpSignal->transform().setLocalEulerAngles({0.f, 0.f, -6.f});
+    panelParts.newBestSignal->transform().setLocalEulerAngles({0.f, 0.f, 6.f});
+
+    // The one main action.
+    Button& play =
+        button(face, "Play Button", playText, at({0.5f, 0.f}, playPosition, playSize), palette::primary);
+    captionOf(play).fontSize = playFontSize;
+    icon(play.transform(), "Icon", icons::play, at({0.f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}));
+    Text_property::attach(captionOf(play), "home.play");
+    play.onClick.add(&manager, &gameManager::PlayGame_Clicked);
+    panelParts.playButton = &play;
+
+    // Control type.
+    Image& controls =
+        panel(face, "Control Type", at({0.5f, 0.f}, controlsPosition, controlsSize), palette::paper, 70.f);
+    Text_property::attach(label(controls.transform(), "Label", controlsText,
+                                at({0.f, 0.5f}, {40.f, 0.f}, {330.f, 80.f}), smallSize, palette::ink,
+                                TextAlign::left),
+                          "home.controls");
+    Image& choiceFace = panel(controls.transform(), "Choice", at({1.f, 0.5f}, {-20.f, 0.f}, {380.f, 110.f}),
+                              palette::secondary, 55.f);
+    Text& choiceCaption = label(choiceFace.transform(), "Caption", swipeText,
+                                centered({300.f, 90.f}, {-20.f, 0.f}), bodySize, palette::white);
+    icon(choiceFace.transform(), "Arrow", 0xf078, at({1.f, 0.5f}, {-30.f, 0.f}, {44.f, 44.f}));
+    auto& choice = choiceFace.gameObject().addComponent<Dropdown>();
+    choice.options = {swipeText, buttonsText};
+    choice.captionText = Ref<Text>(choiceCaption);
+    choice.chosenItemColor = palette::secondary;
+    choice.onValueChanged.add(&manager, &gameManager::changeControlType);
+    panelParts.controlType = &choice;
+
+    // The row of round buttons.
+    const std::array<std::pair<const char*, uint32_t>, 6> row{{
+        {"Skin Shop Button", icons::brush},
+        {"World Shop Button", icons::globe},
+        {"Settings Button", icons::cog},
+        {"Tutorial Button", icons::info},
+        {"Rate Button", icons::heart},
+        {"Erase Button", icons::trash},
+    }};
+    const std::array<glm::vec4, 6> rowColours{palette::primary, palette::positive, palette::secondary,
+                                              palette::gold,    palette::primary,  palette::muted};
+    std::array<Button*, 6> buttons{};
+    const float rowWidth = 6 * rowDiameter + 5 * rowGap;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const float x = -rowWidth * 0.5f + rowDiameter * 0.5f + float(i) * (rowDiameter + rowGap);
+        buttons[i] = &roundButton(face, row[i].first, row[i].second, rowDiameter, {0.5f, 0.f}, {x, rowY},
+                                  rowColours[i]);
+    }
+    panelParts.skinShopButton = buttons[0];
+    panelParts.worldShopButton = buttons[1];
+    panelParts.settingsButton = buttons[2];
+    panelParts.tutorialButton = buttons[3];
+    panelParts.rateButton = buttons[4];
+    panelParts.eraseButton = buttons[5];
+    buttons[3]->onClick.add(&manager, &gameManager::PlayTutorialAgain);
+    buttons[4]->onClick.add(&manager, &gameManager::RateGame_clicked);
+    buttons[5]->onClick.add(&manager, &gameManager::EraseGame_clicked);
+
+    manager.HighScoreDisplayer = Ref<Text>(score);
+    manager.RankDisplayer = Ref<Text>(rank);
+    manager.ControlTypeDropDown = Ref<Dropdown>(choice);
+    manager.RankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
+    manager.highscorePassedSignalGraphic = Ref<GameObject>(panelParts.newBestSignal);
+    manager.rankingsNames = ranks::names();
+    manager.rankingsScores = ranks::thresholdsWithCeiling();
+    return panelParts;
+}
+
+EraseDialog buildEraseDialog(Transform& canvas, gameManager& manager, Sfx_Manager& gate) {
+    using namespace ui;
+    EraseDialog dialog;
+    GameObject& root = createGameObject("Erase Dialog", &canvas);
+    stretch(root.transform());
+    dialog.root = &root;
+    shade(root.transform());
+    Image& card = panel(root.transform(), "Card", centered({880.f, 760.f}), palette::paper);
+    Transform& face = card.transform();
+    circle(face, "Badge", at({0.5f, 1.f}, {0.f, 80.f}, {170.f, 170.f}), palette::primary);
+    icon(*face.find("Badge"), "Icon", icons::trash, centered({90.f, 90.f}));
+    Text_property::attach(
+        label(face, "Title", eraseTitleText, at({0.5f, 1.f}, {0.f, -120.f}, {800.f, 110.f}), titleSize),
+        "erase.title");
+    Text_property::attach(label(face, "Body", eraseBodyText, at({0.5f, 1.f}, {0.f, -290.f}, {760.f, 200.f}),
+                                bodySize, palette::ink),
+                          "erase.message");
+    Button& cancel = button(face, "Cancel", eraseCancelText,
+                            at({0.5f, 0.f}, {-200.f, 70.f}, {360.f, buttonHeight}), palette::positive);
+    Text_property::attach(captionOf(cancel), "erase.cancel");
+    cancel.onClick.add(&manager, &gameManager::CancelErase_clicked);
+    Button& confirm = button(face, "Confirm", eraseConfirmText,
+                             at({0.5f, 0.f}, {200.f, 70.f}, {360.f, buttonHeight}), palette::primary);
+    Text_property::attach(captionOf(confirm), "erase.confirm");
+    confirm.onClick.add(&manager, &gameManager::ConfirmErase_clicked);
+    dialog.cancel = &cancel;
+    dialog.confirm = &confirm;
+    attachWindowSounds(root, gate);
+    manager.eraseGame_DialogueBox = Ref<GameObject>(root);
+    root.setActive(false);
+    return dialog;
+}
+
+} // namespace game

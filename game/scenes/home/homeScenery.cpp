@@ -1,0 +1,180 @@
+#include "game/scenes/home/homeScenery.hpp"
+
+#include "game/content/meshLibrary.hpp"
+#include "game/scenery/HomeCameraBehaviour.hpp"
+#include "game/scenery/home_camera_behaviour_handler.hpp"
+#include "game/scenery/postEffectScript.hpp"
+#include "game/scenes/home/catalogue.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/meshRenderer.hpp"
+#include "platform/render/renderSettings.hpp"
+
+#include <array>
+
+namespace game {
+namespace {
+
+// ---- Camera --------------------------------------------------------------------------------------
+// Low and close, a little above the stand, so the ball reads large in the middle of the menu.
+// The settle starts the camera 2.1 units ahead of its rest (local z = 2.1), so it pulls back
+// from close to the ball as the menu appears.
+constexpr glm::vec3 rigPosition{0.f, 1.5f, -6.f};
+constexpr glm::vec3 cameraRest{0.f, 0.f, 0.f}; // local to the rig
+// Looking below the ball puts it in the upper middle of the screen, between the score card and
+// the PLAY button.
+constexpr glm::vec3 lookAt{0.f, -0.2f, 0.f};
+constexpr float fieldOfView = 55.f;
+constexpr float swayLeft = -0.35f, swayRight = 0.35f, swaySpeed = 0.12f; // a slow breath
+constexpr float settleFactor = 40.f; // times the frame time: about two thirds of a second
+constexpr float fogStart = 14.f, fogEnd = 60.f;
+// ---- The stand -----------------------------------------------------------------------------------
+constexpr glm::vec3 standPosition{0.f, -0.3f, 0.f};
+constexpr glm::vec3 showcaseAbove{0.f, 0.6f, 0.f}; // ball radius 0.5 on the box's top
+// ---- Background pieces ---------------------------------------------------------------------------
+struct Piece {
+    glm::vec3 position;
+    float scale;
+    float turn; // degrees about y
+};
+constexpr std::array<Piece, 7> pieces{{
+    {{-5.5f, -2.2f, 9.f}, 1.6f, 20.f},
+    {{6.5f, -1.2f, 13.f}, 2.1f, 140.f},
+    {{-11.f, 0.5f, 22.f}, 2.8f, 75.f},
+    {{12.f, 2.5f, 28.f}, 3.2f, 210.f},
+    {{-2.f, 5.5f, 34.f}, 2.4f, 300.f},
+    {{-17.f, -3.5f, 16.f}, 2.2f, 160.f},
+    {{17.f, -4.f, 12.f}, 1.8f, 45.f},
+}};
+// What each world type's piece is made of (the catalogue's sceneryColor tints the first part).
+struct PiecePart {
+    MeshId mesh;
+    glm::vec4 colour; // zero alpha: use the world's scenery colour
+    glm::vec3 offset;
+};
+struct PieceRecipe {
+    std::array<PiecePart, 3> parts;
+    int count;
+};
+constexpr glm::vec4 worldColour{0.f};
+constexpr std::array<PieceRecipe, 6> recipes{{
+    // Sunset Drift: floating islands with round trees
+    {{{{MeshId::IslandRock, {0.78f, 0.55f, 0.5f, 1.f}, {0, 0, 0}},
+       {MeshId::IslandGrass, worldColour, {0, 0, 0}},
+       {MeshId::RoundTreeCrown, {1.f, 0.62f, 0.5f, 1.f}, {0.3f, 0, 0.2f}}}},
+     3},
+    // Deep Lagoon: coral pillars and bubbles
+    {{{{MeshId::CoralPillar, worldColour, {0, 0, 0}},
+       {MeshId::Bubble, {0.85f, 1.f, 1.f, 1.f}, {0.6f, 1.8f, 0}}}},
+     2},
+    // Neon Night: arches over a grid
+    {{{{MeshId::NeonArch, worldColour, {0, 0, 0}}, {MeshId::NeonGrid, {0.2f, 0.9f, 1.f, 1.f}, {0, 0, 0}}}},
+     2},
+    // Frost Peaks: snowy peaks and pines
+    {{{{MeshId::SnowyPeak, worldColour, {0, 0, 0}},
+       {MeshId::SnowCap, {1.f, 1.f, 1.f, 1.f}, {0, 0, 0}},
+       {MeshId::PineFoliage, {0.3f, 0.55f, 0.5f, 1.f}, {1.2f, 0, -0.8f}}}},
+     3},
+    // Desert Mirage: dunes, mesas and cacti
+    {{{{MeshId::Mesa, worldColour, {0, 0, 0}},
+       {MeshId::Dune, {0.98f, 0.8f, 0.55f, 1.f}, {1.f, 0, -1.f}},
+       {MeshId::Cactus, {0.45f, 0.65f, 0.35f, 1.f}, {-1.2f, 0, -1.f}}}},
+     3},
+    // Verdant Vale: hills and big trees
+    {{{{MeshId::Hill, worldColour, {0, 0, 0}},
+       {MeshId::BigTreeTrunk, {0.5f, 0.36f, 0.25f, 1.f}, {0.4f, 0.8f, 0}},
+       {MeshId::BigTreeCrown, {0.35f, 0.7f, 0.35f, 1.f}, {0.4f, 0.8f, 0}}}},
+     3},
+}};
+// --------------------------------------------------------------------------------------------------
+
+Material flat(glm::vec4 colour) {
+    Material m;
+    m.color = colour;
+    m.gloss = 0.15f;
+    return m;
+}
+
+void addPiece(Scene& scene, const PieceRecipe& recipe, const Piece& piece, glm::vec4 sceneryColour,
+              bool neon) {
+    GameObject& root = scene.createGameObject("Background Piece");
+    root.transform().setPosition(piece.position);
+    root.transform().setEulerAngles({0.f, piece.turn, 0.f});
+    root.transform().setLocalScale(glm::vec3(piece.scale));
+    for (int i = 0; i < recipe.count; ++i) {
+        const PiecePart& part = recipe.parts[static_cast<size_t>(i)];
+        GameObject& object = scene.createGameObject(std::string(meshName(part.mesh)), &root.transform());
+        object.transform().setLocalPosition(part.offset);
+        Material m = flat(part.colour.a > 0.f ? part.colour : sceneryColour);
+        if (neon) {
+            m.unlit = true;
+            m.emission = glm::vec3(m.color) * 0.8f;
+        }
+        object.addComponent<MeshRenderer>(MeshLibrary::get(part.mesh), m);
+    }
+}
+
+} // namespace
+
+HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
+    const auto worlds = catalogue::worldTypes();
+    const size_t index =
+        worldType >= 0 && static_cast<size_t>(worldType) < worlds.size() ? size_t(worldType) : 0;
+    const catalogue::WorldType& world = worlds[index];
+    HomeScenery parts;
+
+    RenderSettings::fog.enabled = true;
+    RenderSettings::fog.color = glm::vec3(world.skyHorizon);
+    RenderSettings::fog.start = fogStart;
+    RenderSettings::fog.end = fogEnd;
+
+    GameObject& rig = scene.createGameObject("Camera Rig");
+    rig.transform().setPosition(rigPosition);
+    GameObject& cameraObject = scene.createGameObject("Main Camera", &rig.transform());
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setLocalPosition(cameraRest);
+    cameraObject.transform().lookAt(lookAt);
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.backgroundColor = world.skyHorizon;
+    camera.backgroundTopColor = world.skyTop;
+    // A soft vignette pulls the eye to the middle of the menu.
+    auto& wash = cameraObject.addComponent<postEffectScript>();
+    wash.camMat.colorTop = {1.f, 1.f, 1.f, 0.f};
+    wash.camMat.colorBottom = {1.f, 1.f, 1.f, 0.f};
+    wash.camMat.vignette = 0.35f;
+    if (moving) {
+        auto& sway = rig.addComponent<home_camera_behaviour_handler>();
+        sway.XDelta1 = swayLeft;
+        sway.XDelta2 = swayRight;
+        sway.smoothSpeed = swaySpeed;
+        auto& settle = cameraObject.addComponent<HomeCameraBehaviour>();
+        settle.finalCamLocalPosition = cameraRest;
+        settle.positionAdaptSmooth = settleFactor;
+    }
+    parts.cameraRig = &rig;
+    parts.camera = &cameraObject;
+
+    GameObject& lightObject = scene.createGameObject("Directional Light");
+    auto& light = lightObject.addComponent<Light>();
+    light.color = {1.f, 0.96f, 0.9f};
+    lightObject.transform().setEulerAngles({45.f, 35.f, 0.f});
+
+    GameObject& stand = scene.createGameObject("Stand");
+    stand.transform().setPosition(standPosition);
+    stand.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PlatformBox), world.boxLook);
+    GameObject& ring = scene.createGameObject("Stand Ring", &stand.transform());
+    ring.transform().setLocalPosition({0.f, 0.31f, 0.f});
+    Material ringLook = flat(world.ringColor);
+    ringLook.unlit = true;
+    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), ringLook);
+    parts.stand = &stand;
+    parts.showcasePosition = standPosition + showcaseAbove;
+
+    const PieceRecipe& recipe = recipes[index % recipes.size()];
+    for (const Piece& piece : pieces)
+        addPiece(scene, recipe, piece, world.sceneryColor, index == 2);
+    return parts;
+}
+
+} // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The 3D backdrop behind both menu scenes, in the chosen world type's look: the sky, fog, a light,
+// a box in the middle for the showcase ball to stand on, and the world's background pieces
+// around it. The home menu's camera rig sways slowly and its camera glides into place.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+struct HomeScenery {
+    GameObject* cameraRig = nullptr; // sways from side to side
+    GameObject* camera = nullptr;    // child of the rig: settles into place
+    GameObject* stand = nullptr;     // the box the showcase stands on
+    glm::vec3 showcasePosition{0.f}; // where the showcase ball's centre goes
+};
+
+// `moving`: the home menu's sway and settle; the start-up scene keeps its camera still.
+HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving);
+
+} // namespace game

@@ -1,0 +1,45 @@
+#include "game/scenes/home/menuAudio.hpp"
+
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "platform/audio/audioSource.hpp"
+
+namespace game {
+namespace {
+constexpr float musicVolume = 0.55f; // under the clicks and window sounds
+constexpr float effectsVolume = 0.9f;
+} // namespace
+
+MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
+    MenuAudio audio;
+    GameObject& sfxObject = scene.createGameObject("Sfx Manager");
+    sfxObject.addComponent<AudioSource>().setVolume(effectsVolume);
+    auto& sfx = sfxObject.addComponent<Sfx_Manager>();
+    sfx.buttonClickSfx1 = SoundLibrary::get(SoundId::Click1);
+    sfx.buttonClickSfx2 = SoundLibrary::get(SoundId::Click2);
+    sfx.buttonClickSfx3 = SoundLibrary::get(SoundId::Click3);
+    audio.sfx = &sfx;
+
+    GameObject& musicObject = scene.createGameObject("Music Manager");
+    musicObject.addComponent<AudioSource>(SoundLibrary::get(loop), musicVolume, true);
+    auto& music = musicObject.addComponent<MusicManager>();
+    music.GameplaySountrack = SoundLibrary::get(loop);
+    audio.music = &music;
+    return audio;
+}
+
+Window_Sfx_property& attachWindowSounds(GameObject& window, Sfx_Manager& gate, SoundId opening,
+                                        SoundId closing) {
+    auto& source = window.addComponent<AudioSource>();
+    source.setVolume(effectsVolume);
+    auto& sounds = window.addComponent<Window_Sfx_property>();
+    sounds.audioplayer = Ref<AudioSource>(source);
+    sounds.OpeningSound = SoundLibrary::get(opening);
+    sounds.ClosingSound = SoundLibrary::get(closing);
+    sounds.sfx_manager = Ref<Sfx_Manager>(gate);
+    return sounds;
+}
+
+} // namespace game

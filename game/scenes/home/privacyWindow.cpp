@@ -1,0 +1,81 @@
+#include "game/scenes/home/privacyWindow.hpp"
+
+#include "game/audio_lang/Text_property.hpp"
+#include "game/flow/gameManager_InitSide.hpp"
+#include "game/flow/privacy_background_1_behaviour.hpp"
+
+namespace game {
+namespace {
+
+// ---- Texts (English; keys privacy.*) -------------------------------------------------------------
+constexpr const char* titleText = "PRIVACY";
+constexpr const char* bodyText =
+    "We keep your scores and purchases on this device. Read our privacy policy to learn more.";
+constexpr const char* readPolicyText = "PRIVACY POLICY";
+constexpr const char* acceptText = "ACCEPT";
+// ---- Look and motion -----------------------------------------------------------------------------
+constexpr glm::vec4 backdropColour{0.12f, 0.1f, 0.2f, 0.78f};
+constexpr float fillSpeed = 2.5f; // the backdrop rolls down in 0.4 s
+constexpr glm::vec2 cardSize{920.f, 940.f};
+constexpr glm::vec2 badgeSize{180.f, 180.f};
+constexpr glm::vec2 buttonSize{720.f, ui::buttonHeight};
+// --------------------------------------------------------------------------------------------------
+
+} // namespace
+
+PrivacyWindow buildPrivacyWindow(Transform& canvas, gameManager_InitSide& manager) {
+    using namespace ui;
+    PrivacyWindow window;
+    GameObject& root = createGameObject("Privacy Window", &canvas);
+    stretch(root.transform());
+    window.root = &root;
+
+    // The backdrop rolls down from the top edge; its behaviour shows the card once it is full.
+    Image& backdrop = shade(root.transform(), "Background_graphic");
+    backdrop.color = backdropColour;
+    backdrop.fillMethod = FillMethod::vertical;
+    backdrop.fillOrigin = 1; // from the top
+    backdrop.fillAmount = 0.f;
+    auto& fill = backdrop.gameObject().addComponent<privacy_background_1_behaviour>();
+    fill.Graphic1 = Ref<Image>(backdrop);
+    fill.GraphicInitialFill = 0.f;
+    fill.GraphicFinalFill = 1.f;
+    fill.speed = fillSpeed;
+    fill.gameMgr_initSide = Ref<gameManager_InitSide>(manager);
+    window.background = &fill;
+
+    Image& card = panel(root.transform(), "Inner Panel", centered(cardSize, {0.f, -40.f}), palette::paper);
+    window.innerPanel = &card.gameObject();
+    fill.innerPrivacyPanel = Ref<GameObject>(card.gameObject());
+    Transform& face = card.transform();
+
+    circle(face, "Badge", at({0.5f, 1.f}, {0.f, 90.f}, badgeSize), palette::secondary);
+    icon(*face.find("Badge"), "Icon", icons::shield, centered(badgeSize * 0.55f));
+    Text_property::attach(
+        label(face, "Title", titleText, at({0.5f, 1.f}, {0.f, -130.f}, {840.f, 110.f}), titleSize),
+        "privacy.title");
+    Text& body = label(face, "Body", bodyText, at({0.5f, 1.f}, {0.f, -250.f}, {800.f, 300.f}), bodySize,
+                       palette::ink, TextAlign::center);
+    body.verticalAlign = TextVerticalAlign::top;
+    Text_property::attach(body, "privacy.message");
+
+    Button& read = button(face, "Read Policy", readPolicyText, at({0.5f, 0.f}, {0.f, 250.f}, buttonSize),
+                          palette::secondary);
+    read.onClick.add(&manager, &gameManager_InitSide::Show_fullPrivacyPolicy);
+    Text_property::attach(*read.transform().find("Label")->gameObject().getComponent<Text>(),
+                          "privacy.readPolicy");
+    window.readPolicyButton = &read;
+
+    Button& accept =
+        button(face, "Accept", acceptText, at({0.5f, 0.f}, {0.f, 70.f}, buttonSize), palette::primary);
+    accept.onClick.add(&fill, &privacy_background_1_behaviour::AcceptedShortPrivacyPolicy);
+    Text_property::attach(*accept.transform().find("Label")->gameObject().getComponent<Text>(),
+                          "privacy.accept");
+    window.acceptButton = &accept;
+
+    card.gameObject().setActive(false);
+    root.setActive(false);
+    return window;
+}
+
+} // namespace game

@@ -1,0 +1,111 @@
+#include "game/scenes/initScene.hpp"
+
+#include "game/audio_lang/All_ui_texts_manager.hpp"
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/content/meshLibrary.hpp"
+#include "game/flow/LoadingGraphic_Property_InitSide.hpp"
+#include "game/flow/gameManager_InitSide.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenery/engineScreenCapture.hpp"
+#include "game/scenery/loading_icon_rotator.hpp"
+#include "game/scenes/gameCurtain.hpp"
+#include "game/scenes/home/gamesServiceSection.hpp"
+#include "game/scenes/home/homeScenery.hpp"
+#include "game/scenes/home/menuAudio.hpp"
+#include "game/scenes/home/newVersionDialog.hpp"
+#include "game/scenes/home/privacyWindow.hpp"
+#include "game/scenes/uiKit.hpp"
+#include "platform/render/meshRenderer.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+namespace {
+
+// ---- Texts ---------------------------------------------------------------------------------------
+constexpr const char* titleText = "HOPLINE";
+// ---- Layout (canvas units) -----------------------------------------------------------------------
+constexpr float titleFontSize = 190.f;
+constexpr glm::vec2 titlePosition{0.f, -380.f}; // from the top edge
+constexpr glm::vec2 titleShadowOffset{0.f, -10.f};
+constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};
+constexpr int privacySortOrder = 10;
+// ---- Curtain -------------------------------------------------------------------------------------
+// It comes in from the right and stops over the screen; the home menu's curtain leaves from there.
+constexpr float curtainStartX = 1500.f;
+constexpr float curtainSpeed = 3000.f;
+// ---- The ball on the stand -----------------------------------------------------------------------
+constexpr glm::vec4 ballColour{0.96f, 0.96f, 0.98f, 1.f};
+// --------------------------------------------------------------------------------------------------
+
+void buildTitle(Transform& canvas) {
+    using namespace ui;
+    label(canvas, "Title Shadow", titleText,
+          at({0.5f, 1.f}, titlePosition + titleShadowOffset, {1000.f, 240.f}), titleFontSize, titleShadow);
+    label(canvas, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 240.f}), titleFontSize,
+          palette::white);
+}
+
+LoadingGraphic_Property_InitSide& buildCurtain(Scene& scene, gameManager_InitSide& manager,
+                                               MusicManager* music, Sfx_Manager& gate,
+                                               GameObject*& canvasOut) {
+    GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
+    canvasOut = &canvas;
+    GameObject& curtainObject =
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::Current_Worldtype));
+    curtainObject.transform().anchoredPosition = {curtainStartX, 0.f};
+    auto& curtain = curtainObject.addComponent<LoadingGraphic_Property_InitSide>();
+    curtain.finalPosition = {0.f, 0.f};
+    curtain.transitionSpeed = curtainSpeed;
+    curtain.gameMgr_initSide = Ref<gameManager_InitSide>(manager);
+    curtain.musicManager = Ref<MusicManager>(music);
+    for (int i = 0; i < 2; ++i) {
+        GameObject& icon = curtainObject.transform().getChild(i)->gameObject();
+        curtain.loadingIcons.emplace_back(icon);
+    }
+    curtainObject.transform().getChild(1)->gameObject().addComponent<loading_icon_rotator>();
+    attachWindowSounds(curtainObject, gate, SoundId::CurtainSwoosh, SoundId::CurtainSwoosh);
+    return curtain;
+}
+
+} // namespace
+
+void buildInitScene(Scene& scene) {
+    // The curtain and the backdrop wear the world type the player chose (the first run's before
+    // the first-run values exist).
+    const int worldType = Store::active().getInt(keys::Current_Worldtype);
+    HomeScenery scenery = buildHomeScenery(scene, worldType, false);
+    GameObject& ball = scene.createGameObject("Ball Model");
+    ball.transform().setPosition(scenery.showcasePosition);
+    Material ballLook;
+    ballLook.color = ballColour;
+    ballLook.gloss = 0.8f;
+    ballLook.rim = 0.3f;
+    ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), ballLook);
+
+    buildSocialsManager(scene);
+    buildRemoteSettingsManager(scene);
+    buildAdsPlayer(scene);
+    MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
+    scene.createGameObject("Screen Capture").addComponent<engineScreenCapture>();
+
+    GameObject& managerObject = scene.createGameObject("Init Manager");
+    auto& manager = managerObject.addComponent<gameManager_InitSide>();
+
+    GameObject& canvas = ui::canvas(scene, "Canvas", 0);
+    buildTitle(canvas.transform());
+
+    GameObject& privacyCanvas = ui::canvas(scene, "Privacy Canvas", privacySortOrder);
+    PrivacyWindow privacy = buildPrivacyWindow(privacyCanvas.transform(), manager);
+    attachWindowSounds(*privacy.root, *audio.sfx);
+    manager.privacyPolicy_Object = Ref<GameObject>(*privacy.root);
+
+    GameObject* curtainCanvas = nullptr;
+    buildCurtain(scene, manager, audio.music, *audio.sfx, curtainCanvas);
+    manager.loadingScreenCanvas = Ref<GameObject>(curtainCanvas);
+
+    auto& texts = scene.createGameObject("UI Texts").addComponent<All_ui_texts_manager>();
+    texts.addTranslatedLabelsUnder(canvas.transform());
+    texts.addTranslatedLabelsUnder(privacyCanvas.transform());
+}
+
+} // namespace game

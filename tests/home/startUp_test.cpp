@@ -1,0 +1,108 @@
+// The start-up scene as a player meets it: the first-run values, the privacy notice after the
+// title, accepting it, and the curtain over to the home menu.
+
+#include "game/flow/LoadingGraphic_Property_InitSide.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "platform/core/application.hpp"
+#include "tests/support/testGame.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace game;
+using testsupport::TestGame;
+
+constexpr const char* privacyWindow = "Privacy Canvas/Privacy Window";
+constexpr const char* acceptButton = "Privacy Canvas/Privacy Window/Inner Panel/Accept";
+constexpr const char* readPolicyButton = "Privacy Canvas/Privacy Window/Inner Panel/Read Policy";
+
+bool shown(const TestGame& game, std::string_view path) {
+    const platform::GameObject* object = game.find(path);
+    return object && object->activeInHierarchy();
+}
+
+bool curtainMoving(const TestGame& game) {
+    const platform::GameObject* curtain = game.find("Loading Screen Canvas/Curtain");
+    return curtain && curtain->activeInHierarchy() &&
+           curtain->getComponent<LoadingGraphic_Property_InitSide>()->activateLoadingTransition;
+}
+
+bool inHome(TestGame& game) { return game.engine().activeScene().name() == homeMenuSceneName; }
+
+TEST(StartUp, FreshInstallWritesFirstRunValuesAndWaitsForTheNoticeToBeAccepted) {
+    TestGame game;
+    game.loadScene(initSceneName);
+    game.step();
+    EXPECT_NE(game.store().getInt(keys::NewPlayerSetUp_Status), 0);
+    EXPECT_EQ(game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1");
+    EXPECT_EQ(game.store().getInt(keys::Accepted_privacy_policy), 0);
+
+    game.stepSeconds(2.3f);
+    EXPECT_FALSE(shown(game, privacyWindow));
+    game.stepSeconds(0.2f);
+    EXPECT_TRUE(shown(game, privacyWindow));
+
+    // Nothing moves on by itself.
+    game.stepSeconds(10.f);
+    EXPECT_TRUE(shown(game, privacyWindow));
+    EXPECT_FALSE(curtainMoving(game));
+    EXPECT_EQ(game.engine().activeScene().name(), initSceneName);
+
+    ASSERT_TRUE(game.tap(acceptButton));
+    EXPECT_EQ(game.store().getInt(keys::Accepted_privacy_policy), 1);
+    EXPECT_FALSE(curtainMoving(game));
+    game.stepSeconds(0.5f);
+    EXPECT_FALSE(curtainMoving(game));
+    game.stepSeconds(0.15f);
+    EXPECT_TRUE(curtainMoving(game));
+    EXPECT_FALSE(shown(game, privacyWindow)) << "the window has closed behind the curtain";
+    ASSERT_TRUE(game.stepUntil([&] { return inHome(game); }, 2.f));
+}
+
+TEST(StartUp, AnyNonZeroAcceptanceGoesStraightToTheCurtainAfterTheTitle) {
+    for (int accepted : {1, 2, -1}) {
+        SCOPED_TRACE(accepted);
+        TestGame game;
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::Accepted_privacy_policy, accepted);
+        game.loadScene(initSceneName);
+        game.stepSeconds(2.3f);
+        EXPECT_FALSE(curtainMoving(game));
+        game.stepSeconds(0.2f);
+        EXPECT_TRUE(curtainMoving(game));
+        EXPECT_FALSE(shown(game, privacyWindow));
+        EXPECT_TRUE(game.stepUntil([&] { return inHome(game); }, 2.f));
+    }
+}
+
+TEST(StartUp, ReadingTheFullPolicyOpensItsPageAndKeepsTheNoticeOpen) {
+    TestGame game;
+    game.setSetting("privacy_policy_url", "https://example.com/policy");
+    std::vector<std::string> opened;
+    platform::Application::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    game.loadScene(initSceneName);
+    game.stepSeconds(3.5f);
+    ASSERT_TRUE(game.tap(readPolicyButton));
+    game.stepSeconds(2.f);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/policy"});
+    EXPECT_TRUE(shown(game, acceptButton));
+    EXPECT_EQ(game.store().getInt(keys::Accepted_privacy_policy), 0);
+    EXPECT_FALSE(curtainMoving(game));
+    platform::Application::setUrlOpener(nullptr);
+}
+
+TEST(StartUp, AfterEraseDataTheFirstRunValuesAreWrittenAgainAndTheNoticeReturns) {
+    TestGame game;
+    writeFirstRunValues(game.store());
+    game.store().setInt(keys::Accepted_privacy_policy, 1);
+    game.store().setInt(keys::Highscore, 321);
+    game.store().setInt(keys::NewPlayerSetUp_Status, 0); // what erase-data leaves
+    game.loadScene(initSceneName);
+    game.stepSeconds(2.5f);
+    EXPECT_EQ(game.store().getInt(keys::Highscore), 0);
+    EXPECT_TRUE(shown(game, privacyWindow));
+}
+
+} // namespace
