@@ -1,0 +1,41 @@
+#pragma once
+// The scene's music on the audio source of its own object: starts it when the sound setting is
+// on, switches between the gameplay and game-end loops, scales the volume for game events
+// (always relative to the volume the scene built the source with) and fades it in game time.
+
+#include "game/prelude.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class MusicManager : public Component {
+  public:
+    Ref<AudioSource> soundPlayer;
+    AudioClipPtr GameEndSoundtrack;
+    AudioClipPtr GameplaySountrack;
+    float transitionSpeed = 0.f;
+    float starting_volume = 0.f;
+
+    // Volume change per second of a fade: a full-volume fade takes half a second.
+    static constexpr float fadeSpeed = 2.f;
+    static constexpr float quietGameEndVolume = 0.4f;
+
+    // Takes the source and its volume at creation, so any later start can already change it.
+    void awake() override;
+    void start() override;
+
+    void Start_Soundtrack();
+    void Stop_Soundtrack();
+    void ChangeVolume(float Volume_percent);
+    void FadeOutMusic();
+    void FadeInMusic();
+    Routine fadeMusic(float targetVolume);
+    void PlayGamePlaySoundtrack();
+    void PlayGameEnd_Soundtrack(bool fullVolume);
+
+  private:
+    void playIfSoundIsOn();
+};
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The desktop's XML reader, on pugixml.
+
+#include "game/audio_lang/xmlReader.hpp"
+
+namespace game {
+
+class PugiXmlReader final : public XmlReader {
+  public:
+    XmlParseResult parse(std::string_view text) const override;
+};
+
+} // namespace game

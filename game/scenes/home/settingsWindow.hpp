@@ -1,0 +1,47 @@
+#pragma once
+// The settings window's content panel: the sound toggle and the language drop-down. The window
+// frame around it (backdrop, open/close animation, close button) belongs to the window buttons;
+// this builds only what goes inside, so it can be placed in any frame.
+
+#include "game/scenes/uiKit.hpp"
+#include "platform/ui/dropdown.hpp"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class All_ui_texts_manager;
+class Language_menu_handler;
+class MusicManager;
+class Sfx_Manager;
+class Sound_and_music_handler;
+
+// The scene's objects the content works with; any of them may be left empty in a test scene.
+struct SettingsWindowLinks {
+    platform::Ref<MusicManager> music;
+    platform::Ref<Sfx_Manager> effects;
+    platform::Ref<All_ui_texts_manager> texts;
+};
+
+struct SettingsWindowContent {
+    platform::GameObject* root = nullptr; // "Settings Content", stretched over the parent
+    platform::Button* soundToggle = nullptr;
+    Sound_and_music_handler* soundHandler = nullptr;
+    platform::Dropdown* languageDropdown = nullptr;
+    Language_menu_handler* languageHandler = nullptr;
+    std::vector<platform::Text*> translatedLabels; // already carry their Text_property
+};
+
+// The languages of the drop-down, in option order: the resource's element names and the names
+// the players read (each in its own language).
+const std::vector<std::string>& settingsLanguages();
+const std::vector<std::string>& settingsLanguageCaptions();
+
+// Builds the content as the child "Settings Content" of `parent` (the window's card) and wires
+// the toggle and the drop-down to `links`. The translated labels are added to the texts
+// manager's list when one is given.
+SettingsWindowContent buildSettingsWindowContent(platform::Transform& parent,
+                                                 const SettingsWindowLinks& links);
+
+} // namespace game

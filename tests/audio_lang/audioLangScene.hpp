@@ -1,0 +1,93 @@
+#pragma once
+// A small home-like scene for these tests: the music and effect managers, the texts manager,
+// one translated label and the settings window's content in a card, built as the home menu
+// builds them.
+
+#include "game/audio_lang/All_ui_texts_manager.hpp"
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/audio_lang/Sound_and_music_handler.hpp"
+#include "game/audio_lang/Text_property.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenes/home/settingsWindow.hpp"
+#include "game/scenes/uiKit.hpp"
+#include "tests/support/testGame.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace audiolangtest {
+
+using namespace game;
+
+// A few seconds of a quiet tone: long enough to see a position, cheap to make.
+inline AudioClipPtr testClip(const char* name, float seconds = 4.f) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->samples.assign(static_cast<size_t>(clip->sampleRate * seconds), int16_t(1000));
+    return clip;
+}
+
+inline constexpr float sceneMusicVolume = 0.8f;
+inline constexpr const char* builtInPlayText = "built-in play";
+
+inline void buildAudioLangScene(Scene& scene) {
+    GameObject& musicObject = scene.createGameObject("Music Manager");
+    musicObject.addComponent<AudioSource>(testClip("home"), sceneMusicVolume, true);
+    auto& music = musicObject.addComponent<MusicManager>();
+    music.GameplaySountrack = testClip("run");
+    music.GameEndSoundtrack = testClip("end");
+
+    GameObject& sfxObject = scene.createGameObject("Sfx Manager");
+    sfxObject.addComponent<AudioSource>();
+    auto& sfx = sfxObject.addComponent<Sfx_Manager>();
+    sfx.buttonClickSfx1 = testClip("click1", 0.2f);
+    sfx.buttonClickSfx2 = testClip("click2", 0.2f);
+    sfx.buttonClickSfx3 = testClip("click3", 0.2f);
+
+    auto& texts = scene.createGameObject("Texts").addComponent<All_ui_texts_manager>();
+
+    Transform& canvas = ui::canvas(scene, "Canvas", 0).transform();
+    Text_property::attach(ui::label(canvas, "Play", builtInPlayText, ui::centered({600, 150}, {0, 700})),
+                          "home.play");
+    texts.addTranslatedLabelsUnder(canvas);
+
+    Image& card = ui::panel(canvas, "Window", ui::centered({900, 700}), ui::palette::paper);
+    auto& windowSounds = card.gameObject().addComponent<Window_Sfx_property>();
+    windowSounds.audioplayer = Ref<AudioSource>(card.gameObject().addComponent<AudioSource>());
+    windowSounds.OpeningSound = testClip("open", 0.3f);
+    windowSounds.ClosingSound = testClip("close", 0.3f);
+    windowSounds.sfx_manager = Ref<Sfx_Manager>(sfx);
+
+    buildSettingsWindowContent(card.transform(), {Ref<MusicManager>(music), Ref<Sfx_Manager>(sfx),
+                                                  Ref<All_ui_texts_manager>(texts)});
+}
+
+struct AudioLangScene {
+    testsupport::TestGame game;
+
+    explicit AudioLangScene(int soundStatus = 1) {
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::Sound_Status, soundStatus);
+    }
+    void load() { game.loadScene(buildAudioLangScene, "HomeLike"); }
+
+    template <class T>
+    T& component(const char* path) const {
+        GameObject* object = game.find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object->getComponent<T>();
+    }
+    MusicManager& music() const { return component<MusicManager>("Music Manager"); }
+    AudioSource& musicSource() const { return component<AudioSource>("Music Manager"); }
+    Sfx_Manager& sfx() const { return component<Sfx_Manager>("Sfx Manager"); }
+    AudioSource& sfxSource() const { return component<AudioSource>("Sfx Manager"); }
+    All_ui_texts_manager& texts() const { return component<All_ui_texts_manager>("Texts"); }
+    Text& playLabel() const { return component<Text>("Canvas/Play"); }
+    static constexpr const char* togglePath = "Canvas/Window/Settings Content/Sound Toggle";
+    static constexpr const char* dropdownPath = "Canvas/Window/Settings Content/Language Dropdown";
+    Dropdown& dropdown() const { return component<Dropdown>(dropdownPath); }
+};
+
+} // namespace audiolangtest

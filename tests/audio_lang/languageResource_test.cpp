@@ -1,0 +1,97 @@
+// The shipped language resource: every language has every key, and every text can be drawn with
+// the game's text face and fits the settings window's labels.
+
+#include "game/audio_lang/gameResources.hpp"
+#include "game/audio_lang/xmlReader.hpp"
+#include "platform/render/font.hpp"
+#include "tests/audio_lang/audioLangScene.hpp"
+#include "tests/audio_lang/langFixture.hpp"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using namespace audiolangtest;
+
+namespace {
+
+// language -> key -> text, read straight from the shipped file.
+std::map<std::string, std::map<std::string, std::string>> shippedTexts() {
+    std::map<std::string, std::map<std::string, std::string>> texts;
+    const auto resource = GameResources::loadText("language/lang");
+    EXPECT_TRUE(resource.has_value()) << "assets/language/lang.xml is found from the test binary";
+    if (!resource) return texts;
+    const XmlParseResult document = XmlReader::standard().parse(*resource);
+    EXPECT_TRUE(document.root.has_value()) << document.error;
+    if (!document.root) return texts;
+    for (const XmlElement& language : document.root->children) {
+        auto& entries = texts[language.name];
+        for (const XmlElement& entry : language.children) {
+            const std::string* key = entry.attribute("name");
+            EXPECT_NE(key, nullptr) << language.name << " has an entry without a key";
+            if (key) {
+                EXPECT_TRUE(entries.emplace(*key, entry.text).second) << language.name << " repeats " << *key;
+            }
+        }
+    }
+    return texts;
+}
+
+TEST(LanguageResource, EveryLanguageOfTheDropDownHasEveryKey) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    const auto texts = shippedTexts();
+    ASSERT_TRUE(texts.count("English"));
+    std::set<std::string> englishKeys;
+    for (const auto& [key, text] : texts.at("English"))
+        englishKeys.insert(key);
+
+    for (const std::string& language : settingsLanguages()) {
+        ASSERT_TRUE(texts.count(language)) << language;
+        std::set<std::string> keys;
+        for (const auto& [key, text] : texts.at(language)) {
+            keys.insert(key);
+            EXPECT_FALSE(text.empty()) << language << " " << key;
+        }
+        EXPECT_EQ(keys, englishKeys) << language;
+    }
+    EXPECT_EQ(texts.size(), settingsLanguages().size()) << "a language in the file the player cannot choose";
+}
+
+TEST(LanguageResource, EveryTextHasEveryGlyphInTheTextFace) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    for (const auto& [language, entries] : shippedTexts()) {
+        for (const auto& [key, text] : entries) {
+            const std::vector<char32_t> missing = font.missingGlyphs(text);
+            EXPECT_TRUE(missing.empty()) << language << " " << key << ": U+" << std::hex
+                                         << (missing.empty() ? 0u : uint32_t(missing.front()));
+        }
+    }
+    for (const std::string& caption : settingsLanguageCaptions())
+        EXPECT_TRUE(font.missingGlyphs(caption).empty()) << caption;
+}
+
+TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    AudioLangScene scene;
+    scene.load();
+    const auto texts = shippedTexts();
+    int labelsMeasured = 0;
+    for (const Ref<Text>& labelRef : scene.texts().All_UI_Texts) {
+        const Text* label = labelRef.get();
+        const std::string& key = label->getComponent<Text_property>()->TextKey;
+        if (key.rfind("settings.", 0) != 0) continue;
+        const float width = label->transform().sizeDelta.x;
+        ++labelsMeasured;
+        for (const auto& [language, entries] : texts) {
+            const glm::vec2 size = font.measure(entries.at(key), label->fontSize);
+            EXPECT_LE(size.x, width) << language << " " << key << " is too wide for its label";
+        }
+    }
+    EXPECT_EQ(labelsMeasured, 3) << "the title and the two row labels";
+}
+
+} // namespace
