@@ -95,3 +95,33 @@ TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    const auto texts = shippedTexts();
+    for (const std::string& language : settingsLanguages()) {
+        testsupport::TestGame game;
+        if (!game.engine().hasScene("HomeMenuScene")) GTEST_SKIP() << "no home menu in this build";
+        writeFirstRunValues(game.store());
+        game.store().setString(keys::current_language, language);
+        game.loadScene("HomeMenuScene");
+        game.stepSeconds(0.7f);
+        const auto* manager = platform::Engine::current().findObjectOfType<All_ui_texts_manager>();
+        if (!manager) GTEST_SKIP() << "the home menu has no texts manager yet";
+        for (const Ref<Text>& labelRef : manager->All_UI_Texts) {
+            const Text* label = labelRef.get();
+            ASSERT_NE(label, nullptr);
+            const auto* property = label->getComponent<Text_property>();
+            ASSERT_NE(property, nullptr) << label->name();
+            const auto& entries = texts.at(language);
+            const auto entry = entries.find(property->TextKey);
+            ASSERT_NE(entry, entries.end()) << language << " has no " << property->TextKey;
+            EXPECT_EQ(label->text, entry->second) << language << " " << property->TextKey;
+        }
+        EXPECT_FALSE(game.logged(LogLevel::error, "The specified string does not exist")) << language;
+    }
+}
+
+} // namespace
