@@ -1,5 +1,7 @@
 #include "game/flow/LoadingGraphic_Property.hpp"
 
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/flow/gameManager.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 
@@ -57,11 +59,11 @@ void LoadingGraphic_Property::ActivateTransition(std::string_view gameState) {
 }
 
 void LoadingGraphic_Property::fadeOutMusic() {
-    // musicManager->FadeOutMusic() once the scene's music player exists.
+    if (MusicManager* music = musicManager.get()) music->FadeOutMusic();
 }
 
 void LoadingGraphic_Property::playOpeningSound() {
-    // The curtain's Window_Sfx_property->PlaySoundEffect_OnOpen() once the window sounds exist.
+    if (auto* sounds = getComponent<Window_Sfx_property>()) sounds->PlaySoundEffect_OnOpen();
 }
 
 void LoadingGraphic_Property::eraseEveryData() {

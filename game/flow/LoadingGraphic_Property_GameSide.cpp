@@ -1,5 +1,8 @@
 #include "game/flow/LoadingGraphic_Property_GameSide.hpp"
 
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/flow/GameContinuation_Manager.hpp"
 #include "game/flow/compulsoryAdsManager.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/flow/savedState.hpp"
@@ -169,22 +172,28 @@ void LoadingGraphic_Property_GameSide::hideCanvas() {
 }
 
 void LoadingGraphic_Property_GameSide::fadeOutMusic() {
-    // musicManager->FadeOutMusic() once the scene's music player exists.
+    if (MusicManager* music = musicManager.get()) music->FadeOutMusic();
 }
 
 void LoadingGraphic_Property_GameSide::playOpeningSound() {
-    // The curtain's Window_Sfx_property->PlaySoundEffect_OnOpen() once the window sounds exist.
+    if (auto* sounds = getComponent<Window_Sfx_property>()) sounds->PlaySoundEffect_OnOpen();
 }
 
 void LoadingGraphic_Property_GameSide::askOfferToShowAd() {
-    // GameContinuationMGR->showTheAd() once the continuation offer exists. Without an offer no
-    // advert will ever be shown, so the sweep must not wait for one.
+    if (GameContinuation_Manager* offer = GameContinuationMGR.get()) {
+        offer->showTheAd();
+        return;
+    }
+    // Without an offer no advert will ever be shown, so the sweep must not wait for one.
     AdsFailedPlaying();
 }
 
 void LoadingGraphic_Property_GameSide::reopenOffer() {
-    // GameContinuationMGR->Activate_AskForContinuationMenu() once the continuation offer exists;
-    // without one the run ends, so the player is never left on a frozen screen.
+    if (GameContinuation_Manager* offer = GameContinuationMGR.get()) {
+        offer->Activate_AskForContinuationMenu();
+        return;
+    }
+    // Without an offer the run ends, so the player is never left on a frozen screen.
     if (gameManager_GameSide* manager = gameMgr_gameside.get())
         manager->FinishedCountdown_ContinuationOption();
 }

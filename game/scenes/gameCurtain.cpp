@@ -20,8 +20,12 @@ constexpr float sweepSpeed = 3000.f;
 constexpr float loadingIconSize = 180.f;
 constexpr float loadingIconGap = 130.f;
 constexpr float loadingIconsY = -420.f;
-constexpr float titleY = 120.f;
+constexpr float titleY = 40.f;
 constexpr float titleSize = 150.f;
+constexpr float ballSize = 240.f;
+constexpr float ballY = 330.f;
+constexpr float shadowWidth = 200.f;
+constexpr float shadowY = 175.f;
 // The sky of each world type, bottom to top, in the world shop's order.
 constexpr std::array<CurtainColours, 6> worldSkies{{
     {{1.00f, 0.72f, 0.58f, 1.f}, {0.98f, 0.50f, 0.45f, 1.f}}, // Sunset Drift: peach to coral
@@ -31,7 +35,7 @@ constexpr std::array<CurtainColours, 6> worldSkies{{
     {{0.93f, 0.82f, 0.60f, 1.f}, {0.98f, 0.66f, 0.42f, 1.f}}, // Desert Mirage: sand to apricot
     {{0.70f, 0.95f, 0.78f, 1.f}, {0.10f, 0.45f, 0.25f, 1.f}}, // Verdant Vale: mint to deep green
 }};
-constexpr const char* curtainTitle = "Hopline";
+constexpr const char* curtainTitle = "HOPLINE";
 // --------------------------------------------------------------------------------------------------
 
 // Light text on the dark skies, ink on the pale ones.
@@ -69,6 +73,13 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
              ui::centered({loadingIconSize, loadingIconSize}, {loadingIconGap, loadingIconsY}), ink)
         .gameObject()
         .setActive(false);
+    // The game's ball mid-hop over its shadow, above the title.
+    ui::circle(curtain.transform(), "Shadow",
+               ui::centered({shadowWidth, shadowWidth * 0.22f}, {0.f, shadowY}), {0.f, 0.f, 0.f, 0.16f});
+    Image& ball = ui::circle(curtain.transform(), "Ball", ui::centered({ballSize, ballSize}, {0.f, ballY}),
+                             ui::palette::white);
+    ball.sprite.gradient = GradientDirection::radial;
+    ball.sprite.gradientColor = {0.86f, 0.86f, 0.9f, 1.f};
     ui::label(curtain.transform(), "Title", curtainTitle, ui::centered({1000.f, 220.f}, {0.f, titleY}),
               titleSize, ink);
     return curtain;

@@ -63,9 +63,12 @@ TEST(InterstitialSchedule, ThePlayCountReadAtTheRunEndDecides) {
     };
     const std::vector<Case> cases{
         {0, false, true, 1}, // the key absent: the first run end plays one
-        {1, false, false, 2}, {2, false, false, 3}, {3, false, true, 1},
-        {6, false, true, 1},  {3, true, false, 1}, // continued by a rewarded advert: none, but the cycle
-                                                   // starts over
+        {1, false, false, 2},
+        {2, false, false, 3},
+        {3, false, true, 1},
+        {6, false, true, 1},
+        {3, true, false, 1}, // continued by a rewarded advert: none, but the cycle
+                             // starts over
         {4, true, false, 5},
     };
     for (const Case& c : cases) {

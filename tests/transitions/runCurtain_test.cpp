@@ -1,7 +1,11 @@
 // The run scene's curtain: the reveal when a run starts, the sweep for each destination, and the
 // two continues, with what each does to the run and when.
 
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/ball/ballBounceController.hpp"
+#include "game/content/soundLibrary.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "tests/transitions/transitionFixture.hpp"
 
@@ -116,6 +120,38 @@ TEST(RunCurtain, AnUnknownDestinationChangesNothingButStartsTheMove) {
     f.game.stepSeconds(1.f);
     EXPECT_EQ(sceneBuilds, builds);
     EXPECT_FALSE(f.canvas().activeSelf());
+}
+
+TEST(RunCurtain, EverySweepPlaysTheCurtainSoundAndOnlyTheContinueKeepsTheMusicUp) {
+    struct Case {
+        const char* gameState;
+        bool fades;
+    };
+    const std::vector<Case> cases{
+        {"toHome", true}, {"toReplay", true}, {"toContinue", false}, {"toWatchAdToContinue", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameState);
+        TransitionFixture f;
+        f.startRun();
+        LoadingGraphic_Property_GameSide& curtain = f.curtain();
+        platform::GameObject& musicObject = platform::createGameObject("Music");
+        auto& musicSource = musicObject.addComponent<platform::AudioSource>(SoundLibrary::get(MusicId::Run));
+        auto& music = musicObject.addComponent<MusicManager>();
+        curtain.musicManager = platform::Ref<MusicManager>(music);
+        auto& gate = platform::createGameObject("Sfx").addComponent<Sfx_Manager>();
+        gate.soundIsAllowed = true;
+        auto& swooshSource = curtain.gameObject().addComponent<platform::AudioSource>();
+        auto& sounds = curtain.gameObject().addComponent<Window_Sfx_property>();
+        sounds.audioplayer = platform::Ref<platform::AudioSource>(swooshSource);
+        sounds.OpeningSound = SoundLibrary::get(SoundId::CurtainSwoosh);
+        sounds.sfx_manager = platform::Ref<Sfx_Manager>(gate);
+
+        f.activate(c.gameState);
+        EXPECT_TRUE(swooshSource.isPlaying());
+        EXPECT_EQ(swooshSource.clip(), sounds.OpeningSound);
+        f.game.step(6);
+        EXPECT_EQ(musicSource.volume() < 1.f, c.fades);
+    }
 }
 
 } // namespace
