@@ -1,5 +1,7 @@
 #include "game/services/SocialsComponentsManager.hpp"
 
+#include "game/audio_lang/All_ui_texts_manager.hpp"
+#include "game/audio_lang/Text_property.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/services/SocialsManager.hpp"
 
@@ -101,7 +103,17 @@ Routine SocialsComponentsManager::handleSignInThenViewAddOn(std::string action) 
 }
 
 void SocialsComponentsManager::handleStatusGraphic(bool connected) {
-    if (Text* label = loginButtonLabel.get()) label->text = connected ? signedInText : signInText;
+    Text* label = loginButtonLabel.get();
+    if (!label) return;
+    label->text = connected ? signedInText : signInText;
+    auto* property = label->getComponent<Text_property>();
+    const std::string& key = connected ? signedInTextKey : signInTextKey;
+    if (!property || key.empty()) return;
+    property->TextKey = key;
+    // In the chosen language at once when the scene's table is loaded; otherwise its next
+    // reassignment translates it under the new key.
+    if (const auto* texts = findObjectOfType<All_ui_texts_manager>(); texts && texts->langClass.hasLanguage())
+        if (std::optional<std::string> translated = texts->langClass.find(key)) label->text = *translated;
 }
 
 void SocialsComponentsManager::changeToggleButtonVisibility(bool visible) {

@@ -30,10 +30,13 @@ class SocialsComponentsManager : public Component {
     Ref<SocialsManager> socialsManager;
     bool handlingProcess = false;
 
-    // Scene data: the texts the section shows.
+    // Scene data: the texts the section shows, and the login label's two keys in the language
+    // resource (its Text_property follows the state, so a later language change keeps it).
     std::string sectionTitleText = "GAMES SERVICE";
     std::string signedInText = "SIGNED IN";
     std::string signInText = "SIGN IN";
+    std::string signedInTextKey;
+    std::string signInTextKey;
     float loadingIconTurnSpeed = 270.f; // degrees per second, clockwise
 
     void awake() override;

@@ -1,6 +1,6 @@
 #include "game/services/newVersionCheck.hpp"
 
-#include "game/flow/savedState.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/services/RemoteSettingsManager.hpp"
 #include "game/services/dottedVersion.hpp"
 #include "platform/app/settings.hpp"
@@ -44,9 +44,10 @@ Routine newVersionCheck::waitThenCompareVersions() {
 }
 
 void newVersionCheck::showDialog() {
-    if (GameObject* dialog = gameUpdateAlertBox.get()) dialog->setActive(true);
-    if (AudioSource* sound = openingSound.get(); sound && Store::active().getInt(keys::Sound_Status) == 1)
-        sound->play();
+    GameObject* dialog = gameUpdateAlertBox.get();
+    if (!dialog) return;
+    dialog->setActive(true);
+    if (auto* sounds = dialog->getComponent<Window_Sfx_property>()) sounds->PlaySoundEffect_OnOpen();
 }
 
 void newVersionCheck::closeGameUpdateAlertBox() {

@@ -7,7 +7,6 @@
 // and no dialog: better silence than telling every player of an update that may not exist.
 
 #include "game/prelude.hpp"
-#include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
 
 namespace game {
@@ -16,9 +15,8 @@ class RemoteSettingsManager;
 
 class newVersionCheck : public Component {
   public:
+    // Its Window_Sfx_property, when it has one, plays the opening sound.
     Ref<GameObject> gameUpdateAlertBox;
-    // The dialog's opening sound; played only while the sound setting is on.
-    Ref<AudioSource> openingSound;
     Ref<RemoteSettingsManager> remoteSettingsMgr;
 
     void start() override;

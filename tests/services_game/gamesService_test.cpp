@@ -1,6 +1,7 @@
 // Signing in to the games service from the home section, automatic sign-in on later launches,
 // the best score on the leaderboard, and the service's two screens.
 
+#include "game/audio_lang/All_ui_texts_manager.hpp"
 #include "game/services/HalvernGPGSIds.hpp"
 #include "platform/services/localGamesService.hpp"
 #include "platform/services/services.hpp"
@@ -138,6 +139,34 @@ TEST(GamesService, AViewButtonWhileSignedInOpensAtOnce) {
     EXPECT_EQ(home.game.gamesService().leaderboardShown(), 1);
     EXPECT_EQ(home.game.gamesService().achievementsShown(), 1);
     EXPECT_EQ(home.game.gamesService().authenticateCalls(), 0);
+}
+
+TEST(GamesService, TheLoginLabelSpeaksTheChosenLanguageInBothStatesAndAcrossChanges) {
+    auto text = [](const char* language, const char* key) {
+        return Lang(All_ui_texts_manager::languageResource, language).getString(key);
+    };
+    ASSERT_NE(text("Spanish", "gamesService.signedIn"), "SIGNED IN") << "needs a translated resource";
+    ServicesScene home;
+    home.game.store().setString(keys::current_language, "Spanish");
+    home.game.loadScene(
+        [](platform::Scene& scene) {
+            buildServicesScene(scene);
+            auto& texts = scene.createGameObject("UI Texts").addComponent<All_ui_texts_manager>();
+            for (platform::GameObject* root : scene.rootObjects())
+                if (root->name() == "Canvas") texts.addTranslatedLabelsUnder(root->transform());
+        },
+        "ServicesScene");
+    home.game.stepSeconds(0.6f);
+    EXPECT_EQ(home.loginLabel(), text("Spanish", "gamesService.signIn"));
+
+    ASSERT_TRUE(home.game.tap(loginPath));
+    home.game.gamesService().completeAuthentication(true);
+    home.game.step();
+    EXPECT_EQ(home.loginLabel(), text("Spanish", "gamesService.signedIn"));
+
+    home.game.find("UI Texts")->getComponent<All_ui_texts_manager>()->UpdateAllTexts("German");
+    home.game.stepSeconds(0.6f);
+    EXPECT_EQ(home.loginLabel(), text("German", "gamesService.signedIn")) << "still the signed-in text";
 }
 
 TEST(GamesService, TheLocalServiceScreensNameWhatEachAchievementAsks) {

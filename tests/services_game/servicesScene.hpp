@@ -2,8 +2,10 @@
 // A small home-like scene for the services' tests: the two process-wide managers, a canvas with
 // the games-service section and the new-version dialog.
 
+#include "game/audio_lang/Sfx_Manager.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/scenes/home/gamesServiceSection.hpp"
+#include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/home/newVersionDialog.hpp"
 #include "tests/support/testGame.hpp"
 
@@ -24,7 +26,10 @@ inline void buildServicesScene(platform::Scene& scene) {
     buildRemoteSettingsManager(scene);
     platform::GameObject& canvas = ui::canvas(scene, "Canvas", 0);
     buildGamesServiceSection(canvas.transform());
-    buildNewVersionDialog(canvas.transform());
+    NewVersionDialog dialog = buildNewVersionDialog(canvas.transform());
+    platform::GameObject& sfxObject = scene.createGameObject("Sfx Manager");
+    sfxObject.addComponent<platform::AudioSource>();
+    attachWindowSounds(*dialog.dialog, sfxObject.addComponent<Sfx_Manager>());
 }
 
 struct ServicesScene {

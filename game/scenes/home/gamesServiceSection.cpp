@@ -1,15 +1,19 @@
 #include "game/scenes/home/gamesServiceSection.hpp"
 
+#include "game/audio_lang/Text_property.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/services/HalvernGPGSIds.hpp"
 
 namespace game {
 namespace {
 
-// Texts (English; keys gamesService.title, gamesService.signIn, gamesService.signedIn).
+// Texts, in English and by their keys in the language resource.
 constexpr const char* titleText = "GAMES SERVICE";
+constexpr const char* titleKey = "gamesService.title";
 constexpr const char* signInText = "SIGN IN";
+constexpr const char* signInKey = "gamesService.signIn";
 constexpr const char* signedInText = "SIGNED IN";
+constexpr const char* signedInKey = "gamesService.signedIn";
 
 // Layout, canvas units.
 constexpr glm::vec2 cardSize{960.f, 380.f};
@@ -49,6 +53,8 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     Button& login =
         button(face, "Login Button", signInText, centered(loginSize, loginPosition), palette::secondary);
     Text* loginLabel = login.transform().find("Label")->gameObject().getComponent<Text>();
+    Text_property::attach(title, titleKey);
+    Text_property::attach(*loginLabel, signInKey);
     Text& loading = icon(login.transform(), "Loading Icon", icons::refresh,
                          at({1.f, 0.5f}, {-24.f, 0.f}, {loadingIconSize, loadingIconSize}));
     loading.gameObject().setActive(false);
@@ -66,6 +72,8 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     manager.sectionTitleText = titleText;
     manager.signInText = signInText;
     manager.signedInText = signedInText;
+    manager.signInTextKey = signInKey;
+    manager.signedInTextKey = signedInKey;
     login.onClick.add(&manager, &SocialsComponentsManager::Toggle_GamesServiceLogin);
     achievements.onClick.add(&manager, &SocialsComponentsManager::ViewAchievements);
     leaderboard.onClick.add(&manager, &SocialsComponentsManager::OpenLeaderboard);

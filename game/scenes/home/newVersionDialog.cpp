@@ -1,6 +1,6 @@
 #include "game/scenes/home/newVersionDialog.hpp"
 
-#include "game/content/soundLibrary.hpp"
+#include "game/audio_lang/Text_property.hpp"
 
 namespace game {
 namespace {
@@ -37,16 +37,22 @@ NewVersionDialog buildNewVersionDialog(platform::Transform& canvas) {
     shade(dialog.transform());
     Image& card = panel(dialog.transform(), "Card", centered(cardSize), palette::paper);
     Transform& face = card.transform();
-    label(face, "Title", titleText, centered(titleBox, titlePosition), titleSize, palette::ink);
-    label(face, "Message", messageText, centered(messageSize, messagePosition), bodySize, palette::ink);
+    Text_property::attach(
+        label(face, "Title", titleText, centered(titleBox, titlePosition), titleSize, palette::ink),
+        "newVersion.title");
+    Text_property::attach(
+        label(face, "Message", messageText, centered(messageSize, messagePosition), bodySize, palette::ink),
+        "newVersion.message");
     Button& update = button(face, "Update Button", updateText, centered(actionSize, updatePosition));
     Button& later =
         button(face, "Close Button", laterText, centered(actionSize, laterPosition), palette::muted);
-    auto& sound = dialog.addComponent<AudioSource>(SoundLibrary::get(SoundId::WindowOpen));
+    Text_property::attach(*update.transform().find("Label")->gameObject().getComponent<Text>(),
+                          "newVersion.update");
+    Text_property::attach(*later.transform().find("Label")->gameObject().getComponent<Text>(),
+                          "newVersion.later");
 
     auto& check = root.addComponent<newVersionCheck>();
     check.gameUpdateAlertBox = Ref<GameObject>(dialog);
-    check.openingSound = Ref<AudioSource>(sound);
     update.onClick.add(&check, &newVersionCheck::openApplicationStore);
     later.onClick.add(&check, &newVersionCheck::closeGameUpdateAlertBox);
     dialog.setActive(false);

@@ -16,7 +16,8 @@ struct NewVersionDialog {
     platform::Button* closeButton = nullptr;
 };
 
-// Fills `canvas` (place it last so the dialog draws above the home panel).
+// Fills `canvas` (place it last so the dialog draws above the home panel). The dialog's opening
+// sound is the scene's to attach (a Window_Sfx_property on `dialog`, gated by its Sfx_Manager).
 NewVersionDialog buildNewVersionDialog(platform::Transform& canvas);
 
 // The remote settings manager on a root object of its own (it keeps that object across scene
