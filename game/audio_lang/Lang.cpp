@@ -3,6 +3,8 @@
 #include "game/audio_lang/gameResources.hpp"
 #include "platform/core/log.hpp"
 
+#include <utility>
+
 namespace game {
 
 Lang::Lang(std::string path, std::string language, const XmlReader& reader)
@@ -17,7 +19,14 @@ void Lang::setLanguage(std::string_view language) {
         Log::error("The text resource could not be loaded: " + path_);
         return;
     }
-    const XmlParseResult document = reader_ ? reader_->parse(*tAsset) : XmlParseResult{};
+    if (!reader_ || !reader_->available()) {
+        // A build set up without the reader: say so once, not at every scene.
+        static bool told = false;
+        if (!std::exchange(told, true))
+            Log::warning("This build reads no XML; the labels keep their English texts");
+        return;
+    }
+    const XmlParseResult document = reader_->parse(*tAsset);
     if (!document.root) {
         Log::error("The text resource " + path_ + " is not well-formed XML: " + document.error);
         return;

@@ -1,8 +1,8 @@
 #include "game/audio_lang/pugiXmlReader.hpp"
 
 // The build defines HOPLINE_HAS_PUGIXML where it links pugixml; without it (a build not yet set up
-// for the library) the reader reports every document as unreadable, the texts manager logs that
-// once and the labels keep their English texts, and the game still links.
+// for the library) the reader is unavailable, the labels keep their English texts, and the game
+// still links.
 #if defined(HOPLINE_HAS_PUGIXML) && __has_include(<pugixml.hpp>)
 #include <pugixml.hpp>
 #define HOPLINE_READS_XML 1
@@ -47,9 +47,17 @@ XmlParseResult PugiXmlReader::parse(std::string_view text) const {
     if (!root) return {std::nullopt, "no root element"};
     return {convert(root), {}};
 }
+
+bool PugiXmlReader::available() const {
+    return true;
+}
 #else
 XmlParseResult PugiXmlReader::parse(std::string_view) const {
     return {std::nullopt, "this build has no XML reader (pugixml not linked)"};
+}
+
+bool PugiXmlReader::available() const {
+    return false;
 }
 #endif
 

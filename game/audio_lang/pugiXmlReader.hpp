@@ -8,6 +8,7 @@ namespace game {
 class PugiXmlReader final : public XmlReader {
   public:
     XmlParseResult parse(std::string_view text) const override;
+    bool available() const override;
 };
 
 } // namespace game

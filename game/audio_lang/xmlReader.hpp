@@ -19,6 +19,8 @@ class XmlReader {
   public:
     virtual ~XmlReader() = default;
     virtual XmlParseResult parse(std::string_view text) const = 0;
+    // False for a build without a reader: nothing can be read, and that is not the document's fault.
+    virtual bool available() const { return true; }
 
     // The reader of this platform.
     static const XmlReader& standard();

@@ -13,7 +13,7 @@
 // A build that does not link pugixml reads no XML at all; the tests of reading then have nothing
 // to test and say so.
 #define SKIP_UNLESS_THE_BUILD_READS_XML()                                                                    \
-    if (!game::XmlReader::standard().parse("<a/>").root) GTEST_SKIP() << "this build does not link pugixml"
+    if (!game::XmlReader::standard().available()) GTEST_SKIP() << "this build does not link pugixml"
 
 namespace audiolangtest {
 
