@@ -150,17 +150,18 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
         buildDialogFrame(window, std::move(name), std::move(title), std::move(titleKey), dialogSize, sfx);
     Transform& card = *built.frame.card;
     artSlot = &group(card, "Art", centered({300.f, 300.f}, {0.f, 150.f})).transform();
-    GameObject& price = group(card, "Price", centered({500.f, 110.f}, {0.f, -80.f}));
+    // The coin just before the amount, the pair centred: reads as one price.
+    GameObject& price = group(card, "Price", centered({420.f, 110.f}, {0.f, -60.f}));
     icon(price.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {0.f, 0.f}, {96.f, 96.f}), palette::gold);
-    priceLabel = &label(price.transform(), "Cost", "0", at({1.f, 0.5f}, {0.f, 0.f}, {380.f, 110.f}),
-                        titleSize, palette::ink, TextAlign::right);
+    priceLabel = &label(price.transform(), "Cost", "0", at({0.f, 0.5f}, {120.f, 0.f}, {300.f, 110.f}),
+                        titleSize, palette::ink, TextAlign::left);
     built.buyButton =
-        &button(card, "Buy", "BUY", centered({560.f, buttonHeight}, {0.f, -250.f}), palette::primary);
+        &button(card, "Buy", "BUY", centered({560.f, buttonHeight}, {0.f, -215.f}), palette::primary);
     Text_property::attach(
         *built.buyButton->gameObject().transform().find("Label")->gameObject().getComponent<Text>(),
         "shops.buy");
     built.cancelButton =
-        &button(card, "Cancel", "CANCEL", centered({560.f, 120.f}, {0.f, -400.f}), palette::muted);
+        &button(card, "Cancel", "CANCEL", centered({560.f, 120.f}, {0.f, -370.f}), palette::muted);
     Text_property::attach(
         *built.cancelButton->gameObject().transform().find("Label")->gameObject().getComponent<Text>(),
         "shops.cancel");
@@ -198,8 +199,7 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx
     for (int id = 0; id < static_cast<int>(skins.size()); ++id) {
         const catalogue::BallSkin& skin = skins[static_cast<size_t>(id)];
         Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position = gridPosition(id % perPage, skinColumns, skinRows, skinItemSize) +
-                                   glm::vec2(pageViewWidth, pageViewHeight) / 2.f;
+        const glm::vec2 position = gridPosition(id % perPage, skinColumns, skinRows, skinItemSize);
         ItemParts parts = buildItemCard(page, position, skinItemSize, {220.f, 220.f}, 80.f, skin.name,
                                         skin.textKey, skin.price, true);
         skinIcon(parts.item->transform(), skin, {170.f, 170.f}, {0.f, 80.f});
@@ -246,8 +246,7 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, S
     for (int id = 0; id < static_cast<int>(worlds.size()); ++id) {
         const catalogue::WorldType& world = worlds[static_cast<size_t>(id)];
         Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position = gridPosition(id % perPage, worldColumns, worldRows, worldItemSize) +
-                                   glm::vec2(pageViewWidth, pageViewHeight) / 2.f;
+        const glm::vec2 position = gridPosition(id % perPage, worldColumns, worldRows, worldItemSize);
         ItemParts parts = buildItemCard(page, position, worldItemSize, {380.f, 300.f}, 85.f, world.name,
                                         world.textKey, world.price, false);
         // A small view of the world: its sky, a box on it and a landing ring.
