@@ -2,6 +2,7 @@
 
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrackManager.hpp"
+#include "game/flow/GameContinuation_Manager.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 #include "game/scenes/sceneRegistry.hpp"
@@ -150,8 +151,11 @@ Routine gameManager_GameSide::waitThenShowContinuationMenu() {
 }
 
 void gameManager_GameSide::openContinuationOffer() {
-    // The continuation offer (gameContinuationManager->Activate_AskForContinuationMenu()) is not
-    // in this scene yet; ending the run at once keeps a loss from leaving the player stuck.
+    if (GameContinuation_Manager* offer = gameContinuationManager.get()) {
+        offer->Activate_AskForContinuationMenu();
+        return;
+    }
+    // Without an offer in the scene the run ends at once, so a loss never leaves the player stuck.
     Log::warning("gameManager_GameSide: no continuation offer in this scene, the run ends");
     FinishedCountdown_ContinuationOption();
 }

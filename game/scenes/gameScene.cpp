@@ -11,7 +11,9 @@
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 #include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/templates/background.hpp"
 #include "game/scenes/templates/boxGroupTemplate.hpp"
+#include "game/scenes/templates/continuation.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -166,14 +168,11 @@ void buildGameScene(Scene& scene) {
 
     const glm::vec3 ballStart{ballStartX, 0.f, 0.f};
 
-    GameObject& cameraObject = scene.createGameObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.fieldOfView = cameraFieldOfView;
+    const GameCameraRig view = buildGameCamera(scene, ballStart, cameraOffset, cameraLookAhead, cameraFieldOfView);
+    GameObject& cameraObject = *view.rig;
+    auto& camera = *view.camera->getComponent<Camera>();
     camera.backgroundColor = world.skyHorizon;
     camera.backgroundTopColor = world.skyTop;
-    cameraObject.transform().setPosition(glm::vec3(0.f, 0.f, 0.f) + cameraOffset);
-    cameraObject.transform().lookAt({0.f, 0.f, cameraLookAhead});
 
     GameObject& lightObject = scene.createGameObject("Directional Light");
     auto& light = lightObject.addComponent<Light>();
@@ -223,6 +222,8 @@ void buildGameScene(Scene& scene) {
     ball.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
     track.ballController = Ref<ballBounceController>(ball);
     manager.Ball = Ref<GameObject>(ballObject);
+    wireGameCamera(view, manager, ball);
+    buildBackgroundArt(scene, manager);
 
     GameObject& touchdown = scene.createGameObject("Touchdown Effect");
     ball.ballTouchdownEffect = Ref<ParticleSystem>(touchdown.addComponent<ParticleSystem>(touchdownBurst()));
@@ -325,6 +326,8 @@ void buildGameScene(Scene& scene) {
         .onClick.add(&manager, &gameManager_GameSide::CancelRating);
     rating.setActive(false);
     manager.RatingDialogBox = Ref<GameObject>(rating);
+
+    buildContinuationOffer(canvas, manager, counter);
 }
 
 } // namespace game

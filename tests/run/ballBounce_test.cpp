@@ -155,15 +155,18 @@ TEST(BallBounce, TouchingALethalTriggerBurstsTheBallWhereItIs) {
     }
 }
 
-TEST(BallBounce, WithoutAContinuationOfferALossEndsTheRunAfterItsPause) {
+TEST(BallBounce, ALossOpensTheContinuationOfferAfterItsPauseAndItsEndEndsTheRun) {
     RunFixture run;
     run.load();
     run.startGroups();
     run.groupAtZ(6.f)->rightBox->gameObject().setActive(false);
     ASSERT_TRUE(run.land());
     run.game.stepSeconds(0.75f);
-    EXPECT_FALSE(run.game.find("Canvas/Game End Menu")->activeSelf());
+    EXPECT_FALSE(run.game.find("Canvas/Continuation Menu")->activeSelf());
     run.game.stepSeconds(0.1f);
+    EXPECT_TRUE(run.game.find("Canvas/Continuation Menu")->activeSelf());
+    EXPECT_FALSE(run.game.find("Canvas/Game End Menu")->activeSelf());
+    run.game.stepSeconds(5.f);
     EXPECT_TRUE(run.game.find("Canvas/Game End Menu")->activeSelf());
     EXPECT_EQ(run.game.store().getInt(keys::numberOfGameOver), 1);
 }
