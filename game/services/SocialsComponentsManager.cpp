@@ -38,8 +38,19 @@ int SocialsComponentsManager::savedBestScore() const {
 }
 
 Routine SocialsComponentsManager::waitThenSetupUI() {
+    // A sign-in the manager started by itself looks like one the player asked for: the loading
+    // icon shows and the button waits, so a press cannot ask the service a second time.
+    const bool signingIn = !signInAttempted();
+    if (signingIn) {
+        changeToggleButtonVisibility(false);
+        if (GameObject* icon = loadn_icon.get()) icon->setActive(true);
+    }
     co_await waitUntil([this] { return signInAttempted(); });
     handleStatusGraphic(isConnected());
+    if (signingIn) {
+        if (GameObject* icon = loadn_icon.get()) icon->setActive(false);
+        changeToggleButtonVisibility(!isConnected());
+    }
     if (isConnected()) {
         socialsManager->postHighscoreToLeaderboard(savedBestScore());
         changeToggleButtonVisibility(false);

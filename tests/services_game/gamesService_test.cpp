@@ -61,6 +61,8 @@ TEST(GamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostTheBest) 
         EXPECT_TRUE(home.game.logged(LogLevel::info, "Trying to connect to Social network..."));
         home.game.step(3);
         EXPECT_TRUE(home.game.gamesService().scoreReports().empty()) << "waits for the sign-in";
+        EXPECT_TRUE(home.loadingIconShown());
+        EXPECT_FALSE(home.loginInteractable()) << "no second sign-in while one is under way";
         ASSERT_TRUE(home.game.gamesService().completeAuthentication(true));
         home.game.step();
         EXPECT_EQ(home.loginLabel(), "SIGNED IN");
@@ -68,6 +70,18 @@ TEST(GamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostTheBest) 
         EXPECT_EQ(home.game.gamesService().scoreReports(),
                   (std::vector<ScriptedGamesService::ScoreReport>{{57, leaderboardId()}}));
     }
+}
+
+TEST(GamesService, AFailedSignInAtStartLeavesTheLoginButtonUsable) {
+    ServicesScene home;
+    home.game.store().setInt(keys::playerHasLoggedInOnce, 1);
+    home.load();
+    ASSERT_TRUE(home.game.gamesService().completeAuthentication(false));
+    home.game.step();
+    EXPECT_EQ(home.loginLabel(), "SIGN IN");
+    EXPECT_TRUE(home.loginInteractable());
+    EXPECT_FALSE(home.loadingIconShown());
+    EXPECT_EQ(home.game.store().getInt(keys::playerHasLoggedInOnce), 1) << "tries again at the next launch";
 }
 
 TEST(GamesService, EveryHomeVisitWhileSignedInPostsTheBestEvenZero) {
