@@ -188,3 +188,18 @@ TEST(WorldShop, ItemsFollowTheSavedChoiceAndTheCancelButtonBuysNothing) {
     EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,2");
     EXPECT_TRUE(s.worlds.items[5]->Cost_GameObject->activeSelf());
 }
+
+TEST(SkinShop, ASwipeAcrossTheItemsTurnsThePageWithoutChoosingAnything) {
+    ShopScene s;
+    s.load();
+    s.open(s.skins.window);
+    const glm::vec2 from = *s.game.screenCenterOf(ShopScene::pathOf(*s.skins.items[1]));
+    s.game.swipe(from, from - glm::vec2(500.f, 0.f), 8);
+    s.game.stepSeconds(1.f);
+    EXPECT_EQ(s.skins.pages->currentPage(), 1);
+    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 0);
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    // The second page's items are now where the first page's were.
+    EXPECT_TRUE(s.game.tap(ShopScene::pathOf(*s.skins.items[7])));
+    EXPECT_TRUE(s.skins.dialog.frame.dialog->activeSelf());
+}
