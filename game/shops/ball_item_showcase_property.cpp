@@ -12,7 +12,11 @@ void ball_item_showcase_property::awake() {
     if (Transform* ball = transform().getChild(0)) childBallTransform = Ref<Transform>(ball);
 }
 
-void ball_item_showcase_property::fixedUpdate() {
+// Touches are read once a frame: a touch's phase lasts one frame, and at 60 frames a second
+// some frames run no 50 Hz physics step, so a step-driven reader would miss a touch's start
+// (its first drag would then jump from an old position) or its end (the idle spin would stay
+// stopped).
+void ball_item_showcase_property::update() {
     const Transform* camera = homeCamera.get();
     const glm::vec3 cameraRight = camera ? camera->right() : glm::vec3(1.f, 0.f, 0.f);
     const glm::vec3 cameraUp = camera ? camera->up() : glm::vec3(0.f, 1.f, 0.f);
@@ -40,6 +44,9 @@ void ball_item_showcase_property::fixedUpdate() {
             break;
         }
     }
+}
+
+void ball_item_showcase_property::fixedUpdate() {
     if (!playIsInterracting)
         if (Transform* ball = childBallTransform.get())
             ball->rotate(glm::vec3(0.f, 0.f, 1.f), idleSpinDegreesPerSecond * Time::fixedDeltaTime(),

@@ -14,6 +14,7 @@ class ball_item_showcase_property : public Component {
     Ref<Transform> homeCamera;
 
     void awake() override;
+    void update() override;
     void fixedUpdate() override;
 
     bool playerIsInteracting() const { return playIsInterracting; }

@@ -3,6 +3,7 @@
 #include "game/shops/buttonFadeBeatingScript.hpp"
 #include "game/shops/mainHomeMenuButtonsProperty.hpp"
 #include "game/shops/main_button_ballskinshop_click_hanlder.hpp"
+#include "platform/input/input.hpp"
 #include "platform/ui/image.hpp"
 #include "shopScene.hpp"
 
@@ -199,5 +200,29 @@ TEST(SkinShowcase, ADragTurnsTheModelAndTheBallIdlesOnlyWithNoFingerDown) {
     EXPECT_TRUE(approximately(ball.localRotation(), ballHeld)); // no idle spin while held
     s.game.releaseAt(centre + glm::vec2(200.f, 0.f));
     s.game.step(3);
+    EXPECT_FALSE(motion.playerIsInteracting());
+}
+
+TEST(SkinShowcase, EveryTouchIsSeenWhateverTheFrameAndACancelledOneKeepsTheSpinStopped) {
+    ShopScene s;
+    s.load();
+    auto& motion = *s.showcase.models[0]->getComponent<ball_item_showcase_property>();
+    const glm::vec2 centre = s.game.screenSize() / 2.f;
+    // Frames and 50 Hz physics steps fall differently for each offset.
+    for (int offset = 0; offset < 6; ++offset) {
+        s.game.step(offset);
+        s.game.pressAt(centre);
+        s.game.step(1);
+        EXPECT_TRUE(motion.playerIsInteracting()) << offset;
+        s.game.releaseAt(centre);
+        s.game.step(1);
+        EXPECT_FALSE(motion.playerIsInteracting()) << offset;
+    }
+    s.game.pressAt(centre);
+    s.game.step(1);
+    Input::pushEvent({InputEvent::Type::touchCancel, 0, centre});
+    s.game.step(3);
+    EXPECT_TRUE(motion.playerIsInteracting());
+    s.game.tapAt(centre);
     EXPECT_FALSE(motion.playerIsInteracting());
 }
