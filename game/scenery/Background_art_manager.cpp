@@ -1,0 +1,80 @@
+#include "game/scenery/Background_art_manager.hpp"
+
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/indexList.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenery/CameraController.hpp"
+#include "platform/core/random.hpp"
+#include "platform/render/renderSettings.hpp"
+
+#include <string>
+
+namespace game {
+
+void Background_art_manager::awake() {
+    if (CameraController* rig = Engine::current().findObjectOfType<CameraController>())
+        mainCam = rig->getComponentInChildren<Camera>();
+    if (!mainCam) Log::warning("Background_art_manager: no camera under the game camera rig");
+}
+
+void Background_art_manager::start() {
+    if (const gameManager_GameSide* manager = gameManagerGameSide.get())
+        currentWorldType = manager->currentWorldType();
+    if (currentWorldType < 0 || currentWorldType >= static_cast<int>(world_types.size())) {
+        Log::warning("Background_art_manager: unknown world type " + std::to_string(currentWorldType) +
+                     ", showing world type 0");
+        currentWorldType = 0;
+    }
+    colourSkyAndFog();
+    chooseNextRunsWorldType();
+    if (gameManager_GameSide* manager = gameManagerGameSide.get())
+        manager->returnWorldToBegining.add(this, &Background_art_manager::worldPositionResetInvoked);
+    nextSpawnPoint = glm::vec3(0.f);
+    spawn_NextBackgroundArt();
+}
+
+void Background_art_manager::colourSkyAndFog() {
+    const auto n = static_cast<size_t>(currentWorldType);
+    if (Camera* camera = mainCam.get()) {
+        if (n < worldTypes_cameraColour.size()) camera->backgroundColor = worldTypes_cameraColour[n];
+        if (n < worldTypes_cameraTopColour.size()) camera->backgroundTopColor = worldTypes_cameraTopColour[n];
+    }
+    if (n < worldTypes_fogColour.size()) RenderSettings::fog.color = glm::vec3(worldTypes_fogColour[n]);
+}
+
+void Background_art_manager::chooseNextRunsWorldType() {
+    const std::vector<int> owned =
+        parseIndexList(Store::active().getString(keys::All_Unlocked_Worldtypes_IDs));
+    if (owned.size() < 2) return;
+    // Draw among the owned types other than this run's: the same equal chances as drawing until
+    // the pick differs, and a damaged list that repeats only the current type cannot loop forever.
+    std::vector<int> others;
+    for (int type : owned)
+        if (type != currentWorldType) others.push_back(type);
+    if (others.empty()) return;
+    const int pick = others[static_cast<size_t>(Random::range(0, static_cast<int>(others.size())))];
+    Store::active().setInt(keys::Current_Worldtype, pick);
+}
+
+void Background_art_manager::spawn_NextBackgroundArt() {
+    const auto n = static_cast<size_t>(currentWorldType);
+    if (n >= world_types.size() || !world_types[n]) return;
+    newBackgroundObject = instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+    nextSpawnPoint += glm::vec3(0.f, 0.f, pieceSpacing);
+}
+
+void Background_art_manager::worldPositionResetInvoked(float farthestWorldPoint) {
+    (void)farthestWorldPoint;
+    // A piece that asks for its successor later in this frame lands at (0, 0, 100); the chain's
+    // true next point is known only once every piece has moved back, at the end of the frame.
+    nextSpawnPoint = glm::vec3(0.f, 0.f, pieceSpacing);
+    startRoutine(waitThenReasignNextSpawnPoint());
+}
+
+Routine Background_art_manager::waitThenReasignNextSpawnPoint() {
+    co_await endOfFrame();
+    if (GameObject* newest = newBackgroundObject.get())
+        nextSpawnPoint = newest->transform().position() + glm::vec3(0.f, 0.f, pieceSpacing);
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// Lays the run's background pieces end to end along z, 100 units apart, in the look of this run's
+// world type, colours the sky and fog for it, and picks another owned world type for the next run
+// so that a player who owns several sees them in turn. Pieces ask for their successor as the ball
+// comes near; after a world reset the chain goes on from the newest piece.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+#include "platform/render/camera.hpp"
+
+#include <vector>
+
+namespace game {
+
+class gameManager_GameSide;
+
+class Background_art_manager : public Component {
+  public:
+    static constexpr float pieceSpacing = 100.f;
+
+    std::vector<ObjectTemplate> world_types;
+    std::vector<Color> worldTypes_cameraColour;
+    // The sky's top colour by world type: the camera draws its sky as a gradient.
+    std::vector<Color> worldTypes_cameraTopColour;
+    std::vector<Color> worldTypes_fogColour;
+    Ref<gameManager_GameSide> gameManagerGameSide;
+    glm::vec3 nextSpawnPoint{0.f};
+    Ref<Camera> mainCam;
+    int currentWorldType = 0;
+    Ref<GameObject> newBackgroundObject;
+
+    void awake() override;
+    void start() override;
+
+    void spawn_NextBackgroundArt();
+    void worldPositionResetInvoked(float farthestWorldPoint);
+    Routine waitThenReasignNextSpawnPoint();
+
+  private:
+    void colourSkyAndFog();
+    void chooseNextRunsWorldType();
+};
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "game/scenery/background_art_property.hpp"
+
+#include "game/flow/returnToInitChecker.hpp"
+#include "game/scenery/Background_art_manager.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* ballMissing =
+    "The ball is missing, probably because I got instantiated after the ball went inactive";
+
+} // namespace
+
+void background_art_property::awake() {
+    ReturnToInitChecker = getComponent<returnToInitChecker>();
+}
+
+void background_art_property::start() {
+    background_art_mgr = Engine::current().findObjectOfType<Background_art_manager>();
+    findBall();
+}
+
+bool background_art_property::findBall() {
+    theBallTransform = GameObject::find("Ball");
+    if (!theBallTransform) Log::warning(ballMissing);
+    return static_cast<bool>(theBallTransform);
+}
+
+void background_art_property::update() {
+    const GameObject* ball = theBallTransform.get();
+    if (!ball) {
+        findBall();
+        return;
+    }
+    distanceBetweenObjectAndBall = transform().position().z - ball->transform().position().z;
+    if (distanceBetweenObjectAndBall < reach && !hasCalledForNewBackgroundArt) {
+        hasCalledForNewBackgroundArt = true;
+        if (Background_art_manager* manager = background_art_mgr.get()) manager->spawn_NextBackgroundArt();
+    }
+    if (distanceBetweenObjectAndBall < -reach) {
+        if (returnToInitChecker* mover = ReturnToInitChecker.get()) mover->unlinkFromGameManager();
+        destroy(gameObject());
+    }
+}
+
+} // namespace game

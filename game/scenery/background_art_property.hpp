@@ -1,0 +1,32 @@
+#pragma once
+// One background piece: asks the manager for the next piece once the ball is within 55 units of
+// its origin, and removes itself once the ball is 55 units past it (unhooking its world-reset
+// mover first, so the event never calls into a piece on its way out).
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class Background_art_manager;
+class returnToInitChecker;
+
+class background_art_property : public Component {
+  public:
+    static constexpr float reach = 55.f;
+
+    Ref<Background_art_manager> background_art_mgr;
+    Ref<GameObject> theBallTransform; // the ball, whose z the piece measures against
+    float distanceBetweenObjectAndBall = 0.f;
+    Ref<returnToInitChecker> ReturnToInitChecker;
+    bool hasCalledForNewBackgroundArt = false;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+  private:
+    bool findBall();
+};
+
+} // namespace game

@@ -1,0 +1,257 @@
+#include "game/scenes/templates/background.hpp"
+
+#include "game/ball/ballBounceController.hpp"
+#include "game/content/meshLibrary.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/returnToInitChecker.hpp"
+#include "game/scenery/Background_art_manager.hpp"
+#include "game/scenery/CameraController.hpp"
+#include "game/scenery/Camera_Shaker.hpp"
+#include "game/scenery/background_art_property.hpp"
+#include "game/scenes/home/catalogue.hpp"
+#include "platform/core/random.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/meshRenderer.hpp"
+
+#include <memory>
+
+namespace game {
+namespace {
+
+// ---- Camera ----------------------------------------------------------------------------------
+// z follows closely (the flights move the ball 6 units forward each hop); x and y follow softly,
+// so a bend glides across and the hops do not bob the view.
+constexpr float zSmoothFactor = 3.f;
+constexpr float xySmoothFactor = 14.f;
+// ---- Background pieces (world units, relative to the piece's origin) --------------------------
+constexpr float halfSpan = Background_art_manager::pieceSpacing / 2.f; // a piece covers z in ±50
+constexpr float groundWidth = 160.f;
+constexpr float groundDepth = -7.f; // far enough below the boxes that a fall reads as a fall
+constexpr float nearSide = 6.f;     // the boxes' outer edges are at x = ±3.1
+// ------------------------------------------------------------------------------------------------
+
+Material matte(Color colour) {
+    Material m;
+    m.color = colour;
+    m.gloss = 0.1f;
+    return m;
+}
+
+Material neon(Color colour) {
+    Material m;
+    m.color = colour;
+    m.emission = glm::vec3(colour);
+    m.unlit = true;
+    return m;
+}
+
+Color shade(Color c, float by) {
+    return {c.r * by, c.g * by, c.b * by, c.a};
+}
+
+// Builds one piece: a root with its property and world-reset mover, and props placed with a
+// generator of its own so every piece differs without touching the game's random sequence.
+class PieceBuilder {
+  public:
+    PieceBuilder(Scene& scene, uint64_t seed) : scene_(scene), rng_(seed) {
+        root_ = &scene.createGameObject("Background Art");
+        root_->addComponent<returnToInitChecker>();
+        root_->addComponent<background_art_property>();
+    }
+
+    GameObject& root() { return *root_; }
+    float range(float a, float b) { return rng_.range(a, b); }
+    float side() { return rng_.value() < 0.5f ? -1.f : 1.f; }
+
+    void prop(MeshId mesh, const Material& look, glm::vec3 at, glm::vec3 scale, float yawDegrees = 0.f) {
+        GameObject& o = scene_.createGameObject(std::string(meshName(mesh)), &root_->transform());
+        o.transform().setLocalPosition(at);
+        o.transform().setLocalScale(scale);
+        o.transform().setLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
+        o.addComponent<MeshRenderer>(MeshLibrary::get(mesh), look);
+    }
+    void prop(MeshId mesh, const Material& look, glm::vec3 at, float scale, float yawDegrees = 0.f) {
+        prop(mesh, look, at, glm::vec3(scale), yawDegrees);
+    }
+
+    void ground(const Material& look, float y = groundDepth) {
+        prop(MeshId::GroundQuad, look, {0.f, y, 0.f}, {groundWidth, 1.f, 2.f * halfSpan});
+    }
+
+    // A spot beside the track: x between `nearX` and `farX` on a random side, z anywhere in the piece.
+    glm::vec3 beside(float nearX, float farX, float y) {
+        return {side() * range(nearX, farX), y, range(-halfSpan, halfSpan)};
+    }
+
+  private:
+    Scene& scene_;
+    Random::Generator rng_;
+    GameObject* root_ = nullptr;
+};
+
+using Dress = void (*)(PieceBuilder&, const catalogue::WorldType&);
+
+// Sunset Drift: floating islands below the track with round trees, in a peach sky.
+void sunsetDrift(PieceBuilder& b, const catalogue::WorldType& w) {
+    const Material rock = matte({0.72f, 0.46f, 0.42f, 1.f});
+    const Material grass = matte(w.sceneryColor);
+    const Material trunk = matte({0.5f, 0.32f, 0.25f, 1.f});
+    const Material crowns[] = {matte({0.42f, 0.72f, 0.38f, 1.f}), matte({0.98f, 0.62f, 0.5f, 1.f}),
+                               matte({0.62f, 0.8f, 0.4f, 1.f})};
+    for (int i = 0; i < 10; ++i) {
+        const float size = b.range(1.2f, 2.6f);
+        const glm::vec3 at = b.beside(nearSide + 1.f, 26.f, b.range(-9.f, -3.f));
+        const float yaw = b.range(0.f, 360.f);
+        b.prop(MeshId::IslandRock, rock, at, size, yaw);
+        b.prop(MeshId::IslandGrass, grass, at, size, yaw);
+        const int trees = static_cast<int>(b.range(0.f, 2.99f));
+        for (int t = 0; t < trees; ++t) {
+            const glm::vec3 foot =
+                at + glm::vec3(b.range(-1.f, 1.f) * size, 0.3f * size, b.range(-1.f, 1.f) * size);
+            const float treeSize = size * b.range(0.7f, 1.1f);
+            b.prop(MeshId::TreeTrunk, trunk, foot, treeSize);
+            b.prop(MeshId::RoundTreeCrown, crowns[(i + t) % 3], foot, treeSize, b.range(0.f, 360.f));
+        }
+    }
+}
+
+// Deep Lagoon: a sea floor far below with coral pillars and rising bubbles.
+void deepLagoon(PieceBuilder& b, const catalogue::WorldType& w) {
+    b.ground(matte(shade(w.skyTop, 1.2f)), -10.f);
+    const Material corals[] = {matte(w.sceneryColor), matte({1.f, 0.72f, 0.4f, 1.f}),
+                               matte({0.7f, 0.45f, 0.9f, 1.f})};
+    for (int i = 0; i < 16; ++i)
+        b.prop(MeshId::CoralPillar, corals[i % 3], b.beside(nearSide, 24.f, -10.f), b.range(1.6f, 3.4f),
+               b.range(0.f, 360.f));
+    Material bubble = matte({0.9f, 1.f, 1.f, 0.45f});
+    bubble.transparent = true;
+    bubble.gloss = 0.9f;
+    for (int i = 0; i < 14; ++i)
+        b.prop(MeshId::Bubble, bubble, b.beside(nearSide - 1.f, 16.f, b.range(-6.f, 3.f)),
+               b.range(0.3f, 0.9f));
+}
+
+// Neon Night: a glowing grid floor and neon arches the ball flies through.
+void neonNight(PieceBuilder& b, const catalogue::WorldType& w) {
+    b.ground(matte({0.03f, 0.02f, 0.08f, 1.f}));
+    const Material grid = neon({0.2f, 0.95f, 1.f, 1.f});
+    constexpr float tile = 25.f; // the grid mesh is 4 x 4 units
+    for (float x = -tile * 1.5f; x <= tile * 1.5f; x += tile)
+        for (float z = -halfSpan + tile / 2.f; z < halfSpan; z += tile)
+            b.prop(MeshId::NeonGrid, grid, {x, groundDepth, z}, {tile / 4.f, 1.f, tile / 4.f});
+    const Material arches[] = {neon(w.sceneryColor), neon({0.2f, 0.95f, 1.f, 1.f})};
+    for (int i = 0; i < 4; ++i)
+        b.prop(MeshId::NeonArch, arches[i % 2], {0.f, groundDepth, -halfSpan + 12.5f + 25.f * i}, 3.4f);
+}
+
+// Frost Peaks: a snowfield with snowy peaks behind rows of pines.
+void frostPeaks(PieceBuilder& b, const catalogue::WorldType& w) {
+    b.ground(matte(w.sceneryColor));
+    const Material rock = matte({0.55f, 0.62f, 0.75f, 1.f});
+    const Material snow = matte({1.f, 1.f, 1.f, 1.f});
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 at = b.beside(14.f, 34.f, groundDepth);
+        const float size = b.range(3.f, 5.5f);
+        const float yaw = b.range(0.f, 360.f);
+        b.prop(MeshId::SnowyPeak, rock, at, size, yaw);
+        b.prop(MeshId::SnowCap, snow, at, size, yaw);
+    }
+    const Material trunk = matte({0.45f, 0.32f, 0.28f, 1.f});
+    const Material pine = matte({0.2f, 0.45f, 0.4f, 1.f});
+    for (int i = 0; i < 16; ++i) {
+        const glm::vec3 at = b.beside(nearSide, 14.f, groundDepth);
+        const float size = b.range(1.8f, 2.8f);
+        b.prop(MeshId::TreeTrunk, trunk, at, size);
+        b.prop(MeshId::PineFoliage, pine, at, size, b.range(0.f, 360.f));
+    }
+}
+
+// Desert Mirage: sand with dunes, far mesas and cacti near the track.
+void desertMirage(PieceBuilder& b, const catalogue::WorldType& w) {
+    b.ground(matte(shade(w.skyTop, 1.02f)));
+    const Material sand = matte(w.sceneryColor);
+    const Material mesa = matte({0.78f, 0.45f, 0.32f, 1.f});
+    const Material cactus = matte({0.38f, 0.6f, 0.35f, 1.f});
+    for (int i = 0; i < 10; ++i)
+        b.prop(MeshId::Dune, sand, b.beside(nearSide, 26.f, groundDepth), b.range(2.5f, 4.5f),
+               b.range(0.f, 360.f));
+    for (int i = 0; i < 5; ++i)
+        b.prop(MeshId::Mesa, mesa, b.beside(18.f, 36.f, groundDepth), b.range(3.f, 5.f), b.range(0.f, 360.f));
+    for (int i = 0; i < 10; ++i)
+        b.prop(MeshId::Cactus, cactus, b.beside(nearSide, 14.f, groundDepth), b.range(1.5f, 2.5f),
+               b.range(0.f, 360.f));
+}
+
+// Verdant Vale: rolling hills and big round trees.
+void verdantVale(PieceBuilder& b, const catalogue::WorldType& w) {
+    b.ground(matte(shade(w.sceneryColor, 1.15f)));
+    const Material hill = matte(w.sceneryColor);
+    const Material trunk = matte({0.48f, 0.33f, 0.24f, 1.f});
+    const Material crowns[] = {matte({0.25f, 0.55f, 0.28f, 1.f}), matte({0.45f, 0.7f, 0.3f, 1.f})};
+    for (int i = 0; i < 10; ++i)
+        b.prop(MeshId::Hill, hill, b.beside(nearSide + 2.f, 30.f, groundDepth), b.range(2.5f, 5.f));
+    for (int i = 0; i < 12; ++i) {
+        const glm::vec3 at = b.beside(nearSide, 20.f, groundDepth);
+        const float size = b.range(1.4f, 2.2f);
+        b.prop(MeshId::BigTreeTrunk, trunk, at, size);
+        b.prop(MeshId::BigTreeCrown, crowns[i % 2], at, size, b.range(0.f, 360.f));
+    }
+}
+
+constexpr Dress dresses[] = {sunsetDrift, deepLagoon, neonNight, frostPeaks, desertMirage, verdantVale};
+
+} // namespace
+
+GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offset, float lookAhead,
+                              float fieldOfView) {
+    GameCameraRig r;
+    r.rig = &scene.createGameObject("Game Camera");
+    r.rig->transform().setPosition(ballStart + offset);
+    r.rig->transform().lookAt(ballStart + glm::vec3(0.f, 0.f, lookAhead));
+    r.camera = &scene.createGameObject("Main Camera", &r.rig->transform());
+    r.camera->setTag("MainCamera");
+    r.camera->addComponent<Camera>().fieldOfView = fieldOfView;
+    auto& shaker = r.camera->addComponent<Camera_Shaker>();
+    r.controller = &r.rig->addComponent<CameraController>();
+    r.controller->ZSmoothTime = zSmoothFactor;
+    r.controller->XYSmoothTime = xySmoothFactor;
+    r.controller->childCameraShaker = Ref<Camera_Shaker>(shaker);
+    return r;
+}
+
+void wireGameCamera(const GameCameraRig& rig, gameManager_GameSide& manager, ballBounceController& ball) {
+    rig.controller->ballController = Ref<ballBounceController>(ball);
+    rig.controller->gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    ball.cameraController = Ref<CameraController>(*rig.controller);
+}
+
+std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {
+    std::vector<ObjectTemplate> pieces;
+    const auto worlds = catalogue::worldTypes();
+    auto pieceCount = std::make_shared<uint64_t>(0);
+    for (size_t n = 0; n < worlds.size(); ++n) {
+        const Dress dress = dresses[n % std::size(dresses)];
+        const catalogue::WorldType& world = worlds[n];
+        pieces.push_back([dress, &world, pieceCount](Scene& scene) -> GameObject& {
+            PieceBuilder b(scene, 0xB4C6u + 7919u * (*pieceCount)++);
+            dress(b, world);
+            return b.root();
+        });
+    }
+    return pieces;
+}
+
+Background_art_manager& buildBackgroundArt(Scene& scene, gameManager_GameSide& manager) {
+    GameObject& o = scene.createGameObject("Background Art Manager");
+    auto& art = o.addComponent<Background_art_manager>();
+    art.world_types = makeBackgroundPieceTemplates();
+    for (const catalogue::WorldType& world : catalogue::worldTypes()) {
+        art.worldTypes_cameraColour.push_back(world.skyHorizon);
+        art.worldTypes_cameraTopColour.push_back(world.skyTop);
+        art.worldTypes_fogColour.push_back(world.skyHorizon);
+    }
+    art.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    return art;
+}
+
+} // namespace game
