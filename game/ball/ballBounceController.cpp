@@ -5,6 +5,7 @@
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenery/CameraController.hpp"
 #include "game/world/boxPlatform.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/physics/collider.hpp"
@@ -177,7 +178,7 @@ void ballBounceController::destructionEffect() {
     if (GameObject* model = instantiatedBall.get()) model->setActive(false);
     if (explodeParticles)
         instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    // cameraController->doGameOverCameraShake() joins with the game camera.
+    if (CameraController* camera = cameraController.get()) camera->doGameOverCameraShake();
 }
 
 void ballBounceController::ballDeathTriggered() {
@@ -221,7 +222,7 @@ void ballBounceController::DoEnergyBlastClicked() {
     const gameManager_GameSide* manager = gameManagerGameSide.get();
     if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
     if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    // cameraController->doStrongCameraShake() joins with the game camera.
+    if (CameraController* camera = cameraController.get()) camera->doStrongCameraShake();
 }
 
 void ballBounceController::worldPositionResetActivated(float farthestWorldPoint) {
@@ -241,9 +242,9 @@ void ballBounceController::launchPowerUpFlight() {
     ballTrackManager* track = movementTrackManager.get();
     bounceDurationInUse = bounceDurationOnPowerUp;
     track->switchToPowerUpBounceTrack();
-    // The aura's flight particles (InPoweredUpMode), the long camera shake and the aura's sound
-    // fade near the end of the flight (waitThenReducePowerupEffect) join with the ball's power
-    // effects and the game camera.
+    // The aura's flight particles (InPoweredUpMode) and the aura's sound fade near the end of the
+    // flight (waitThenReducePowerupEffect) join with the ball's power effects.
+    if (CameraController* camera = cameraController.get()) camera->doBallPowerupCameraShake();
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
     if (Physics::raycast(origin, -transform().up(), RayLength, nextTenBoxGroupLayerMask,
                          &nextTenBoxGroupHit)) {
@@ -259,7 +260,8 @@ void ballBounceController::launchPowerUpFlight() {
 }
 
 void ballBounceController::endPowerUpFlight() {
-    // The landing shake and the music's return to full volume join with the camera and music.
+    // The music's return to full volume joins with the music.
+    if (CameraController* camera = cameraController.get()) camera->doStrongCameraShake();
     if (ballTrackManager* track = movementTrackManager.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;
