@@ -85,8 +85,9 @@ struct AudioLangScene {
     AudioSource& sfxSource() const { return component<AudioSource>("Sfx Manager"); }
     All_ui_texts_manager& texts() const { return component<All_ui_texts_manager>("Texts"); }
     Text& playLabel() const { return component<Text>("Canvas/Play"); }
-    static constexpr const char* togglePath = "Canvas/Window/Settings Content/Sound Toggle";
-    static constexpr const char* dropdownPath = "Canvas/Window/Settings Content/Language Dropdown";
+    static constexpr const char* togglePath = "Canvas/Window/Settings Content/Sound Row/Sound Toggle";
+    static constexpr const char* dropdownPath =
+        "Canvas/Window/Settings Content/Language Row/Language Dropdown";
     Dropdown& dropdown() const { return component<Dropdown>(dropdownPath); }
 };
 

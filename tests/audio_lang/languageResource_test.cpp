@@ -91,7 +91,7 @@ TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
             EXPECT_LE(size.x, width) << language << " " << key << " is too wide for its label";
         }
     }
-    EXPECT_EQ(labelsMeasured, 3) << "the title and the two row labels";
+    EXPECT_EQ(labelsMeasured, 2) << "the two row captions";
 }
 
 } // namespace

@@ -41,7 +41,8 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
     scene.load();
     scene.game.stepSeconds(1.f);
     auto& handler = scene.component<Sound_and_music_handler>(AudioLangScene::togglePath);
-    const Image& glyph = scene.component<Image>("Canvas/Window/Settings Content/Sound Toggle/Toggle Image");
+    const Image& glyph =
+        scene.component<Image>("Canvas/Window/Settings Content/Sound Row/Sound Toggle/Toggle Image");
     EXPECT_EQ(glyph.sprite.icon, handler.toggleOn.icon);
     ASSERT_GT(scene.musicSource().time(), 0.5f);
 

@@ -33,7 +33,7 @@ TEST(UiTexts, FirstRunLabelsTurnEnglishHalfASecondAfterTheStart) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     AudioLangScene scene;
     scene.load();
-    Text& sound = scene.component<Text>("Canvas/Window/Settings Content/Sound Label");
+    Text& sound = scene.component<Text>("Canvas/Window/Settings Content/Sound Row/Sound Label");
     scene.game.stepSeconds(0.4f);
     EXPECT_EQ(scene.playLabel().text, builtInPlayText);
     scene.game.stepSeconds(0.2f);
@@ -66,8 +66,9 @@ TEST(UiTexts, AChosenLanguageIsSavedAndHoldsAcrossSceneLoads) {
     scene.load();
     scene.game.stepSeconds(0.6f);
     EXPECT_EQ(scene.playLabel().text, "ИГРАТЬ");
-    EXPECT_EQ(scene.component<Text>("Canvas/Window/Settings Content/Language Dropdown/Caption").text,
-              "Русский")
+    EXPECT_EQ(
+        scene.component<Text>("Canvas/Window/Settings Content/Language Row/Language Dropdown/Caption").text,
+        "Русский")
         << "the drop-down shows the saved language";
 }
 
@@ -128,13 +129,13 @@ TEST(UiTexts, WithoutAUsableTableTheLabelsKeepTheirBuiltInTexts) {
 TEST(UiTexts, AKeyMissingFromTheLanguageEmptiesItsLabel) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     ResourceFolder folder;
-    folder.writeLang(R"(<languages><English><s name="settings.title">SETTINGS</s></English></languages>)");
+    folder.writeLang(R"(<languages><English><s name="settings.sound">SOUND</s></English></languages>)");
     AudioLangScene scene;
     scene.load();
     scene.game.stepSeconds(0.6f);
     EXPECT_EQ(scene.playLabel().text, "");
     EXPECT_TRUE(scene.game.logged(LogLevel::error, "The specified string does not exist: home.play"));
-    EXPECT_EQ(scene.component<Text>("Canvas/Window/Settings Content/Title").text, "SETTINGS");
+    EXPECT_EQ(scene.component<Text>("Canvas/Window/Settings Content/Sound Row/Sound Label").text, "SOUND");
 }
 
 } // namespace

@@ -10,20 +10,22 @@ namespace game {
 namespace {
 
 // ---- Texts (English; keys settings.*) ------------------------------------------------------------
-constexpr const char* titleText = "SETTINGS";
 constexpr const char* soundText = "SOUND";
 constexpr const char* languageText = "LANGUAGE";
-// ---- Layout (canvas units, inside the window's card) ---------------------------------------------
-constexpr float titleTop = -110.f;
-constexpr float soundRowY = 130.f; // row centres from the card's middle
-constexpr float languageRowY = -130.f;
-constexpr glm::vec2 rowLabelSize{420.f, 110.f};
-constexpr float rowLabelX = -190.f;
-constexpr float toggleDiameter = 170.f;
-constexpr float controlX = 220.f;
-constexpr glm::vec2 dropdownSize{420.f, 140.f};
-constexpr float dropdownFontSize = 50.f;
-constexpr glm::vec4 toggleColour = ui::palette::secondary;
+// ---- Layout (canvas units, in the window's content area, rows from its top) ----------------------
+constexpr glm::vec2 rowSize{860.f, 210.f};
+constexpr float rowGap = 40.f;
+constexpr glm::vec4 rowColour{0.27f, 0.6f, 0.95f, 0.12f}; // a wash of the buttons' blue
+constexpr float rowRadius = 40.f;
+constexpr glm::vec2 rowLabelSize{380.f, 110.f};
+constexpr float rowLabelX = -210.f; // centres from the row's middle
+constexpr float controlX = 180.f;   // the controls' centre; their right edges line up
+constexpr float toggleDiameter = 160.f;
+constexpr glm::vec2 dropdownSize{440.f, 140.f};
+constexpr float dropdownFontSize = 46.f;
+constexpr glm::vec4 controlColour = ui::palette::secondary;
+constexpr uint32_t chevronDown = 0xf078; // icon font: tells a drop-down from a plain button
+constexpr float chevronSize = 44.f;
 // --------------------------------------------------------------------------------------------------
 
 Sprite iconSprite(uint32_t codePoint) {
@@ -39,14 +41,23 @@ Text& translated(Text& label, const char* key, SettingsWindowContent& content) {
     return label;
 }
 
+// Row `index` (0 at the top) of the content: a tinted band holding a caption and its control.
+Transform& row(Transform& root, const char* name, int index) {
+    const float y = -(rowSize.y * 0.5f + static_cast<float>(index) * (rowSize.y + rowGap));
+    return ui::panel(root, name, ui::at({0.5f, 1.f}, {0.f, y}, rowSize), rowColour, rowRadius).transform();
+}
+
 void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWindowContent& content) {
     using namespace ui;
-    translated(label(root, "Sound Label", soundText, centered(rowLabelSize, {rowLabelX, soundRowY}), bodySize,
+    Transform& band = row(root, "Sound Row", 0);
+    translated(label(band, "Sound Label", soundText, centered(rowLabelSize, {rowLabelX, 0.f}), bodySize,
                      palette::ink, TextAlign::left),
                "settings.sound", content);
 
-    Image& face = circle(root, "Sound Toggle",
-                         centered({toggleDiameter, toggleDiameter}, {controlX, soundRowY}), toggleColour);
+    Image& face = circle(band, "Sound Toggle",
+                         centered({toggleDiameter, toggleDiameter},
+                                  {controlX + (dropdownSize.x - toggleDiameter) * 0.5f, 0.f}),
+                         controlColour);
     Button& toggle = face.gameObject().addComponent<Button>();
     toggle.targetGraphic = Ref<Graphic>(static_cast<Graphic&>(face));
     Image& glyph = panel(face.transform(), "Toggle Image", centered(glm::vec2(toggleDiameter * 0.55f)),
@@ -70,16 +81,21 @@ void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWi
 
 void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, SettingsWindowContent& content) {
     using namespace ui;
-    translated(label(root, "Language Label", languageText, centered(rowLabelSize, {rowLabelX, languageRowY}),
-                     bodySize, palette::ink, TextAlign::left),
+    Transform& band = row(root, "Language Row", 1);
+    translated(label(band, "Language Label", languageText, centered(rowLabelSize, {rowLabelX, 0.f}), bodySize,
+                     palette::ink, TextAlign::left),
                "settings.language", content);
 
-    Image& face = panel(root, "Language Dropdown", centered(dropdownSize, {controlX - 90.f, languageRowY}),
-                        toggleColour, dropdownSize.y * 0.5f);
+    Image& face = panel(band, "Language Dropdown", centered(dropdownSize, {controlX, 0.f}), controlColour,
+                        dropdownSize.y * 0.5f);
     Text& caption = label(face.transform(), "Caption", settingsLanguageCaptions().front(),
                           centered(dropdownSize), dropdownFontSize, palette::white);
     stretch(caption.transform(), 16.f);
+    // Room for the chevron on the right: the caption is narrowed and moved off it.
+    caption.transform().sizeDelta.x -= 2.f * chevronSize;
+    caption.transform().anchoredPosition.x = -chevronSize * 0.6f;
     caption.wrap = false;
+    icon(face.transform(), "Chevron", chevronDown, at({1.f, 0.5f}, {-40.f, 0.f}, glm::vec2(chevronSize)));
 
     Dropdown& dropdown = face.gameObject().addComponent<Dropdown>();
     dropdown.options = settingsLanguageCaptions();
@@ -123,9 +139,6 @@ SettingsWindowContent buildSettingsWindowContent(Transform& parent, const Settin
     stretch(root.transform());
     content.root = &root;
 
-    translated(label(root.transform(), "Title", titleText, at({0.5f, 1.f}, {0.f, titleTop}, {800.f, 120.f}),
-                     titleSize),
-               "settings.title", content);
     buildSoundRow(root.transform(), links, content);
     buildLanguageRow(root.transform(), links, content);
 

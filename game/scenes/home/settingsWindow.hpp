@@ -1,7 +1,8 @@
 #pragma once
-// The settings window's content panel: the sound toggle and the language drop-down. The window
-// frame around it (backdrop, open/close animation, close button) belongs to the window buttons;
-// this builds only what goes inside, so it can be placed in any frame.
+// The settings window's content panel: the sound toggle and the language drop-down, one row each
+// from the top of the content area. The window frame around it (backdrop, title, open/close
+// animation, close button) is the shared home window's; this builds only what goes inside, so it
+// can be placed in any frame (about 860 units wide and 500 tall at least).
 
 #include "game/scenes/uiKit.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -38,7 +39,7 @@ struct SettingsWindowContent {
 const std::vector<std::string>& settingsLanguages();
 const std::vector<std::string>& settingsLanguageCaptions();
 
-// Builds the content as the child "Settings Content" of `parent` (the window's card) and wires
+// Builds the content as the child "Settings Content" of `parent` (the window's content area) and wires
 // the toggle and the drop-down to `links`. The translated labels are added to the texts
 // manager's list when one is given.
 SettingsWindowContent buildSettingsWindowContent(platform::Transform& parent,
