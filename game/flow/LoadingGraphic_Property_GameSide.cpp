@@ -27,6 +27,10 @@ void LoadingGraphic_Property_GameSide::start() {
     for (int i = 0; i < 2; ++i)
         if (Transform* child = transform().getChild(i))
             loadingIcons[i] = Ref<GameObject>(child->gameObject());
+    // The run manager knows the scene's offer when the scene did not give it to the curtain.
+    if (!GameContinuationMGR)
+        if (gameManager_GameSide* manager = gameMgr_gameside.get())
+            GameContinuationMGR = manager->gameContinuationManager;
 }
 
 glm::vec3 LoadingGraphic_Property_GameSide::position() const {
@@ -185,6 +189,7 @@ void LoadingGraphic_Property_GameSide::askOfferToShowAd() {
         return;
     }
     // Without an offer no advert will ever be shown, so the sweep must not wait for one.
+    Log::warning("LoadingGraphic_Property_GameSide: no continuation offer to show the advert");
     AdsFailedPlaying();
 }
 

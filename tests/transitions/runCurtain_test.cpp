@@ -6,6 +6,7 @@
 #include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/content/soundLibrary.hpp"
+#include "game/flow/GameContinuation_Manager.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "tests/transitions/transitionFixture.hpp"
 
@@ -90,21 +91,79 @@ TEST(RunCurtain, PayingToContinuePreparesOnceLeftOfTheCentreAndResumesWhenTheSwe
     EXPECT_EQ(f.sceneName(), gameSceneName);
 }
 
-TEST(RunCurtain, AContinueByAdvertThatGetsNoAdvertFinishesItsSweepWithoutContinuing) {
-    // With no continuation offer in the scene nobody shows the advert: the curtain must not hold
-    // for one, nor resume play without a continue; the run ends instead of freezing.
+// Loses the ball and waits for the continuation offer, then presses its watch-advert button.
+GameContinuation_Manager& openOfferAndWatch(TransitionFixture& f) {
+    f.manager().ballDestroyed();
+    GameContinuation_Manager& offer = *f.manager().gameContinuationManager;
+    EXPECT_TRUE(f.game.stepUntil([&] { return offer.activatedContinuationMenu; }, 2.f));
+    offer.play_Ads();
+    return offer;
+}
+
+TEST(RunCurtain, AContinueByAdvertHoldsOverTheScreenWhileItPlaysAndResumesTheRunAfterIt) {
     TransitionFixture f;
+    f.game.store().setInt(keys::PlayCount, 3);
+    f.game.adverts().setReady(AdvertPlacements::rewarded, true);
     f.startRun();
-    gameManager_GameSide& manager = f.manager();
     int prepared = 0;
-    manager.BoxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
-    manager.gameStarted = false;
-    f.activate("toWatchAdToContinue");
-    ASSERT_TRUE(f.game.stepUntil([&] { return !f.curtain().activateLoadingTransition; }, 2.f));
+    f.manager().BoxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
+    openOfferAndWatch(f);
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
+    EXPECT_EQ(*f.game.adverts().showing(), AdvertPlacements::rewarded);
+    const float heldAt = curtainX(f);
+    EXPECT_LE(heldAt, 0.f);
+    EXPECT_GT(heldAt, -100.f) << "it holds where it reached the centre";
+    f.game.stepSeconds(2.f);
+    EXPECT_EQ(curtainX(f), heldAt);
     EXPECT_EQ(prepared, 0);
-    EXPECT_FALSE(manager.gameStarted);
+    EXPECT_EQ(platform::Time::timeScale(), 0.f);
+
+    ASSERT_TRUE(f.game.adverts().completeShow(platform::AdvertResult::finished));
+    ASSERT_TRUE(f.game.stepUntil([&] { return !f.curtain().activateLoadingTransition; }, 3.f));
+    EXPECT_EQ(prepared, 1);
+    EXPECT_TRUE(f.manager().gameStarted);
     EXPECT_FALSE(f.canvas().activeSelf());
-    EXPECT_TRUE(f.game.find("Canvas/Game End Menu")->activeSelf());
+    EXPECT_TRUE(LoadingGraphic_Property_GameSide::playerHasWatchedAnAd);
+
+    // This run end is a third one, but the run was continued by the advert: none follows.
+    const size_t shows = f.game.adverts().shows().size();
+    EXPECT_TRUE(f.leaveRun("toHome"));
+    EXPECT_EQ(f.game.adverts().shows().size(), shows);
+    EXPECT_EQ(f.game.store().getInt(keys::PlayCount), 1);
+}
+
+TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAgain) {
+    struct Case {
+        const char* name;
+        bool readyAtTheCentre;
+        platform::AdvertResult result;
+    };
+    const std::vector<Case> cases{{"failed", true, platform::AdvertResult::failed},
+                                  {"skipped", true, platform::AdvertResult::skipped},
+                                  {"no longer ready", false, platform::AdvertResult::failed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TransitionFixture f;
+        f.game.adverts().setReady(AdvertPlacements::rewarded, true);
+        f.startRun();
+        int prepared = 0;
+        f.manager().BoxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
+        GameContinuation_Manager& offer = openOfferAndWatch(f);
+        if (!c.readyAtTheCentre) f.game.adverts().setReady(AdvertPlacements::rewarded, false);
+        ASSERT_TRUE(f.game.stepUntil([&] { return curtainX(f) <= 0.f; }, 2.f));
+        if (c.readyAtTheCentre) {
+            f.game.step();
+            ASSERT_TRUE(f.game.adverts().completeShow(c.result));
+        }
+        ASSERT_TRUE(f.game.stepUntil([&] { return !f.curtain().activateLoadingTransition; }, 3.f));
+        EXPECT_EQ(prepared, 0);
+        EXPECT_FALSE(f.manager().gameStarted);
+        EXPECT_FALSE(f.canvas().activeSelf());
+        EXPECT_FALSE(LoadingGraphic_Property_GameSide::playerHasWatchedAnAd);
+        EXPECT_TRUE(offer.activatedContinuationMenu) << "a fresh countdown";
+        EXPECT_NEAR(offer.currCountVal, offer.CountdownFromVal, 0.05f);
+        EXPECT_EQ(platform::Time::timeScale(), 1.f);
+    }
 }
 
 TEST(RunCurtain, AnUnknownDestinationChangesNothingButStartsTheMove) {

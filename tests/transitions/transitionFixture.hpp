@@ -39,14 +39,23 @@ inline void watchShown(testsupport::TestGame& game, const char* path, bool& seen
 // Scene builds since the process began: a load has happened when this changes.
 inline int sceneBuilds = 0;
 
+inline platform::GameObject* rootNamed(platform::Scene& scene, std::string_view name) {
+    for (platform::GameObject* root : scene.rootObjects())
+        if (root->name() == name) return root;
+    return nullptr;
+}
+
+// "GameScene" with the curtain, its advert manager and the advert wrapper, whether or not the
+// scene's own builder places them yet.
 inline void buildRunWithCurtain(platform::Scene& scene) {
     ++sceneBuilds;
     buildGameScene(scene);
-    gameManager_GameSide* manager = nullptr;
-    for (platform::GameObject* root : scene.rootObjects())
-        if (root->name() == "Game Manager") manager = root->getComponent<gameManager_GameSide>();
-    buildGameCurtain(scene, manager);
-    buildAdsPlayer(scene);
+    if (!rootNamed(scene, "Loading Screen Canvas")) {
+        gameManager_GameSide* manager =
+            rootNamed(scene, "Game Manager")->getComponent<gameManager_GameSide>();
+        buildGameCurtain(scene, manager);
+    }
+    if (!rootNamed(scene, "Ads Player")) buildAdsPlayer(scene);
 }
 
 inline void buildHomeStandIn(platform::Scene& scene) {
