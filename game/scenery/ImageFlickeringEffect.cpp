@@ -25,9 +25,11 @@ void ImageFlickeringEffect::update() {
         }
         return;
     }
+    currentAlpha = moveTowards(currentAlpha, targetAlpha, fadeSpeed * Time::deltaTime());
+    // Shown after the step, so the rest between bursts sits exactly at the image's own alpha
+    // (shown before it, the rest would hold the last step short of it).
     if (Image* image = objectImage.get())
         image->color = {imageColour.r, imageColour.g, imageColour.b, currentAlpha};
-    currentAlpha = moveTowards(currentAlpha, targetAlpha, fadeSpeed * Time::deltaTime());
     if (currentAlpha != targetAlpha) return;
     if (phase == 0) {
         targetAlpha = initialAlpha;

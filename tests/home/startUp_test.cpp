@@ -29,7 +29,9 @@ bool curtainMoving(const TestGame& game) {
            curtain->getComponent<LoadingGraphic_Property_InitSide>()->activateLoadingTransition;
 }
 
-bool inHome(TestGame& game) { return game.engine().activeScene().name() == homeMenuSceneName; }
+bool inHome(TestGame& game) {
+    return game.engine().activeScene().name() == homeMenuSceneName;
+}
 
 TEST(StartUp, FreshInstallWritesFirstRunValuesAndWaitsForTheNoticeToBeAccepted) {
     TestGame game;

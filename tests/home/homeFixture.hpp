@@ -1,0 +1,57 @@
+#pragma once
+// A small home scene made of the home menu's own templates (the panel, the erase dialog and the
+// sound objects) around the home controller, for its tests.
+
+#include "game/flow/gameManager.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenes/home/homePanel.hpp"
+#include "game/scenes/home/menuAudio.hpp"
+#include "game/scenes/uiKit.hpp"
+#include "tests/support/testGame.hpp"
+
+namespace hometest {
+
+using namespace game;
+
+struct HomeFixture {
+    testsupport::TestGame game;
+
+    HomeFixture() {
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::Accepted_privacy_policy, 1);
+        gameManager::allowedToQuit = true;
+        platform::Application::clearQuitRequest();
+    }
+
+    // A visit to the home menu (its starts have run).
+    void visit() {
+        game.loadScene(
+            [](platform::Scene& scene) {
+                MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
+                auto& manager = scene.createGameObject("Home Manager").addComponent<gameManager>();
+                platform::GameObject& canvas = ui::canvas(scene, "Canvas", 0);
+                buildHomePanel(canvas.transform(), manager, *audio.sfx);
+                buildEraseDialog(canvas.transform(), manager, *audio.sfx);
+            },
+            "HomeTest");
+        game.step();
+    }
+
+    gameManager& manager() const { return *game.find("Home Manager")->getComponent<gameManager>(); }
+    bool shown(std::string_view path) const {
+        const platform::GameObject* object = game.find(path);
+        return object && object->activeInHierarchy();
+    }
+    std::string text(std::string_view path) const {
+        return game.find(path)->getComponent<platform::Text>()->text;
+    }
+};
+
+inline constexpr const char* rankPanel = "Canvas/Home Panel/Score Card/Rank Panel";
+inline constexpr const char* rankText = "Canvas/Home Panel/Score Card/Rank Panel/Rank";
+inline constexpr const char* highScoreText = "Canvas/Home Panel/Score Card/High Score";
+inline constexpr const char* rankUpSignal = "Canvas/Home Panel/Rank Up Signal";
+inline constexpr const char* newBestSignal = "Canvas/Home Panel/New Best Signal";
+inline constexpr const char* eraseDialog = "Canvas/Erase Dialog";
+
+} // namespace hometest

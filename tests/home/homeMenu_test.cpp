@@ -1,0 +1,147 @@
+// The home controller on the home menu's own panel: best score and rank, the two signals, the
+// control-type choice, play, tutorial again, erase data and the back key.
+
+#include "game/scenes/rankTable.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "tests/home/homeFixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace hometest {
+namespace {
+
+TEST(RankTable, HomeThresholdsEndPastTheScoreCapAndTheFirstEarnsEveryPositiveScore) {
+    const std::vector<float> home = ranks::thresholdsWithCeiling();
+    ASSERT_EQ(home.size(), ranks::table.size() + 1);
+    EXPECT_TRUE(std::is_sorted(home.begin(), home.end()));
+    EXPECT_LE(home.front(), 1.f);
+    EXPECT_GT(home.back(), 9999999.f);
+    EXPECT_EQ(ranks::names().size(), ranks::table.size());
+}
+
+TEST(HomeMenu, BestScoreAndTheRankItEarns) {
+    struct Case {
+        int best;
+        const char* shownScore;
+        const char* rank; // nullptr: the rank panel is hidden
+    };
+    for (const Case& c :
+         {Case{0, "0", nullptr}, Case{1, "1", "Rookie"}, Case{9, "9", "Rookie"}, Case{10, "10", "Novice"},
+          Case{1999, "1,999", "Demigod"}, Case{2000, "2,000", "Infinity King"},
+          Case{9999999, "9,999,999", "Infinity King"}}) {
+        SCOPED_TRACE(c.best);
+        HomeFixture home;
+        home.game.store().setInt(keys::Highscore, c.best);
+        home.visit();
+        EXPECT_EQ(home.text(highScoreText), c.shownScore);
+        if (c.rank) {
+            EXPECT_TRUE(home.shown(rankPanel));
+            EXPECT_EQ(home.text(rankText), c.rank);
+            EXPECT_EQ(home.game.store().getString(keys::Last_Rank), c.rank);
+        } else {
+            EXPECT_FALSE(home.shown(rankPanel));
+            EXPECT_FALSE(home.shown(rankUpSignal));
+        }
+    }
+}
+
+TEST(HomeMenu, RankUpSignalShowsOncePerNewRankThenHidesItself) {
+    HomeFixture home;
+    home.game.store().setInt(keys::Highscore, 12);
+    home.visit();
+    EXPECT_TRUE(home.shown(rankUpSignal)) << "the first rank after a fresh start counts as a new one";
+    home.game.stepSeconds(4.f);
+    EXPECT_FALSE(home.shown(rankUpSignal)) << "its animation ends by hiding it";
+
+    home.visit();
+    EXPECT_FALSE(home.shown(rankUpSignal)) << "same rank on the next visit";
+
+    home.game.store().setInt(keys::Highscore, 30);
+    home.visit();
+    EXPECT_TRUE(home.shown(rankUpSignal));
+    EXPECT_EQ(home.game.store().getString(keys::Last_Rank), "Learner");
+}
+
+TEST(HomeMenu, NewBestSignalShowsOnTheVisitAfterARecordOnly) {
+    HomeFixture home;
+    home.game.store().setInt(keys::Highscore, 40);
+    home.game.store().setString(keys::doHighScoreCelebrationInHome, savedTrue);
+    home.visit();
+    EXPECT_TRUE(home.shown(newBestSignal));
+    EXPECT_EQ(home.game.store().getString(keys::doHighScoreCelebrationInHome), savedFalse);
+    home.visit();
+    EXPECT_FALSE(home.shown(newBestSignal));
+}
+
+TEST(HomeMenu, ControlTypeChoiceShowsTheSavedTypeAndSavesAChange) {
+    HomeFixture home;
+    home.game.store().setInt(keys::ControlType, 0);
+    home.visit();
+    platform::Dropdown& choice = *home.manager().ControlTypeDropDown;
+    EXPECT_EQ(choice.value(), 0);
+    choice.setValue(1);
+    EXPECT_EQ(home.game.store().getInt(keys::ControlType), 1);
+    home.visit();
+    EXPECT_EQ(home.manager().ControlTypeDropDown->value(), 1);
+}
+
+TEST(HomeMenu, BackKeyQuitsOnlyWhileNoWindowHoldsTheMenu) {
+    HomeFixture home;
+    home.visit();
+    gameManager::allowedToQuit = false; // what a window button does while its window is open
+    home.game.pushKey(platform::Key::Escape);
+    home.game.step();
+    EXPECT_FALSE(platform::Application::isQuitRequested());
+
+    gameManager::allowedToQuit = true; // the window closed
+    ASSERT_TRUE(home.game.tap("Canvas/Home Panel/Erase Button"));
+    EXPECT_TRUE(home.shown(eraseDialog)) << "the erase dialog leaves the permission alone";
+    home.game.pushKey(platform::Key::Escape);
+    home.game.step();
+    EXPECT_TRUE(platform::Application::isQuitRequested());
+    platform::Application::clearQuitRequest();
+}
+
+TEST(HomeMenu, EveryVisitStartsWithQuittingAllowed) {
+    HomeFixture home;
+    gameManager::allowedToQuit = false;
+    home.visit();
+    EXPECT_TRUE(gameManager::allowedToQuit);
+}
+
+TEST(HomeMenu, PlayAndTutorialAgainLeaveForTheRunWithQuittingBarred) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        HomeFixture home;
+        home.game.store().setString(keys::TutorialMode, savedFalse);
+        home.visit();
+        ASSERT_TRUE(
+            home.game.tap(tutorial ? "Canvas/Home Panel/Tutorial Button" : "Canvas/Home Panel/Play Button"));
+        EXPECT_FALSE(gameManager::allowedToQuit);
+        EXPECT_EQ(home.game.store().getString(keys::TutorialMode), tutorial ? savedTrue : savedFalse);
+        home.game.step();
+        EXPECT_EQ(home.game.engine().activeScene().name(), gameSceneName);
+    }
+}
+
+TEST(HomeMenu, EraseDialogCancelsOrErasesAndReturnsToStartUp) {
+    HomeFixture home;
+    home.game.store().setInt(keys::Highscore, 77);
+    home.visit();
+    ASSERT_TRUE(home.game.tap("Canvas/Home Panel/Erase Button"));
+    ASSERT_TRUE(home.game.tap("Canvas/Erase Dialog/Card/Cancel"));
+    EXPECT_FALSE(home.shown(eraseDialog));
+    EXPECT_NE(home.game.store().getInt(keys::NewPlayerSetUp_Status), 0);
+
+    ASSERT_TRUE(home.game.tap("Canvas/Home Panel/Erase Button"));
+    ASSERT_TRUE(home.game.tap("Canvas/Erase Dialog/Card/Confirm"));
+    home.game.stepSeconds(0.9f);
+    EXPECT_NE(home.game.store().getInt(keys::NewPlayerSetUp_Status), 0) << "the erase waits a second";
+    home.game.stepSeconds(0.2f);
+    EXPECT_EQ(home.game.engine().activeScene().name(), initSceneName);
+    home.game.step();
+    EXPECT_EQ(home.game.store().getInt(keys::Highscore), 0) << "start-up wrote the first-run values again";
+}
+
+} // namespace
+} // namespace hometest

@@ -1,0 +1,102 @@
+// The player's way through the menus on the real scenes: a fresh install meets the privacy
+// notice, the home menu appears behind its curtain, the back key respects open windows, PLAY
+// starts the run, and erase data takes the player back to a fresh start.
+
+#include "game/flow/gameManager.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "tests/support/testGame.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace game;
+using testsupport::TestGame;
+
+bool shown(const TestGame& game, std::string_view path) {
+    const platform::GameObject* object = game.find(path);
+    return object && object->activeInHierarchy();
+}
+
+bool inScene(TestGame& game, std::string_view name) {
+    return game.engine().activeScene().name() == name;
+}
+
+// From a fresh install to a home menu that can be used: the notice accepted, the curtain gone.
+void arriveHome(TestGame& game) {
+    game.loadScene(initSceneName);
+    ASSERT_TRUE(game.stepUntil(
+        [&] { return shown(game, "Privacy Canvas/Privacy Window/Inner Panel/Accept"); }, 3.5f));
+    ASSERT_TRUE(game.tap("Privacy Canvas/Privacy Window/Inner Panel/Accept"));
+    ASSERT_TRUE(game.stepUntil([&] { return inScene(game, homeMenuSceneName); }, 3.f));
+    // The home curtain covers the screen as the menu appears and slides away by itself.
+    EXPECT_TRUE(shown(game, "Loading Screen Canvas/Curtain"));
+    game.stepSeconds(1.5f);
+    ASSERT_TRUE(game.screenCenterOf("Canvas/Home Panel/Play Button").has_value());
+}
+
+// Every saved key with its first-run value, as a fresh installation has them.
+void expectFirstRunValues(const platform::Store& store) {
+    platform::MemoryStore fresh;
+    writeFirstRunValues(fresh);
+    for (std::string_view key :
+         {keys::NewPlayerSetUp_Status, keys::Sound_Status, keys::CurrentBall_skin, keys::iCoins_available,
+          keys::Current_Worldtype, keys::Highscore, keys::playerHasLoggedInOnce, keys::numberOfGameOver,
+          keys::Accepted_privacy_policy, keys::PlayCount, keys::ControlType, keys::AllowedToShowRating,
+          keys::InstatitialAdsPlayedCount})
+        EXPECT_EQ(store.getInt(key), fresh.getInt(key)) << key;
+    for (std::string_view key :
+         {keys::current_language, keys::All_Unlocked_Ballskin_IDs, keys::All_Unlocked_Worldtypes_IDs,
+          keys::TutorialMode, keys::Last_Rank, keys::doHighScoreCelebrationInHome})
+        EXPECT_EQ(store.getString(key), fresh.getString(key)) << key;
+}
+
+TEST(MenuJourney, FreshInstallAcceptsTheNoticeAndPlayStartsTheFirstRun) {
+    TestGame game;
+    arriveHome(game);
+    EXPECT_FALSE(shown(game, "Canvas/Home Panel/Score Card/Rank Panel")) << "no rank before the first run";
+    EXPECT_EQ(game.store().getString(keys::TutorialMode), savedTrue) << "the first run is the tutorial";
+    ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
+    EXPECT_FALSE(gameManager::allowedToQuit);
+    EXPECT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
+}
+
+TEST(MenuJourney, TheBackKeyQuitsOnlyWithNoWindowOpen) {
+    TestGame game;
+    arriveHome(game);
+    platform::Application::clearQuitRequest();
+    ASSERT_TRUE(game.tap("Canvas/Home Panel/Settings Button"));
+    game.stepSeconds(1.f);
+    game.pushKey(platform::Key::Escape);
+    game.step();
+    EXPECT_FALSE(platform::Application::isQuitRequested()) << "the settings window is open";
+
+    platform::GameObject* window = game.find("Window Canvas/Settings Window");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(game.tap("Window Canvas/Settings Window/Inner_panel/Close"));
+    ASSERT_TRUE(game.stepUntil([&] { return !window->activeSelf(); }, 2.f));
+    game.pushKey(platform::Key::Escape);
+    game.step();
+    EXPECT_TRUE(platform::Application::isQuitRequested());
+    platform::Application::clearQuitRequest();
+}
+
+TEST(MenuJourney, EraseDataReturnsToTheNoticeWithEveryKeyAtItsFirstRunValue) {
+    TestGame game;
+    arriveHome(game);
+    game.store().setInt(keys::Highscore, 420);
+    game.store().setInt(keys::iCoins_available, 3000);
+    game.store().setString(keys::All_Unlocked_Ballskin_IDs, "0,1,5");
+    game.store().setString(keys::Last_Rank, "Platinum");
+
+    ASSERT_TRUE(game.tap("Canvas/Home Panel/Erase Button"));
+    ASSERT_TRUE(game.tap("Dialog Canvas/Erase Dialog/Card/Confirm"));
+    ASSERT_TRUE(game.stepUntil([&] { return inScene(game, initSceneName); }, 4.f));
+    game.step();
+    expectFirstRunValues(game.store());
+    EXPECT_TRUE(game.stepUntil(
+        [&] { return shown(game, "Privacy Canvas/Privacy Window/Inner Panel/Accept"); }, 3.5f));
+}
+
+} // namespace
