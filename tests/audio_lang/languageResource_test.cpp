@@ -4,6 +4,7 @@
 #include "game/audio_lang/gameResources.hpp"
 #include "game/audio_lang/xmlReader.hpp"
 #include "platform/render/font.hpp"
+#include "platform/ui/canvas.hpp"
 #include "tests/audio_lang/audioLangScene.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
@@ -98,6 +99,15 @@ TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
 
 namespace {
 
+// A UI element's size in canvas units, from its anchors and size up to its canvas (worked out
+// from the rect data, so hidden windows count too).
+glm::vec2 rectSize(const Transform& rect) {
+    if (rect.getComponent<platform::Canvas>())
+        return rect.getComponent<platform::Canvas>()->referenceResolution;
+    const glm::vec2 parentSize = rect.parent() ? rectSize(*rect.parent()) : glm::vec2(0.f);
+    return parentSize * (rect.anchorMax - rect.anchorMin) + rect.sizeDelta;
+}
+
 TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     const auto texts = shippedTexts();
@@ -121,6 +131,42 @@ TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
             EXPECT_EQ(label->text, entry->second) << language << " " << property->TextKey;
         }
         EXPECT_FALSE(game.logged(LogLevel::error, "The specified string does not exist")) << language;
+    }
+}
+
+// Where the English text fits its label, every translation fits too: no line runs off its label,
+// and wrapped text stays within the label's height.
+TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    const auto texts = shippedTexts();
+    testsupport::TestGame game;
+    if (!game.engine().hasScene("HomeMenuScene")) GTEST_SKIP() << "no home menu in this build";
+    writeFirstRunValues(game.store());
+    game.loadScene("HomeMenuScene");
+    const auto* manager = platform::Engine::current().findObjectOfType<All_ui_texts_manager>();
+    if (!manager) GTEST_SKIP() << "the home menu has no texts manager yet";
+
+    for (const Ref<Text>& labelRef : manager->All_UI_Texts) {
+        const Text* label = labelRef.get();
+        ASSERT_NE(label, nullptr);
+        const std::string& key = label->getComponent<Text_property>()->TextKey;
+        const glm::vec2 box = rectSize(label->transform());
+        const auto measure = [&](const std::string& text) {
+            return font.measure(text, label->fontSize, label->face, label->wrap ? box.x : 0.f);
+        };
+        const glm::vec2 english = measure(texts.at("English").at(key));
+        const glm::vec2 room = glm::max(box, english) + glm::vec2(0.5f);
+        for (const auto& [language, entries] : texts) {
+            const glm::vec2 size = measure(entries.at(key));
+            EXPECT_LE(size.x, room.x)
+                << language << " " << key << " runs off its label: \"" << entries.at(key) << "\" in " << box.x
+                << "x" << box.y << " at " << label->fontSize;
+            EXPECT_LE(size.y, room.y)
+                << language << " " << key << " wraps past its label: \"" << entries.at(key) << "\" in "
+                << box.x << "x" << box.y << " at " << label->fontSize;
+        }
     }
 }
 
