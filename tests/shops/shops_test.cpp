@@ -203,3 +203,13 @@ TEST(SkinShop, ASwipeAcrossTheItemsTurnsThePageWithoutChoosingAnything) {
     EXPECT_TRUE(s.game.tap(ShopScene::pathOf(*s.skins.items[7])));
     EXPECT_TRUE(s.skins.dialog.frame.dialog->activeSelf());
 }
+
+TEST(SkinShop, OpensOnThePageOfTheSkinInUse) {
+    for (int chosen : {1, 8}) {
+        ShopScene s;
+        s.game.store().setInt(keys::CurrentBall_skin, chosen);
+        s.load();
+        s.open(s.skins.window);
+        EXPECT_EQ(s.skins.pages->currentPage(), chosen / skinsPerPage) << chosen;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "game/audio_lang/Text_property.hpp"
 #include "game/content/meshLibrary.hpp"
+#include "game/flow/savedState.hpp"
 #include "game/progress/iCoinsManager.hpp"
 #include "game/progress/numberForms.hpp"
 #include "game/scenes/home/catalogue.hpp"
@@ -168,6 +169,12 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
     return built;
 }
 
+// A shop opens on the page of the item in use, so the player sees their choice first.
+int pageOfChosen(std::string_view currentKey, int perPage, int pageCount) {
+    const int page = Store::active().getInt(currentKey) / perPage;
+    return page >= 0 && page < pageCount ? page : 0;
+}
+
 Image& skinIcon(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 size, glm::vec2 position) {
     Image& art = ui::circle(parent, "skin_Image", ui::centered(size, position), skin.iconColor);
     art.sprite.gradient = GradientDirection::radial;
@@ -195,6 +202,7 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx
     const int perPage = skinColumns * skinRows;
     const int pageCount = (static_cast<int>(skins.size()) + perPage - 1) / perPage;
     PagedView paged = buildPagedView(*built.window.content, pageCount);
+    paged.view->startingPage = pageOfChosen(keys::CurrentBall_skin, perPage, pageCount);
     built.pages = paged.view;
     for (int id = 0; id < static_cast<int>(skins.size()); ++id) {
         const catalogue::BallSkin& skin = skins[static_cast<size_t>(id)];
@@ -242,6 +250,7 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, S
     const int perPage = worldColumns * worldRows;
     const int pageCount = (static_cast<int>(worlds.size()) + perPage - 1) / perPage;
     PagedView paged = buildPagedView(*built.window.content, pageCount);
+    paged.view->startingPage = pageOfChosen(keys::Current_Worldtype, perPage, pageCount);
     built.pages = paged.view;
     for (int id = 0; id < static_cast<int>(worlds.size()); ++id) {
         const catalogue::WorldType& world = worlds[static_cast<size_t>(id)];
