@@ -3,8 +3,9 @@
 // document whose root holds one element per language (named as the language); each child of a
 // language element is one entry: its "name" attribute is the key, its text the text.
 //
-// A missing or malformed resource logs one error and leaves the table empty and unusable
-// (`hasLanguage()` false), so the labels keep the texts they were built with.
+// A missing or malformed resource, or a language it does not hold, logs one error and leaves the
+// table empty and unusable (`hasLanguage()` false): the labels then keep the texts they were built
+// with instead of going blank. A key missing from a usable table gives "" and its own error.
 
 #include "game/audio_lang/xmlReader.hpp"
 #include "game/prelude.hpp"
