@@ -1,5 +1,8 @@
 #include "game/ball/ballBounceController.hpp"
 
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/ball/ballEnergyAuraProperty.hpp"
+#include "game/ball/ballRotationProperty.hpp"
 #include "game/ball/ballTrackManager.hpp"
 #include "game/ball/swipeController.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
@@ -8,6 +11,8 @@
 #include "game/scenery/CameraController.hpp"
 #include "game/world/boxPlatform.hpp"
 #include "game/world/boxSpawner.hpp"
+#include "game/world/box_glow_handler.hpp"
+#include "game/world/innerRingBumper.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/layerMask.hpp"
 #include "platform/physics/physics.hpp"
@@ -22,6 +27,8 @@ constexpr float fallSecondsBeforeBlast = 1.f; // the player sees the ball drop b
 constexpr float powerUpLookAhead = 60.f;      // ten group steps
 constexpr int powerUpScore = 10;
 constexpr int clearedGroupsAhead = 3;
+constexpr float chargedMusicVolume = 0.6f; // the aura's hum comes through
+constexpr float powerFadeFromProgress = 0.8f;
 
 bool isLethal(const Collider& other) {
     return other.compareTag("Box Obstacle") || other.compareTag("Glass Box") ||
@@ -38,10 +45,11 @@ void ballBounceController::awake() {
                          " is unknown, using skin 0");
         skin = 0;
     }
-    if (!allBallSkins.empty() && allBallSkins[static_cast<size_t>(skin)])
-        instantiatedBall =
-            Ref<GameObject>(instantiate(allBallSkins[static_cast<size_t>(skin)], &transform()));
-    // The skin's spin (ballRotationProperty) joins with the ball's power effects.
+    if (!allBallSkins.empty() && allBallSkins[static_cast<size_t>(skin)]) {
+        GameObject& model = instantiate(allBallSkins[static_cast<size_t>(skin)], &transform());
+        model.addComponent<ballRotationProperty>();
+        instantiatedBall = Ref<GameObject>(model);
+    }
     ballRigidbody = getComponent<Rigidbody>();
     audioplayer = getComponent<AudioSource>();
     if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
@@ -125,8 +133,13 @@ void ballBounceController::readObstacleDetails() {
         nextObstacle = next->spawnedObstacle;
         nextBoxGroupState = next->boxGroupState;
     }
-    // The landed box's ring bump (innerRingBumperProperty->doBumpAnimation()) joins with the
-    // pickups and bumpers, played only when currentObstacle is not a box obstacle.
+    // A group with a box obstacle gets no bump: the ball is not meant to be welcome there.
+    if (currentObstacle == SpawnableObstacle::boxObstacle) return;
+    if (innerRingBumper* ring = box->innerRingBumperProperty.get()) ring->doBumpAnimation();
+    if (box_glow_handler* glow = box->getComponent<box_glow_handler>()) {
+        glow->show_TouchedGlow();
+        glow->showCollisionSignGraphic();
+    }
 }
 
 Routine ballBounceController::waitThenBounce() {
@@ -206,7 +219,8 @@ void ballBounceController::prepareBallForGameContinuation() {
     track->switchToRegularBounce();
     if (Rigidbody* body = ballRigidbody.get()) body->setKinematic(true);
     // A loss in charged mode or in a power-up flight ends power-up mode: the continued run
-    // starts with a normal flight of the normal duration.
+    // starts with a normal flight of the normal duration, and the aura goes.
+    if (poweredUpModeActive_) endPowerUpEffects();
     poweredUpModeActive_ = false;
     startedPowerUp = false;
     bounceDurationInUse = bounceDuration;
@@ -231,10 +245,15 @@ void ballBounceController::worldPositionResetActivated(float farthestWorldPoint)
 }
 
 void ballBounceController::powerUpPickedUp() {
-    // The aura (powerUpEnergyEffect with ballEnergyAuraProperty) and the music dip join with the
-    // ball's power effects.
-    if (powerUpEnergyEffect)
-        instantiatedPowerUpEffect = Ref<GameObject>(instantiate(powerUpEnergyEffect, &transform()));
+    // A second pickup makes a second aura; the first is left to its own devices.
+    if (powerUpEnergyEffect) {
+        GameObject& aura = instantiate(powerUpEnergyEffect, &transform());
+        instantiatedPowerUpEffect = Ref<GameObject>(aura);
+        instantiatedPowerUpEffectProperty = aura.getComponent<ballEnergyAuraProperty>();
+        if (ballEnergyAuraProperty* property = instantiatedPowerUpEffectProperty.get())
+            property->EnteringPoweredUpMode();
+    }
+    if (MusicManager* music = musicManager.get()) music->ChangeVolume(chargedMusicVolume);
     poweredUpModeActive_ = true;
 }
 
@@ -256,6 +275,9 @@ void ballBounceController::launchPowerUpFlight() {
         }
     }
     if (game_collectablesCounter* counter = GCC.get()) counter->ballFinishedBounce(powerUpScore, true);
+    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get()) aura->InPoweredUpMode();
+    stopRoutine(powerUpFadeRoutine_);
+    powerUpFadeRoutine_ = startRoutine(waitThenReducePowerupEffect());
     startedPowerUp = true;
 }
 
@@ -265,8 +287,24 @@ void ballBounceController::endPowerUpFlight() {
     if (ballTrackManager* track = movementTrackManager.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;
-    if (GameObject* aura = instantiatedPowerUpEffect.get()) destroy(*aura);
+    endPowerUpEffects();
+}
+
+void ballBounceController::endPowerUpEffects() {
+    stopRoutine(powerUpFadeRoutine_);
+    if (MusicManager* music = musicManager.get()) music->ChangeVolume(1.f);
+    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get())
+        aura->doneWithPowerup();
+    else if (GameObject* auraObject = instantiatedPowerUpEffect.get())
+        destroy(*auraObject);
     instantiatedPowerUpEffect.reset();
+    instantiatedPowerUpEffectProperty.reset();
+}
+
+Routine ballBounceController::waitThenReducePowerupEffect() {
+    // The hum fades over the last fifth of the powered flight.
+    co_await waitUntil([this] { return canBounce && t > powerFadeFromProgress; });
+    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get()) aura->LeavingPoweredUpMode();
 }
 
 bool ballBounceController::soundIsAllowed() const {

@@ -103,13 +103,17 @@ class ballBounceController : public Component {
     void powerUpPickedUp();
     void launchPowerUpFlight();
     void endPowerUpFlight();
+    // The aura ends and the music comes back: at the end of a powered flight or a continuation.
+    void endPowerUpEffects();
     bool soundIsAllowed() const;
     void playSound(const AudioClipPtr& clip);
     Routine waitThenBounce();
     Routine fallThenExplode();
     Routine tryDoAssistedGameplayCoroutine();
+    Routine waitThenReducePowerupEffect();
 
     bool poweredUpModeActive_ = false;
+    RoutineHandle powerUpFadeRoutine_;
 };
 
 } // namespace game

@@ -13,6 +13,8 @@
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/templates/background.hpp"
 #include "game/scenes/templates/boxGroupTemplate.hpp"
+#include "game/scenes/templates/effects.hpp"
+#include "game/scenes/templates/obstacles.hpp"
 #include "game/scenes/templates/continuation.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
@@ -219,6 +221,9 @@ void buildGameScene(Scene& scene) {
     ball.ballDeathSound = SoundLibrary::get(SoundId::Death);
     ball.movementTrackManager = Ref<ballTrackManager>(track);
     ball.GCC = Ref<game_collectablesCounter>(counter);
+    ball.blastEffect = makeBlastTemplate();
+    ball.powerUpEnergyEffect = makeAuraTemplate();
+    ball.explodeParticles = makeExplosionTemplate();
     ball.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
     track.ballController = Ref<ballBounceController>(ball);
     manager.Ball = Ref<GameObject>(ballObject);
@@ -234,7 +239,11 @@ void buildGameScene(Scene& scene) {
     auto& spawner = spawnerObject.addComponent<boxSpawner>();
     BoxGroupLook look;
     look.boxHalfSpacing = boxHalfSpacing;
+    look.ringColour = world.ringColor;
     spawner.boxGroupPrefab = makeBoxGroupTemplate(look);
+    spawner.BoxObstacle = makeBoxObstacleTemplate();
+    spawner.PlasmaObstacle = makePlasmaBoxTemplate();
+    spawner.GlassObstacle = makeGlassBoxTemplate();
     spawner.farthestWorldPoint = farthestWorldPoint;
     spawner.GCC = Ref<game_collectablesCounter>(counter);
     spawner.gameManagerGameSide = Ref<gameManager_GameSide>(manager);

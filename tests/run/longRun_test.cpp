@@ -9,15 +9,26 @@ using namespace runtest;
 
 namespace {
 
-// At each landing, turn toward the side the next group shows.
+// The side a careful player lands on in a group: the one it shows, or the one its box obstacle
+// leaves clear.
+BoxGroupState safeSide(const boxGroupProperty& g) {
+    const GameObject* obstacle = g.ObstacleGameObject.get();
+    if (g.boxGroupState != BoxGroupState::bothSidesOn || !obstacle || !obstacle->activeSelf())
+        return g.boxGroupState;
+    const bool onLeft = obstacle->transform().parent() == &g.leftBox->transform();
+    return onLeft ? BoxGroupState::rightSideOn : BoxGroupState::leftSideOn;
+}
+
+// At each landing, turn toward the side of the next group the ball can land on.
 void steerForNextGroup(RunFixture& run) {
     ballBounceController& ball = run.ball();
     const boxGroupProperty* landed = ball.detectedBoxGroup.get();
     const boxGroupProperty* next = landed ? landed->boxGroupAfterThis.get() : nullptr;
     if (!next) return;
     const float x = ball.transform().position().x;
-    if (next->boxGroupState == BoxGroupState::leftSideOn && x > 0.f) ball.moveBallLeftClicked();
-    if (next->boxGroupState == BoxGroupState::rightSideOn && x < 0.f) ball.moveBallRightClicked();
+    const BoxGroupState side = safeSide(*next);
+    if (side == BoxGroupState::leftSideOn && x > 0.f) ball.moveBallLeftClicked();
+    if (side == BoxGroupState::rightSideOn && x < 0.f) ball.moveBallRightClicked();
 }
 
 TEST(LongRun, ACarefulPlayerCrossesTheWorldResetAndReachesTheFastestFlights) {
@@ -27,7 +38,9 @@ TEST(LongRun, ACarefulPlayerCrossesTheWorldResetAndReachesTheFastestFlights) {
         run.load();
         int resets = 0;
         run.manager().returnWorldToBegining.add(&run, [&](float) { ++resets; });
-        while (run.counter().countedScore < 260) {
+        // A power-up's 10 points can jump a multiple of 25, so the last step may come after 250.
+        while (run.counter().speedIncreasedCount < 10 || run.counter().countedScore < 260) {
+            ASSERT_LT(run.counter().countedScore, 400) << "seed " << seed;
             ASSERT_TRUE(run.land()) << "seed " << seed;
             ASSERT_TRUE(run.manager().gameStarted)
                 << "lost at " << run.counter().countedScore << ", seed " << seed;

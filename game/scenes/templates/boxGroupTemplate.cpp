@@ -3,6 +3,8 @@
 #include "game/content/meshLibrary.hpp"
 #include "game/flow/returnToInitChecker.hpp"
 #include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/templates/effects.hpp"
+#include "game/scenes/templates/pickups.hpp"
 #include "game/world/boxGroupProperty.hpp"
 #include "game/world/boxPlatform.hpp"
 #include "platform/physics/boxCollider.hpp"
@@ -33,6 +35,8 @@ boxPlatform& makeBox(Scene& scene, GameObject& group, const char* name, float x,
     platform.boxBody = Ref<GameObject>(body);
     platform.boxPlatformMaterialTypes = boxMaterials();
     renderer.setMaterial(platform.boxPlatformMaterialTypes.front());
+    addInnerRing(scene, platform, look.boxSize.y * 0.5f, look.ringColour);
+    addBoxTouchGlow(scene, platform, look.boxSize.y * 0.5f);
     return platform;
 }
 
@@ -44,7 +48,7 @@ void nameBoxLayers() {
 }
 
 ObjectTemplate makeBoxGroupTemplate(const BoxGroupLook& look) {
-    return [look](Scene& scene) -> GameObject& {
+    return [look, coin = makeICoinTemplate(), powerUp = makePowerUpTemplate()](Scene& scene) -> GameObject& {
         GameObject& group = scene.createGameObject("Box Group");
         group.setLayer(boxGroupLayer);
         // Only the power-up look-ahead ray uses it: a trigger, so a falling ball passes through.
@@ -54,6 +58,8 @@ ObjectTemplate makeBoxGroupTemplate(const BoxGroupLook& look) {
         area.setTrigger(true);
         group.addComponent<returnToInitChecker>();
         auto& property = group.addComponent<boxGroupProperty>();
+        property.InfinityCoinObject = coin;
+        property.powerUpObject = powerUp;
         boxPlatform& left = makeBox(scene, group, "Left Box", -look.boxHalfSpacing, look);
         boxPlatform& right = makeBox(scene, group, "Right Box", look.boxHalfSpacing, look);
         left.parentBoxGroup = Ref<boxGroupProperty>(property);

@@ -19,7 +19,8 @@ void nameBoxLayers();
 struct BoxGroupLook {
     float boxHalfSpacing = 2.f; // boxes at x = -2 and +2
     glm::vec3 boxSize{2.2f, 0.6f, 2.2f};
-    float boxCentreY = -0.8f; // top at -0.5: the ball (radius 0.5) sits on it
+    float boxCentreY = -0.8f;                 // top at -0.5: the ball (radius 0.5) sits on it
+    Color ringColour{1.f, 0.55f, 0.45f, 1.f}; // the landing rings, in the world's colour
 };
 
 ObjectTemplate makeBoxGroupTemplate(const BoxGroupLook& look = {});

@@ -1,0 +1,165 @@
+#include "game/scenes/templates/effects.hpp"
+
+#include "game/ball/ballEnergyAuraProperty.hpp"
+#include "game/ball/parent_ball_blast_forcefield_property.hpp"
+#include "game/content/meshLibrary.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "game/flow/returnToInitChecker.hpp"
+#include "game/world/boxPlatform.hpp"
+#include "game/world/box_glow_handler.hpp"
+#include "game/world/destroy_over_time.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/physics/sphereCollider.hpp"
+#include "platform/render/meshRenderer.hpp"
+#include "platform/render/particleSystem.hpp"
+
+namespace game {
+namespace {
+
+// ---- Tuning -------------------------------------------------------------------------------------
+// Aura: a soft hum that fades over the last fifth of a 2.6 s powered flight (about 0.5 s).
+constexpr float auraSoundFadePerSecond = 2.f;
+constexpr float auraVolume = 0.7f;
+constexpr Color auraColour{0.45f, 0.9f, 1.f, 0.8f};
+constexpr Color auraStrongColour{1.f, 0.85f, 0.35f, 0.9f};
+// Blast: grows to a field of radius 8 (over a group ahead) in 0.4 s and is gone after 1 s.
+constexpr float blastFullScale = 16.f; // the unit sphere has radius 0.5
+constexpr float blastScaleSpeed = 40.f;
+constexpr float blastDestroyDelay = 1.f;
+constexpr Color blastColour{0.5f, 0.85f, 1.f, 0.35f};
+// The burst where the ball is lost outlives its particles a little.
+constexpr float explosionLifespan = 2.f;
+// Box glow: a warm flash over the box top and a ring that shrinks away.
+constexpr Color touchGlowColour{1.f, 0.95f, 0.75f, 1.f};
+constexpr float collisionSignScale = 1.f;
+// -------------------------------------------------------------------------------------------------
+
+ParticleSettings auraParticles(Color colour, float rate, float size) {
+    ParticleSettings s;
+    s.playOnAwake = false;
+    s.loop = true;
+    s.duration = 1.f;
+    s.rateOverTime = rate;
+    s.lifetime = {0.4f, 0.7f};
+    s.startSpeed = {0.3f, 0.9f};
+    s.startSize = {size * 0.6f, size};
+    s.startColor = colour;
+    s.startColorAlt = {1.f, 1.f, 1.f, colour.a};
+    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
+    s.sizeAtEnd = 0.3f;
+    s.shape = EmitterShape::sphere;
+    s.shapeRadius = 0.6f;
+    s.space = SimulationSpace::local;
+    return s;
+}
+
+ParticleSettings burst(Color colour, int count, float speed, float lifetime, BillboardShape shape) {
+    ParticleSettings s;
+    s.playOnAwake = true;
+    s.loop = false;
+    s.duration = lifetime;
+    s.rateOverTime = 0.f;
+    s.bursts = {{0.f, count}};
+    s.lifetime = {lifetime * 0.5f, lifetime};
+    s.startSpeed = {speed * 0.5f, speed};
+    s.startSize = {0.15f, 0.4f};
+    s.startColor = colour;
+    s.startColorAlt = {1.f, 1.f, 1.f, colour.a};
+    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
+    s.drag = 1.5f;
+    s.shape = EmitterShape::sphere;
+    s.shapeRadius = 0.3f;
+    s.space = SimulationSpace::world;
+    s.billboard = shape;
+    return s;
+}
+
+Ref<ParticleSystem> particleChild(Scene& scene, GameObject& parent, const char* name,
+                                  const ParticleSettings& settings) {
+    GameObject& o = scene.createGameObject(name, &parent.transform());
+    return Ref<ParticleSystem>(o.addComponent<ParticleSystem>(settings));
+}
+
+Material glowMaterial(Color colour) {
+    Material m;
+    m.color = colour;
+    m.emission = glm::vec3(colour) * 0.6f;
+    m.additive = true;
+    m.transparent = true;
+    m.unlit = true;
+    m.fogged = false;
+    return m;
+}
+
+} // namespace
+
+ObjectTemplate makeAuraTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& aura = scene.createGameObject("Energy Aura");
+        auto& hum = aura.addComponent<AudioSource>(SoundLibrary::get(SoundId::AuraLoop), auraVolume, true);
+        (void)hum;
+        auto& property = aura.addComponent<ballEnergyAuraProperty>();
+        property.audioReductionRateOverTime = auraSoundFadePerSecond;
+        property.EnergyAura1 =
+            particleChild(scene, aura, "Aura Pickup", auraParticles(auraColour, 30.f, 0.35f));
+        property.EnergyAura2 =
+            particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 70.f, 0.5f));
+        ParticleSettings closing = burst(auraStrongColour, 40, 5.f, 0.8f, BillboardShape::spark);
+        closing.playOnAwake = false;
+        closing.space = SimulationSpace::local;
+        property.EnergyAura3 = particleChild(scene, aura, "Aura End", closing);
+        return aura;
+    };
+}
+
+ObjectTemplate makeBlastTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& blast = scene.createGameObject("Ball Blast");
+        blast.addComponent<returnToInitChecker>();
+        blast.addComponent<AudioSource>(SoundLibrary::get(SoundId::Blast));
+        GameObject& field = scene.createGameObject("Forcefield", &blast.transform());
+        field.setTag("Ball Blast Forcefield");
+        field.transform().setLocalScale(glm::vec3(blastFullScale));
+        field.addComponent<SphereCollider>(0.5f).setTrigger(true);
+        // Kinematic, so the field meets the glass boxes' triggers (a pair needs one body).
+        auto& body = field.addComponent<Rigidbody>();
+        body.setKinematic(true);
+        body.setUseGravity(false);
+        field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowMaterial(blastColour));
+        auto& property = blast.addComponent<parent_ball_blast_forcefield_property>();
+        property.child_forcefield = Ref<GameObject>(field);
+        property.forcefieldScaleSpeed = blastScaleSpeed;
+        property.destroyDelay = blastDestroyDelay;
+        return blast;
+    };
+}
+
+ObjectTemplate makeExplosionTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& explosion = scene.createGameObject("Ball Explosion");
+        explosion.addComponent<ParticleSystem>(
+            burst({1.f, 0.6f, 0.3f, 1.f}, 60, 9.f, 1.f, BillboardShape::spark));
+        auto& cleanUp = explosion.addComponent<destroy_over_time>();
+        cleanUp.lifespan = explosionLifespan;
+        return explosion;
+    };
+}
+
+void addBoxTouchGlow(Scene& scene, boxPlatform& box, float topY) {
+    GameObject& owner = box.gameObject();
+    GameObject& glow = scene.createGameObject("Touch Glow", &owner.transform());
+    glow.transform().setLocalPosition({0.f, topY + 0.02f, 0.f});
+    glow.transform().setLocalScale({2.3f, 1.f, 2.3f});
+    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::GroundQuad), glowMaterial(touchGlowColour));
+    glow.setActive(false);
+    GameObject& sign = scene.createGameObject("Collision Sign", &owner.transform());
+    sign.transform().setLocalPosition({0.f, topY + 0.04f, 0.f});
+    sign.transform().setLocalScale(glm::vec3(collisionSignScale));
+    sign.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), glowMaterial({1.f, 1.f, 1.f, 0.9f}));
+    sign.setActive(false);
+    auto& handler = owner.addComponent<box_glow_handler>();
+    handler.boxTouchGlow = Ref<GameObject>(glow);
+    handler.collisionSignGraphicTransform = Ref<Transform>(sign.transform());
+}
+
+} // namespace game

@@ -1,0 +1,169 @@
+#include "game/scenes/templates/obstacles.hpp"
+
+#include "game/content/meshLibrary.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "game/world/BoxObstacleParent_property.hpp"
+#include "game/world/BoxObstacle_Property.hpp"
+#include "game/world/BreakableBox_Obstacle_Property.hpp"
+#include "game/world/GeneralObstacleProperty.hpp"
+#include "game/world/PlasmaBox_Obstacle_Property.hpp"
+#include "game/world/broken_force_applicator.hpp"
+#include "game/world/destroy_over_time.hpp"
+#include "platform/physics/boxCollider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/physics/sphereCollider.hpp"
+#include "platform/render/meshRenderer.hpp"
+#include "platform/render/particleSystem.hpp"
+
+namespace game {
+namespace {
+
+// ---- Tuning -------------------------------------------------------------------------------------
+// Every obstacle stands on the top of its box (0.3 above the box centre) and fills most of it, so
+// a ball coming down on that box meets it, and the other box of the group stays clear.
+constexpr float boxTop = 0.3f;
+constexpr glm::vec3 obstacleSize{1.7f, 1.5f, 1.7f};
+constexpr Color slidingBoxColour{0.93f, 0.27f, 0.3f, 1.f};
+constexpr Color glassColour{0.75f, 0.92f, 1.f, 0.45f};
+constexpr Color plasmaColour{0.75f, 0.35f, 1.f, 1.f};
+// Shards: a 2 x 2 x 2 block of pieces, all within the push's reach of 1 from the centre.
+constexpr float shardOffset = 0.4f;
+constexpr float shardRadius = 0.3f;
+constexpr float shardsHideAfter = 3.f; // fallen out of sight by then
+// -------------------------------------------------------------------------------------------------
+
+constexpr glm::vec3 obstacleCentre{0.f, boxTop + obstacleSize.y * 0.5f, 0.f};
+
+Material solid(Color colour, glm::vec3 emission = glm::vec3(0.f)) {
+    Material m;
+    m.color = colour;
+    m.emission = emission;
+    m.gloss = 0.6f;
+    m.rim = 0.3f;
+    return m;
+}
+
+GameObject& body(Scene& scene, GameObject& parent, const char* name, MeshId mesh, const Material& look,
+                 glm::vec3 scale) {
+    GameObject& o = scene.createGameObject(name, &parent.transform());
+    o.transform().setLocalScale(scale);
+    o.addComponent<MeshRenderer>(MeshLibrary::get(mesh), look);
+    return o;
+}
+
+void markObstacle(GameObject& o) {
+    o.addComponent<GeneralObstacleProperty>().ObjectHeight = obstacleSize.y;
+}
+
+ParticleSettings slideSparks() {
+    ParticleSettings s;
+    s.playOnAwake = true;
+    s.loop = false;
+    s.duration = 0.4f;
+    s.rateOverTime = 0.f;
+    s.bursts = {{0.f, 30}};
+    s.lifetime = {0.2f, 0.45f};
+    s.startSpeed = {3.f, 7.f};
+    s.startSize = {0.08f, 0.2f};
+    s.startColor = {1.f, 0.85f, 0.4f, 1.f};
+    s.colorAtEnd = {1.f, 0.4f, 0.1f, 0.f};
+    s.gravity = 1.f;
+    s.shape = EmitterShape::sphere;
+    s.shapeRadius = 0.6f;
+    s.space = SimulationSpace::world;
+    s.billboard = BillboardShape::spark;
+    return s;
+}
+
+} // namespace
+
+ObjectTemplate makeBoxObstacleTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& root = scene.createGameObject("Box Obstacle");
+        markObstacle(root);
+        // First child: the sliding box, at the middle of its box and hidden until the ball nears.
+        GameObject& sliding = scene.createGameObject("Sliding Box", &root.transform());
+        sliding.setTag("Box Obstacle");
+        sliding.transform().setLocalPosition(obstacleCentre);
+        sliding.addComponent<BoxCollider>(obstacleSize).setTrigger(true);
+        sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::SlideArrival));
+        sliding.addComponent<BoxObstacle_Property>();
+        body(scene, sliding, "Body", MeshId::Cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.02f}),
+             obstacleSize);
+        sliding.setActive(false);
+        GameObject& spark = scene.createGameObject("Slide Spark", &root.transform());
+        spark.transform().setLocalPosition({0.f, boxTop, 0.f});
+        spark.addComponent<ParticleSystem>(slideSparks());
+        spark.setActive(false);
+        root.addComponent<BoxObstacleParent_property>().Slide_Spark_effect = Ref<GameObject>(spark);
+        return root;
+    };
+}
+
+ObjectTemplate makeGlassBoxTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& glass = scene.createGameObject("Glass Box");
+        glass.setTag("Glass Box");
+        markObstacle(glass);
+        glass.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
+        glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::GlassBreak));
+        Material glassLook = solid(glassColour);
+        glassLook.transparent = true;
+        glassLook.gloss = 1.f;
+        glassLook.rim = 0.8f;
+        GameObject& whole = body(scene, glass, "Smooth Glass", MeshId::Cube, glassLook, obstacleSize);
+        whole.transform().setLocalPosition(obstacleCentre);
+
+        GameObject& broken = scene.createGameObject("Broken Glass", &glass.transform());
+        broken.transform().setLocalPosition(obstacleCentre);
+        int index = 0;
+        for (float x : {-shardOffset, shardOffset})
+            for (float y : {-shardOffset, shardOffset})
+                for (float z : {-shardOffset, shardOffset}) {
+                    GameObject& shard = body(scene, broken, "Shard", glassShard(index++), glassLook,
+                                             glm::vec3(shardRadius * 2.f));
+                    shard.setTag("Broken Glass Part");
+                    shard.transform().setLocalPosition({x, y, z});
+                    shard.addComponent<SphereCollider>(0.5f);
+                    shard.addComponent<Rigidbody>();
+                }
+        broken.addComponent<broken_force_applicator>();
+        auto& cleanUp = broken.addComponent<destroy_over_time>();
+        cleanUp.isForDeactivating = true;
+        cleanUp.isOneTime = true;
+        cleanUp.lifespan = shardsHideAfter;
+        broken.setActive(false);
+
+        auto& property = glass.addComponent<BreakableBox_Obstacle_Property>();
+        property.smoothGlass = Ref<GameObject>(whole);
+        property.BrokenGlass = Ref<GameObject>(broken);
+        return glass;
+    };
+}
+
+ObjectTemplate makePlasmaBoxTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& plasma = scene.createGameObject("Plasma Box");
+        // The buzz and the destroyer field on one object: the touch reaches both.
+        plasma.setTag("Super Destroyer field");
+        markObstacle(plasma);
+        plasma.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
+        plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::PlasmaBuzz));
+        plasma.addComponent<PlasmaBox_Obstacle_Property>();
+        Material look = solid(plasmaColour, glm::vec3(plasmaColour) * 0.7f);
+        look.unlit = true;
+        body(scene, plasma, "Core", MeshId::Cube, look, obstacleSize * 0.7f)
+            .transform()
+            .setLocalPosition(obstacleCentre);
+        Material field =
+            solid({plasmaColour.r, plasmaColour.g, plasmaColour.b, 0.3f}, glm::vec3(plasmaColour) * 0.4f);
+        field.additive = true;
+        field.transparent = true;
+        body(scene, plasma, "Field", MeshId::Cube, field, obstacleSize)
+            .transform()
+            .setLocalPosition(obstacleCentre);
+        return plasma;
+    };
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Templates of the things the ball must not touch: the box obstacle that slides onto a landing
+// box (its root at the box's centre), the glass box with its shards and the plasma box. Each
+// carries its lethal tag on its trigger volume: "Box Obstacle", "Glass Box", "Super Destroyer
+// field".
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+ObjectTemplate makeBoxObstacleTemplate();
+ObjectTemplate makeGlassBoxTemplate();
+ObjectTemplate makePlasmaBoxTemplate();
+
+} // namespace game

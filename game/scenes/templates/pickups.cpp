@@ -1,0 +1,140 @@
+#include "game/scenes/templates/pickups.hpp"
+
+#include "game/content/meshLibrary.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "game/world/Infinity_coin_property.hpp"
+#include "game/world/boxPlatform.hpp"
+#include "game/world/innerRingBumper.hpp"
+#include "game/world/powerUpObjectProperty.hpp"
+#include "platform/physics/sphereCollider.hpp"
+#include "platform/render/meshRenderer.hpp"
+#include "platform/render/particleSystem.hpp"
+
+namespace game {
+namespace {
+
+// ---- Tuning -------------------------------------------------------------------------------------
+// Heights above the box centre (its top is at 0.3): the landing ball (radius 0.5, centre at 0.8
+// over the centre) passes through both.
+constexpr float coinHeight = 1.2f;
+constexpr float powerUpHeight = 1.3f;
+constexpr float pickupReach = 0.6f; // trigger radius
+constexpr Color coinColour{1.f, 0.78f, 0.2f, 1.f};
+constexpr Color powerUpColour{0.35f, 0.9f, 1.f, 1.f};
+// Ring: swells by a quarter in 0.06 s, settles in four times that.
+constexpr float ringSizeIncrease = 1.25f;
+constexpr float ringBumpSpeed = 4.f;
+constexpr float ringScale = 0.7f; // inside the box's top (radius 1.2 x 0.7)
+// -------------------------------------------------------------------------------------------------
+
+Material shiny(Color colour, float glow) {
+    Material m;
+    m.color = colour;
+    m.emission = glm::vec3(colour) * glow;
+    m.gloss = 0.9f;
+    m.rim = 0.5f;
+    return m;
+}
+
+Material glowShell(Color colour) {
+    Material m;
+    m.color = {colour.r, colour.g, colour.b, 0.35f};
+    m.emission = glm::vec3(colour) * 0.5f;
+    m.additive = true;
+    m.transparent = true;
+    m.unlit = true;
+    return m;
+}
+
+ParticleSettings collectionBurst(Color colour) {
+    ParticleSettings s;
+    s.playOnAwake = true;
+    s.loop = false;
+    s.duration = 0.6f;
+    s.rateOverTime = 0.f;
+    s.bursts = {{0.f, 24}};
+    s.lifetime = {0.3f, 0.6f};
+    s.startSpeed = {2.f, 5.f};
+    s.startSize = {0.12f, 0.3f};
+    s.startColor = colour;
+    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
+    s.drag = 2.f;
+    s.shape = EmitterShape::sphere;
+    s.shapeRadius = 0.3f;
+    s.space = SimulationSpace::world;
+    s.billboard = BillboardShape::spark;
+    return s;
+}
+
+GameObject& child(Scene& scene, GameObject& parent, const char* name, glm::vec3 position) {
+    GameObject& o = scene.createGameObject(name, &parent.transform());
+    o.transform().setLocalPosition(position);
+    return o;
+}
+
+} // namespace
+
+ObjectTemplate makeICoinTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& coin = scene.createGameObject("iCoin");
+        const glm::vec3 centre{0.f, coinHeight, 0.f};
+        coin.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
+        coin.addComponent<AudioSource>(SoundLibrary::get(SoundId::Coin));
+        GameObject& body = child(scene, coin, "Coin Body", centre);
+        body.transform().setLocalScale(glm::vec3(0.9f));
+        body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Coin), shiny(coinColour, 0.25f));
+        GameObject& glow = child(scene, coin, "Glow", centre);
+        glow.transform().setLocalScale(glm::vec3(1.3f));
+        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowShell(coinColour));
+        GameObject& burst = child(scene, coin, "Burst", centre);
+        burst.addComponent<ParticleSystem>(collectionBurst(coinColour));
+        auto& property = coin.addComponent<Infinity_coin_property>();
+        property.innerCoinObj = Ref<GameObject>(body);
+        property.InnerGlow = Ref<GameObject>(glow);
+        property.iCoinParticle = Ref<GameObject>(burst);
+        return coin;
+    };
+}
+
+ObjectTemplate makePowerUpTemplate() {
+    return [](Scene& scene) -> GameObject& {
+        GameObject& powerUp = scene.createGameObject("Power Up");
+        powerUp.setTag("Power up");
+        const glm::vec3 centre{0.f, powerUpHeight, 0.f};
+        powerUp.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
+        powerUp.addComponent<AudioSource>(SoundLibrary::get(SoundId::PowerUp));
+        // The spin is about the body's own z: turned so that z points up, it spins like a top,
+        // and the gem inside is turned back upright.
+        GameObject& spin = child(scene, powerUp, "Gem Spin", centre);
+        spin.transform().setLocalEulerAngles({-90.f, 0.f, 0.f});
+        GameObject& gem = child(scene, spin, "Gem", glm::vec3(0.f));
+        gem.transform().setLocalEulerAngles({90.f, 0.f, 0.f});
+        gem.transform().setLocalScale(glm::vec3(0.9f));
+        gem.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PowerUpGem), shiny(powerUpColour, 0.4f));
+        GameObject& glow = child(scene, powerUp, "Glow", centre);
+        glow.transform().setLocalScale(glm::vec3(1.5f));
+        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowShell(powerUpColour));
+        GameObject& burst = child(scene, powerUp, "Burst", centre);
+        burst.addComponent<ParticleSystem>(collectionBurst(powerUpColour));
+        auto& property = powerUp.addComponent<powerUpObjectProperty>();
+        property.innerPowerupObj = Ref<GameObject>(spin);
+        property.InnerGlows = {Ref<GameObject>(glow)};
+        property.powerupParticles = Ref<GameObject>(burst);
+        return powerUp;
+    };
+}
+
+void addInnerRing(Scene& scene, boxPlatform& box, float topY, Color ringColour) {
+    GameObject& ring = child(scene, box.gameObject(), "Inner Ring", {0.f, topY + 0.01f, 0.f});
+    ring.transform().setLocalScale(glm::vec3(ringScale));
+    Material look;
+    look.color = ringColour;
+    look.emission = glm::vec3(ringColour) * 0.2f;
+    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), look);
+    auto& bumper = ring.addComponent<innerRingBumper>();
+    bumper.sizeIncrease = ringSizeIncrease;
+    bumper.speed = ringBumpSpeed;
+    box.innerRingBumperProperty = Ref<innerRingBumper>(bumper);
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#include "game/world/BoxObstacleParent_property.hpp"
+
+namespace game {
+
+void BoxObstacleParent_property::awake() {
+    if (!ballTransform) lookUpBall();
+    Transform* inner = transform().getChild(0);
+    if (!inner) {
+        Log::error("BoxObstacleParent_property: " + name() + " has no sliding box");
+        return;
+    }
+    innerBox = Ref<GameObject>(inner->gameObject());
+    // Either side, evenly: the player cannot learn which way it comes from.
+    const float shift = Random::range(0, 2) == 1 ? -sideShift : sideShift;
+    const glm::vec3 localX = inner->localRotation() * glm::vec3(1.f, 0.f, 0.f);
+    inner->setLocalPosition(inner->localPosition() + localX * shift);
+}
+
+void BoxObstacleParent_property::lookUpBall() {
+    // An absent or hidden ball (after a loss) is no error: the box simply does not wait.
+    if (GameObject* ball = GameObject::find("Ball")) ballTransform = Ref<Transform>(ball->transform());
+}
+
+void BoxObstacleParent_property::update() {
+    if (!ballTransform) {
+        lookUpBall();
+        if (!done) showInnerBox();
+    } else if (transform().position().z - ballTransform->position().z <= showDistance && !done) {
+        showInnerBox();
+    }
+    GameObject* inner = innerBox.get();
+    if (inner && inner->transform().localPosition().x == 0.f && !sparked) {
+        sparked = true;
+        if (GameObject* spark = Slide_Spark_effect.get()) spark->setActive(true);
+    }
+}
+
+void BoxObstacleParent_property::showInnerBox() {
+    done = true;
+    if (GameObject* inner = innerBox.get()) inner->setActive(true);
+}
+
+} // namespace game

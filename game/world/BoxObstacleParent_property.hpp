@@ -1,0 +1,30 @@
+#pragma once
+// The root of a box obstacle: keeps its sliding box (its first child) hidden and off to one side
+// until the ball is 13 units away, then shows it so it slides onto its box; the spark shows once
+// when the slide is over. Without a ball to wait for, the box is shown at once.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class BoxObstacleParent_property : public Component {
+  public:
+    static constexpr float showDistance = 13.f; // along z, ahead of the ball
+    static constexpr float sideShift = 6.f;     // where the sliding box waits, off the box
+
+    Ref<GameObject> Slide_Spark_effect;
+    Ref<Transform> ballTransform;
+    Ref<GameObject> innerBox;
+    bool done = false;
+    bool sparked = false;
+
+    void awake() override;
+    void update() override;
+
+  private:
+    void lookUpBall();
+    void showInnerBox();
+};
+
+} // namespace game

@@ -1,0 +1,24 @@
+#include "game/world/BoxObstacle_Property.hpp"
+
+#include "game/world/effectSound.hpp"
+
+namespace game {
+
+void BoxObstacle_Property::awake() {
+    sfx_manager = findSceneSfxManager();
+    audioplayer = getComponent<AudioSource>();
+    // Taken when first shown, after the root moved it to its waiting side.
+    const glm::vec3 local = transform().localPosition();
+    slideDestination = {0.f, local.y, local.z};
+}
+
+void BoxObstacle_Property::update() {
+    transform().setLocalPosition(
+        moveTowards(transform().localPosition(), slideDestination, movementSpeed * Time::deltaTime()));
+    if (!approximately(transform().localPosition(), slideDestination) || shookCam) return;
+    shookCam = true;
+    if (effectSoundAllowed(sfx_manager))
+        if (AudioSource* source = audioplayer.get()) source->play();
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "game/world/Infinity_coin_property.hpp"
+
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/world/effectSound.hpp"
+#include "platform/physics/collider.hpp"
+
+namespace game {
+
+void Infinity_coin_property::awake() {
+    sfxPlayer = getComponent<AudioSource>();
+    if (GameObject* burst = iCoinParticle.get()) burst->setActive(false);
+    GameObject* manager = GameObject::find("Game Manager");
+    GCC = manager ? manager->getComponent<game_collectablesCounter>() : nullptr;
+    if (!GCC) Log::warning("Infinity_coin_property: no iCoin counter in the scene, this coin counts nothing");
+}
+
+void Infinity_coin_property::update() {
+    if (GameObject* body = innerCoinObj.get())
+        body->transform().rotate(glm::vec3(0.f, 1.f, 0.f), spinDegreesPerSecond * Time::deltaTime());
+}
+
+void Infinity_coin_property::onTriggerEnter(Collider& other) {
+    if (other.gameObject().compareTag("Player")) startRoutine(collectThenHide());
+}
+
+Routine Infinity_coin_property::collectThenHide() {
+    if (Collider* own = getComponent<Collider>()) own->setEnabled(false); // collected once
+    if (GameObject* body = innerCoinObj.get()) body->setActive(false);
+    if (GameObject* glow = InnerGlow.get()) glow->setActive(false);
+    if (GameObject* burst = iCoinParticle.get()) burst->setActive(true);
+    if (game_collectablesCounter* counter = GCC.get()) counter->addICoin();
+    if (storedSoundIsOn())
+        if (AudioSource* source = sfxPlayer.get()) source->play();
+    co_await waitForSeconds(hideAfterSeconds);
+    gameObject().setActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The iCoin pickup on a landing box: it spins while it waits; touched by the ball it adds one
+// iCoin to the run's counter at once (stored and shown), bursts with a chime and hides itself a
+// second later.
+
+#include "game/prelude.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class game_collectablesCounter;
+
+class Infinity_coin_property : public Component {
+  public:
+    static constexpr float spinDegreesPerSecond = 110.f;
+    static constexpr float hideAfterSeconds = 1.f;
+
+    Ref<game_collectablesCounter> GCC;
+    Ref<GameObject> innerCoinObj;
+    Ref<GameObject> iCoinParticle;
+    Ref<GameObject> InnerGlow;
+    Ref<AudioSource> sfxPlayer;
+
+    void awake() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+
+  private:
+    Routine collectThenHide();
+};
+
+} // namespace game

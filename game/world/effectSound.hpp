@@ -1,0 +1,19 @@
+#pragma once
+// The permission a world effect asks before it makes a sound. The run scene's Sfx_Manager gives
+// it when the scene has one; a scene built without one (a test bench, a tool scene) follows the
+// stored sound setting, so no effect is ever louder than the player allowed.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class Sfx_Manager;
+
+// The scene's Sfx_Manager; empty when the scene has none.
+Ref<Sfx_Manager> findSceneSfxManager();
+bool effectSoundAllowed(const Ref<Sfx_Manager>& manager);
+// The stored "Sound_Status" is 1 (the pickups and the plasma box ask the setting itself).
+bool storedSoundIsOn();
+
+} // namespace game

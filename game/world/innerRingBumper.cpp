@@ -1,0 +1,25 @@
+#include "game/world/innerRingBumper.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+void innerRingBumper::awake() {
+    speed = std::max(speed, minimumSpeed);
+    initialScale = transform().localScale();
+    targetScale = initialScale * sizeIncrease;
+}
+
+void innerRingBumper::update() {
+    if (!startBumpAnimation) return;
+    transform().setLocalScale(moveTowards(transform().localScale(), targetScale, speed * Time::deltaTime()));
+    if (!approximately(transform().localScale(), targetScale)) return;
+    targetScale = initialScale;
+    --count;
+    if (count <= 0)
+        startBumpAnimation = false;
+    else
+        speed *= 0.25f; // settling is gentler than the swell
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The inner ring of a landing box: when the ball lands on it, it swells by `sizeIncrease` at
+// `speed` and settles back at a quarter of that speed. The bump runs once in the ring's life (its
+// leg count and speed are not restored); a box is landed on once per pass, so that is enough.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class innerRingBumper : public Component {
+  public:
+    static constexpr float minimumSpeed = 0.01f; // a slower ring would never visibly move
+
+    float sizeIncrease = 1.2f;
+    glm::vec3 initialScale{0.f};
+    glm::vec3 targetScale{0.f};
+    float speed = 4.f; // scale units per second
+    bool startBumpAnimation = false;
+    int count = 2; // legs still to run: grow, then settle
+
+    void awake() override;
+    void update() override;
+
+    void doBumpAnimation() { startBumpAnimation = true; }
+};
+
+} // namespace game

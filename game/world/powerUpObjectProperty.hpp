@@ -1,0 +1,32 @@
+#pragma once
+// The power-up pickup on a landing box: it spins while it waits; touched by the ball it bursts
+// (collider off, body and glows hidden, particles, a sound) and hides itself 2 s later. Its
+// trigger volume carries "Power up", which is what puts the ball into power-up mode.
+
+#include "game/prelude.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/core/core.hpp"
+
+#include <vector>
+
+namespace game {
+
+class powerUpObjectProperty : public Component {
+  public:
+    static constexpr float spinDegreesPerSecond = 150.f;
+    static constexpr float hideAfterSeconds = 2.f;
+
+    Ref<GameObject> innerPowerupObj;
+    Ref<GameObject> powerupParticles;
+    std::vector<Ref<GameObject>> InnerGlows;
+    Ref<AudioSource> sfxPlayer;
+
+    void awake() override;
+    void update() override;
+    void onTriggerEnter(Collider& other) override;
+
+  private:
+    Routine collectThenHide();
+};
+
+} // namespace game
