@@ -18,6 +18,7 @@ namespace {
 // ---- Texts (English; keys home.* and erase.*) ----------------------------------------------------
 constexpr const char* titleText = "HOPLINE";
 constexpr const char* bestText = "BEST";
+constexpr const char* rankLabelText = "RANK";
 constexpr const char* rankUpText = "RANK UP!";
 constexpr const char* newBestText = "NEW BEST!";
 constexpr const char* playText = "PLAY";
@@ -29,12 +30,14 @@ constexpr const char* eraseBodyText = "Your best score, iCoins, skins and worlds
 constexpr const char* eraseConfirmText = "ERASE";
 constexpr const char* eraseCancelText = "CANCEL";
 // ---- Layout (canvas units; y from the top or the bottom edge as anchored) ------------------------
-constexpr float titleFontSize = 140.f;
-constexpr glm::vec2 titlePosition{0.f, -60.f}; // top edges from the top of the screen
-constexpr glm::vec2 scoreCardSize{780.f, 330.f};
-constexpr glm::vec2 scoreCardPosition{0.f, -270.f};
-constexpr float scoreFontSize = 120.f;
-constexpr glm::vec2 rankPillSize{460.f, 96.f};
+constexpr float titleFontSize = 130.f;
+// Top edges from the top of the screen; the title sits under the wallet badge.
+constexpr glm::vec2 titlePosition{0.f, -165.f};
+constexpr glm::vec2 scoreCardSize{940.f, 220.f};
+constexpr float halfOffset = scoreCardSize.x * 0.25f;
+constexpr glm::vec2 scoreCardPosition{0.f, -350.f};
+constexpr float scoreFontSize = 100.f;
+constexpr glm::vec2 rankPillSize{400.f, 96.f};
 constexpr glm::vec2 signalSize{340.f, 96.f};
 constexpr glm::vec2 playSize{640.f, 200.f};
 // Bottom edges from the bottom of the screen, above the games-service card (60 to 440); the
@@ -84,8 +87,8 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     Transform& face = root.transform();
 
     label(face, "Title Shadow", titleText,
-          at({0.5f, 1.f}, titlePosition + glm::vec2(0.f, -9.f), {1000.f, 200.f}), titleFontSize, titleShadow);
-    label(face, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 200.f}), titleFontSize,
+          at({0.5f, 1.f}, titlePosition + glm::vec2(0.f, -9.f), {1000.f, 170.f}), titleFontSize, titleShadow);
+    label(face, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 170.f}), titleFontSize,
           palette::white);
 
     // Best score and rank.
@@ -93,27 +96,39 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
         panel(face, "Score Card", at({0.5f, 1.f}, scoreCardPosition, scoreCardSize), palette::paper);
     card.raycastTarget = false;
     Transform& cardFace = card.transform();
+    // Left half: the best score; right half: the rank it earned.
     Text_property::attach(label(cardFace, "Best Label", bestText,
-                                at({0.5f, 1.f}, {0.f, -20.f}, {700.f, 60.f}), smallSize, palette::muted),
+                                at({0.5f, 1.f}, {-halfOffset, -22.f}, {400.f, 56.f}), smallSize,
+                                palette::muted),
                           "home.bestScore");
-    icon(cardFace, "Trophy", icons::trophy, at({0.5f, 1.f}, {-250.f, -94.f}, {80.f, 80.f}), palette::gold);
-    Text& score = label(cardFace, "High Score", "0", at({0.5f, 1.f}, {0.f, -68.f}, {600.f, 130.f}),
+    icon(cardFace, "Trophy", icons::trophy, at({0.5f, 1.f}, {-halfOffset - 130.f, -24.f}, {52.f, 52.f}),
+         palette::gold);
+    Text& score = label(cardFace, "High Score", "0", at({0.5f, 1.f}, {-halfOffset, -78.f}, {420.f, 120.f}),
                         scoreFontSize, palette::ink);
     panelParts.highScore = &score;
-    Image& rankPill = panel(cardFace, "Rank Panel", at({0.5f, 0.f}, {0.f, 28.f}, rankPillSize), rankColour,
-                            rankPillSize.y * 0.5f);
-    rankPill.raycastTarget = false;
-    icon(rankPill.transform(), "Star", icons::star, at({0.f, 0.5f}, {30.f, 0.f}, {56.f, 56.f}),
+    panel(cardFace, "Divider", centered({4.f, scoreCardSize.y - 60.f}), palette::muted, 0.f).raycastTarget =
+        false;
+    GameObject& rankPanel =
+        group(cardFace, "Rank Panel", centered({scoreCardSize.x * 0.5f, scoreCardSize.y}, {halfOffset, 0.f}));
+    Transform& rankFace = rankPanel.transform();
+    Text_property::attach(label(rankFace, "Rank Label", rankLabelText,
+                                at({0.5f, 1.f}, {0.f, -22.f}, {400.f, 56.f}), smallSize, palette::muted),
+                          "home.rank");
+    panel(rankFace, "Pill", at({0.5f, 0.f}, {0.f, 34.f}, rankPillSize), rankColour, rankPillSize.y * 0.5f)
+        .raycastTarget = false;
+    icon(rankFace, "Star", icons::star, at({0.5f, 0.f}, {-rankPillSize.x * 0.5f + 50.f, 54.f}, {56.f, 56.f}),
          palette::gold);
-    Text& rank = label(rankPill.transform(), "Rank", std::string(ranks::table[0].name),
-                       centered({360.f, 80.f}, {24.f, 0.f}), smallSize, palette::white);
+    Text& rank =
+        label(rankFace, "Rank", std::string(ranks::table[0].name),
+              at({0.5f, 0.f}, {24.f, 42.f}, {rankPillSize.x - 110.f, 80.f}), smallSize, palette::white);
     panelParts.rank = &rank;
-    panelParts.rankUpSignal = &signal(
-        face, "Rank Up Signal", rankUpText, "home.rankUp",
-        at({0.5f, 1.f}, scoreCardPosition + glm::vec2(260.f, -290.f), signalSize), SoundId::RankUp, gate);
+    panelParts.rankUpSignal =
+        &signal(face, "Rank Up Signal", rankUpText, "home.rankUp",
+                at({0.5f, 1.f}, scoreCardPosition + glm::vec2(300.f, -scoreCardSize.y + 40.f), signalSize),
+                SoundId::RankUp, gate);
     panelParts.newBestSignal = &signal(
         face, "New Best Signal", newBestText, "home.newBest",
-        at({0.5f, 1.f}, scoreCardPosition + glm::vec2(-250.f, 40.f), signalSize), SoundId::HighScore, gate);
+        at({0.5f, 1.f}, scoreCardPosition + glm::vec2(-300.f, 50.f), signalSize), SoundId::HighScore, gate);
     panelParts.rankUpSignal->transform().setLocalEulerAngles({0.f, 0.f, -6.f});
     panelParts.newBestSignal->transform().setLocalEulerAngles({0.f, 0.f, 6.f});
 
