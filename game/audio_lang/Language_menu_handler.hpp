@@ -20,7 +20,8 @@ class Language_menu_handler : public Component {
     Ref<Dropdown> dropdownMenu;
     std::vector<std::string> allLanguages;
 
-    // Shows the saved language in the drop-down (without raising its change).
+    // Shows the saved language in the drop-down (without raising its change); looks up the
+    // scene's texts manager when none was set.
     void start() override;
     void OnLaguageChanged();
 };
