@@ -24,6 +24,7 @@ constexpr float toggleDiameter = 160.f;
 constexpr glm::vec2 dropdownSize{440.f, 140.f};
 constexpr float dropdownFontSize = 46.f;
 constexpr glm::vec4 controlColour = ui::palette::secondary;
+constexpr float versionBottom = 50.f;    // the installed version, small at the foot of the content
 constexpr uint32_t chevronDown = 0xf078; // icon font: tells a drop-down from a plain button
 constexpr float chevronSize = 44.f;
 // --------------------------------------------------------------------------------------------------
@@ -141,6 +142,9 @@ SettingsWindowContent buildSettingsWindowContent(Transform& parent, const Settin
 
     buildSoundRow(root.transform(), links, content);
     buildLanguageRow(root.transform(), links, content);
+    // Players quote it when they report a problem; a number needs no translation.
+    label(root.transform(), "Version", "v" + std::string(Application::version()),
+          at({0.5f, 0.f}, {0.f, versionBottom}, {600.f, 60.f}), smallSize, palette::muted);
 
     if (All_ui_texts_manager* texts = links.texts.get())
         for (Text* translatedLabel : content.translatedLabels)
