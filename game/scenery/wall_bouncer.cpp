@@ -18,9 +18,9 @@ void wall_bouncer::onCollisionEnter(const Collision& collision) {
     if (!body || collision.contactCount() == 0) return;
     const glm::vec3 normal = collision.getContact(0).normal;
     const float speed = glm::length(lastFrameVelocity);
-    // A body at rest has no direction to mirror; it stays at rest rather than taking a NaN one.
-    const glm::vec3 direction =
-        speed > 0.f ? glm::reflect(lastFrameVelocity / speed, normal) : glm::vec3(0.f);
+    // A body that had not moved yet has no direction to mirror: it leaves along the normal, so it
+    // still never goes slower than minVelocity after a contact.
+    const glm::vec3 direction = speed > 0.f ? glm::reflect(lastFrameVelocity / speed, normal) : normal;
     std::ostringstream text;
     text << "Out Direction: (" << direction.x << ", " << direction.y << ", " << direction.z << ")";
     Log::info(text.str());

@@ -8,6 +8,7 @@
 #include "game/flow/savedState.hpp"
 #include "game/scenery/engineScreenCapture.hpp"
 #include "game/scenery/loading_icon_rotator.hpp"
+#include "game/scenery/wall_bouncer.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/home/gamesServiceSection.hpp"
 #include "game/scenes/home/homeScenery.hpp"
@@ -15,6 +16,9 @@
 #include "game/scenes/home/newVersionDialog.hpp"
 #include "game/scenes/home/privacyWindow.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "platform/physics/boxCollider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/physics/sphereCollider.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/store/store.hpp"
 
@@ -25,7 +29,10 @@ namespace {
 constexpr const char* titleText = "HOPLINE";
 // ---- Layout (canvas units) -----------------------------------------------------------------------
 constexpr float titleFontSize = 190.f;
-constexpr glm::vec2 titlePosition{0.f, -380.f}; // from the top edge
+constexpr glm::vec2 titlePosition{0.f, -230.f}; // from the top edge
+constexpr glm::vec2 versionPosition{0.f, 60.f}; // from the bottom edge
+constexpr glm::vec2 spinnerPosition{0.f, 360.f};
+constexpr float spinnerSize = 110.f;
 constexpr glm::vec2 titleShadowOffset{0.f, -10.f};
 constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};
 constexpr int privacySortOrder = 10;
@@ -35,6 +42,9 @@ constexpr float curtainStartX = 1500.f;
 constexpr float curtainSpeed = 3000.f;
 // ---- The ball on the stand -----------------------------------------------------------------------
 constexpr glm::vec4 ballColour{0.96f, 0.96f, 0.98f, 1.f};
+constexpr float ballRadius = 0.5f;
+constexpr glm::vec3 standSize{2.2f, 0.6f, 2.2f};
+constexpr float hopSpeed = 4.2f; // hops of about 0.9 units, two a second
 // --------------------------------------------------------------------------------------------------
 
 void buildTitle(Transform& canvas) {
@@ -43,6 +53,12 @@ void buildTitle(Transform& canvas) {
           at({0.5f, 1.f}, titlePosition + titleShadowOffset, {1000.f, 240.f}), titleFontSize, titleShadow);
     label(canvas, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 240.f}), titleFontSize,
           palette::white);
+    icon(canvas, "Loading Spinner", icons::refresh,
+         at({0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}), {1.f, 1.f, 1.f, 0.85f})
+        .gameObject()
+        .addComponent<loading_icon_rotator>();
+    label(canvas, "Version", "v" + std::string(Application::version()),
+          at({0.5f, 0.f}, versionPosition, {600.f, 60.f}), smallSize, {1.f, 1.f, 1.f, 0.7f});
 }
 
 LoadingGraphic_Property_InitSide& buildCurtain(Scene& scene, gameManager_InitSide& manager,
@@ -81,6 +97,13 @@ void buildInitScene(Scene& scene) {
     ballLook.gloss = 0.8f;
     ballLook.rim = 0.3f;
     ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), ballLook);
+    // The ball hops on its stand while the title shows: a bouncer that never loses its speed.
+    scenery.stand->addComponent<BoxCollider>(standSize);
+    ball.addComponent<Rigidbody>();
+    ball.addComponent<SphereCollider>(ballRadius);
+    auto& hop = ball.addComponent<wall_bouncer>();
+    hop.initialVelocity = {0.f, hopSpeed, 0.f};
+    hop.minVelocity = hopSpeed;
 
     buildSocialsManager(scene);
     buildRemoteSettingsManager(scene);

@@ -145,6 +145,21 @@ TEST(WallBouncer, LeavesAWallMirroredAtItsSpeedButNeverBelowTheMinimum) {
     }
 }
 
+TEST(WallBouncer, ABodyThatHadNotMovedLeavesAlongTheNormalAtTheMinimum) {
+    TestGame game;
+    game.loadScene([](Scene& scene) {
+        scene.createGameObject("Floor").addComponent<BoxCollider>(glm::vec3(10.f, 1.f, 10.f));
+        GameObject& ball = scene.createGameObject("Ball");
+        ball.transform().setPosition({0.f, 0.9f, 0.f}); // already touching the floor's top
+        ball.addComponent<Rigidbody>().setUseGravity(false);
+        ball.addComponent<SphereCollider>(0.5f);
+        ball.addComponent<wall_bouncer>();
+    });
+    auto& bouncer = only<wall_bouncer>();
+    ASSERT_TRUE(game.stepUntil([&] { return bouncer.rb->velocity().y > 0.f; }, 1.f));
+    EXPECT_NEAR(glm::length(bouncer.rb->velocity() - glm::vec3(0.f, 10.f, 0.f)), 0.f, 1e-4f);
+}
+
 TEST(TextureScroll, FollowsTheGameClockFromTheStartOfTheProcess) {
     TestGame game;
     game.loadScene([](Scene&) {});

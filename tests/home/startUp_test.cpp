@@ -108,3 +108,27 @@ TEST(StartUp, AfterEraseDataTheFirstRunValuesAreWrittenAgainAndTheNoticeReturns)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StartUp, TheTitleBallKeepsHoppingOnItsStand) {
+    TestGame game;
+    writeFirstRunValues(game.store());
+    game.loadScene(initSceneName);
+    const platform::GameObject& ball = *game.find("Ball Model");
+    const platform::GameObject& stand = *game.find("Stand");
+    const float standTop = stand.transform().position().y + 0.3f;
+    game.stepSeconds(2.f);
+    float lowest = 100.f, highest = -100.f;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.step();
+        const float bottom = ball.transform().position().y - 0.5f;
+        lowest = std::min(lowest, bottom);
+        highest = std::max(highest, bottom);
+    }
+    EXPECT_GT(lowest, standTop - 0.1f) << "never sinks into the stand";
+    EXPECT_GT(highest, standTop + 0.6f) << "still hops after two seconds";
+    EXPECT_LT(highest, standTop + 1.5f);
+}
+
+} // namespace

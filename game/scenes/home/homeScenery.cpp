@@ -30,7 +30,7 @@ constexpr float settleFactor = 40.f; // times the frame time: about two thirds o
 constexpr float fogStart = 14.f, fogEnd = 60.f;
 // ---- The stand -----------------------------------------------------------------------------------
 constexpr glm::vec3 standPosition{0.f, -0.3f, 0.f};
-constexpr glm::vec3 showcaseAbove{0.f, 0.6f, 0.f}; // ball radius 0.5 on the box's top
+constexpr glm::vec3 showcaseAbove{0.f, 0.8f, 0.f}; // a ball of radius 0.5 on the box's top (0.3 up)
 // ---- Background pieces ---------------------------------------------------------------------------
 struct Piece {
     glm::vec3 position;
