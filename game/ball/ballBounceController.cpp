@@ -6,6 +6,7 @@
 #include "game/ball/ballTrackManager.hpp"
 #include "game/ball/swipeController.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/TutorialManager.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 #include "game/scenery/CameraController.hpp"
@@ -61,8 +62,14 @@ void ballBounceController::start() {
         manager->returnWorldToBegining.add(this, &ballBounceController::worldPositionResetActivated);
     boxLayerMask = LayerMask::getMask("boxPlatformMask");
     nextTenBoxGroupLayerMask = LayerMask::getMask("boxPlatformGroupMask");
-    // The tutorial run (TutorialManager::TutorialModeActive) forces the buttons and drives its
-    // steps from here once the tutorial is built.
+    if (TutorialManager::TutorialModeActive) {
+        // The tutorial teaches the buttons, whatever the stored choice.
+        Store::active().setInt(keys::ControlType, 1);
+        if (swipeController* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
+        waitToExecuteTutorialStep = true;
+        startRoutine(waitThenExecuteTutorialSteps());
+        return;
+    }
     if (Store::active().getInt(keys::ControlType) != 0) {
         if (swipeController* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
         return;
@@ -175,6 +182,24 @@ Routine ballBounceController::tryDoAssistedGameplayCoroutine() {
         });
     }
     isBeignAssisted = false;
+}
+
+Routine ballBounceController::waitThenExecuteTutorialSteps() {
+    while (waitToExecuteTutorialStep) {
+        co_await waitUntil([this] {
+            const boxSpawner* spawner = box_Spawner.get();
+            return t > 0.2f && spawner && nextBoxGroupState == spawner->currentTutorialChallenge();
+        });
+        if (boxSpawner* spawner = box_Spawner.get()) spawner->callTutorial();
+        co_await waitUntil([this] {
+            const boxSpawner* spawner = box_Spawner.get();
+            return !canBounce && spawner && currentBoxGroupState == spawner->currentTutorialChallenge();
+        });
+        Log::info("Tutorial passed 1");
+        boxSpawner* spawner = box_Spawner.get();
+        waitToExecuteTutorialStep = spawner && spawner->completedTutorialStep(currentBoxGroupState);
+        Log::info(std::string("Tutorial to continue: ") + (waitToExecuteTutorialStep ? "True" : "False"));
+    }
 }
 
 void ballBounceController::onTriggerEnter(Collider& other) {

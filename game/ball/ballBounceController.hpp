@@ -110,6 +110,9 @@ class ballBounceController : public Component {
     Routine waitThenBounce();
     Routine fallThenExplode();
     Routine tryDoAssistedGameplayCoroutine();
+    // The tutorial run's two lessons: shown as the ball flies to a group of the wanted kind,
+    // passed by landing on it.
+    Routine waitThenExecuteTutorialSteps();
     Routine waitThenReducePowerupEffect();
 
     bool poweredUpModeActive_ = false;

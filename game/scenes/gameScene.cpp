@@ -16,6 +16,7 @@
 #include "game/scenes/templates/effects.hpp"
 #include "game/scenes/templates/obstacles.hpp"
 #include "game/scenes/templates/continuation.hpp"
+#include "game/scenes/templates/tutorial.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -337,6 +338,7 @@ void buildGameScene(Scene& scene) {
     manager.RatingDialogBox = Ref<GameObject>(rating);
 
     buildContinuationOffer(canvas, manager, counter);
+    buildTutorial(canvas, manager, spawner);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/world/boxSpawner.hpp"
 
+#include "game/flow/TutorialManager.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 
@@ -62,7 +63,10 @@ void boxSpawner::spawnBoxGroup(bool isStarterBox) {
 }
 
 void boxSpawner::callTutorial() {
-    // tutorialManager->showTutorial(tutorialStepsDoneCount) once the tutorial is in the scene.
+    if (TutorialManager* tutorial = tutorialManager.get()) {
+        tutorial->showTutorial(tutorialStepsDoneCount_);
+        return;
+    }
     Log::info("boxSpawner: no tutorial in this scene for step " + std::to_string(tutorialStepsDoneCount_));
 }
 
@@ -74,7 +78,7 @@ bool boxSpawner::completedTutorialStep(BoxGroupState tutorialPassed) {
         return true;
     }
     tutorialStepsDoneCount_ = 2;
-    // tutorialManager->playerCompletedTutorial() joins with the tutorial.
+    if (TutorialManager* tutorial = tutorialManager.get()) tutorial->playerCompletedTutorial();
     return false;
 }
 

@@ -1,0 +1,40 @@
+#include "game/autoplay/autoplaySession.hpp"
+
+#include "game/scenes/sceneRegistry.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace game {
+
+autoplaySession::autoplaySession(uint64_t seed) : player_(autoplayer::Config{.seed = seed}) {
+    player_.onRunFinished = [this](const autoplayer::Run& run) {
+        std::printf("autoplay run %zu: %s\n", player_.runs().size(), autoplayer::describe(run).c_str());
+        std::fflush(stdout);
+    };
+}
+
+void autoplaySession::beforeFrame(platform::EngineHost& host) {
+    // The autoplayer plays runs: from wherever the program starts (the start-up scene has written
+    // the first-run values by now) it goes straight to the run scene.
+    if (!sentToRun_) {
+        sentToRun_ = true;
+        platform::Engine& engine = host.engine();
+        if (engine.activeScene().name() != gameSceneName && engine.hasScene(gameSceneName))
+            engine.loadScene(gameSceneName);
+    }
+    player_.beforeFrame();
+}
+
+std::string autoplaySession::summary() const {
+    std::vector<int> scores;
+    for (const autoplayer::Run& run : player_.runs())
+        scores.push_back(run.score);
+    if (scores.empty()) return "autoplay: no run finished";
+    std::sort(scores.begin(), scores.end());
+    return "autoplay: " + std::to_string(scores.size()) + " runs, median score " +
+           std::to_string(scores[scores.size() / 2]) + ", best " + std::to_string(scores.back());
+}
+
+} // namespace game

@@ -1,0 +1,189 @@
+#include "game/autoplay/autoplayer.hpp"
+
+#include "game/ball/ballBounceController.hpp"
+#include "game/ball/ballTrackManager.hpp"
+#include "game/flow/TutorialManager.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/world/boxGroupProperty.hpp"
+#include "game/world/boxPlatform.hpp"
+#include "platform/physics/rigidbody.hpp"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+// A press comes after this much of the flight (drawn per flight), like a player who looks first;
+// still well before 0.65, where a press would only bend the next flight.
+constexpr float earliestReaction = 0.05f;
+constexpr float latestReaction = 0.3f;
+constexpr float lastUsefulProgress = 0.6f;
+
+bool boxUsable(const Ref<boxPlatform>& box, const GameObject* obstacle) {
+    const boxPlatform* b = box.get();
+    if (!b || !b->gameObject().activeInHierarchy()) return false;
+    // A box obstacle is placed as a child of the box it slides onto.
+    return !(obstacle && obstacle->activeInHierarchy() && obstacle->transform().parent() == &b->transform());
+}
+
+} // namespace
+
+autoplayer::autoplayer(Config config) : config_(config), dice_(config.seed) {}
+
+const char* autoplayer::lossName(Loss loss) {
+    switch (loss) {
+    case Loss::fall:
+        return "fall";
+    case Loss::obstacle:
+        return "obstacle";
+    case Loss::stuck:
+        return "stuck";
+    }
+    return "?";
+}
+
+std::string autoplayer::describe(const Run& run) {
+    return "score " + std::to_string(run.score) + ", iCoins " + std::to_string(run.iCoins) + ", continues " +
+           std::to_string(run.continues) + ", power-ups " + std::to_string(run.powerUps) + ", loss " +
+           lossName(run.loss);
+}
+
+bool autoplayer::findScene() {
+    if (manager_ && ball_ && counter_) return true;
+    Engine& engine = Engine::current();
+    manager_ = Ref<gameManager_GameSide>(engine.findObjectOfType<gameManager_GameSide>());
+    ball_ = Ref<ballBounceController>(engine.findObjectOfType<ballBounceController>());
+    counter_ = Ref<game_collectablesCounter>(engine.findObjectOfType<game_collectablesCounter>());
+    tutorial_ = Ref<TutorialManager>(engine.findObjectOfType<TutorialManager>());
+    if (!manager_ || !ball_ || !counter_) return false;
+    gameEndMenu_ = manager_->GameEndMenu;
+    // A new run scene: a new run.
+    runRecorded_ = lossSeen_ = wasPlaying_ = seenPlaying_ = wasPoweredUp_ = false;
+    iCoinsAtStart_ = counter_->iCoinCount;
+    continues_ = powerUps_ = 0;
+    idleSeconds_ = tutorialShownSeconds_ = 0.f;
+    lastScore_ = 0;
+    flightEndZ_ = -1.f;
+    return true;
+}
+
+void autoplayer::beforeFrame() {
+    if (!findScene()) return;
+    if (runRecorded_) return; // the replay's curtain is sweeping
+    watchRun(*manager_, *ball_, *counter_);
+}
+
+void autoplayer::watchRun(gameManager_GameSide& manager, ballBounceController& ball,
+                          const game_collectablesCounter& counter) {
+    const bool playing = manager.gameStarted;
+    if (playing && lossSeen_) {
+        ++continues_;
+        lossSeen_ = false;
+    }
+    if (wasPlaying_ && !playing && !lossSeen_) {
+        lossSeen_ = true;
+        // A fall leaves the ball to gravity; a lethal contact stops it where it is.
+        const Rigidbody* body = ball.ballRigidbody.get();
+        loss_ = body && !body->isKinematic() ? Loss::fall : Loss::obstacle;
+    }
+    wasPlaying_ = playing;
+    seenPlaying_ = seenPlaying_ || playing;
+    if (ball.poweredUpModeActive() && !wasPoweredUp_) ++powerUps_;
+    wasPoweredUp_ = ball.poweredUpModeActive();
+
+    if (counter.countedScore != lastScore_ || Time::timeScale() == 0.f) {
+        lastScore_ = counter.countedScore;
+        idleSeconds_ = 0.f;
+    } else {
+        idleSeconds_ += Time::unscaledDeltaTime() > 0.f ? Time::unscaledDeltaTime() : 1.f / 60.f;
+    }
+    handleTutorial();
+
+    // The game-end menu counts once the run has been played: the scene builds it shown.
+    const GameObject* end = gameEndMenu_.get();
+    if (seenPlaying_ && end && end->activeSelf()) {
+        finishRun(loss_);
+        return;
+    }
+    // The offer is left to run out: its "no" path. Anything else that sits still for this long
+    // is a stuck run.
+    if (idleSeconds_ > config_.stuckAfterSeconds) {
+        finishRun(Loss::stuck);
+        return;
+    }
+    if (playing) steer(ball);
+}
+
+void autoplayer::handleTutorial() {
+    TutorialManager* tutorial = tutorial_.get();
+    const GameObject* menu = tutorial ? tutorial->tutorialMenu.get() : nullptr;
+    if (!menu || !menu->activeSelf()) {
+        tutorialShownSeconds_ = 0.f;
+        return;
+    }
+    idleSeconds_ = 0.f;
+    if (!config_.closeTutorialPanels) return;
+    tutorialShownSeconds_ += Time::unscaledDeltaTime() > 0.f ? Time::unscaledDeltaTime() : 1.f / 60.f;
+    if (tutorialShownSeconds_ >= config_.tutorialReadingSeconds) tutorial->hideTutorialPanels();
+}
+
+boxGroupProperty* autoplayer::groupAt(float z, const ballBounceController& ball) const {
+    // Walk forward from the group landed on last; the first flight has none, so look them all up.
+    for (boxGroupProperty* g = ball.detectedBoxGroup.get(); g; g = g->boxGroupAfterThis.get())
+        if (std::abs(g->transform().position().z - z) < 0.5f) return g;
+    for (boxGroupProperty* g : Engine::current().findObjectsOfType<boxGroupProperty>())
+        if (std::abs(g->transform().position().z - z) < 0.5f) return g;
+    return nullptr;
+}
+
+void autoplayer::steer(ballBounceController& ball) {
+    ballTrackManager* track = ball.movementTrackManager.get();
+    if (!track || !ball.canBounce || ball.poweredUpModeActive() || track->pointsAreTransitioning()) return;
+    const glm::vec3 flightEnd = track->GetPoint(1.f);
+    if (std::abs(flightEnd.z - flightEndZ_) > 0.5f) {
+        flightEndZ_ = flightEnd.z;
+        reactAtProgress_ = std::uniform_real_distribution<float>(earliestReaction, latestReaction)(dice_);
+        missDrawn_ = false;
+    }
+    if (ball.t < reactAtProgress_ || ball.t > lastUsefulProgress) return;
+    const boxGroupProperty* group = groupAt(flightEnd.z, ball);
+    if (!group) return;
+    const GameObject* obstacle = group->ObstacleGameObject.get();
+    const bool rightOk = boxUsable(group->rightBox, obstacle);
+    const bool leftOk = boxUsable(group->leftBox, obstacle);
+    const bool endsRight = flightEnd.x > 0.f;
+    if ((endsRight && rightOk) || (!endsRight && leftOk)) return;
+    if (!(endsRight ? leftOk : rightOk)) return; // nowhere to go
+    if (!missDrawn_) {
+        missDrawn_ = true;
+        missThisFlight_ = std::bernoulli_distribution(config_.missProbability)(dice_);
+    }
+    if (missThisFlight_) return;
+    if (endsRight)
+        ball.moveBallLeftClicked();
+    else
+        ball.moveBallRightClicked();
+}
+
+void autoplayer::finishRun(Loss loss) {
+    runRecorded_ = true;
+    Run run;
+    if (const game_collectablesCounter* counter = counter_.get()) {
+        run.score = counter->countedScore;
+        run.iCoins = counter->iCoinCount - iCoinsAtStart_;
+    }
+    run.continues = continues_;
+    run.powerUps = powerUps_;
+    run.loss = loss;
+    runs_.push_back(run);
+    if (onRunFinished) onRunFinished(run);
+    if (!config_.replay) return;
+    Engine& engine = Engine::current();
+    if (gameManager_GameSide* manager = manager_.get(); manager && loss != Loss::stuck)
+        manager->ReplayGame_Clicked();
+    else
+        engine.loadScene(engine.activeScene().name());
+}
+
+} // namespace game

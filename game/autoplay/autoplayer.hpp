@@ -1,0 +1,97 @@
+#pragma once
+// A player for tests, benchmarks and soak runs (not part of the game's UI). Before each frame it
+// looks at the running "GameScene" as a good player would: it reads the group the ball is flying
+// to, and when the box under the flight's end is missing or carries a box obstacle it presses
+// toward the other box through the ball's own steering calls, a little after the flight starts.
+// With a set probability it misses such a press on purpose. It reads the tutorial's panels and
+// closes them, lets the continuation offer run out (so runs end by real losses), records each
+// run and replays at each game end.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class ballBounceController;
+class boxGroupProperty;
+class gameManager_GameSide;
+class game_collectablesCounter;
+class TutorialManager;
+
+class autoplayer {
+  public:
+    enum class Loss { fall, obstacle, stuck };
+    struct Run {
+        int score = 0;
+        int iCoins = 0; // picked up in this run
+        int continues = 0;
+        int powerUps = 0;
+        Loss loss = Loss::fall;
+    };
+    struct Config {
+        uint64_t seed = 1;
+        double missProbability = 0.02; // per press a flight needs
+        bool closeTutorialPanels = true;
+        bool replay = true;
+        float tutorialReadingSeconds = 0.4f; // real time a panel stays up before it is closed
+        float stuckAfterSeconds = 30.f;      // real time with no landing and no change of state
+    };
+
+    explicit autoplayer(Config config);
+
+    // Acts for the coming frame. Call once before each engine tick.
+    void beforeFrame();
+
+    const std::vector<Run>& runs() const { return runs_; }
+    // Called once per finished run, in order.
+    std::function<void(const Run&)> onRunFinished;
+
+    static const char* lossName(Loss loss);
+    static std::string describe(const Run& run);
+
+  private:
+    bool findScene();
+    void watchRun(gameManager_GameSide& manager, ballBounceController& ball,
+                  const game_collectablesCounter& counter);
+    void steer(ballBounceController& ball);
+    void handleTutorial();
+    void finishRun(Loss loss);
+    boxGroupProperty* groupAt(float z, const ballBounceController& ball) const;
+
+    Config config_;
+    std::mt19937_64 dice_;
+    std::vector<Run> runs_;
+
+    Ref<gameManager_GameSide> manager_;
+    Ref<ballBounceController> ball_;
+    Ref<game_collectablesCounter> counter_;
+    Ref<TutorialManager> tutorial_;
+    Ref<GameObject> gameEndMenu_;
+
+    // The run being watched.
+    bool runRecorded_ = false;
+    bool lossSeen_ = false;
+    bool wasPlaying_ = false;
+    bool seenPlaying_ = false;
+    bool wasPoweredUp_ = false;
+    Loss loss_ = Loss::fall;
+    int iCoinsAtStart_ = 0;
+    int continues_ = 0;
+    int powerUps_ = 0;
+    float idleSeconds_ = 0.f;
+    float tutorialShownSeconds_ = 0.f;
+    int lastScore_ = 0;
+    // The flight being steered (by the z of its end) and what was decided for it.
+    float flightEndZ_ = -1.f;
+    float reactAtProgress_ = 0.f;
+    bool missThisFlight_ = false;
+    bool missDrawn_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,90 @@
+#include "game/flow/TutorialManager.hpp"
+
+#include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/flow/savedState.hpp"
+
+#include <string>
+
+namespace game {
+namespace {
+
+void setShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->setActive(shown);
+}
+
+Ref<GameObject> childObject(const Transform& parent, int index) {
+    Transform* child = parent.getChild(index);
+    return child ? Ref<GameObject>(child->gameObject()) : Ref<GameObject>();
+}
+
+} // namespace
+
+void TutorialManager::awake() {
+    // Exact and case-sensitive: "true" is not a tutorial run.
+    TutorialModeActive = Store::active().getString(keys::TutorialMode) == savedTrue;
+    if (!TutorialModeActive) return;
+    GameObject* menu = tutorialMenu.get();
+    Transform* main = menu ? menu->transform().getChild(0) : nullptr;
+    if (!main) {
+        Log::error("TutorialManager: the tutorial window has no main panel");
+        return;
+    }
+    mainTutorialPanel = Ref<Transform>(*main);
+    windowSfx = main->gameObject().getComponent<Window_Sfx_property>();
+    tutorialInnerPanel1 = childObject(*main, 0);
+    tutorialInnerPanel2 = childObject(*main, 1);
+    tutorialInnerPanelEnding = childObject(*main, 2);
+    setShown(tutorialInnerPanel1, false);
+    setShown(tutorialInnerPanel2, false);
+    setShown(tutorialInnerPanelEnding, false);
+    setShown(tutorialMenu, false);
+}
+
+void TutorialManager::start() {
+    if (!gameManagerGameSide)
+        gameManagerGameSide = Ref<gameManager_GameSide>(findObjectOfType<gameManager_GameSide>());
+    // The window sounds go through the scene's sound-effect gate.
+    if (Window_Sfx_property* sounds = windowSfx.get())
+        if (!sounds->sfx_manager) sounds->sfx_manager = Ref<Sfx_Manager>(findObjectOfType<Sfx_Manager>());
+}
+
+void TutorialManager::showTutorial(int tutorialID) {
+    setShown(tutorialMenu, true);
+    playOpeningSound();
+    currentTutorial = tutorialID;
+    if (tutorialID != 0 && tutorialID != 1) return;
+    setShown(tutorialID == 0 ? tutorialInnerPanel1 : tutorialInnerPanel2, true);
+    if (gameManager_GameSide* manager = gameManagerGameSide.get()) manager->setGameSpeedToFrozen(false);
+}
+
+void TutorialManager::hideTutorialPanels() {
+    if (gameManager_GameSide* manager = gameManagerGameSide.get()) manager->setGameSpeedToNormal();
+    setShown(tutorialInnerPanel1, false);
+    setShown(tutorialInnerPanel2, false);
+    setShown(tutorialInnerPanelEnding, false);
+    setShown(tutorialMenu, false);
+}
+
+void TutorialManager::playerCompletedTutorial() {
+    Store::active().setString(keys::TutorialMode, savedFalse);
+    TutorialModeActive = false;
+    // alertManager->showTutorialCompleteAlert() joins with the rank alerts' banner.
+    startRoutine(waitThenShowFinalInfo());
+}
+
+Routine TutorialManager::waitThenShowFinalInfo() {
+    co_await waitForSeconds(finalInfoDelay);
+    setShown(tutorialMenu, true);
+    playOpeningSound();
+    setShown(tutorialInnerPanelEnding, true);
+    // The run resumes from the final panel through the 3-2-1 countdown.
+    if (gameManager_GameSide* manager = gameManagerGameSide.get()) manager->setGameSpeedToFrozen(true);
+}
+
+void TutorialManager::playOpeningSound() {
+    if (Window_Sfx_property* sounds = windowSfx.get()) sounds->PlaySoundEffect_OnOpen();
+}
+
+} // namespace game

@@ -1,0 +1,74 @@
+#include "game/scenes/templates/tutorial.hpp"
+
+#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/content/soundLibrary.hpp"
+#include "game/flow/TutorialManager.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/scenes/uiKit.hpp"
+#include "game/world/boxSpawner.hpp"
+
+namespace game {
+namespace {
+
+// ---- Tutorial window (canvas units on 1080 x 1920) ----------------------------------------------
+// The cards sit in the upper half so the ball and the group it is flying to stay in view below.
+constexpr glm::vec2 cardSize{920.f, 760.f};
+constexpr float cardY = 330.f;
+constexpr glm::vec2 closeSize{420.f, ui::buttonHeight};
+constexpr float closeY = -250.f;
+constexpr float arrowSize = 170.f;
+
+struct PanelText {
+    const char* name;
+    const char* title;
+    const char* body;
+    uint32_t icon;
+    const char* close;
+};
+// In the main panel's child order: right lesson, left lesson, final panel.
+constexpr PanelText panels[] = {
+    {"Lesson Right", "Hop right!",
+     "This group has only its right box.\nTap the right button to hop over to it.", ui::icons::right,
+     "Got it"},
+    {"Lesson Left", "Hop left!", "Only the left box this time.\nTap the left button to hop across.",
+     ui::icons::left, "Got it"},
+    {"Final Info", "You're ready!",
+     "Every landing scores. Grab iCoins and power-ups,\nand choose buttons or swipes in the home menu.",
+     ui::icons::star, "Play"},
+};
+// -------------------------------------------------------------------------------------------------
+
+} // namespace
+
+TutorialManager& buildTutorial(Transform& canvas, gameManager_GameSide& manager, boxSpawner& spawner) {
+    GameObject& menu = createGameObject("Tutorial Menu", &canvas);
+    ui::stretch(menu.transform());
+    // The main panel is the shade itself: it dims the game and takes the touches under the cards.
+    GameObject& main = ui::shade(menu.transform(), "Main Panel").gameObject();
+    auto& source = main.addComponent<AudioSource>();
+    auto& sounds = main.addComponent<Window_Sfx_property>();
+    sounds.audioplayer = Ref<AudioSource>(source);
+    sounds.OpeningSound = SoundLibrary::get(SoundId::WindowOpen);
+    sounds.ClosingSound = SoundLibrary::get(SoundId::WindowClose);
+
+    auto& tutorial = createGameObject("Tutorial Manager").addComponent<TutorialManager>();
+    for (const PanelText& text : panels) {
+        Image& card =
+            ui::panel(main.transform(), text.name, ui::centered(cardSize, {0.f, cardY}), ui::palette::paper);
+        Transform& face = card.transform();
+        ui::label(face, "Title", text.title, ui::centered({840.f, 130.f}, {0.f, 270.f}), ui::titleSize);
+        ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {0.f, 120.f}),
+                 ui::palette::primary);
+        ui::label(face, "Body", text.body, ui::centered({840.f, 200.f}, {0.f, -60.f}), ui::bodySize);
+        ui::button(face, "Close", text.close, ui::centered(closeSize, {0.f, closeY}))
+            .onClick.add(&tutorial, &TutorialManager::hideTutorialPanels);
+    }
+    menu.setActive(false);
+
+    tutorial.tutorialMenu = Ref<GameObject>(menu);
+    tutorial.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    spawner.tutorialManager = Ref<TutorialManager>(tutorial);
+    return tutorial;
+}
+
+} // namespace game

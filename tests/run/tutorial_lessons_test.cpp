@@ -1,0 +1,115 @@
+// The tutorial run: the right-side lesson, then the left-side lesson, each freezing the game just
+// before the ball reaches its group, then the final panel and the countdown back into a normal run.
+
+#include "game/autoplay/autoplayer.hpp"
+#include "game/ball/swipeController.hpp"
+#include "game/flow/TutorialManager.hpp"
+#include "tests/run/runFixture.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace runtest;
+
+constexpr const char* lessonRight = "Canvas/Tutorial Menu/Main Panel/Lesson Right";
+constexpr const char* lessonLeft = "Canvas/Tutorial Menu/Main Panel/Lesson Left";
+constexpr const char* finalInfo = "Canvas/Tutorial Menu/Main Panel/Final Info";
+
+struct TutorialRun : RunFixture {
+    // A steady player who leaves the panels to the test.
+    autoplayer player{{.seed = 3, .missProbability = 0.0, .closeTutorialPanels = false, .replay = false}};
+
+    explicit TutorialRun(std::string_view tutorialMode = savedTrue) : RunFixture(0) {
+        game.store().setString(keys::TutorialMode, tutorialMode);
+        load();
+    }
+    bool shown(const char* path) const { return game.find(path)->activeInHierarchy(); }
+    bool play(const std::function<bool()>& until, float maxSeconds = 120.f) {
+        for (int frame = 0; frame < static_cast<int>(maxSeconds * 60.f); ++frame) {
+            if (until()) return true;
+            player.beforeFrame();
+            game.step();
+        }
+        return until();
+    }
+    std::string close(const char* panel) { return std::string(panel) + "/Close"; }
+};
+
+TEST(TutorialLessons, TeachRightThenLeftThenTheFinalPanelResumesThroughTheCountdown) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    EXPECT_EQ(run.ball().nextBoxGroupState, BoxGroupState::rightSideOn);
+    EXPECT_GT(run.ball().t, 0.2f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f);
+    EXPECT_FALSE(run.shown(lessonLeft));
+    const float heldAt = run.ball().t;
+    run.game.stepSeconds(1.f);
+    EXPECT_FLOAT_EQ(run.ball().t, heldAt) << "the lesson holds the ball in the air";
+
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f) << "a lesson resumes without a countdown";
+    EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());
+
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonLeft); }));
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial passed 1"));
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial to continue: True"));
+    EXPECT_EQ(run.ball().nextBoxGroupState, BoxGroupState::leftSideOn);
+    EXPECT_EQ(run.game.store().getString(keys::TutorialMode), savedTrue);
+    ASSERT_TRUE(run.game.tap(run.close(lessonLeft)));
+
+    ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }));
+    EXPECT_EQ(run.ball().currentBoxGroupState, BoxGroupState::leftSideOn);
+    EXPECT_EQ(run.game.store().getString(keys::TutorialMode), savedFalse);
+    EXPECT_FALSE(TutorialManager::TutorialModeActive);
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial to continue: False"));
+    const float completedAt = platform::Time::time();
+    ASSERT_TRUE(run.play([&] { return run.shown(finalInfo); }, 1.f));
+    EXPECT_NEAR(platform::Time::time() - completedAt, TutorialManager::finalInfoDelay, run.game.frameTime());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f);
+
+    ASSERT_TRUE(run.game.tap(run.close(finalInfo)));
+    EXPECT_TRUE(run.game.find("Countdown")->activeSelf()) << "the final panel resumes through 3-2-1";
+    run.game.stepSeconds(2.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f);
+    run.game.stepSeconds(1.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+    EXPECT_TRUE(run.manager().gameStarted);
+}
+
+TEST(TutorialLessons, LosingBeforeTheSecondLessonIsPassedKeepsTheNextRunATutorial) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonLeft); }));
+    // The left-only group the lesson is about loses its box: the ball falls.
+    const float next = std::round(run.ball().transform().position().z / 6.f) * 6.f + 6.f;
+    run.groupAtZ(next)->leftBox->gameObject().setActive(false);
+    ASSERT_TRUE(run.game.tap(run.close(lessonLeft)));
+    ASSERT_TRUE(run.play([&] { return !run.manager().gameStarted; }, 5.f));
+    run.game.stepSeconds(7.f);
+    EXPECT_TRUE(run.game.find("Canvas/Game End Menu")->activeSelf());
+    EXPECT_EQ(run.game.store().getString(keys::TutorialMode), savedTrue);
+    EXPECT_EQ(run.spawner().tutorialStepsDoneCount(), 1);
+}
+
+TEST(TutorialLessons, OnlyTheExactSavedTrueMakesATutorialRunWithButtonSteering) {
+    struct Case {
+        const char* saved;
+        bool tutorial;
+    };
+    for (const Case c : {Case{"True", true}, Case{"true", false}, Case{"False", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.saved);
+        TutorialRun run(c.saved);
+        run.game.step();
+        EXPECT_EQ(TutorialManager::TutorialModeActive, c.tutorial);
+        EXPECT_EQ(run.game.store().getInt(keys::ControlType), c.tutorial ? 1 : 0);
+        EXPECT_EQ(run.ball().SwipeSensor->gameObject().activeSelf(), !c.tutorial);
+        EXPECT_EQ(run.game.find("Canvas/HUD/Right Button")->activeSelf(), c.tutorial);
+        EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());
+    }
+}
+
+} // namespace
