@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace audiolangtest {
 
@@ -27,6 +28,20 @@ inline AudioClipPtr testClip(const char* name, float seconds = 4.f) {
     clip->name = name;
     clip->samples.assign(static_cast<size_t>(clip->sampleRate * seconds), int16_t(1000));
     return clip;
+}
+
+// Taps option `index` of the open drop-down at `path`, wherever its list was laid out.
+inline bool tapDropdownOption(testsupport::TestGame& game, const std::string& path, const Dropdown& dropdown,
+                              int index) {
+    const glm::vec2 centre = *game.screenCenterOf(path);
+    for (float dy = -1920.f; dy <= 1920.f; dy += 8.f) {
+        const glm::vec2 point = centre + glm::vec2(0.f, dy);
+        if (dropdown.optionAt(point) == index) {
+            game.tapAt(point);
+            return true;
+        }
+    }
+    return false;
 }
 
 inline constexpr float sceneMusicVolume = 0.8f;

@@ -55,17 +55,10 @@ TEST(HomeSettings, ALanguageChosenInTheWindowSwitchesTheMenuAndIsKept) {
     ASSERT_TRUE(home.game.tap(dropdownPath));
     Dropdown& dropdown = *handler.dropdownMenu;
     ASSERT_TRUE(dropdown.isExpanded());
-    const glm::vec2 centre = *home.game.screenCenterOf(dropdownPath);
     const auto german = std::find(handler.allLanguages.begin(), handler.allLanguages.end(), "German");
     ASSERT_NE(german, handler.allLanguages.end());
     const int option = static_cast<int>(german - handler.allLanguages.begin());
-    bool tapped = false;
-    for (float dy = -1920.f; dy <= 1920.f && !tapped; dy += 8.f) {
-        if (dropdown.optionAt(centre + glm::vec2(0.f, dy)) != option) continue;
-        home.game.tapAt(centre + glm::vec2(0.f, dy));
-        tapped = true;
-    }
-    ASSERT_TRUE(tapped);
+    ASSERT_TRUE(tapDropdownOption(home.game, dropdownPath, dropdown, option));
     home.game.stepSeconds(0.6f);
     EXPECT_EQ(home.playCaption(), "SPIELEN") << "the menu behind the window follows the choice";
     EXPECT_EQ(home.game.store().getString(keys::current_language), "German");

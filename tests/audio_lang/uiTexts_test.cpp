@@ -16,19 +16,6 @@ int optionOf(const char* language) {
     return static_cast<int>(std::find(languages.begin(), languages.end(), language) - languages.begin());
 }
 
-// Taps option `index` of the open language list, wherever the list was laid out.
-bool tapOption(AudioLangScene& scene, int index) {
-    const glm::vec2 centre = *scene.game.screenCenterOf(AudioLangScene::dropdownPath);
-    for (float dy = -1920.f; dy <= 1920.f; dy += 8.f) {
-        const glm::vec2 point = centre + glm::vec2(0.f, dy);
-        if (scene.dropdown().optionAt(point) == index) {
-            scene.game.tapAt(point);
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(UiTexts, FirstRunLabelsTurnEnglishHalfASecondAfterTheStart) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     AudioLangScene scene;
@@ -55,7 +42,8 @@ TEST(UiTexts, AChosenLanguageIsSavedAndHoldsAcrossSceneLoads) {
     // Through the control the player uses: open the list, tap Russian in it.
     ASSERT_TRUE(scene.game.tap(AudioLangScene::dropdownPath));
     ASSERT_TRUE(scene.dropdown().isExpanded());
-    ASSERT_TRUE(tapOption(scene, optionOf("Russian")));
+    ASSERT_TRUE(
+        tapDropdownOption(scene.game, AudioLangScene::dropdownPath, scene.dropdown(), optionOf("Russian")));
     EXPECT_FALSE(scene.dropdown().isExpanded());
     EXPECT_TRUE(scene.game.logged(LogLevel::info, ":: Language Value changed!"));
     EXPECT_EQ(scene.game.store().getString(keys::current_language), "Russian");
