@@ -1,6 +1,8 @@
 // The power-up flight as far as the ball carries it: the take-off scores 10 and clears the
 // landing area 60 units ahead, the flight ignores steering, and its landing scores 1.
 
+#include "game/ball/ballEnergyAuraProperty.hpp"
+#include "game/scenes/templates/pickups.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -27,6 +29,11 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     ASSERT_TRUE(run.flyTo(0.3f));
     pickUpPowerUp(run);
     EXPECT_TRUE(run.ball().poweredUpModeActive());
+    ballEnergyAuraProperty* aura = run.ball().instantiatedPowerUpEffectProperty.get();
+    ASSERT_NE(aura, nullptr);
+    EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject()) << "the ball wears it";
+    EXPECT_TRUE(aura->EnergyAura1->isPlaying());
+    EXPECT_FALSE(aura->EnergyAura2->isPlaying());
     run.ball().moveBallLeftClicked();
     EXPECT_FALSE(run.track().pointsAreTransitioning()) << "no steering while powered up";
 
@@ -41,6 +48,7 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     ASSERT_TRUE(run.land());
     EXPECT_EQ(run.counter().countedScore, 1 + 10);
     EXPECT_TRUE(run.ball().startedPowerUp);
+    EXPECT_TRUE(aura->EnergyAura2->isPlaying()) << "the stronger aura from the powered landing on";
     for (float z : {72.f, 78.f, 84.f})
         EXPECT_EQ(run.groupAtZ(z)->boxGroupState, BoxGroupState::bothSidesOn) << z;
     EXPECT_FALSE(run.groupAtZ(66.f)->leftBox->gameObject().activeSelf())
@@ -54,6 +62,24 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     EXPECT_EQ(run.counter().countedScore, 12);
     EXPECT_FALSE(run.ball().poweredUpModeActive());
     EXPECT_FLOAT_EQ(run.ball().bounceDurationInUse, run.ball().bounceDuration);
+    EXPECT_FALSE(run.ball().instantiatedPowerUpEffectProperty);
+    EXPECT_TRUE(aura->EnergyAura3->isPlaying()) << "the closing burst";
+    EXPECT_FALSE(aura->EnergyAura1->isEmitting());
+    run.game.stepSeconds(1.05f);
+    EXPECT_EQ(run.game.find("Ball/Energy Aura"), nullptr) << "gone a second after the landing";
+}
+
+TEST(PowerUpFlight, APowerUpOnTheLandingBoxChargesTheBallAndThatLandingTakesOff) {
+    RunFixture run;
+    run.load();
+    run.startGroups();
+    boxGroupProperty* group = run.groupAtZ(6.f);
+    GameObject& powerUp = platform::instantiate(makePowerUpTemplate(), &group->rightBox->transform());
+    ASSERT_TRUE(run.land());
+    EXPECT_EQ(run.counter().countedScore, 10);
+    EXPECT_TRUE(run.ball().startedPowerUp);
+    EXPECT_FALSE(powerUp.getComponent<platform::Collider>()->enabled()) << "taken once";
+    EXPECT_TRUE(powerUp.transform().find("Burst")->gameObject().activeSelf());
 }
 
 TEST(PowerUpFlight, AContinueAfterALossInChargedModeFliesANormalFlight) {
@@ -67,6 +93,7 @@ TEST(PowerUpFlight, AContinueAfterALossInChargedModeFliesANormalFlight) {
     run.manager().PrepareGameForContinuation();
     run.manager().startGamePlay_phase();
     EXPECT_FALSE(run.ball().poweredUpModeActive());
+    EXPECT_FALSE(run.ball().instantiatedPowerUpEffect) << "the aura ends with power-up mode";
     ASSERT_TRUE(run.land());
     EXPECT_EQ(run.counter().countedScore, 1);
     EXPECT_FALSE(run.ball().startedPowerUp);
