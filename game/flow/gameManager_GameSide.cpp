@@ -4,6 +4,7 @@
 #include "game/ball/ballTrackManager.hpp"
 #include "game/flow/GameContinuation_Manager.hpp"
 #include "game/flow/savedState.hpp"
+#include "game/progress/Gameend_collectedUnitsCounter.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/world/boxSpawner.hpp"
@@ -167,7 +168,8 @@ void gameManager_GameSide::FinishedCountdown_ContinuationOption() {
     // of the menu's first child join when the music and window sound components exist.
     show(GameEndMenu, true);
     show(Ball, false);
-    // The summary's count-up (GCUC->showSmoothCountOfUnits(score)) joins with the game-end menu.
+    if (Gameend_collectedUnitsCounter* summary = GCUC.get())
+        summary->showSmoothCountOfUnits(GCC ? GCC->countedScore : 0);
     startRoutine(checkForShowingRating_dialogBox());
 }
 

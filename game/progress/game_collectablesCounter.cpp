@@ -2,6 +2,7 @@
 
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/flow/savedState.hpp"
+#include "game/progress/alertManager.hpp"
 #include "game/progress/numberForms.hpp"
 #include "game/world/boxSpawner.hpp"
 
@@ -58,7 +59,7 @@ void game_collectablesCounter::ballFinishedBounce(int scoreToAdd, bool forPoweru
         speedIncreasedCount < maxSpeedIncreaseCount) {
         if (gameManager_GameSide* manager = game_mgr_gameside.get())
             manager->increaseGameSpeed(difficultyStep);
-        // distractionBoardMgr->showSpeedIncreased_alert() joins with the rank alerts.
+        if (alertManager* alerts = distractionBoardMgr.get()) alerts->showSpeedIncreased_alert();
         ++speedIncreasedCount;
     }
 }

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class alertManager; // rank alerts, a later step
+class alertManager;
 class boxSpawner;
 class gameManager_GameSide;
 

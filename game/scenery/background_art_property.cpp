@@ -22,7 +22,12 @@ void background_art_property::start() {
 
 bool background_art_property::findBall() {
     theBallTransform = GameObject::find("Ball");
-    if (!theBallTransform) Log::warning(ballMissing);
+    // Said once per piece: the game-end menu can stand for minutes, and a line every frame would
+    // grow the log without bound while telling nothing new.
+    if (!theBallTransform && !reportedMissingBall_) {
+        reportedMissingBall_ = true;
+        Log::warning(ballMissing);
+    }
     return static_cast<bool>(theBallTransform);
 }
 

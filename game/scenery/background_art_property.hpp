@@ -27,6 +27,7 @@ class background_art_property : public Component {
 
   private:
     bool findBall();
+    bool reportedMissingBall_ = false;
 };
 
 } // namespace game

@@ -11,8 +11,10 @@
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 #include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/templates/alerts.hpp"
 #include "game/scenes/templates/background.hpp"
 #include "game/scenes/templates/boxGroupTemplate.hpp"
+#include "game/scenes/templates/gameEnd.hpp"
 #include "game/scenes/templates/effects.hpp"
 #include "game/scenes/templates/obstacles.hpp"
 #include "game/scenes/templates/continuation.hpp"
@@ -264,6 +266,7 @@ void buildGameScene(Scene& scene) {
     hud.transform().anchorMax = {1.f, 1.f};
     hud.transform().sizeDelta = {0.f, 0.f};
     manager.NonPauseMenu = Ref<GameObject>(hud);
+    buildAlerts(scene, hud.transform(), counter);
     Text& score = label(scene, "Score", hud.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}, "0",
                         scoreFontSize);
     score.color = {1.f, 1.f, 1.f, 1.f};
@@ -324,6 +327,7 @@ void buildGameScene(Scene& scene) {
     textButton(scene, "Home", endMenu.transform(), {0.f, -200.f}, "Home")
         .onClick.add(&manager, &gameManager_GameSide::EndGame_Clicked);
     manager.GameEndMenu = Ref<GameObject>(endMenu);
+    addGameEndSummary(endMenu, manager);
 
     GameObject& rating = uiObject(scene, "Rating Dialog", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
     panelImage(rating, {1.f, 0.97f, 0.93f, 1.f}, 60.f);

@@ -1,0 +1,62 @@
+#include "game/scenes/templates/alerts.hpp"
+
+#include "game/content/soundLibrary.hpp"
+#include "game/progress/alertBoxProperty.hpp"
+#include "game/progress/alertManager.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenes/rankTable.hpp"
+#include "game/scenes/uiKit.hpp"
+#include "platform/audio/audioSource.hpp"
+
+namespace game {
+namespace {
+
+// Texts (English).
+constexpr const char* startingTexts[] = {"Let's hop!", "Stay on the boxes", "Eyes on the next box",
+                                         "Go for it!"};
+constexpr const char* highScoreText = "New best!";
+constexpr const char* speedUpText = "Faster!";
+constexpr const char* tutorialDoneText = "Tutorial complete!";
+// Layout (canvas units): below the score, clear of the +10 label.
+constexpr glm::vec2 boxPosition{0.f, -390.f};
+constexpr glm::vec2 boxSize{880.f, 150.f};
+constexpr float alertFontSize = 78.f;
+constexpr float flashRingThickness = 12.f;
+constexpr float flashRestAlpha = 0.6f;
+
+} // namespace
+
+alertManager& buildAlerts(Scene& scene, Transform& hud, game_collectablesCounter& counter) {
+    Image& pill = ui::panel(hud, "Alert Box", ui::at({0.5f, 1.f}, boxPosition, boxSize),
+                            {0.16f, 0.17f, 0.24f, 0.35f}, boxSize.y / 2.f);
+    pill.raycastTarget = false;
+    GameObject& box = pill.gameObject();
+    Text& text = ui::label(box.transform(), "Alert Text", "", ui::centered(boxSize), alertFontSize,
+                           ui::palette::white);
+    text.raycastTarget = false;
+    Image& flash = ui::panel(box.transform(), "Flash", ui::centered(boxSize + glm::vec2(40.f, 30.f)),
+                             {1.f, 0.85f, 0.3f, flashRestAlpha}, 0.f);
+    flash.sprite.shape = SpriteShape::ring;
+    flash.sprite.thickness = flashRingThickness;
+    flash.raycastTarget = false;
+    auto& property = box.addComponent<alertBoxProperty>();
+    property.textGraphicTransform = Ref<GameObject>(text.gameObject());
+    property.flashExtraTransform = Ref<GameObject>(flash.gameObject());
+    property.flashExtraImage = Ref<Image>(flash);
+
+    GameObject& managerObject = scene.createGameObject("Alert Manager");
+    managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::AlertChime));
+    auto& alerts = managerObject.addComponent<alertManager>();
+    alerts.GCC = Ref<game_collectablesCounter>(counter);
+    alerts.alertDisplayerUI = Ref<GameObject>(box);
+    alerts.HighScorePassedText = highScoreText;
+    alerts.speedIncreasedText = speedUpText;
+    alerts.tutorialCompleteText = tutorialDoneText;
+    alerts.startingDistractionTexts.assign(std::begin(startingTexts), std::end(startingTexts));
+    alerts.rankingsNames = ranks::names();
+    alerts.rankingsScores = ranks::thresholds();
+    counter.distractionBoardMgr = Ref<alertManager>(alerts);
+    return alerts;
+}
+
+} // namespace game
