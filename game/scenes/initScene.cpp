@@ -29,7 +29,7 @@ namespace {
 constexpr const char* titleText = "HOPLINE";
 // ---- Layout (canvas units) -----------------------------------------------------------------------
 constexpr float titleFontSize = 190.f;
-constexpr glm::vec2 titlePosition{0.f, -230.f}; // from the top edge
+constexpr glm::vec2 titlePosition{0.f, -170.f}; // from the top edge
 constexpr glm::vec2 versionPosition{0.f, 60.f}; // from the bottom edge
 constexpr glm::vec2 spinnerPosition{0.f, 360.f};
 constexpr float spinnerSize = 110.f;
@@ -44,7 +44,7 @@ constexpr float curtainSpeed = 3000.f;
 constexpr glm::vec4 ballColour{0.96f, 0.96f, 0.98f, 1.f};
 constexpr float ballRadius = 0.5f;
 constexpr glm::vec3 standSize{2.2f, 0.6f, 2.2f};
-constexpr float hopSpeed = 4.2f; // hops of about 0.9 units, two a second
+constexpr float hopSpeed = 3.3f; // hops of about half a unit, three a second
 // --------------------------------------------------------------------------------------------------
 
 void buildTitle(Transform& canvas) {

@@ -100,3 +100,39 @@ TEST(MenuJourney, EraseDataReturnsToTheNoticeWithEveryKeyAtItsFirstRunValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MenuScenes, LoadAndRunWithNothingMissingInTheLog) {
+    for (const char* scene : {initSceneName, homeMenuSceneName}) {
+        SCOPED_TRACE(scene);
+        TestGame game;
+        writeFirstRunValues(game.store());
+        game.loadScene(scene);
+        game.stepSeconds(3.f);
+        for (const platform::LogEntry& entry : game.log())
+            EXPECT_EQ(entry.level, platform::LogLevel::info) << entry.text;
+    }
+}
+
+TEST(MenuScenes, TheNewVersionDialogOpensForANewerPublishedVersionOnly) {
+    const std::string installed(platform::Application::version());
+    struct Case {
+        std::string published;
+        bool dialog;
+    };
+    for (const Case& c :
+         {Case{installed, false}, Case{installed + ".0", false}, Case{"999.0", true}, Case{"0.0.1", false}}) {
+        SCOPED_TRACE(c.published);
+        TestGame game;
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::Accepted_privacy_policy, 1);
+        game.loadScene(homeMenuSceneName);
+        game.step(2);
+        game.remoteSettings().deliver({{"publishedGameVersion", c.published}});
+        game.stepSeconds(1.f);
+        EXPECT_EQ(shown(game, "Dialog Canvas/New Version/Dialog"), c.dialog);
+    }
+}
+
+} // namespace

@@ -23,7 +23,7 @@ constexpr glm::vec3 rigPosition{0.f, 1.5f, -6.f};
 constexpr glm::vec3 cameraRest{0.f, 0.f, 0.f}; // local to the rig
 // Looking below the ball puts it in the upper middle of the screen, between the score card and
 // the PLAY button.
-constexpr glm::vec3 lookAt{0.f, -0.45f, 0.f};
+constexpr glm::vec3 lookAt{0.f, -0.3f, 0.f};
 constexpr float fieldOfView = 55.f;
 constexpr float swayLeft = -0.35f, swayRight = 0.35f, swaySpeed = 0.12f; // a slow breath
 constexpr float settleFactor = 40.f; // times the frame time: about two thirds of a second
