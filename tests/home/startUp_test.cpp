@@ -127,8 +127,8 @@ TEST(StartUp, TheTitleBallKeepsHoppingOnItsStand) {
         highest = std::max(highest, bottom);
     }
     EXPECT_GT(lowest, standTop - 0.1f) << "never sinks into the stand";
-    EXPECT_GT(highest, standTop + 0.6f) << "still hops after two seconds";
-    EXPECT_LT(highest, standTop + 1.5f);
+    EXPECT_GT(highest, standTop + 0.35f) << "still hops after two seconds";
+    EXPECT_LT(highest, standTop + 1.f);
 }
 
 } // namespace
