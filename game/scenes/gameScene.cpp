@@ -14,8 +14,8 @@
 #include "game/scenes/templates/alerts.hpp"
 #include "game/scenes/templates/background.hpp"
 #include "game/scenes/templates/boxGroupTemplate.hpp"
-#include "game/scenes/templates/gameEnd.hpp"
 #include "game/scenes/templates/effects.hpp"
+#include "game/scenes/templates/gameEnd.hpp"
 #include "game/scenes/templates/obstacles.hpp"
 #include "game/scenes/templates/continuation.hpp"
 #include "game/scenes/templates/tutorial.hpp"
@@ -173,7 +173,8 @@ void buildGameScene(Scene& scene) {
 
     const glm::vec3 ballStart{ballStartX, 0.f, 0.f};
 
-    const GameCameraRig view = buildGameCamera(scene, ballStart, cameraOffset, cameraLookAhead, cameraFieldOfView);
+    const GameCameraRig view =
+        buildGameCamera(scene, ballStart, cameraOffset, cameraLookAhead, cameraFieldOfView);
     GameObject& cameraObject = *view.rig;
     auto& camera = *view.camera->getComponent<Camera>();
     camera.backgroundColor = world.skyHorizon;
