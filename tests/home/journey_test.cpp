@@ -4,6 +4,7 @@
 
 #include "game/flow/gameManager.hpp"
 #include "game/flow/savedState.hpp"
+#include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "tests/support/testGame.hpp"
 
@@ -133,6 +134,50 @@ TEST(MenuScenes, TheNewVersionDialogOpensForANewerPublishedVersionOnly) {
         game.stepSeconds(1.f);
         EXPECT_EQ(shown(game, "Dialog Canvas/New Version/Dialog"), c.dialog);
     }
+}
+
+std::string pathOf(const platform::Transform& t) {
+    return t.parent() ? pathOf(*t.parent()) + "/" + t.gameObject().name() : t.gameObject().name();
+}
+
+TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
+    TestGame game;
+    arriveHome(game);
+    game.store().setString(keys::TutorialMode, savedFalse); // straight to a normal run
+    ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
+    ASSERT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
+    // Nobody steers: the ball lands on the safe starting groups, then falls; the continuation
+    // offer runs out and the game-end menu opens.
+    game.stepSeconds(3.f);
+    platform::GameObject* endMenu = nullptr;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            endMenu = game.find("Game End Menu");
+            return endMenu && endMenu->activeInHierarchy();
+        },
+        90.f));
+    const int best = game.store().getInt(keys::Highscore);
+    ASSERT_GT(best, 0);
+    game.stepSeconds(2.f);
+    ASSERT_TRUE(game.tap(pathOf(*endMenu->transform().find("Home"))));
+    ASSERT_TRUE(game.stepUntil([&] { return inScene(game, homeMenuSceneName); }, 10.f));
+    game.step();
+
+    const platform::Text& score =
+        *game.find("Canvas/Home Panel/Score Card/High Score")->getComponent<platform::Text>();
+    EXPECT_EQ(score.text, gameManager::AddComma(best));
+    std::string expectedRank;
+    for (const ranks::Rank& rank : ranks::table)
+        if (rank.threshold <= float(best)) expectedRank = rank.name;
+    EXPECT_EQ(game.find("Canvas/Home Panel/Score Card/Rank Panel/Rank")->getComponent<platform::Text>()->text,
+              expectedRank);
+    EXPECT_TRUE(shown(game, "Canvas/Home Panel/New Best Signal"));
+    EXPECT_TRUE(shown(game, "Canvas/Home Panel/Rank Up Signal"));
+
+    game.loadScene(homeMenuSceneName);
+    game.step();
+    EXPECT_FALSE(shown(game, "Canvas/Home Panel/New Best Signal")) << "once";
+    EXPECT_FALSE(shown(game, "Canvas/Home Panel/Rank Up Signal")) << "same rank";
 }
 
 } // namespace
