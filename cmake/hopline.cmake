@@ -2,6 +2,11 @@
 # and sanitizer flags stay in one place.
 
 set(HOPLINE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12's optimiser reports std::string copies it has inlined as overlapping memcpy calls
+# (-Wrestrict false positives in libstdc++'s own headers at -O2/-O3); they are not our code's faults.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND HOPLINE_WARNINGS -Wno-restrict)
+endif()
 set(HOPLINE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                             -fno-sanitize-recover=undefined)
 
