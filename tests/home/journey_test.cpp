@@ -4,8 +4,12 @@
 
 #include "game/flow/gameManager.hpp"
 #include "game/flow/savedState.hpp"
+#include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/shops/Ballskin_item_property.hpp"
+#include "game/shops/Ballskin_shop_manager.hpp"
+#include "platform/render/meshRenderer.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <gtest/gtest.h>
@@ -178,6 +182,42 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
     game.step();
     EXPECT_FALSE(shown(game, "Canvas/Home Panel/New Best Signal")) << "once";
     EXPECT_FALSE(shown(game, "Canvas/Home Panel/Rank Up Signal")) << "same rank";
+}
+
+TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
+    TestGame game;
+    arriveHome(game);
+    const int price = catalogue::ballSkins()[2].price;
+    game.store().setInt(keys::iCoins_available, price);
+    game.store().setString(keys::TutorialMode, savedFalse);
+    game.loadScene(homeMenuSceneName);
+    game.stepSeconds(1.5f); // the curtain leaves
+
+    ASSERT_TRUE(game.tap("Canvas/Home Panel/Skin Shop Button"));
+    Ballskin_item_property* item = nullptr;
+    ASSERT_TRUE(game.stepUntil(
+        [&] {
+            for (Ballskin_item_property* candidate :
+                 game.engine().findObjectsOfType<Ballskin_item_property>())
+                if (candidate->skin_ID == 2) item = candidate;
+            return item != nullptr;
+        },
+        2.f));
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(game.tap(pathOf(item->transform())));
+    const Ballskin_shop_manager& shop = *game.engine().findObjectOfType<Ballskin_shop_manager>();
+    ASSERT_TRUE(game.stepUntil([&] { return shop.ballskinPurchase_DialogBox->activeInHierarchy(); }, 1.f));
+    game.stepSeconds(0.5f);
+    ASSERT_TRUE(game.tap(pathOf(*shop.ballskinPurchase_DialogBox->transform().find("Card/Buy"))));
+    EXPECT_EQ(game.store().getInt(keys::iCoins_available), 0);
+    EXPECT_EQ(game.store().getInt(keys::CurrentBall_skin), 2);
+
+    game.loadScene(gameSceneName);
+    game.step();
+    const platform::GameObject& ball = *game.find("Ball");
+    const auto* look = ball.getComponentInChildren<platform::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->material().color, catalogue::ballSkins()[2].look.color);
 }
 
 } // namespace
