@@ -20,11 +20,26 @@ constexpr float earliestReaction = 0.05f;
 constexpr float latestReaction = 0.3f;
 constexpr float lastUsefulProgress = 0.6f;
 
+// Whatever the ball must not touch carries one of these tags on its trigger volume.
+bool carriesLethal(const Transform& root) {
+    for (int i = 0; i < root.childCount(); ++i) {
+        const Transform* child = root.getChild(i);
+        const GameObject& object = child->gameObject();
+        if (!object.activeSelf()) continue;
+        if (object.compareTag("Box Obstacle") || object.compareTag("Glass Box") ||
+            object.compareTag("Super Destroyer field") || carriesLethal(*child))
+            return true;
+    }
+    return false;
+}
+
 bool boxUsable(const Ref<boxPlatform>& box, const GameObject* obstacle) {
     const boxPlatform* b = box.get();
     if (!b || !b->gameObject().activeInHierarchy()) return false;
-    // A box obstacle is placed as a child of the box it slides onto.
-    return !(obstacle && obstacle->activeInHierarchy() && obstacle->transform().parent() == &b->transform());
+    // A box obstacle is placed as a child of the box it slides onto, and starts off beside it.
+    if (obstacle && obstacle->activeInHierarchy() && obstacle->transform().parent() == &b->transform())
+        return false;
+    return !carriesLethal(b->transform());
 }
 
 } // namespace
