@@ -2,6 +2,8 @@
 
 #include "game/audio_lang/All_ui_texts_manager.hpp"
 #include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/content/meshLibrary.hpp"
+#include "game/content/soundLibrary.hpp"
 #include "game/flow/LoadingGraphic_Property_InitSide.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
@@ -11,6 +13,13 @@
 #include "platform/store/store.hpp"
 
 namespace game {
+
+void gameManager_InitSide::awake() {
+    // Everything a run plays and draws is made now, behind the title, so nothing is synthesised
+    // or built in the middle of a run.
+    SoundLibrary::warmUp();
+    MeshLibrary::warmUp();
+}
 
 void gameManager_InitSide::start() {
     startRoutine(sceneStart());

@@ -17,6 +17,7 @@ class gameManager_InitSide : public Component {
     float startDelay = 2.4f;
     float delayAfterAccepting = 0.6f;
 
+    void awake() override;
     void start() override;
 
     void Show_fullPrivacyPolicy();

@@ -44,7 +44,7 @@ constexpr glm::vec2 playSize{640.f, 200.f};
 // showcase ball stands in the gap between the PLAY button and the score card.
 constexpr glm::vec2 playPosition{0.f, 810.f};
 constexpr float playFontSize = 96.f;
-constexpr glm::vec2 controlsSize{760.f, 140.f};
+constexpr glm::vec2 controlsSize{760.f, 156.f};
 constexpr glm::vec2 controlsPosition{0.f, 640.f};
 constexpr float rowY = 470.f;
 constexpr float rowDiameter = 140.f;
@@ -148,7 +148,7 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
                                 at({0.f, 0.5f}, {40.f, 0.f}, {330.f, 80.f}), smallSize, palette::ink,
                                 TextAlign::left),
                           "home.controls");
-    Image& choiceFace = panel(controls.transform(), "Choice", at({1.f, 0.5f}, {-20.f, 0.f}, {380.f, 110.f}),
+    Image& choiceFace = panel(controls.transform(), "Choice", at({1.f, 0.5f}, {-16.f, 0.f}, {380.f, 124.f}),
                               palette::secondary, 55.f);
     Text& choiceCaption = label(choiceFace.transform(), "Caption", swipeText,
                                 centered({300.f, 90.f}, {-20.f, 0.f}), bodySize, palette::white);
