@@ -270,7 +270,9 @@ void ballBounceController::worldPositionResetActivated(float farthestWorldPoint)
 }
 
 void ballBounceController::powerUpPickedUp() {
-    // A second pickup makes a second aura; the first is left to its own devices.
+    // A second pickup before the first power is spent makes a fresh aura; the first one ends,
+    // or its hum would loop and its glow hang on the ball for the rest of the run.
+    if (ballEnergyAuraProperty* earlier = instantiatedPowerUpEffectProperty.get()) earlier->doneWithPowerup();
     if (powerUpEnergyEffect) {
         GameObject& aura = instantiate(powerUpEnergyEffect, &transform());
         instantiatedPowerUpEffect = Ref<GameObject>(aura);

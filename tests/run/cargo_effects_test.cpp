@@ -64,6 +64,20 @@ TEST(BallEffects, WithSoundOffTheAuraStaysSilent) {
     EXPECT_EQ(aura.audioSource->volume(), 0.7f) << "no fade without sound";
 }
 
+TEST(BallEffects, ASecondPickupBeforeThePowerIsSpentEndsTheFirstAura) {
+    RunFixture run;
+    run.load();
+    ASSERT_TRUE(run.flyTo(0.2f));
+    pickUpPowerUp(run);
+    const Ref<ballEnergyAuraProperty> first = run.ball().instantiatedPowerUpEffectProperty;
+    pickUpPowerUp(run);
+    ASSERT_NE(run.ball().instantiatedPowerUpEffectProperty, first);
+    EXPECT_TRUE(first->EnergyAura3->isPlaying());
+    run.game.stepSeconds(1.05f);
+    EXPECT_FALSE(first) << "its hum does not loop on for the rest of the run";
+    EXPECT_TRUE(run.ball().instantiatedPowerUpEffectProperty);
+}
+
 TEST(BallEffects, AFadeOfTwoPerSecondSilencesTheHumInHalfASecond) {
     BareScene scene;
     GameObject& auraObject = platform::instantiate(makeAuraTemplate());
