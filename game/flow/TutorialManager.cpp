@@ -4,6 +4,7 @@
 #include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/flow/savedState.hpp"
+#include "game/progress/alertManager.hpp"
 
 #include <string>
 
@@ -45,6 +46,8 @@ void TutorialManager::awake() {
 void TutorialManager::start() {
     if (!gameManagerGameSide)
         gameManagerGameSide = Ref<gameManager_GameSide>(findObjectOfType<gameManager_GameSide>());
+    // The alert banner is laid by its own builder; the scene's one carries the tutorial-complete alert.
+    if (!alertManager) alertManager = Ref<::game::alertManager>(findObjectOfType<::game::alertManager>());
     // The window sounds go through the scene's sound-effect gate.
     if (Window_Sfx_property* sounds = windowSfx.get())
         if (!sounds->sfx_manager) sounds->sfx_manager = Ref<Sfx_Manager>(findObjectOfType<Sfx_Manager>());
@@ -70,7 +73,7 @@ void TutorialManager::hideTutorialPanels() {
 void TutorialManager::playerCompletedTutorial() {
     Store::active().setString(keys::TutorialMode, savedFalse);
     TutorialModeActive = false;
-    // alertManager->showTutorialCompleteAlert() joins with the rank alerts' banner.
+    if (::game::alertManager* alerts = alertManager.get()) alerts->showTutorialCompleteAlert();
     startRoutine(waitThenShowFinalInfo());
 }
 

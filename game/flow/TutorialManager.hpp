@@ -12,7 +12,7 @@
 
 namespace game {
 
-class alertManager; // the rank alerts' banner; its tutorial-complete alert joins when it exists
+class alertManager;
 class gameManager_GameSide;
 class Window_Sfx_property;
 
