@@ -1,0 +1,126 @@
+// A whole autoplayed run to 1,000 points, simulated headless at 1/60 s frames (target: under 2 s),
+// and one frame of a running "GameScene" in the steady state of a flight, with its heap
+// allocations counted (target: none).
+
+#include "game/autoplay/autoplayer.hpp"
+#include "game/ball/ballBounceController.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "platform/app/engineHost.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/services/scriptedAdverts.hpp"
+#include "platform/services/scriptedGamesService.hpp"
+#include "platform/services/scriptedRemoteSettings.hpp"
+#include "platform/services/services.hpp"
+#include "platform/store/memoryStore.hpp"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Out of line, so the optimiser never pairs an inlined free() with this new (GCC 12 warns).
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using namespace game;
+constexpr float frame = 1.f / 60.f;
+
+// The run scene with a memory store (a returning player, button steering), quiet services and
+// the null devices: what `hopline --headless` runs, minus the files.
+struct HeadlessRun {
+    platform::MemoryStore store;
+    platform::Settings settings;
+    platform::ScriptedAdverts adverts;
+    platform::ScriptedGamesService gamesService;
+    platform::ScriptedRemoteSettings remoteSettings;
+    platform::EngineHost host{platform::HostConfig{.seed = 11}};
+
+    HeadlessRun() {
+        platform::Log::setEchoLevel(platform::LogLevel::error);
+        platform::Store::setActive(&store);
+        platform::Settings::setActive(settings);
+        platform::Services::setAdverts(&adverts);
+        platform::Services::setGamesService(&gamesService);
+        platform::Services::setRemoteSettings(&remoteSettings);
+        writeFirstRunValues(store);
+        store.setString(keys::TutorialMode, savedFalse);
+        registerScenes(host.engine());
+        host.engine().loadSceneNow(gameSceneName);
+    }
+    ~HeadlessRun() {
+        platform::Services::setAdverts(nullptr);
+        platform::Services::setGamesService(nullptr);
+        platform::Services::setRemoteSettings(nullptr);
+        platform::Store::setActive(nullptr);
+    }
+};
+
+void BM_AutoplayedRunTo1000(benchmark::State& state) {
+    long long frames = 0;
+    for (auto _ : state) {
+        HeadlessRun run;
+        autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
+        auto* counter = run.host.engine().findObjectOfType<game_collectablesCounter>();
+        while (counter->countedScore < 1000 && player.runs().empty()) {
+            player.beforeFrame();
+            run.host.tick(frame);
+            ++frames;
+        }
+        if (!player.runs().empty()) state.SkipWithError("the run ended before 1,000 points");
+    }
+    state.counters["framesPerRun"] = double(frames) / double(state.iterations());
+}
+BENCHMARK(BM_AutoplayedRunTo1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GameSceneFlightFrame(benchmark::State& state) {
+    HeadlessRun run;
+    autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
+    auto* counter = run.host.engine().findObjectOfType<game_collectablesCounter>();
+    auto* ball = run.host.engine().findObjectOfType<ballBounceController>();
+    // Past the starter groups, so the file carries pickups, and into the middle of a flight.
+    while (counter->countedScore < 30) {
+        player.beforeFrame();
+        run.host.tick(frame);
+    }
+    long long measured = 0;
+    long long allocs = 0;
+    for (auto _ : state) {
+        // Only frames inside a flight count: a landing lays a group, which may allocate.
+        while (!(ball->canBounce && ball->t > 0.1f && ball->t < 0.8f)) {
+            player.beforeFrame();
+            run.host.tick(frame);
+        }
+        player.beforeFrame();
+        const long long before = allocations.load();
+        const auto start = std::chrono::steady_clock::now();
+        run.host.tick(frame);
+        const auto end = std::chrono::steady_clock::now();
+        allocs += allocations.load() - before;
+        ++measured;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["allocsPerFrame"] = double(allocs) / double(measured);
+}
+BENCHMARK(BM_GameSceneFlightFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
