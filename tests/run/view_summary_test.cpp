@@ -24,7 +24,7 @@ struct EndedRun {
         run.game.step(2);
         run.counter().countedScore = score;
         run.manager().FinishedCountdown_ContinuationOption();
-        label = run.game.find("Canvas/Game End Menu/Run Score")->getComponent<platform::Text>();
+        label = run.game.find("Canvas/Game End Menu/Score Badge/Run Score")->getComponent<platform::Text>();
         ticks = run.game.find("Canvas/Game End Menu")->getComponent<platform::AudioSource>();
     }
 };

@@ -11,9 +11,8 @@
 namespace game {
 namespace {
 
-// Texts (English).
-constexpr const char* startingTexts[] = {"Let's hop!", "Stay on the boxes", "Eyes on the next box",
-                                         "Go for it!"};
+// Texts (English), short enough for one line at the alert's size.
+constexpr const char* startingTexts[] = {"Let's hop!", "Go for it!", "Eyes ahead!", "Stay sharp!"};
 constexpr const char* highScoreText = "New best!";
 constexpr const char* speedUpText = "Faster!";
 constexpr const char* tutorialDoneText = "Tutorial complete!";

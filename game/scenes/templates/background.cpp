@@ -82,6 +82,11 @@ class PieceBuilder {
     glm::vec3 beside(float nearX, float farX, float y) {
         return {side() * range(nearX, farX), y, range(-halfSpan, halfSpan)};
     }
+    // The same for a broad piece whose footprint reaches `radius` from its centre: its near edge
+    // stays clear of the track however large the piece is drawn.
+    glm::vec3 besideClear(float radius, float spread, float y) {
+        return {side() * (nearSide + radius + range(0.f, spread)), y, range(-halfSpan, halfSpan)};
+    }
 
   private:
     Scene& scene_;
@@ -100,7 +105,7 @@ void sunsetDrift(PieceBuilder& b, const catalogue::WorldType& w) {
                                matte({0.62f, 0.8f, 0.4f, 1.f})};
     for (int i = 0; i < 10; ++i) {
         const float size = b.range(1.2f, 2.6f);
-        const glm::vec3 at = b.beside(nearSide + 1.f, 26.f, b.range(-9.f, -3.f));
+        const glm::vec3 at = b.besideClear(2.2f * size, 14.f, b.range(-9.f, -3.f));
         const float yaw = b.range(0.f, 360.f);
         b.prop(MeshId::IslandRock, rock, at, size, yaw);
         b.prop(MeshId::IslandGrass, grass, at, size, yaw);
@@ -150,8 +155,8 @@ void frostPeaks(PieceBuilder& b, const catalogue::WorldType& w) {
     const Material rock = matte({0.55f, 0.62f, 0.75f, 1.f});
     const Material snow = matte({1.f, 1.f, 1.f, 1.f});
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 at = b.beside(14.f, 34.f, groundDepth);
         const float size = b.range(3.f, 5.5f);
+        const glm::vec3 at = b.besideClear(3.f * size, 16.f, groundDepth);
         const float yaw = b.range(0.f, 360.f);
         b.prop(MeshId::SnowyPeak, rock, at, size, yaw);
         b.prop(MeshId::SnowCap, snow, at, size, yaw);
@@ -188,8 +193,10 @@ void verdantVale(PieceBuilder& b, const catalogue::WorldType& w) {
     const Material hill = matte(w.sceneryColor);
     const Material trunk = matte({0.48f, 0.33f, 0.24f, 1.f});
     const Material crowns[] = {matte({0.25f, 0.55f, 0.28f, 1.f}), matte({0.45f, 0.7f, 0.3f, 1.f})};
-    for (int i = 0; i < 10; ++i)
-        b.prop(MeshId::Hill, hill, b.beside(nearSide + 2.f, 30.f, groundDepth), b.range(2.5f, 5.f));
+    for (int i = 0; i < 10; ++i) {
+        const float size = b.range(2.5f, 5.f);
+        b.prop(MeshId::Hill, hill, b.besideClear(3.2f * size, 12.f, groundDepth), size);
+    }
     for (int i = 0; i < 12; ++i) {
         const glm::vec3 at = b.beside(nearSide, 20.f, groundDepth);
         const float size = b.range(1.4f, 2.2f);

@@ -9,16 +9,20 @@
 namespace game {
 namespace {
 
-// Between the menu's title and its Replay button (canvas units from the menu's centre).
-constexpr glm::vec2 scorePosition{0.f, 215.f};
-constexpr glm::vec2 scoreSize{800.f, 180.f};
+// On its own badge just above the menu's card (canvas units from the card's centre; the card
+// is 900 tall), so the number reads on every world's sky and leaves the card's layout alone.
+constexpr glm::vec2 badgePosition{0.f, 600.f};
+constexpr glm::vec2 badgeSize{560.f, 220.f};
 constexpr float scoreFontSize = 150.f;
 
 } // namespace
 
 Gameend_collectedUnitsCounter& addGameEndSummary(GameObject& gameEndMenu, gameManager_GameSide& manager) {
-    Text& score = ui::label(gameEndMenu.transform(), "Run Score", "0", ui::centered(scoreSize, scorePosition),
-                            scoreFontSize, ui::palette::primary);
+    Image& badge = ui::panel(gameEndMenu.transform(), "Score Badge", ui::centered(badgeSize, badgePosition),
+                             ui::palette::primary, badgeSize.y / 2.f);
+    badge.raycastTarget = false;
+    Text& score = ui::label(badge.transform(), "Run Score", "0", ui::centered(badgeSize), scoreFontSize,
+                            ui::palette::white);
     score.raycastTarget = false;
     AudioSource& ticks = gameEndMenu.addComponent<AudioSource>();
     ticks.setClip(SoundLibrary::get(SoundId::CountUpLoop));
