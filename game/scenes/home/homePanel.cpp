@@ -31,6 +31,7 @@ constexpr const char* eraseConfirmText = "ERASE";
 constexpr const char* eraseCancelText = "CANCEL";
 // ---- Layout (canvas units; y from the top or the bottom edge as anchored) ------------------------
 constexpr float titleFontSize = 130.f;
+constexpr float dialogTitleSize = 68.f; // one line in English, two in the longest languages
 // Top edges from the top of the screen; the title sits under the wallet badge.
 constexpr glm::vec2 titlePosition{0.f, -165.f};
 constexpr glm::vec2 scoreCardSize{940.f, 220.f};
@@ -210,9 +211,9 @@ EraseDialog buildEraseDialog(Transform& canvas, gameManager& manager, Sfx_Manage
     circle(face, "Badge", at({0.5f, 1.f}, {0.f, 80.f}, {170.f, 170.f}), palette::primary);
     icon(*face.find("Badge"), "Icon", icons::trash, centered({90.f, 90.f}));
     Text_property::attach(
-        label(face, "Title", eraseTitleText, at({0.5f, 1.f}, {0.f, -120.f}, {800.f, 110.f}), titleSize),
+        label(face, "Title", eraseTitleText, at({0.5f, 1.f}, {0.f, -105.f}, {800.f, 150.f}), dialogTitleSize),
         "erase.title");
-    Text_property::attach(label(face, "Body", eraseBodyText, at({0.5f, 1.f}, {0.f, -290.f}, {760.f, 200.f}),
+    Text_property::attach(label(face, "Body", eraseBodyText, at({0.5f, 1.f}, {0.f, -275.f}, {760.f, 200.f}),
                                 bodySize, palette::ink),
                           "erase.message");
     Button& cancel = button(face, "Cancel", eraseCancelText,
