@@ -36,9 +36,10 @@ Material shiny(Color colour, float glow) {
     return m;
 }
 
+// Faint: the shells are additive and the skies are bright, so more would wash out to white.
 Material glowShell(Color colour) {
     Material m;
-    m.color = {colour.r, colour.g, colour.b, 0.35f};
+    m.color = {colour.r, colour.g, colour.b, 0.2f};
     m.emission = glm::vec3(colour) * 0.5f;
     m.additive = true;
     m.transparent = true;
@@ -112,7 +113,7 @@ ObjectTemplate makePowerUpTemplate() {
         gem.transform().setLocalScale(glm::vec3(0.9f));
         gem.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PowerUpGem), shiny(powerUpColour, 0.4f));
         GameObject& glow = child(scene, powerUp, "Glow", centre);
-        glow.transform().setLocalScale(glm::vec3(1.5f));
+        glow.transform().setLocalScale(glm::vec3(1.25f));
         glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowShell(powerUpColour));
         GameObject& burst = child(scene, powerUp, "Burst", centre);
         burst.addComponent<ParticleSystem>(collectionBurst(powerUpColour));
