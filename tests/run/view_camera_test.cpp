@@ -5,6 +5,7 @@
 #include "game/scenery/CameraController.hpp"
 #include "game/scenery/Camera_Shaker.hpp"
 #include "game/scenery/background_art_property.hpp"
+#include "platform/physics/sphereCollider.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,35 @@ TEST(ViewCamera, FollowsTheBallFromBehindAndAboveAndHoldsStillWhileTheRunIsStopp
     const glm::vec3 held = rig(run).transform().position();
     run.game.stepSeconds(0.5f);
     EXPECT_EQ(rig(run).transform().position(), held);
+}
+
+TEST(ViewCamera, APowerUpFlightLeansTheViewLeftAndItGlidesBackAfterward) {
+    RunFixture run;
+    run.load();
+    run.startGroups();
+    ASSERT_TRUE(run.land());
+    CameraController& camera = rig(run);
+    auto gapX = [&] { return camera.transform().position().x - run.ball().transform().position().x; };
+    ASSERT_NEAR(gapX(), 0.f, 0.05f);
+    GameObject& pickup = platform::createGameObject("Power Up");
+    pickup.setTag("Power up");
+    auto& trigger = pickup.addComponent<platform::SphereCollider>(0.5f);
+    trigger.setTrigger(true);
+    run.ball().onTriggerEnter(trigger);
+    ASSERT_TRUE(run.game.stepUntil([&] { return run.ball().startedPowerUp; }, 2.f));
+    EXPECT_FLOAT_EQ(camera.magnitude, 0.1f) << "the long power-up shake";
+    run.game.stepSeconds(1.5f);
+    EXPECT_NEAR(gapX(), -1.4f, 0.1f);
+
+    ASSERT_TRUE(run.game.stepUntil([&] { return !run.ball().poweredUpModeActive(); }, 3.f));
+    EXPECT_FLOAT_EQ(camera.magnitude, 0.16f) << "the landing's strong shake";
+    float previous = gapX();
+    for (int frame = 0; frame < 60; ++frame) {
+        run.game.step();
+        EXPECT_LT(std::abs(gapX() - previous), 0.2f) << "no jump, frame " << frame;
+        previous = gapX();
+    }
+    EXPECT_NEAR(gapX(), 0.f, 0.1f);
 }
 
 TEST(ViewCamera, AWorldResetMovesCameraAndBackgroundBackInTheSameFrame) {
