@@ -1,12 +1,13 @@
 // A whole autoplayed run to 1,000 points, simulated headless at 1/60 s frames (target: under 2 s),
 // and one frame of a running "GameScene" in the steady state of a flight, with its heap
-// allocations counted (target: none).
+// allocations counted (target: none; the frame that lays the next group is counted apart).
 
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/world/boxSpawner.hpp"
 #include "platform/app/engineHost.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/services/scriptedAdverts.hpp"
@@ -15,6 +16,7 @@
 #include "platform/services/services.hpp"
 #include "platform/store/memoryStore.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -93,31 +95,53 @@ BENCHMARK(BM_AutoplayedRunTo1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_GameSceneFlightFrame(benchmark::State& state) {
     HeadlessRun run;
     autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
-    auto* counter = run.host.engine().findObjectOfType<game_collectablesCounter>();
-    auto* ball = run.host.engine().findObjectOfType<ballBounceController>();
+    platform::Engine& engine = run.host.engine();
+    auto* counter = engine.findObjectOfType<game_collectablesCounter>();
+    auto* ball = engine.findObjectOfType<ballBounceController>();
+    auto* spawner = engine.findObjectOfType<boxSpawner>();
     // Past the starter groups, so the file carries pickups, and into the middle of a flight.
     while (counter->countedScore < 30) {
         player.beforeFrame();
         run.host.tick(frame);
     }
-    long long measured = 0;
-    long long allocs = 0;
+    long long steadyFrames = 0;
+    long long steadyAllocs = 0;
+    long long layingFrames = 0;
+    long long layingAllocs = 0;
+    long long quietFrames = 0;
+    bool laidLastFrame = false;
     for (auto _ : state) {
-        // Only frames inside a flight count: a landing lays a group, which may allocate.
+        // Only frames inside a flight count: a landing starts routines and effects.
         while (!(ball->canBounce && ball->t > 0.1f && ball->t < 0.8f)) {
             player.beforeFrame();
             run.host.tick(frame);
         }
         player.beforeFrame();
+        const platform::GameObject* newest = spawner->newBoxGroupObject.get();
         const long long before = allocations.load();
         const auto start = std::chrono::steady_clock::now();
         run.host.tick(frame);
         const auto end = std::chrono::steady_clock::now();
-        allocs += allocations.load() - before;
-        ++measured;
+        const long long made = allocations.load() - before;
+        // Once per flight a group falls behind and lays the next one, which sets itself up (its
+        // pickups, its obstacle) in the following frame: building objects allocates.
+        const bool laid = spawner->newBoxGroupObject.get() != newest;
+        if (laid || laidLastFrame) {
+            ++layingFrames;
+            layingAllocs += made;
+        } else {
+            ++steadyFrames;
+            steadyAllocs += made;
+            if (made == 0) ++quietFrames;
+        }
+        laidLastFrame = laid;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    state.counters["allocsPerFrame"] = double(allocs) / double(measured);
+    state.counters["allocsPerSteadyFrame"] = double(steadyAllocs) / double(std::max(1LL, steadyFrames));
+    state.counters["allocsPerGroupLaid"] = 2.0 * double(layingAllocs) / double(std::max(1LL, layingFrames));
+    state.counters["steadyFramesWithNone%"] =
+        100.0 * double(quietFrames) / double(std::max(1LL, steadyFrames));
+    state.counters["groupFrames%"] = 100.0 * double(layingFrames) / double(layingFrames + steadyFrames);
 }
 BENCHMARK(BM_GameSceneFlightFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
