@@ -1,11 +1,13 @@
 #include "game/world/BoxObstacle_Property.hpp"
 
+#include "game/scenery/CameraController.hpp"
 #include "game/world/effectSound.hpp"
 
 namespace game {
 
 void BoxObstacle_Property::awake() {
     sfx_manager = findSceneSfxManager();
+    CamController = Engine::current().findObjectOfType<CameraController>();
     audioplayer = getComponent<AudioSource>();
     // Taken when first shown, after the root moved it to its waiting side.
     const glm::vec3 local = transform().localPosition();

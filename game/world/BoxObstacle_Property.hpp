@@ -18,7 +18,7 @@ class BoxObstacle_Property : public Component {
     Ref<AudioSource> audioplayer;
     glm::vec3 slideDestination{0.f};
     float movementSpeed = 30.f;          // units per second: a 6-unit slide takes 0.2 s
-    Ref<CameraController> CamController; // kept for the scene; the slide does not shake it
+    Ref<CameraController> CamController; // found for the scene; the slide itself does not shake it
     bool shookCam = false;
 
     void awake() override;
