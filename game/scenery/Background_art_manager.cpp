@@ -4,6 +4,7 @@
 #include "game/flow/indexList.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/scenery/CameraController.hpp"
+#include "game/scenery/background_art_property.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/renderSettings.hpp"
 
@@ -29,8 +30,29 @@ void Background_art_manager::start() {
     chooseNextRunsWorldType();
     if (gameManager_GameSide* manager = gameManagerGameSide.get())
         manager->returnWorldToBegining.add(this, &Background_art_manager::worldPositionResetInvoked);
+    buildPool();
     nextSpawnPoint = glm::vec3(0.f);
     spawn_NextBackgroundArt();
+}
+
+void Background_art_manager::buildPool() {
+    const auto n = static_cast<size_t>(currentWorldType);
+    if (n >= world_types.size() || !world_types[n]) return;
+    for (int i = 0; i < piecePoolSize; ++i) {
+        GameObject& piece = instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+        piece.setActive(false);
+        pool_.emplace_back(piece);
+    }
+}
+
+GameObject* Background_art_manager::freePiece() {
+    for (const Ref<GameObject>& piece : pool_)
+        if (GameObject* p = piece.get(); p && !p->activeSelf()) return p;
+    return nullptr;
+}
+
+void Background_art_manager::recycleBackgroundArt(GameObject& piece) {
+    piece.setActive(false);
 }
 
 void Background_art_manager::colourSkyAndFog() {
@@ -59,7 +81,18 @@ void Background_art_manager::chooseNextRunsWorldType() {
 void Background_art_manager::spawn_NextBackgroundArt() {
     const auto n = static_cast<size_t>(currentWorldType);
     if (n >= world_types.size() || !world_types[n]) return;
-    newBackgroundObject = instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+    GameObject* piece = freePiece();
+    if (piece) {
+        piece->transform().setPosition(nextSpawnPoint);
+        if (auto* property = piece->getComponent<background_art_property>())
+            property->hasCalledForNewBackgroundArt = false;
+        piece->setActive(true);
+    } else {
+        // Only when the pool is short (never in a normal run): build one more and keep it.
+        piece = &instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+        pool_.emplace_back(*piece);
+    }
+    newBackgroundObject = Ref<GameObject>(*piece);
     nextSpawnPoint += glm::vec3(0.f, 0.f, pieceSpacing);
 }
 

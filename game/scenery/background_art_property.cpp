@@ -43,6 +43,11 @@ void background_art_property::update() {
         if (Background_art_manager* manager = background_art_mgr.get()) manager->spawn_NextBackgroundArt();
     }
     if (distanceBetweenObjectAndBall < -reach) {
+        // Back to the manager's pool; a piece without a manager has no further use.
+        if (Background_art_manager* manager = background_art_mgr.get()) {
+            manager->recycleBackgroundArt(gameObject());
+            return;
+        }
         if (returnToInitChecker* mover = ReturnToInitChecker.get()) mover->unlinkFromGameManager();
         destroy(gameObject());
     }

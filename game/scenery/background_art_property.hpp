@@ -1,7 +1,8 @@
 #pragma once
 // One background piece: asks the manager for the next piece once the ball is within 55 units of
-// its origin, and removes itself once the ball is 55 units past it (unhooking its world-reset
-// mover first, so the event never calls into a piece on its way out).
+// its origin, and leaves the track once the ball is 55 units past it: back to the manager's pool
+// (it keeps its world-reset mover, so it stays in step while it waits), or, with no manager,
+// destroyed after unhooking its mover so the event never calls into a piece on its way out.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
