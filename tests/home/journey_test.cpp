@@ -10,6 +10,7 @@
 #include "game/shops/Ballskin_item_property.hpp"
 #include "game/shops/Ballskin_shop_manager.hpp"
 #include "platform/render/meshRenderer.hpp"
+#include "platform/ui/dropdown.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,18 @@ TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
     const auto* look = ball.getComponentInChildren<platform::MeshRenderer>();
     ASSERT_NE(look, nullptr);
     EXPECT_EQ(look->material().color, catalogue::ballSkins()[2].look.color);
+}
+
+TEST(MenuScenes, TheControlTypeChoiceSpeaksTheChosenLanguage) {
+    TestGame game;
+    writeFirstRunValues(game.store());
+    game.store().setString(keys::current_language, "Spanish");
+    game.loadScene(homeMenuSceneName);
+    game.stepSeconds(1.f); // the labels are translated half a second after the start
+    const auto& choice =
+        *game.find("Canvas/Home Panel/Control Type/Choice")->getComponent<platform::Dropdown>();
+    EXPECT_EQ(choice.options, (std::vector<std::string>{"DESLIZAR", "BOTONES"}));
+    EXPECT_EQ(choice.captionText->text, "BOTONES");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/content/soundLibrary.hpp"
 #include "game/flow/gameManager.hpp"
 #include "game/progress/rank_up_graphic_script.hpp"
+#include "game/scenery/dropdownOptionTexts.hpp"
 #include "game/scenery/signalPopAnimation.hpp"
 #include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/rankTable.hpp"
@@ -44,8 +45,9 @@ constexpr glm::vec2 playSize{640.f, 200.f};
 // Bottom edges from the bottom of the screen, above the games-service card (60 to 440); the
 // showcase ball stands in the gap between the PLAY button and the score card.
 constexpr glm::vec2 playPosition{0.f, 810.f};
-constexpr float playFontSize = 96.f;
-constexpr glm::vec2 controlsSize{760.f, 156.f};
+constexpr float playFontSize = 88.f;
+constexpr float playCaptionInset = 130.f;
+constexpr glm::vec2 controlsSize{880.f, 156.f};
 constexpr glm::vec2 controlsPosition{0.f, 640.f};
 constexpr float rowY = 470.f;
 constexpr float rowDiameter = 140.f;
@@ -102,7 +104,7 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
                                 at({0.5f, 1.f}, {-halfOffset, -22.f}, {400.f, 56.f}), smallSize,
                                 palette::muted),
                           "home.bestScore");
-    icon(cardFace, "Trophy", icons::trophy, at({0.5f, 1.f}, {-halfOffset - 130.f, -24.f}, {52.f, 52.f}),
+    icon(cardFace, "Trophy", icons::trophy, at({0.5f, 1.f}, {-halfOffset - 185.f, -24.f}, {52.f, 52.f}),
          palette::gold);
     Text& score = label(cardFace, "High Score", "0", at({0.5f, 1.f}, {-halfOffset, -78.f}, {420.f, 120.f}),
                         scoreFontSize, palette::ink);
@@ -137,6 +139,10 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     Button& play =
         button(face, "Play Button", playText, at({0.5f, 0.f}, playPosition, playSize), palette::primary);
     captionOf(play).fontSize = playFontSize;
+    // The caption keeps clear of the play icon on the left, in every language.
+    captionOf(play).transform().sizeDelta = {-(playCaptionInset + 30.f), -24.f};
+    captionOf(play).transform().anchoredPosition = {(playCaptionInset - 30.f) * 0.5f, 0.f};
+    captionOf(play).wrap = false;
     icon(play.transform(), "Icon", icons::play, at({0.f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}));
     Text_property::attach(captionOf(play), "home.play");
     play.onClick.add(&manager, &gameManager::PlayGame_Clicked);
@@ -146,7 +152,7 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     Image& controls =
         panel(face, "Control Type", at({0.5f, 0.f}, controlsPosition, controlsSize), palette::paper, 70.f);
     Text_property::attach(label(controls.transform(), "Label", controlsText,
-                                at({0.f, 0.5f}, {40.f, 0.f}, {330.f, 80.f}), smallSize, palette::ink,
+                                at({0.f, 0.5f}, {40.f, 0.f}, {420.f, 80.f}), smallSize, palette::ink,
                                 TextAlign::left),
                           "home.controls");
     Image& choiceFace = panel(controls.transform(), "Choice", at({1.f, 0.5f}, {-16.f, 0.f}, {380.f, 124.f}),
@@ -159,6 +165,16 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     choice.captionText = Ref<Text>(choiceCaption);
     choice.chosenItemColor = palette::secondary;
     choice.onValueChanged.add(&manager, &gameManager::changeControlType);
+    // Hidden labels carry the options' translations.
+    auto& optionTexts = choiceFace.gameObject().addComponent<dropdownOptionTexts>();
+    optionTexts.choice = Ref<Dropdown>(choice);
+    for (const auto& [text, key] :
+         {std::pair{swipeText, "home.controlSwipe"}, std::pair{buttonsText, "home.controlButtons"}}) {
+        Text& hidden = label(choiceFace.transform(), key, text, centered({10.f, 10.f}));
+        Text_property::attach(hidden, key);
+        hidden.gameObject().setActive(false);
+        optionTexts.optionLabels.emplace_back(hidden);
+    }
     panelParts.controlType = &choice;
 
     // The row of round buttons.
