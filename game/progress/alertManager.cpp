@@ -1,6 +1,7 @@
 #include "game/progress/alertManager.hpp"
 
 #include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/flow/TutorialManager.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/alertBoxProperty.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
@@ -44,8 +45,7 @@ Routine alertManager::startSequence() {
     // nothing; such a player simply stands on the first rank.
     currentRankID = std::max(0, checkNewRankID(game_collectablesCounter::highScore()));
     co_await waitForSeconds(startingAlertDelay);
-    // The tutorial's own flag joins with the tutorial; until then the stored tutorial mode says it.
-    if (Store::active().getString(keys::TutorialMode) == savedTrue)
+    if (TutorialManager::TutorialModeActive)
         showAlertText("Tutorial");
     else if (!startingDistractionTexts.empty())
         showAlertText(startingDistractionTexts[static_cast<size_t>(
