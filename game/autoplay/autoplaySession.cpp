@@ -33,8 +33,12 @@ std::string autoplaySession::summary() const {
         scores.push_back(run.score);
     if (scores.empty()) return "autoplay: no run finished";
     std::sort(scores.begin(), scores.end());
-    return "autoplay: " + std::to_string(scores.size()) + " runs, median score " +
-           std::to_string(scores[scores.size() / 2]) + ", best " + std::to_string(scores.back());
+    const size_t n = scores.size();
+    const double median = n % 2 ? scores[n / 2] : (scores[n / 2 - 1] + scores[n / 2]) / 2.0;
+    char line[120];
+    std::snprintf(line, sizeof line, "autoplay: %zu runs, median score %g, best %d", n, median,
+                  scores.back());
+    return line;
 }
 
 } // namespace game

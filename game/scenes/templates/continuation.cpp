@@ -47,7 +47,7 @@ GameContinuation_Manager& buildContinuationOffer(Transform& canvas, gameManager_
     Button& watch = ui::button(face, "Watch Ad To Continue", "", ui::centered(choiceSize, {choiceX, choiceY}),
                                ui::palette::secondary);
     ui::icon(watch.transform(), "Film", ui::icons::film, ui::centered({90.f, 90.f}, {-100.f, 0.f}));
-    ui::label(watch.transform(), "Caption", "Free", ui::centered({200.f, 120.f}, {50.f, 0.f}), ui::bodySize,
+    ui::label(watch.transform(), "Caption", "Watch", ui::centered({200.f, 120.f}, {50.f, 0.f}), ui::bodySize,
               ui::palette::white);
 
     // On an object of its own: hiding the window must not stop the advert routine.

@@ -12,10 +12,10 @@ namespace {
 
 // ---- Tutorial window (canvas units on 1080 x 1920) ----------------------------------------------
 // The cards sit in the upper half so the ball and the group it is flying to stay in view below.
-constexpr glm::vec2 cardSize{920.f, 760.f};
+constexpr glm::vec2 cardSize{920.f, 820.f};
 constexpr float cardY = 330.f;
 constexpr glm::vec2 closeSize{420.f, ui::buttonHeight};
-constexpr float closeY = -250.f;
+constexpr float closeY = -300.f;
 constexpr float arrowSize = 170.f;
 
 struct PanelText {
@@ -27,14 +27,12 @@ struct PanelText {
 };
 // In the main panel's child order: right lesson, left lesson, final panel.
 constexpr PanelText panels[] = {
-    {"Lesson Right", "Hop right!",
-     "This group has only its right box.\nTap the right button to hop over to it.", ui::icons::right,
+    {"Lesson Right", "Hop right!", "Only the right box is here.\nTap the right button!", ui::icons::right,
      "Got it"},
-    {"Lesson Left", "Hop left!", "Only the left box this time.\nTap the left button to hop across.",
-     ui::icons::left, "Got it"},
-    {"Final Info", "You're ready!",
-     "Every landing scores. Grab iCoins and power-ups,\nand choose buttons or swipes in the home menu.",
-     ui::icons::star, "Play"},
+    {"Lesson Left", "Hop left!", "Only the left box this time.\nTap the left button!", ui::icons::left,
+     "Got it"},
+    {"Final Info", "You're ready!", "Every landing scores.\nGrab iCoins and power-ups!", ui::icons::star,
+     "Play"},
 };
 // -------------------------------------------------------------------------------------------------
 
@@ -56,10 +54,10 @@ TutorialManager& buildTutorial(Transform& canvas, gameManager_GameSide& manager,
         Image& card =
             ui::panel(main.transform(), text.name, ui::centered(cardSize, {0.f, cardY}), ui::palette::paper);
         Transform& face = card.transform();
-        ui::label(face, "Title", text.title, ui::centered({840.f, 130.f}, {0.f, 270.f}), ui::titleSize);
-        ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {0.f, 120.f}),
+        ui::label(face, "Title", text.title, ui::centered({840.f, 130.f}, {0.f, 300.f}), ui::titleSize);
+        ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {0.f, 150.f}),
                  ui::palette::primary);
-        ui::label(face, "Body", text.body, ui::centered({840.f, 200.f}, {0.f, -60.f}), ui::bodySize);
+        ui::label(face, "Body", text.body, ui::centered({840.f, 220.f}, {0.f, -60.f}), ui::bodySize);
         ui::button(face, "Close", text.close, ui::centered(closeSize, {0.f, closeY}))
             .onClick.add(&tutorial, &TutorialManager::hideTutorialPanels);
     }
