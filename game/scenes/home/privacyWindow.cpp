@@ -16,7 +16,7 @@ constexpr const char* acceptText = "ACCEPT";
 // ---- Look and motion -----------------------------------------------------------------------------
 constexpr glm::vec4 backdropColour{0.12f, 0.1f, 0.2f, 0.78f};
 constexpr float fillSpeed = 2.5f; // the backdrop rolls down in 0.4 s
-constexpr glm::vec2 cardSize{920.f, 940.f};
+constexpr glm::vec2 cardSize{920.f, 1000.f};
 constexpr glm::vec2 badgeSize{180.f, 180.f};
 constexpr glm::vec2 buttonSize{720.f, ui::buttonHeight};
 // --------------------------------------------------------------------------------------------------
@@ -54,7 +54,7 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, gameManager_InitSide& manage
     Text_property::attach(
         label(face, "Title", titleText, at({0.5f, 1.f}, {0.f, -130.f}, {840.f, 110.f}), titleSize),
         "privacy.title");
-    Text& body = label(face, "Body", bodyText, at({0.5f, 1.f}, {0.f, -250.f}, {800.f, 300.f}), bodySize,
+    Text& body = label(face, "Body", bodyText, at({0.5f, 1.f}, {0.f, -250.f}, {800.f, 340.f}), bodySize,
                        palette::ink, TextAlign::center);
     body.verticalAlign = TextVerticalAlign::top;
     Text_property::attach(body, "privacy.message");
