@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace game {
 
@@ -52,6 +53,21 @@ platform::AudioClipPtr SoundLibrary::find(std::string_view name) {
     for (MusicId id : allMusicIds)
         if (musicName(id) == name) return get(id);
     return nullptr;
+}
+
+void SoundLibrary::warmUpInBackground() {
+    struct Worker {
+        std::thread thread;
+        ~Worker() {
+            if (thread.joinable()) thread.join();
+        }
+    };
+    static Worker worker;
+    static std::once_flag started;
+    std::call_once(started, [] {
+        cache(); // built before the worker, so it is destroyed after the worker is joined
+        worker.thread = std::thread([] { warmUp(); });
+    });
 }
 
 void SoundLibrary::warmUp() {

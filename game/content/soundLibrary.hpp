@@ -19,6 +19,9 @@ class SoundLibrary {
     // no clip has that name.
     static platform::AudioClipPtr find(std::string_view name);
     static void warmUp();
+    // The same on a worker thread, so the first frames are not held up by the music renders; a
+    // clip asked for meanwhile is rendered (or waited for) as usual. The worker is joined at exit.
+    static void warmUpInBackground();
 };
 
 } // namespace game
