@@ -63,7 +63,11 @@ void TutorialManager::showTutorial(int tutorialID) {
 }
 
 void TutorialManager::hideTutorialPanels() {
-    if (gameManager_GameSide* manager = gameManagerGameSide.get()) manager->setGameSpeedToNormal();
+    // A pause that came while the panel was up (the game sent to the background) keeps the game
+    // frozen under its menu: the pause menu's resume brings the speed back, with its countdown.
+    if (gameManager_GameSide* manager = gameManagerGameSide.get();
+        manager && !gameManager_GameSide::gameIsPaused)
+        manager->setGameSpeedToNormal();
     setShown(tutorialInnerPanel1, false);
     setShown(tutorialInnerPanel2, false);
     setShown(tutorialInnerPanelEnding, false);

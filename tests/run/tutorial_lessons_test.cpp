@@ -95,6 +95,21 @@ TEST(TutorialLessons, LosingBeforeTheSecondLessonIsPassedKeepsTheNextRunATutoria
     EXPECT_EQ(run.spawner().tutorialStepsDoneCount(), 1);
 }
 
+TEST(TutorialLessons, APauseWhileALessonIsUpKeepsTheGameFrozenUntilThePauseMenuResumes) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    run.game.setApplicationFocus(false);
+    run.game.step();
+    run.game.setApplicationFocus(true);
+    ASSERT_TRUE(run.game.find("Canvas/Pause Menu")->activeSelf());
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    run.game.stepSeconds(4.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f) << "nothing moves under the pause menu";
+    ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
+    run.game.stepSeconds(3.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+}
+
 TEST(TutorialLessons, OnlyTheExactSavedTrueMakesATutorialRunWithButtonSteering) {
     struct Case {
         const char* saved;
