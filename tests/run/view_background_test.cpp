@@ -8,6 +8,7 @@
 #include "platform/render/renderSettings.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -125,6 +126,25 @@ TEST(ViewBackground, TheChainGoesOnFromTheNewestPieceAfterAWorldReset) {
     EXPECT_EQ(manager.newBackgroundObject->transform().position(), glm::vec3(0.f, 0.f, 100.f));
     run.game.step();
     EXPECT_EQ(manager.nextSpawnPoint, glm::vec3(0.f, 0.f, 200.f));
+}
+
+TEST(ViewBackground, APieceLaidAfterTheBallIsGoneSaysSoOnceAndWaits) {
+    RunFixture run;
+    run.load();
+    run.game.step(2);
+    run.game.find("Ball")->setActive(false);
+    art(run).spawn_NextBackgroundArt();
+    auto said = [&] {
+        const auto& log = run.game.log();
+        return std::count_if(log.begin(), log.end(), [](const platform::LogEntry& e) {
+            return e.text.find("The ball is missing") != std::string::npos;
+        });
+    };
+    run.game.step(3);
+    const auto early = said();
+    EXPECT_GE(early, 1);
+    run.game.stepSeconds(2.f);
+    EXPECT_EQ(said(), early) << "once per piece, not every frame the game-end menu stands";
 }
 
 } // namespace
