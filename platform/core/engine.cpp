@@ -289,18 +289,22 @@ void Engine::updateActiveInHierarchy(GameObject& object, std::vector<GameObject*
 }
 
 void Engine::activeSelfChanged(GameObject& object) {
-    std::vector<GameObject*> changed;
-    updateActiveInHierarchy(object, changed);
+    if (activationDepth_ == activationScratch_.size())
+        activationScratch_.push_back(std::make_unique<ActivationScratch>());
+    ActivationScratch& scratch = *activationScratch_[activationDepth_++];
+    scratch.changed.clear();
+    updateActiveInHierarchy(object, scratch.changed);
     // Flags first for the whole subtree, calls after, so every call sees the final state.
-    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
-    for (auto& ref : refs) {
-        GameObject* o = ref.get();
+    scratch.refs.assign(scratch.changed.begin(), scratch.changed.end());
+    for (size_t i = 0; i < scratch.refs.size(); ++i) {
+        GameObject* o = scratch.refs[i].get();
         if (!o) continue;
         if (!o->activeInHierarchy_)
             for (Component* c : o->components_)
                 if (c->routineCount_ > 0) routines_.stopAllOf(*c);
         refreshObject(*o);
     }
+    --activationDepth_;
 }
 
 void Engine::parentChanged(GameObject& object, Transform* oldParent) {

@@ -25,6 +25,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,14 @@ class Engine {
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> runningStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
+    // Lists reused by activeSelfChanged so showing and hiding objects in play allocates nothing;
+    // one level per nested call (an onEnable that shows another object), each kept apart.
+    struct ActivationScratch {
+        std::vector<GameObject*> changed;
+        std::vector<Ref<GameObject>> refs;
+    };
+    std::vector<std::unique_ptr<ActivationScratch>> activationScratch_;
+    size_t activationDepth_ = 0;
     RoutineScheduler routines_;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
