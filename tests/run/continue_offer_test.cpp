@@ -164,6 +164,25 @@ TEST(ContinueOffer, AFinishedAdvertContinuesOnceAndLeavesThePayButtonAloneInTheC
     EXPECT_EQ(f.game.find(payPath)->transform().anchoredPosition, glm::vec2(0.f, payY));
 }
 
+TEST(ContinueOffer, APlayerTooPoorAtTheFirstOfferWhoContinuedByAdvertCanPayOnceRichEnough) {
+    OfferFixture f;
+    f.game.adverts().setReady(AdvertPlacements::rewarded, true);
+    f.loseAndWaitForOffer();
+    EXPECT_FALSE(f.game.find(payPath)->getComponent<platform::Button>()->interactable);
+    ASSERT_TRUE(f.game.tap(watchPath));
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
+    ASSERT_TRUE(f.game.adverts().completeShow(AdvertResult::finished));
+    ASSERT_TRUE(f.continued());
+    f.counter().setTotalICoins(60); // picked up on the way
+
+    f.loseAndWaitForOffer();
+    EXPECT_TRUE(f.game.find(payPath)->getComponent<platform::Button>()->interactable);
+    EXPECT_EQ(f.priceText().color, f.offer().iCoinsEnoughColour);
+    ASSERT_TRUE(f.game.tap(payPath));
+    ASSERT_TRUE(f.continued());
+    EXPECT_EQ(f.counter().iCoinCount, 10);
+}
+
 TEST(ContinueOffer, AnAdvertNotWatchedReopensTheOfferWithAFreshCountdownAndItsButton) {
     struct Case {
         const char* name;
