@@ -170,7 +170,9 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     optionTexts.choice = Ref<Dropdown>(choice);
     for (const auto& [text, key] :
          {std::pair{swipeText, "home.controlSwipe"}, std::pair{buttonsText, "home.controlButtons"}}) {
-        Text& hidden = label(choiceFace.transform(), key, text, centered({10.f, 10.f}));
+        // Sized as the caption, so a translation that fits here fits the caption too.
+        Text& hidden = label(choiceFace.transform(), key, text, centered(choiceCaption.transform().sizeDelta),
+                             smallSize);
         Text_property::attach(hidden, key);
         hidden.gameObject().setActive(false);
         optionTexts.optionLabels.emplace_back(hidden);
