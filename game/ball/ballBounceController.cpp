@@ -1,6 +1,7 @@
 #include "game/ball/ballBounceController.hpp"
 
 #include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Sfx_Manager.hpp"
 #include "game/ball/ballEnergyAuraProperty.hpp"
 #include "game/ball/ballRotationProperty.hpp"
 #include "game/ball/ballTrackManager.hpp"
@@ -335,8 +336,9 @@ Routine ballBounceController::waitThenReducePowerupEffect() {
 }
 
 bool ballBounceController::soundIsAllowed() const {
-    // The scene's Sfx_Manager gates the ball's sounds once it exists; until then the stored
-    // sound setting does.
+    // The scene's Sfx_Manager gates the ball's sounds; a scene without one falls back on the
+    // stored sound setting.
+    if (const Sfx_Manager* sfx = sfx_manager.get()) return sfx->soundIsAllowed;
     return Store::active().getInt(keys::Sound_Status) == 1;
 }
 

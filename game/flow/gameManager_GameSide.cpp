@@ -1,5 +1,7 @@
 #include "game/flow/gameManager_GameSide.hpp"
 
+#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrackManager.hpp"
 #include "game/flow/GameContinuation_Manager.hpp"
@@ -29,6 +31,10 @@ constexpr int ratingDone = 3;
 
 void gameManager_GameSide::show(const Ref<GameObject>& object, bool visible) {
     if (GameObject* o = object.get()) o->setActive(visible);
+}
+
+void gameManager_GameSide::playOpeningSound(GameObject& window) {
+    if (auto* sounds = window.getComponent<Window_Sfx_property>()) sounds->PlaySoundEffect_OnOpen();
 }
 
 void gameManager_GameSide::awake() {
@@ -154,6 +160,7 @@ Routine gameManager_GameSide::waitThenShowContinuationMenu() {
 void gameManager_GameSide::openContinuationOffer() {
     if (GameContinuation_Manager* offer = gameContinuationManager.get()) {
         offer->Activate_AskForContinuationMenu();
+        if (GameObject* window = offer->Game_Continuation_Menu.get()) playOpeningSound(*window);
         return;
     }
     // Without an offer in the scene the run ends at once, so a loss never leaves the player stuck.
@@ -164,10 +171,11 @@ void gameManager_GameSide::openContinuationOffer() {
 void gameManager_GameSide::FinishedCountdown_ContinuationOption() {
     Time::setTimeScale(NormalTimescale);
     UpdateGooglePlay_achievement();
-    // The game-end soundtrack (musicManager->PlayGameEnd_Soundtrack(true)) and the window sound
-    // of the menu's first child join when the music and window sound components exist.
+    if (MusicManager* music = musicManager.get()) music->PlayGameEnd_Soundtrack(true);
     show(GameEndMenu, true);
     show(Ball, false);
+    if (GameObject* menu = GameEndMenu.get())
+        if (Transform* first = menu->transform().getChild(0)) playOpeningSound(first->gameObject());
     if (Gameend_collectedUnitsCounter* summary = GCUC.get())
         summary->showSmoothCountOfUnits(GCC ? GCC->countedScore : 0);
     startRoutine(checkForShowingRating_dialogBox());
@@ -199,6 +207,7 @@ Routine gameManager_GameSide::checkForShowingRating_dialogBox() {
     if (counter && counter->highScorePassed && r == ratingShowsAtCount) {
         Store::active().setInt(keys::AllowedToShowRating, ratingDone);
         show(RatingDialogBox, true);
+        if (GameObject* dialog = RatingDialogBox.get()) playOpeningSound(*dialog);
     } else if (r <= ratingShowsAtCount) {
         Store::active().setInt(keys::AllowedToShowRating, r + 1);
     }
@@ -255,8 +264,7 @@ void gameManager_GameSide::setAllowedToReadScore(bool allowed) {
 }
 
 void gameManager_GameSide::changeMusicVolume(float fraction) {
-    // musicManager->ChangeVolume(fraction) once the music player is part of the scene.
-    (void)fraction;
+    if (MusicManager* music = musicManager.get()) music->ChangeVolume(fraction);
 }
 
 } // namespace game

@@ -82,6 +82,8 @@ class gameManager_GameSide : public Component {
     void activateTransition(std::string_view destination);
     void reportAchievement(std::string_view settingKey);
     static void show(const Ref<GameObject>& object, bool visible);
+    // The window's own opening sound, when it carries one.
+    static void playOpeningSound(GameObject& window);
 
     int currentWorldType_ = 0;
     RoutineHandle countdownRoutine_;

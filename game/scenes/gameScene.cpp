@@ -17,6 +17,7 @@
 #include "game/scenes/templates/effects.hpp"
 #include "game/scenes/templates/gameEnd.hpp"
 #include "game/scenes/templates/obstacles.hpp"
+#include "game/scenes/templates/runAudio.hpp"
 #include "game/scenes/templates/continuation.hpp"
 #include "game/scenes/templates/tutorial.hpp"
 #include "game/world/boxSpawner.hpp"
@@ -344,6 +345,7 @@ void buildGameScene(Scene& scene) {
 
     buildContinuationOffer(canvas, manager, counter);
     buildTutorial(canvas, manager, spawner);
+    buildRunAudio(scene, manager);
 }
 
 } // namespace game
