@@ -17,7 +17,7 @@ namespace game {
 void gameManager_InitSide::awake() {
     // Everything a run plays and draws is made now, behind the title, so nothing is synthesised
     // or built in the middle of a run.
-    SoundLibrary::warmUp();
+    SoundLibrary::warmUpInBackground();
     MeshLibrary::warmUp();
 }
 
