@@ -1,4 +1,4 @@
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/autoplay/gameDefinition.hpp"
 #include "platform/app/gameRunner.hpp"
 
 #ifdef HOPLINE_HAS_DESKTOP
@@ -6,9 +6,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
-    platform::GameDefinition game;
-    game.registerScenes = game::registerScenes;
-    game.firstScene = game::initSceneName;
+    const platform::GameDefinition game = game::makeGameDefinition();
 #ifdef HOPLINE_HAS_DESKTOP
     return platform::runGame(argc, argv, game, platform::runDesktop);
 #else
