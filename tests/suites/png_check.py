@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that a PNG holds a real picture: the expected size, colour spread and many colours.
+"""Checks that a PNG holds a real picture: the expected size, colour spread and many colours;
+with --differs-from, also that it is not (nearly) the picture of an earlier step, so a tap that
+never landed does not pass as the next screen.
 
 Standard library only (the suites run on bare CI machines). Exits 1 with a reason otherwise.
 """
@@ -60,6 +62,7 @@ def main():
     parser.add_argument("png")
     parser.add_argument("--width", type=int)
     parser.add_argument("--height", type=int)
+    parser.add_argument("--differs-from", metavar="PNG")
     args = parser.parse_args()
     try:
         width, height, channels, rows = read_png(args.png)
@@ -84,6 +87,33 @@ def main():
     print(f"png_check: {width}x{height}, {len(colours)} colours sampled, luma mean {mean:.1f} spread {spread:.1f}")
     if len(colours) < 200 or spread < 8.0:
         print("png_check: FAILED: the image is blank or nearly one colour", file=sys.stderr)
+        return 1
+    if args.differs_from:
+        return check_differs(args.png, rows, channels, width, height, args.differs_from)
+    return 0
+
+
+def check_differs(path, rows, channels, width, height, other_path):
+    """Fails when under 10 % of the sampled pixels differ clearly from the other picture's."""
+    try:
+        o_width, o_height, o_channels, o_rows = read_png(other_path)
+    except (OSError, ValueError, zlib.error, TypeError) as error:
+        print(f"png_check: FAILED: {other_path}: {error}", file=sys.stderr)
+        return 1
+    if (o_width, o_height) != (width, height):
+        return 0
+    changed, n = 0, 0
+    for y in range(0, height, 4):
+        for x in range(0, width, 4):
+            a = rows[y][x * channels:x * channels + 3]
+            b = o_rows[y][x * o_channels:x * o_channels + 3]
+            if max(abs(a[i] - b[i]) for i in range(3)) > 24:
+                changed += 1
+            n += 1
+    share = 100.0 * changed / n
+    print(f"png_check: {share:.1f} % of the picture differs from {other_path}")
+    if share < 10.0:
+        print(f"png_check: FAILED: {path} shows the same screen as {other_path}", file=sys.stderr)
         return 1
     return 0
 

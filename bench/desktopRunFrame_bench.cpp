@@ -1,0 +1,122 @@
+// A run's frame through the real GL device at 1080 x 1920 (run it under Xvfb, where Mesa's llvmpipe
+// draws): the draw calls of the frame and the renderer's own CPU work (building and submitting the
+// frame, driver calls excluded; GlRenderDevice::stats()), apart from the whole frame with the driver.
+// Targets: renderer CPU under 1 ms, 60 draw calls or fewer. Skips itself where no window can open.
+
+#include "game/autoplay/autoplayer.hpp"
+#include "game/ball/ballBounceController.hpp"
+#include "game/flow/savedState.hpp"
+#include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "platform/app/desktop/desktopWindow.hpp"
+#include "platform/app/engineHost.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/core/log.hpp"
+#include "platform/render/font.hpp"
+#include "platform/render/gl/glRenderDevice.hpp"
+#include "platform/services/scriptedAdverts.hpp"
+#include "platform/services/scriptedGamesService.hpp"
+#include "platform/services/scriptedRemoteSettings.hpp"
+#include "platform/services/services.hpp"
+#include "platform/store/memoryStore.hpp"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace game;
+constexpr float frame = 1.f / 60.f;
+
+// A returning player's run scene drawn into a real window; quiet services, silent audio.
+struct WindowedRun {
+    std::unique_ptr<platform::DesktopWindow> window;
+    std::unique_ptr<platform::GlRenderDevice> device;
+    std::unique_ptr<platform::EngineHost> host;
+    platform::MemoryStore store;
+    platform::Settings settings;
+    platform::ScriptedAdverts adverts;
+    platform::ScriptedGamesService gamesService;
+    platform::ScriptedRemoteSettings remoteSettings;
+
+    WindowedRun() {
+        platform::Log::setEchoLevel(platform::LogLevel::error);
+        platform::DesktopWindowOptions options;
+        options.size = {1080, 1920};
+        options.vsync = false; // the frame's own cost, not the display's pace
+        window = platform::DesktopWindow::open(options);
+        if (!window) return;
+        auto font = std::make_shared<platform::Font>();
+        font->load(platform::FontPaths::defaults());
+        platform::DesktopWindow* w = window.get();
+        device = std::make_unique<platform::GlRenderDevice>(font, [w] { return w->drawableSize(); });
+        platform::Store::setActive(&store);
+        platform::Settings::setActive(settings);
+        platform::Services::setAdverts(&adverts);
+        platform::Services::setGamesService(&gamesService);
+        platform::Services::setRemoteSettings(&remoteSettings);
+        writeFirstRunValues(store);
+        store.setString(keys::TutorialMode, savedFalse);
+        host = std::make_unique<platform::EngineHost>(
+            platform::HostConfig{.seed = 11, .renderDevice = device.get(), .screenSize = {1080, 1920}});
+        registerScenes(host->engine());
+        host->engine().loadSceneNow(gameSceneName);
+    }
+    ~WindowedRun() {
+        host.reset();
+        platform::Services::setAdverts(nullptr);
+        platform::Services::setGamesService(nullptr);
+        platform::Services::setRemoteSettings(nullptr);
+        platform::Store::setActive(nullptr);
+    }
+    void tick() {
+        std::vector<platform::InputEvent> events;
+        window->pollEvents(events);
+        host->tick(frame);
+        window->swap();
+    }
+};
+
+void BM_DesktopRunFrame(benchmark::State& state) {
+    WindowedRun run;
+    if (!run.window) {
+        state.SkipWithError("no window could be opened (run under xvfb-run)");
+        return;
+    }
+    autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
+    auto* counter = run.host->engine().findObjectOfType<game_collectablesCounter>();
+    // Past the starter groups, so the track carries pickups and scenery as in a real run.
+    while (counter->countedScore < 30 && player.runs().empty()) {
+        player.beforeFrame();
+        run.tick();
+    }
+    if (!player.runs().empty()) return state.SkipWithError("the run ended before 30 points");
+    double rendererMs = 0.0, worstRendererMs = 0.0;
+    long long drawCalls = 0, frames = 0;
+    int mostDrawCalls = 0;
+    for (auto _ : state) {
+        player.beforeFrame();
+        const auto start = std::chrono::steady_clock::now();
+        run.tick();
+        const auto end = std::chrono::steady_clock::now();
+        const platform::RenderStats stats = run.device->stats();
+        rendererMs += stats.cpuMilliseconds;
+        worstRendererMs = std::max(worstRendererMs, stats.cpuMilliseconds);
+        drawCalls += stats.drawCalls;
+        mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
+        ++frames;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    const double n = double(std::max(1LL, frames));
+    state.counters["rendererCpuMs"] = rendererMs / n;
+    state.counters["rendererCpuMsWorst"] = worstRendererMs;
+    state.counters["drawCalls"] = double(drawCalls) / n;
+    state.counters["drawCallsMost"] = mostDrawCalls;
+}
+BENCHMARK(BM_DesktopRunFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+} // namespace
+
+BENCHMARK_MAIN();
