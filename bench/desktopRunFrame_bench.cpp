@@ -1,6 +1,10 @@
 // A run's frame through the real GL device at 1080 x 1920 (run it under Xvfb, where Mesa's llvmpipe
 // draws): the draw calls of the frame and the renderer's own CPU work (building and submitting the
 // frame, driver calls excluded; GlRenderDevice::stats()), apart from the whole frame with the driver.
+// The renderer's CPU work is counted in its parts: the scene walk that builds the frame's draw list
+// (RenderModule::buildFrame, timed on a spare list), the device's batching of it, and the device's
+// whole frame with its GL calls (submission into the driver; llvmpipe rasterises on its own threads
+// and at the swap, which only the whole frame's time holds).
 // Targets: renderer CPU under 1 ms, 60 draw calls or fewer. Skips itself where no window can open.
 
 #include "game/autoplay/autoplayer.hpp"
@@ -23,6 +27,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -93,6 +98,8 @@ void BM_DesktopRunFrame(benchmark::State& state) {
         run.tick();
     }
     if (!player.runs().empty()) return state.SkipWithError("the run ended before 30 points");
+    platform::FrameDrawList spare;
+    double sceneWalkMs = 0.0, submitMs = 0.0;
     double rendererMs = 0.0, worstRendererMs = 0.0;
     long long drawCalls = 0, frames = 0;
     int mostDrawCalls = 0;
@@ -102,6 +109,11 @@ void BM_DesktopRunFrame(benchmark::State& state) {
         run.tick();
         const auto end = std::chrono::steady_clock::now();
         const platform::RenderStats stats = run.device->stats();
+        submitMs += run.device->lastFrameTotalMilliseconds();
+        const auto walkStart = std::chrono::steady_clock::now();
+        run.host->render().buildFrame(spare);
+        sceneWalkMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - walkStart).count();
         rendererMs += stats.cpuMilliseconds;
         worstRendererMs = std::max(worstRendererMs, stats.cpuMilliseconds);
         drawCalls += stats.drawCalls;
@@ -109,9 +121,16 @@ void BM_DesktopRunFrame(benchmark::State& state) {
         ++frames;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
+    // HOPLINE_BENCH_PNG=<file> keeps a picture of the measured frame, to see what was drawn.
+    if (const char* png = std::getenv("HOPLINE_BENCH_PNG")) {
+        run.host->render().requestScreenshot(png, 0.5f);
+        run.tick();
+    }
     const double n = double(std::max(1LL, frames));
-    state.counters["rendererCpuMs"] = rendererMs / n;
-    state.counters["rendererCpuMsWorst"] = worstRendererMs;
+    state.counters["sceneWalkMs"] = sceneWalkMs / n;
+    state.counters["batchingMs"] = rendererMs / n;
+    state.counters["deviceWithGlCallsMs"] = submitMs / n;
+    state.counters["batchingMsWorst"] = worstRendererMs;
     state.counters["drawCalls"] = double(drawCalls) / n;
     state.counters["drawCallsMost"] = mostDrawCalls;
 }
