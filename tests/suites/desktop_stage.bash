@@ -26,8 +26,8 @@ pid=$!
 tap() {
   local window
   window="$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
-  # Pressed over a few frames, as a finger would: a press and release inside one frame would
-  # never be seen as a tap by a UI that reads the touch each frame.
+  # The pointer settles before the press, and the press is held a few frames, as a hand would:
+  # a move and a click sent in one instant sometimes missed the button.
   xdotool mousemove --window "$window" "$1" "$2"
   sleep 0.2
   xdotool mousedown 1
