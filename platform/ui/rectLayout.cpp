@@ -5,15 +5,15 @@
 
 namespace platform {
 
-RectPlacement placeRect(const Rect& parentRect, const RectSpec& spec) {
-    const glm::vec2 anchorLow = parentRect.min + parentRect.size * spec.anchorMin;
-    const glm::vec2 anchorHigh = parentRect.min + parentRect.size * spec.anchorMax;
+RectPlacement placeRect(const Rect& parentRect, const RectAnchoring& anchoring) {
+    const glm::vec2 anchorLow = parentRect.min + parentRect.size * anchoring.anchorMin;
+    const glm::vec2 anchorHigh = parentRect.min + parentRect.size * anchoring.anchorMax;
     const glm::vec2 anchorBox = anchorHigh - anchorLow;
-    const glm::vec2 size = anchorBox + spec.sizeDelta;
+    const glm::vec2 size = anchorBox + anchoring.sizeDelta;
 
     RectPlacement placement;
-    placement.pivotInParent = anchorLow + anchorBox * spec.pivot + spec.anchoredPosition;
-    placement.rect.min = -spec.pivot * size;
+    placement.pivotInParent = anchorLow + anchorBox * anchoring.pivot + anchoring.anchoredPosition;
+    placement.rect.min = -anchoring.pivot * size;
     placement.rect.size = size;
     return placement;
 }

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-struct RectSpec {
+struct RectAnchoring {
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
@@ -27,7 +27,7 @@ struct RectPlacement {
 // from the anchor reference point (the anchors' box interpolated at the pivot), and sizeDelta is
 // what the size adds to the anchors' box. So a stretched element (anchors 0..1) with
 // sizeDelta (-40, -40) is inset by 20 on each side, and a corner-anchored one keeps its size.
-RectPlacement placeRect(const Rect& parentRect, const RectSpec& spec);
+RectPlacement placeRect(const Rect& parentRect, const RectAnchoring& anchoring);
 
 enum class CanvasScaleMode {
     // Scale so the whole reference area fits on screen; the spare axis gets extra canvas units.

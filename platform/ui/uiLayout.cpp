@@ -65,8 +65,8 @@ LayoutState& state() {
     return s;
 }
 
-RectSpec rectSpecOf(const Transform& t) {
-    return RectSpec{t.anchorMin, t.anchorMax, t.pivot, t.anchoredPosition, t.sizeDelta};
+RectAnchoring rectSpecOf(const Transform& t) {
+    return RectAnchoring{t.anchorMin, t.anchorMax, t.pivot, t.anchoredPosition, t.sizeDelta};
 }
 
 } // namespace

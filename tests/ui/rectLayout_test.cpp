@@ -20,7 +20,7 @@ TEST(RectLayout, PlacesAnchorsPivotAndSizeInTheParent) {
     const Rect parent{{-500.f, -1000.f}, {1000.f, 2000.f}};
     struct Case {
         const char* name;
-        RectSpec spec;
+        RectAnchoring anchoring;
         glm::vec2 pivotInParent;
         glm::vec2 min; // own rectangle, relative to the pivot
         glm::vec2 size;
@@ -53,7 +53,7 @@ TEST(RectLayout, PlacesAnchorsPivotAndSizeInTheParent) {
          {1000, 120}},
     };
     for (const Case& c : cases) {
-        const RectPlacement p = placeRect(parent, c.spec);
+        const RectPlacement p = placeRect(parent, c.anchoring);
         expectNear(p.pivotInParent, c.pivotInParent, c.name);
         expectNear(p.rect.min, c.min, c.name);
         expectNear(p.rect.size, c.size, c.name);

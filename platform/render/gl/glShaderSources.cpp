@@ -120,8 +120,8 @@ void main() {
         vec3 ambient = uAmbient * mix(0.75, 1.15, n.y * 0.5 + 0.5);
         color = base * (ambient + uLightColor * diffuse);
         float gloss = vEmissionGloss.a;
-        float spec = pow(max(dot(n, normalize(l + v)), 0.0), mix(12.0, 80.0, gloss)) * gloss;
-        color += uLightColor * spec * 0.55;
+        float specular = pow(max(dot(n, normalize(l + v)), 0.0), mix(12.0, 80.0, gloss)) * gloss;
+        color += uLightColor * specular * 0.55;
         float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * vFlags.x;
         color += mix(vec3(1.0), uFogColor, 0.4) * rim;
     }
