@@ -5,6 +5,7 @@
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrackManager.hpp"
 #include "game/flow/GameContinuation_Manager.hpp"
+#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/Gameend_collectedUnitsCounter.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
@@ -46,7 +47,7 @@ void gameManager_GameSide::awake() {
 void gameManager_GameSide::start() {
     gameStarted = false;
     gameIsPaused = false;
-    // The curtain is looked up among the canvas's children once it exists (a later step).
+    // The scene hands over its curtain (loadingGraphic_Gameside) and the canvas it covers.
     if (!GCC) GCC = getComponent<game_collectablesCounter>();
     if (GameObject* ball = Ball.get()) BallBounceController = ball->getComponent<ballBounceController>();
     if (!BallBounceController) Log::error("gameManager_GameSide: the ball has no ballBounceController");
@@ -241,8 +242,12 @@ void gameManager_GameSide::ReplayGame_Clicked() {
 }
 
 void gameManager_GameSide::activateTransition(std::string_view destination) {
-    // The curtain (loadingGraphic_Gameside->ActivateTransition) sweeps and loads the next scene
-    // once it is built; until then the scene is loaded straight away so leaving always works.
+    // The curtain sweeps across, runs the advert schedule and loads the next scene itself. A
+    // scene without one (a bare test scene) still loads straight away so leaving always works.
+    if (LoadingGraphic_Property_GameSide* curtain = loadingGraphic_Gameside.get()) {
+        curtain->ActivateTransition(destination);
+        return;
+    }
     const char* scene = destination == "toHome" ? homeMenuSceneName : gameSceneName;
     Engine& engine = Engine::current();
     if (!engine.hasScene(scene)) {

@@ -73,11 +73,12 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
              ui::centered({loadingIconSize, loadingIconSize}, {loadingIconGap, loadingIconsY}), ink)
         .gameObject()
         .setActive(false);
-    // The game's ball mid-hop over its shadow, above the title.
+    // The game's ball mid-hop over its shadow, above the title. Not named "Ball": the run finds
+    // its ball by that name, and a lost ball would let the groups and scenery follow this one.
     ui::circle(curtain.transform(), "Shadow",
                ui::centered({shadowWidth, shadowWidth * 0.22f}, {0.f, shadowY}), {0.f, 0.f, 0.f, 0.16f});
-    Image& ball = ui::circle(curtain.transform(), "Ball", ui::centered({ballSize, ballSize}, {0.f, ballY}),
-                             ui::palette::white);
+    Image& ball = ui::circle(curtain.transform(), "Curtain Ball",
+                             ui::centered({ballSize, ballSize}, {0.f, ballY}), ui::palette::white);
     ball.sprite.gradient = GradientDirection::radial;
     ball.sprite.gradientColor = {0.86f, 0.86f, 0.9f, 1.f};
     ui::label(curtain.transform(), "Title", curtainTitle, ui::centered({1000.f, 220.f}, {0.f, titleY}),

@@ -1,24 +1,28 @@
 #include "game/scenes/gameScene.hpp"
 
+#include "game/audio_lang/MusicManager.hpp"
 #include "game/ball/JoyButton.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrackManager.hpp"
 #include "game/ball/swipeController.hpp"
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
+#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/flow/returnToInitChecker.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/templates/alerts.hpp"
 #include "game/scenes/templates/background.hpp"
 #include "game/scenes/templates/boxGroupTemplate.hpp"
+#include "game/scenes/templates/continuation.hpp"
 #include "game/scenes/templates/effects.hpp"
 #include "game/scenes/templates/gameEnd.hpp"
 #include "game/scenes/templates/obstacles.hpp"
 #include "game/scenes/templates/runAudio.hpp"
-#include "game/scenes/templates/continuation.hpp"
 #include "game/scenes/templates/tutorial.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
@@ -345,7 +349,18 @@ void buildGameScene(Scene& scene) {
 
     buildContinuationOffer(canvas, manager, counter);
     buildTutorial(canvas, manager, spawner);
-    buildRunAudio(scene, manager);
+    MenuAudio audio = buildRunAudio(scene, manager);
+
+    // The run opens behind the curtain's reveal and every way out of it (home, replay, a
+    // continue) sweeps it across, which is where the compulsory advert schedule runs.
+    buildAdsPlayer(scene);
+    GameCurtain curtain = buildGameCurtain(scene, &manager);
+    if (curtain.curtain) {
+        curtain.curtain->musicManager = Ref<MusicManager>(audio.music);
+        if (audio.sfx)
+            attachWindowSounds(curtain.curtain->gameObject(), *audio.sfx, SoundId::CurtainSwoosh,
+                               SoundId::CurtainSwoosh);
+    }
 }
 
 } // namespace game

@@ -25,6 +25,7 @@ TEST(RunEffects, TheBallAndTheWindowsSoundOnlyWhileTheGateIsOpen) {
         run.game.store().setInt(keys::Sound_Status, c.soundStatus);
         run.load();
         run.game.step();
+        ASSERT_TRUE(run.revealed()) << c.name; // the pause button is under the curtain until then
         auto& gate = *run.component<Sfx_Manager>("Sfx Manager");
         if (c.closeGateDuringRun) gate.TurnOffSoundEffects();
         ASSERT_TRUE(run.flyTo(0.1f)) << c.name;

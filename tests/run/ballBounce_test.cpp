@@ -39,6 +39,10 @@ TEST(BallBounce, AFlightLastsItsDurationAndEachLandingScoresOne) {
 TEST(BallBounce, AnEarlyPressBendsTheFlightWhileTheBallFliesOn) {
     RunFixture run;
     run.load();
+    // The first flight is nearly over when the curtain has gone: the press comes in the next one.
+    ASSERT_TRUE(run.revealed());
+    ASSERT_TRUE(run.land());
+    const int scoreBefore = run.counter().countedScore;
     ASSERT_TRUE(run.flyTo(0.3f));
     pressLeft(run);
     ASSERT_TRUE(run.track().pointsAreTransitioning());
@@ -50,7 +54,7 @@ TEST(BallBounce, AnEarlyPressBendsTheFlightWhileTheBallFliesOn) {
     }
     ASSERT_TRUE(run.land());
     EXPECT_FLOAT_EQ(run.ball().transform().position().x, leftBoxX);
-    EXPECT_EQ(run.counter().countedScore, 1);
+    EXPECT_EQ(run.counter().countedScore, scoreBefore + 1);
 }
 
 TEST(BallBounce, APressInTheMiddleHoldsTheBallUntilTheBendIsDone) {

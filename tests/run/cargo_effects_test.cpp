@@ -37,6 +37,7 @@ struct BareScene {
 TEST(BallEffects, TheAurasHumPausesWithTheGameAndPlaysAgainOnResume) {
     RunFixture run;
     run.load();
+    ASSERT_TRUE(run.revealed()); // the pause button is under the curtain until then
     ASSERT_TRUE(run.flyTo(0.2f));
     pickUpPowerUp(run);
     platform::AudioSource& hum = *run.ball().instantiatedPowerUpEffectProperty->audioSource;

@@ -3,9 +3,6 @@
 
 #include "game/flow/GameContinuation_Manager.hpp"
 #include "game/flow/LoadingGraphic_Property_GameSide.hpp"
-#include "game/scenes/gameCurtain.hpp"
-#include "game/scenes/gameScene.hpp"
-#include "game/services/AdsPlayer.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <cmath>
@@ -24,20 +21,9 @@ constexpr const char* menuPath = "Canvas/Continuation Menu";
 constexpr const char* payPath = "Canvas/Continuation Menu/Card/Pay To Continue";
 constexpr const char* watchPath = "Canvas/Continuation Menu/Card/Watch Ad To Continue";
 
-// The run scene as the player gets it: with its curtain and the advert wrapper.
-void buildRunWithCurtain(platform::Scene& scene) {
-    buildGameScene(scene);
-    gameManager_GameSide* manager = nullptr;
-    for (platform::GameObject* root : scene.rootObjects())
-        if (root->name() == "Game Manager") manager = root->getComponent<gameManager_GameSide>();
-    buildGameCurtain(scene, manager);
-    buildAdsPlayer(scene);
-}
-
 struct OfferFixture : RunFixture {
     OfferFixture() {
-        game.engine().registerScene("GameScene", buildRunWithCurtain);
-        load();
+        load();                // the run scene as the player gets it: with its curtain and the advert wrapper
         game.stepSeconds(1.f); // the opening reveal
     }
 

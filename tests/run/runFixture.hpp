@@ -28,6 +28,16 @@ struct RunFixture {
     }
 
     void load() { game.loadScene("GameScene"); }
+    // The run opens behind the curtain's reveal: it covers the screen and takes every touch until
+    // it has slid away and hidden its canvas. The run itself has already begun behind it.
+    bool revealed() {
+        return game.stepUntil(
+            [&] {
+                const platform::GameObject* curtain = manager().loadingScreenCanvas.get();
+                return !curtain || !curtain->activeSelf();
+            },
+            5.f);
+    }
     // The spawner lays its groups in the first frame; they choose their layouts in the second.
     void startGroups() { game.step(2); }
 

@@ -1,6 +1,7 @@
 // The run manager as the player meets it: the pause and its 3-2-1 countdown, losing the
 // foreground, the end of a run and its bookkeeping, and the world reset.
 
+#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -16,6 +17,7 @@ namespace {
 TEST(RunManager, ResumeCountsThreeTwoOneOverAboutTwoAndAHalfSecondsWithTheWorldStill) {
     RunFixture run;
     run.load();
+    ASSERT_TRUE(run.revealed()); // the pause button is under the curtain until then
     ASSERT_TRUE(run.flyTo(0.3f));
     ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
     EXPECT_TRUE(gameManager_GameSide::gameIsPaused);
@@ -45,6 +47,7 @@ TEST(RunManager, ResumeCountsThreeTwoOneOverAboutTwoAndAHalfSecondsWithTheWorldS
 TEST(RunManager, APauseDuringTheCountdownKeepsTheGameFrozenUntilAFreshCountdownEnds) {
     RunFixture run;
     run.load();
+    ASSERT_TRUE(run.revealed()); // the pause button is under the curtain until then
     run.game.step(5);
     ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
     ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
@@ -154,6 +157,13 @@ TEST(RunManager, ReplayStartsAFreshRun) {
     run.manager().FinishedCountdown_ContinuationOption();
     run.game.step();
     ASSERT_TRUE(run.game.tap("Canvas/Game End Menu/Replay"));
+    // The curtain sweeps over the run first; the new run scene opens with its curtain's reveal.
+    ASSERT_TRUE(run.game.stepUntil(
+        [&] {
+            const auto* curtain = run.manager().loadingGraphic_Gameside.get();
+            return curtain && curtain->isToGamePlay == LoadingGraphic_Property_GameSide::reveal;
+        },
+        3.f));
     run.game.step();
     EXPECT_EQ(run.counter().countedScore, 0);
     EXPECT_TRUE(run.manager().gameStarted);

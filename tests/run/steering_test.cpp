@@ -28,6 +28,10 @@ TEST(Steering, TheControlTypeShowsEitherTheButtonsOrTheSwipeSensor) {
 TEST(Steering, AHeldButtonSteersOnceAtThePressAndDipsItsImage) {
     RunFixture run;
     run.load();
+    // The buttons are under the curtain until it has gone, late in the first flight: the press
+    // comes early in the next one.
+    ASSERT_TRUE(run.revealed());
+    ASSERT_TRUE(run.land());
     ASSERT_TRUE(run.flyTo(0.1f));
     GameObject& button = *run.game.find("Canvas/HUD/Left Button");
     auto& joy = *button.getComponent<JoyButton>();

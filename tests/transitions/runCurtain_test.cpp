@@ -199,10 +199,14 @@ TEST(RunCurtain, EverySweepPlaysTheCurtainSoundAndOnlyTheContinueKeepsTheMusicUp
         curtain.musicManager = platform::Ref<MusicManager>(music);
         auto& gate = platform::createGameObject("Sfx").addComponent<Sfx_Manager>();
         gate.soundIsAllowed = true;
-        auto& swooshSource = curtain.gameObject().addComponent<platform::AudioSource>();
-        auto& sounds = curtain.gameObject().addComponent<Window_Sfx_property>();
-        sounds.audioplayer = platform::Ref<platform::AudioSource>(swooshSource);
-        sounds.OpeningSound = SoundLibrary::get(SoundId::CurtainSwoosh);
+        // The scene gives the curtain its swoosh; the open gate here makes it heard whatever the
+        // stored sound setting.
+        auto* scenesSounds = curtain.gameObject().getComponent<Window_Sfx_property>();
+        ASSERT_NE(scenesSounds, nullptr);
+        Window_Sfx_property& sounds = *scenesSounds;
+        EXPECT_EQ(sounds.OpeningSound, SoundLibrary::get(SoundId::CurtainSwoosh));
+        ASSERT_TRUE(sounds.audioplayer);
+        platform::AudioSource& swooshSource = *sounds.audioplayer;
         sounds.sfx_manager = platform::Ref<Sfx_Manager>(gate);
 
         f.activate(c.gameState);
