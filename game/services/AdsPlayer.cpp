@@ -9,27 +9,14 @@ AdsPlayer::AdsPlayer()
     : gameId(Settings::active().get("adverts_game_id")),
       adTestMode(Settings::active().getFlag("adverts_test_mode")) {}
 
-AdsPlayer* AdsPlayer::instance() {
-    return live_.get();
-}
-
 void AdsPlayer::awake() {
-    AdsPlayer* existing = live_.get();
-    if (existing && existing != this) {
-        // Hidden at once so that lookups made before the end of the frame find only the live one.
-        gameObject().setActive(false);
-        destroy(gameObject());
-        return;
-    }
-    live_ = Ref<AdsPlayer>(*this);
-    dontDestroyOnLoad(gameObject());
+    if (!claimSingleton(*this)) return;
     Services::adverts().initialise(gameId, adTestMode, this);
 }
 
 void AdsPlayer::onDestroy() {
-    if (live_.get() != this) return;
+    if (!isKeptSingleton(*this)) return;
     Services::adverts().removeListener(this);
-    live_.reset();
 }
 
 bool AdsPlayer::rewardAdIsReady() const {

@@ -7,6 +7,7 @@
 
 #include "game/flow/adsEndStatus.hpp"
 #include "game/prelude.hpp"
+#include "game/services/keptSingleton.hpp"
 #include "platform/core/core.hpp"
 #include "platform/services/adverts.hpp"
 
@@ -15,7 +16,7 @@
 
 namespace game {
 
-class AdsPlayer : public Component, public AdvertsListener {
+class AdsPlayer : public Component, public AdvertsListener, public KeptSingleton<AdsPlayer> {
   public:
     // The game identifier and test mode come from the settings ("adverts_game_id",
     // "adverts_test_mode"): no identifier is written into the code.
@@ -28,7 +29,6 @@ class AdsPlayer : public Component, public AdvertsListener {
     adsEndStatus adsResult = adsEndStatus::Undefined;
 
     // The live wrapper, or null when no scene has created one yet.
-    static AdsPlayer* instance();
 
     bool rewardAdIsReady() const;
     bool instatitialAdIsReady() const;
@@ -45,7 +45,6 @@ class AdsPlayer : public Component, public AdvertsListener {
     void onAdvertFinished(std::string_view placement, AdvertResult result) override;
 
   private:
-    static inline Ref<AdsPlayer> live_;
 };
 
 } // namespace game

@@ -5,28 +5,14 @@
 
 namespace game {
 
-RemoteSettingsManager* RemoteSettingsManager::instance() {
-    for (RemoteSettingsManager* manager : findObjectsOfType<RemoteSettingsManager>())
-        if (!manager->duplicate_) return manager;
-    return nullptr;
-}
-
 void RemoteSettingsManager::awake() {
-    for (RemoteSettingsManager* other : findObjectsOfType<RemoteSettingsManager>())
-        if (other != this && !other->duplicate_) {
-            // The process already has its manager; hidden at once so nothing finds this copy.
-            duplicate_ = true;
-            gameObject().setActive(false);
-            destroy(gameObject());
-            return;
-        }
-    dontDestroyOnLoad(gameObject());
+    if (!claimSingleton(*this)) return;
     currentGameVersion = std::string(Application::version());
     gameVersionFromCloud = currentGameVersion;
 }
 
 void RemoteSettingsManager::start() {
-    if (duplicate_) return;
+    if (!isKeptSingleton(*this)) return;
     Log::info("Initiating remote settings...");
     platform::RemoteSettings& service = Services::remoteSettings();
     service.valuesUpdated().add(this, &RemoteSettingsManager::HandleRemoteUpdate);

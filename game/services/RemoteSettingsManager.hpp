@@ -5,6 +5,7 @@
 // whenever a fetch has finished, and says whether a delivery has happened yet.
 
 #include "game/prelude.hpp"
+#include "game/services/keptSingleton.hpp"
 #include "platform/core/core.hpp"
 
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace game {
 
-class RemoteSettingsManager : public Component {
+class RemoteSettingsManager : public Component, public KeptSingleton<RemoteSettingsManager> {
   public:
     static constexpr std::string_view publishedGameVersionKey = "publishedGameVersion";
 
@@ -21,19 +22,13 @@ class RemoteSettingsManager : public Component {
     std::string gameVersionFromCloud;
     std::string currentGameVersion;
 
-    // The live, kept manager (not a copy about to remove itself); null when there is none.
-    static RemoteSettingsManager* instance();
-
     void awake() override;
     void start() override;
     void onDestroy() override;
 
     void HandleRemoteUpdate();
 
-    bool isDuplicate() const { return duplicate_; }
-
   private:
-    bool duplicate_ = false;
     // The service the handler went to, so it is taken off that one and no other.
     const void* subscribedTo_ = nullptr;
 };

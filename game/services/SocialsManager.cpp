@@ -11,23 +11,8 @@
 
 namespace game {
 
-SocialsManager* SocialsManager::instance() {
-    for (SocialsManager* manager : findObjectsOfType<SocialsManager>())
-        if (!manager->duplicate_) return manager;
-    return nullptr;
-}
-
 void SocialsManager::awake() {
-    for (SocialsManager* other : findObjectsOfType<SocialsManager>())
-        if (other != this && !other->duplicate_) {
-            // The process already has its manager (this copy came with a scene loaded again).
-            // Hidden at once so no lookup or start ever finds it before it is gone.
-            duplicate_ = true;
-            gameObject().setActive(false);
-            destroy(gameObject());
-            return;
-        }
-    dontDestroyOnLoad(gameObject());
+    if (!claimSingleton(*this)) return;
     isConnected = Services::gamesService().isSignedIn();
     giveTheServiceItsTitles();
 }
@@ -47,7 +32,7 @@ void SocialsManager::giveTheServiceItsTitles() const {
 }
 
 void SocialsManager::start() {
-    if (duplicate_) return;
+    if (!isKeptSingleton(*this)) return;
     playerHasLoggedInOnce = Store::active().getInt(keys::playerHasLoggedInOnce);
     if (playerHasLoggedInOnce == 1 && !isConnected)
         signInToSocials();

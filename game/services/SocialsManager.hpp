@@ -7,6 +7,7 @@
 // signInAttempted is false only while a sign-in is under way: the home section waits on it.
 
 #include "game/prelude.hpp"
+#include "game/services/keptSingleton.hpp"
 #include "platform/core/core.hpp"
 
 #include <map>
@@ -14,7 +15,7 @@
 
 namespace game {
 
-class SocialsManager : public Component {
+class SocialsManager : public Component, public KeptSingleton<SocialsManager> {
   public:
     int playerHasLoggedInOnce = 0;
     bool signInAttempted = false;
@@ -25,9 +26,6 @@ class SocialsManager : public Component {
     // (the service knows only the identifiers). Only a service that draws its screens itself uses them.
     std::map<std::string, std::string, std::less<>> screenTitles;
 
-    // The live, kept manager (not a copy about to remove itself); null when there is none.
-    static SocialsManager* instance();
-
     void awake() override;
     void start() override;
 
@@ -37,12 +35,8 @@ class SocialsManager : public Component {
     void viewLeaderboard();
     void viewAchievementsBoard();
 
-    bool isDuplicate() const { return duplicate_; }
-
   private:
     void giveTheServiceItsTitles() const;
-
-    bool duplicate_ = false;
 };
 
 } // namespace game
