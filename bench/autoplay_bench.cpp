@@ -2,6 +2,7 @@
 // and one frame of a running "GameScene" in the steady state of a flight, with its heap
 // allocations counted (target: none; the frame that lays the next group is counted apart).
 
+#include "bench/support/allocationCounter.hpp"
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/flow/savedState.hpp"
@@ -23,22 +24,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Out of line, so the optimiser never pairs an inlined free() with this new (GCC 12 warns).
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::allocations;
 
 namespace {
 

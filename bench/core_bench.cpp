@@ -1,6 +1,7 @@
 // Cost of the engine core's frame and of resolving a Ref. Targets: one frame with 1,000 active
 // objects updating and 100 waiting routines under 50 µs; a Ref resolution a few ns.
 
+#include "bench/support/allocationCounter.hpp"
 #include "platform/core/core.hpp"
 
 #include <atomic>
@@ -9,23 +10,7 @@
 #include <new>
 #include <vector>
 
-// Counts heap allocations, so the frame benchmark can show that a steady frame makes none.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Out of line, so the optimiser never pairs an inlined free() with this new (GCC 12 warns).
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::allocations;
 
 using namespace platform;
 

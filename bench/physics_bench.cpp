@@ -3,6 +3,7 @@
 // and the ball (a sphere on a kinematic body) flying over them. Target: one step under 20 us,
 // with no heap allocation once warm (reported as allocs/step). A landing ray cast is measured too.
 
+#include "bench/support/allocationCounter.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/boxCollider.hpp"
 #include "platform/physics/layerMask.hpp"
@@ -17,27 +18,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-// Counting replacements of the global allocator. They pair malloc with free, which GCC cannot see
-// through the replacement and would report as a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::allocations;
 
 namespace {
 

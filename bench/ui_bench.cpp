@@ -3,6 +3,7 @@
 // step does every frame; and the draw-list output of the same tree. Target: layout + hit test
 // under 20 us a frame, with no heap allocation once warm (reported as allocs/frame).
 
+#include "bench/support/allocationCounter.hpp"
 #include "platform/core/core.hpp"
 #include "platform/render/drawList.hpp"
 #include "platform/ui/button.hpp"
@@ -19,27 +20,7 @@
 #include <new>
 #include <string>
 
-// The counting operator new below hands out malloc'd memory that the matching delete frees;
-// GCC's new/delete pairing check cannot see through the replacement and flags every delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::allocations;
 
 namespace {
 
