@@ -94,8 +94,9 @@ void buildHomeMenuScene(Scene& scene) {
     settingsButton.settingsWindow = Ref<GameObject>(settings.window);
     panel.settingsButton->onClick.add(&settingsButton,
                                       &main_button_settings_click_hanlder::OpenSettings_Clicked);
-    for (Button* button : {panel.skinShopButton, panel.worldShopButton, panel.settingsButton,
-                           panel.tutorialButton, panel.rateButton, panel.eraseButton})
+    for (Button* button :
+         {panel.skinShopButton, panel.worldShopButton, panel.settingsButton, panel.tutorialButton,
+          panel.rateButton, panel.eraseButton, panel.firstSocialButton, panel.secondSocialButton})
         button->onClick.add(&sfx, &Sfx_Manager::PlayButtonSfx_Type1);
     panel.playButton->onClick.add(&sfx, &Sfx_Manager::PlayButtonSfx_Type3);
 

@@ -143,5 +143,30 @@ TEST(HomeMenu, EraseDialogCancelsOrErasesAndReturnsToStartUp) {
     EXPECT_EQ(home.game.store().getInt(keys::Highscore), 0) << "start-up wrote the first-run values again";
 }
 
+TEST(HomeMenu, TheRateAndSocialButtonsOpenTheirLinksFromSettings) {
+    struct Case {
+        const char* button;
+        const char* setting;
+        const char* url;
+    };
+    for (const Case& c :
+         {Case{"Rate Button", "store_page_url", "https://example.org/store/hopline"},
+          Case{"Social Page 1 Button", "social_page_1_url", "https://example.org/social/one"},
+          Case{"Social Page 2 Button", "social_page_2_url", "https://example.org/social/two"}}) {
+        SCOPED_TRACE(c.button);
+        std::vector<std::string> opened;
+        platform::Application::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+        HomeFixture home;
+        for (const char* key : {"store_page_url", "social_page_1_url", "social_page_2_url"})
+            home.game.setSetting(key, std::string("https://example.org/unused/") + key);
+        home.game.setSetting(c.setting, c.url);
+        home.visit();
+        ASSERT_TRUE(home.game.tap(std::string("Canvas/Home Panel/") + c.button));
+        EXPECT_EQ(opened, std::vector<std::string>{c.url});
+        EXPECT_TRUE(gameManager::allowedToQuit) << "a link opens no window of the menu";
+        platform::Application::setUrlOpener(nullptr);
+    }
+}
+
 } // namespace
 } // namespace hometest

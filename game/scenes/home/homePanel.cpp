@@ -52,6 +52,13 @@ constexpr glm::vec2 controlsPosition{0.f, 640.f};
 constexpr float rowY = 470.f;
 constexpr float rowDiameter = 140.f;
 constexpr float rowGap = 28.f;
+// The social pages: two round buttons in the top left corner, level with the wallet badge in the
+// top right and clear above the title.
+constexpr glm::vec2 socialPosition{30.f, -40.f}; // the first button's top left corner
+constexpr float socialDiameter = 120.f;
+constexpr float socialGap = 24.f;
+constexpr uint32_t firstSocialIcon = 0xf164;  // thumbs up
+constexpr uint32_t secondSocialIcon = 0xf030; // camera
 constexpr glm::vec4 rankColour{0.55f, 0.35f, 0.85f, 1.f};
 constexpr glm::vec4 signalColour{1.f, 0.8f, 0.22f, 1.f};
 constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};
@@ -206,6 +213,16 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     buttons[3]->onClick.add(&manager, &gameManager::PlayTutorialAgain);
     buttons[4]->onClick.add(&manager, &gameManager::RateGame_clicked);
     buttons[5]->onClick.add(&manager, &gameManager::EraseGame_clicked);
+
+    Button& firstSocial = roundButton(face, "Social Page 1 Button", firstSocialIcon, socialDiameter,
+                                      {0.f, 1.f}, socialPosition, palette::secondary);
+    Button& secondSocial =
+        roundButton(face, "Social Page 2 Button", secondSocialIcon, socialDiameter, {0.f, 1.f},
+                    socialPosition + glm::vec2(socialDiameter + socialGap, 0.f), palette::primary);
+    firstSocial.onClick.add(&manager, &gameManager::facebookpage_clicked);
+    secondSocial.onClick.add(&manager, &gameManager::instagramPage_clicked);
+    panelParts.firstSocialButton = &firstSocial;
+    panelParts.secondSocialButton = &secondSocial;
 
     manager.HighScoreDisplayer = Ref<Text>(score);
     manager.RankDisplayer = Ref<Text>(rank);

@@ -1,7 +1,7 @@
 #pragma once
 // The home menu's own face: the title, the best score and rank card with its two signals, the
-// showcase's place, the big PLAY button, the control-type choice and the row of round buttons;
-// and the erase-data dialog.
+// showcase's place, the big PLAY button, the control-type choice, the row of round buttons and the
+// two social-page buttons in the top left corner; and the erase-data dialog.
 
 #include "game/scenes/uiKit.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -26,6 +26,9 @@ struct HomePanel {
     platform::Button* tutorialButton = nullptr;
     platform::Button* rateButton = nullptr;
     platform::Button* eraseButton = nullptr;
+    // Top left, across from the wallet: the maker's two social pages.
+    platform::Button* firstSocialButton = nullptr;
+    platform::Button* secondSocialButton = nullptr;
 };
 
 // Fills `canvas` and wires the controls that are the controller's to `manager` (and the
