@@ -1,5 +1,6 @@
 #include "game/flow/gameManager.hpp"
 
+#include "game/audio_lang/Text_property.hpp"
 #include "game/audio_lang/Window_Sfx_property.hpp"
 #include "game/flow/LoadingGraphic_Property.hpp"
 #include "game/flow/savedState.hpp"
@@ -77,7 +78,12 @@ void gameManager::updateRank(int highscore) {
     // display stays as it is rather than reading outside the names.
     if (j == rankingsScores.size() || j == 0 || j - 1 >= rankingsNames.size()) return;
     const std::string& name = rankingsNames[j - 1];
-    if (Text* display = RankDisplayer.get()) display->text = name;
+    if (Text* display = RankDisplayer.get()) {
+        display->text = name;
+        if (j - 1 < rankingsTextKeys.size())
+            if (auto* property = display->getComponent<Text_property>())
+                property->TextKey = rankingsTextKeys[j - 1];
+    }
     Store& store = Store::active();
     if (store.getString(keys::Last_Rank) == name) return;
     store.setString(keys::Last_Rank, name);

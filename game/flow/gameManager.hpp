@@ -29,7 +29,10 @@ class gameManager : public Component {
     Ref<Dropdown> ControlTypeDropDown;
     Ref<GameObject> RankIncreaseSignalGraphic;
     Ref<GameObject> highscorePassedSignalGraphic;
-    std::vector<std::string> rankingsNames;
+    std::vector<std::string> rankingsNames; // what "Last_Rank" saves: the same in every language
+    // The names' keys in the language resource: the rank display takes its rank's key, so the
+    // scene's text manager shows the name in the chosen language. Empty: the names are shown.
+    std::vector<std::string> rankingsTextKeys;
     std::vector<float> rankingsScores; // ascending
     Ref<GameObject> gameUpdateAlertBox;
     Ref<RemoteSettingsManager> remoteSettingsMgr; // the process-wide one, if any

@@ -46,7 +46,7 @@ Routine alertManager::startSequence() {
     currentRankID = std::max(0, checkNewRankID(game_collectablesCounter::highScore()));
     co_await waitForSeconds(startingAlertDelay);
     if (TutorialManager::TutorialModeActive)
-        showAlertText("Tutorial");
+        showAlertText(tutorialStartText);
     else if (!startingDistractionTexts.empty())
         showAlertText(startingDistractionTexts[static_cast<size_t>(
             Random::range(0, static_cast<int>(startingDistractionTexts.size())))]);

@@ -26,7 +26,8 @@ class alertManager : public Component {
     Ref<Text> textBox;
     float threshholdForDistraction = 0.f; // kept with the scene data; no rule reads it
     std::string HighScorePassedText;
-    std::string speedIncreasedText; // kept with the scene data; the speed-up shows no alert
+    std::string speedIncreasedText;             // kept with the scene data; the speed-up shows no alert
+    std::string tutorialStartText = "Tutorial"; // the starting message of a tutorial run
     std::string tutorialCompleteText;
     Ref<Sfx_Manager> sfxManager;
     std::vector<std::string> startingDistractionTexts;

@@ -1,6 +1,7 @@
 #include "game/scenes/gameScene.hpp"
 
 #include "game/audio_lang/MusicManager.hpp"
+#include "game/audio_lang/savedLanguageText.hpp"
 #include "game/ball/JoyButton.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrackManager.hpp"
@@ -107,12 +108,12 @@ Image& panelImage(GameObject& o, Color colour, float cornerRadius) {
 }
 
 Button& textButton(Scene& scene, const char* name, Transform& parent, glm::vec2 position,
-                   const char* caption) {
+                   std::string caption) {
     GameObject& o = uiObject(scene, name, parent, {0.5f, 0.5f}, position, {520.f, 160.f});
     panelImage(o, {1.f, 0.55f, 0.35f, 1.f}, 40.f);
     auto& button = o.addComponent<Button>();
-    Text& text =
-        label(scene, "Label", o.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 160.f}, caption, 64.f);
+    Text& text = label(scene, "Label", o.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 160.f},
+                       std::move(caption), 64.f);
     text.color = {1.f, 1.f, 1.f, 1.f};
     return button;
 }
@@ -305,8 +306,9 @@ void buildGameScene(Scene& scene) {
     swipeObject.transform().anchorMax = {1.f, 1.f};
     auto& swipe = swipeObject.addComponent<swipeController>();
     swipe.minimumSwipingDistance = swipeDistanceOfScreenWidth * static_cast<float>(Input::screenSize().x);
-    Text& hint = label(scene, "Swipe Hint", swipeObject.transform(), {0.5f, 0.f}, {0.f, 480.f},
-                       {1000.f, 120.f}, "Swipe left or right to steer", labelFontSize);
+    Text& hint =
+        label(scene, "Swipe Hint", swipeObject.transform(), {0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f},
+              savedLanguageText("run.swipeHint", "Swipe left or right to steer"), labelFontSize);
     swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
     ball.SwipeSensor = Ref<swipeController>(swipe);
 
@@ -316,21 +318,23 @@ void buildGameScene(Scene& scene) {
 
     GameObject& pauseMenu = uiObject(scene, "Pause Menu", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
     panelImage(pauseMenu, {1.f, 1.f, 1.f, 0.92f}, 60.f);
-    label(scene, "Title", pauseMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f}, "Paused", 100.f)
+    label(scene, "Title", pauseMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f},
+          savedLanguageText("run.paused", "Paused"), 100.f)
         .color = {0.35f, 0.2f, 0.25f, 1.f};
-    textButton(scene, "Resume", pauseMenu.transform(), {0.f, 20.f}, "Resume")
+    textButton(scene, "Resume", pauseMenu.transform(), {0.f, 20.f}, savedLanguageText("run.resume", "Resume"))
         .onClick.add(&manager, &gameManager_GameSide::ResumeGame_Clicked);
-    textButton(scene, "Home", pauseMenu.transform(), {0.f, -200.f}, "Home")
+    textButton(scene, "Home", pauseMenu.transform(), {0.f, -200.f}, savedLanguageText("run.home", "Home"))
         .onClick.add(&manager, &gameManager_GameSide::EndGame_Clicked);
     manager.PauseMenu = Ref<GameObject>(pauseMenu);
 
     GameObject& endMenu = uiObject(scene, "Game End Menu", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
     panelImage(endMenu, {1.f, 1.f, 1.f, 0.92f}, 60.f);
-    label(scene, "Title", endMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f}, "Game Over", 100.f)
+    label(scene, "Title", endMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f},
+          savedLanguageText("run.gameOver", "Game Over"), 100.f)
         .color = {0.35f, 0.2f, 0.25f, 1.f};
-    textButton(scene, "Replay", endMenu.transform(), {0.f, 20.f}, "Replay")
+    textButton(scene, "Replay", endMenu.transform(), {0.f, 20.f}, savedLanguageText("run.replay", "Replay"))
         .onClick.add(&manager, &gameManager_GameSide::ReplayGame_Clicked);
-    textButton(scene, "Home", endMenu.transform(), {0.f, -200.f}, "Home")
+    textButton(scene, "Home", endMenu.transform(), {0.f, -200.f}, savedLanguageText("run.home", "Home"))
         .onClick.add(&manager, &gameManager_GameSide::EndGame_Clicked);
     manager.GameEndMenu = Ref<GameObject>(endMenu);
     addGameEndSummary(endMenu, manager);
@@ -338,11 +342,12 @@ void buildGameScene(Scene& scene) {
     GameObject& rating = uiObject(scene, "Rating Dialog", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
     panelImage(rating, {1.f, 0.97f, 0.93f, 1.f}, 60.f);
     label(scene, "Title", rating.transform(), {0.5f, 1.f}, {0.f, -150.f}, {820.f, 200.f},
-          "New best! Enjoying Hopline?", 70.f)
+          savedLanguageText("run.ratingQuestion", "New best! Enjoying Hopline?"), 70.f)
         .color = {0.35f, 0.2f, 0.25f, 1.f};
-    textButton(scene, "Rate", rating.transform(), {0.f, -60.f}, "Rate it")
+    textButton(scene, "Rate", rating.transform(), {0.f, -60.f}, savedLanguageText("run.rate", "Rate it"))
         .onClick.add(&manager, &gameManager_GameSide::RateGame);
-    textButton(scene, "Not Now", rating.transform(), {0.f, -260.f}, "Not now")
+    textButton(scene, "Not Now", rating.transform(), {0.f, -260.f},
+               savedLanguageText("run.notNow", "Not now"))
         .onClick.add(&manager, &gameManager_GameSide::CancelRating);
     rating.setActive(false);
     manager.RatingDialogBox = Ref<GameObject>(rating);

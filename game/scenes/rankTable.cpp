@@ -1,5 +1,7 @@
 #include "game/scenes/rankTable.hpp"
 
+#include "game/audio_lang/savedLanguageText.hpp"
+
 namespace game::ranks {
 
 std::vector<std::string> names() {
@@ -7,6 +9,22 @@ std::vector<std::string> names() {
     out.reserve(table.size());
     for (const Rank& rank : table)
         out.emplace_back(rank.name);
+    return out;
+}
+
+std::vector<std::string> textKeys() {
+    std::vector<std::string> out;
+    out.reserve(table.size());
+    for (const Rank& rank : table)
+        out.emplace_back(rank.textKey);
+    return out;
+}
+
+std::vector<std::string> namesInSavedLanguage() {
+    std::vector<std::string> out;
+    out.reserve(table.size());
+    for (const Rank& rank : table)
+        out.push_back(savedLanguageText(rank.textKey, rank.name));
     return out;
 }
 

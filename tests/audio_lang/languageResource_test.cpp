@@ -3,14 +3,18 @@
 
 #include "game/audio_lang/gameResources.hpp"
 #include "game/audio_lang/xmlReader.hpp"
+#include "game/progress/alertManager.hpp"
+#include "game/scenes/rankTable.hpp"
 #include "platform/render/font.hpp"
 #include "platform/ui/canvas.hpp"
 #include "tests/audio_lang/audioLangScene.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace audiolangtest;
 
@@ -134,6 +138,22 @@ TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
     }
 }
 
+// Where the English text fits the label, `translation` fits too: no line runs off the label, and
+// wrapped text stays within the label's height.
+void expectFitsWhereTheEnglishDoes(platform::Font& font, const Text& label, const std::string& english,
+                                   const std::string& translation, const std::string& what) {
+    const glm::vec2 box = rectSize(label.transform());
+    const auto measure = [&](const std::string& text) {
+        return font.measure(text, label.fontSize, label.face, label.wrap ? box.x : 0.f);
+    };
+    const glm::vec2 room = glm::max(box, measure(english)) + glm::vec2(0.5f);
+    const glm::vec2 size = measure(translation);
+    EXPECT_LE(size.x, room.x) << what << " runs off its label: \"" << translation << "\" in " << box.x << "x"
+                              << box.y << " at " << label.fontSize;
+    EXPECT_LE(size.y, room.y) << what << " wraps past its label: \"" << translation << "\" in " << box.x
+                              << "x" << box.y << " at " << label.fontSize;
+}
+
 // Where the English text fits its label, every translation fits too: no line runs off its label,
 // and wrapped text stays within the label's height.
 TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
@@ -152,21 +172,96 @@ TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
         const Text* label = labelRef.get();
         ASSERT_NE(label, nullptr);
         const std::string& key = label->getComponent<Text_property>()->TextKey;
-        const glm::vec2 box = rectSize(label->transform());
-        const auto measure = [&](const std::string& text) {
-            return font.measure(text, label->fontSize, label->face, label->wrap ? box.x : 0.f);
-        };
-        const glm::vec2 english = measure(texts.at("English").at(key));
-        const glm::vec2 room = glm::max(box, english) + glm::vec2(0.5f);
-        for (const auto& [language, entries] : texts) {
-            const glm::vec2 size = measure(entries.at(key));
-            EXPECT_LE(size.x, room.x)
-                << language << " " << key << " runs off its label: \"" << entries.at(key) << "\" in " << box.x
-                << "x" << box.y << " at " << label->fontSize;
-            EXPECT_LE(size.y, room.y)
-                << language << " " << key << " wraps past its label: \"" << entries.at(key) << "\" in "
-                << box.x << "x" << box.y << " at " << label->fontSize;
+        for (const auto& [language, entries] : texts)
+            expectFitsWhereTheEnglishDoes(font, *label, texts.at("English").at(key), entries.at(key),
+                                          language + " " + key);
+    }
+}
+
+// The rank display takes every rank's key in turn, not only the one it was built with (the run's
+// alert shows them too: checked with the run's texts).
+TEST(LanguageResource, EveryRankNameFitsTheHomeRankPanel) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    const auto texts = shippedTexts();
+    testsupport::TestGame game;
+    writeFirstRunValues(game.store());
+    game.loadScene("HomeMenuScene");
+    const Text& rank = *game.find("Canvas/Home Panel/Score Card/Rank Panel/Rank")->getComponent<Text>();
+    for (const ranks::Rank& entry : ranks::table)
+        for (const auto& [language, entries] : texts)
+            expectFitsWhereTheEnglishDoes(font, rank, std::string(entry.name),
+                                          entries.at(std::string(entry.textKey)),
+                                          language + " " + std::string(entry.textKey) + " (home)");
+}
+
+// The run is built in the saved language: its menus, its offer, the tutorial's cards and the
+// alerts speak it, and every text fits where the English does.
+TEST(LanguageResource, TheRunSpeaksTheSavedLanguageAndItsTextsFit) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    const auto texts = shippedTexts();
+    const std::pair<const char*, const char*> labels[] = {
+        {"Canvas/Swipe Sensor/Swipe Hint", "run.swipeHint"},
+        {"Canvas/Pause Menu/Title", "run.paused"},
+        {"Canvas/Pause Menu/Resume/Label", "run.resume"},
+        {"Canvas/Pause Menu/Home/Label", "run.home"},
+        {"Canvas/Game End Menu/Title", "run.gameOver"},
+        {"Canvas/Game End Menu/Replay/Label", "run.replay"},
+        {"Canvas/Game End Menu/Home/Label", "run.home"},
+        {"Canvas/Rating Dialog/Title", "run.ratingQuestion"},
+        {"Canvas/Rating Dialog/Rate/Label", "run.rate"},
+        {"Canvas/Rating Dialog/Not Now/Label", "run.notNow"},
+        {"Canvas/Continuation Menu/Card/Title", "run.continue"},
+        {"Canvas/Continuation Menu/Card/Watch Ad To Continue/Caption", "run.watch"},
+        {"Canvas/Tutorial Menu/Main Panel/Lesson Right/Title", "tutorial.rightTitle"},
+        {"Canvas/Tutorial Menu/Main Panel/Lesson Right/Body", "tutorial.rightBody"},
+        {"Canvas/Tutorial Menu/Main Panel/Lesson Right/Close/Label", "tutorial.gotIt"},
+        {"Canvas/Tutorial Menu/Main Panel/Lesson Left/Title", "tutorial.leftTitle"},
+        {"Canvas/Tutorial Menu/Main Panel/Lesson Left/Body", "tutorial.leftBody"},
+        {"Canvas/Tutorial Menu/Main Panel/Lesson Left/Close/Label", "tutorial.gotIt"},
+        {"Canvas/Tutorial Menu/Main Panel/Final Info/Title", "tutorial.finalTitle"},
+        {"Canvas/Tutorial Menu/Main Panel/Final Info/Body", "tutorial.finalBody"},
+        {"Canvas/Tutorial Menu/Main Panel/Final Info/Close/Label", "tutorial.play"},
+    };
+    for (const std::string& language : settingsLanguages()) {
+        SCOPED_TRACE(language);
+        const auto& entries = texts.at(language);
+        const auto& english = texts.at("English");
+        testsupport::TestGame game;
+        writeFirstRunValues(game.store());
+        game.store().setString(keys::current_language, language);
+        game.loadScene("GameScene");
+        for (const auto& [path, key] : labels) {
+            const platform::GameObject* object = game.find(path);
+            ASSERT_NE(object, nullptr) << path;
+            const Text& label = *object->getComponent<Text>();
+            EXPECT_EQ(label.text, entries.at(key)) << path;
+            expectFitsWhereTheEnglishDoes(font, label, english.at(key), entries.at(key),
+                                          language + " " + key);
         }
+
+        const alertManager& alerts = *game.engine().findObjectOfType<alertManager>();
+        const Text& alertText = *game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<Text>();
+        std::vector<std::pair<std::string, std::string>> alertTexts{
+            {alerts.HighScorePassedText, "run.newBest"},
+            {alerts.tutorialStartText, "run.tutorialStart"},
+            {alerts.tutorialCompleteText, "run.tutorialComplete"}};
+        for (size_t i = 0; i < alerts.startingDistractionTexts.size(); ++i)
+            alertTexts.emplace_back(
+                alerts.startingDistractionTexts[i],
+                std::array{"run.startHop", "run.startGo", "run.startEyes", "run.startSharp"}.at(i));
+        ASSERT_EQ(alerts.rankingsNames.size(), ranks::table.size());
+        for (size_t i = 0; i < ranks::table.size(); ++i)
+            alertTexts.emplace_back(alerts.rankingsNames[i], std::string(ranks::table[i].textKey));
+        for (const auto& [shown, key] : alertTexts) {
+            EXPECT_EQ(shown, entries.at(key)) << key;
+            expectFitsWhereTheEnglishDoes(font, alertText, english.at(key), shown,
+                                          language + " " + key + " (alert)");
+        }
+        EXPECT_FALSE(game.logged(LogLevel::error, "The specified string does not exist")) << language;
     }
 }
 

@@ -1,8 +1,11 @@
 // The home controller on the home menu's own panel: best score and rank, the two signals, the
 // control-type choice, play, tutorial again, erase data and the back key.
 
+#include "game/audio_lang/All_ui_texts_manager.hpp"
+#include "game/audio_lang/Lang.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "tests/audio_lang/langFixture.hpp"
 #include "tests/home/homeFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -165,6 +168,37 @@ TEST(HomeMenu, TheRateAndSocialButtonsOpenTheirLinksFromSettings) {
         EXPECT_EQ(opened, std::vector<std::string>{c.url});
         EXPECT_TRUE(gameManager::allowedToQuit) << "a link opens no window of the menu";
         platform::Application::setUrlOpener(nullptr);
+    }
+}
+
+// The rank is saved by its identity, the same in every language: a save made in English (or before
+// the names were translated) keeps its rank in any language, and the name shows translated.
+TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    for (const char* language : {"English", "Spanish", "French", "German", "Portuguese", "Russian"}) {
+        SCOPED_TRACE(language);
+        testsupport::TestGame game;
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::Accepted_privacy_policy, 1);
+        game.store().setInt(keys::Highscore, 120);
+        game.store().setString(keys::Last_Rank, "Master");
+        game.store().setString(keys::current_language, language);
+        game.loadScene(homeMenuSceneName);
+        game.stepSeconds(1.f); // the labels are translated half a second after the start
+        const auto translated = Lang(All_ui_texts_manager::languageResource, language).find("rank.master");
+        ASSERT_TRUE(translated.has_value());
+        EXPECT_EQ(game.find(rankText)->getComponent<platform::Text>()->text, *translated);
+        if (std::string_view(language) != "English") {
+            EXPECT_NE(*translated, "Master");
+        }
+        EXPECT_EQ(game.store().getString(keys::Last_Rank), "Master");
+        EXPECT_FALSE(game.find(rankUpSignal)->activeInHierarchy()) << "the same rank as saved";
+
+        // A change of language in the settings renames the rank in place.
+        game.engine().findObjectOfType<All_ui_texts_manager>()->UpdateAllTexts("German");
+        game.stepSeconds(1.f);
+        EXPECT_EQ(game.find(rankText)->getComponent<platform::Text>()->text,
+                  Lang(All_ui_texts_manager::languageResource, "German").getString("rank.master"));
     }
 }
 

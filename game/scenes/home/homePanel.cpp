@@ -131,6 +131,8 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     Text& rank =
         label(rankFace, "Rank", std::string(ranks::table[0].name),
               at({0.5f, 0.f}, {24.f, 42.f}, {rankPillSize.x - 110.f, 80.f}), smallSize, palette::white);
+    // Re-keyed to the rank earned by the controller; translated with the other labels.
+    Text_property::attach(rank, std::string(ranks::table[0].textKey));
     panelParts.rank = &rank;
     panelParts.rankUpSignal =
         &signal(face, "Rank Up Signal", rankUpText, "home.rankUp",
@@ -230,6 +232,7 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     manager.RankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
     manager.highscorePassedSignalGraphic = Ref<GameObject>(panelParts.newBestSignal);
     manager.rankingsNames = ranks::names();
+    manager.rankingsTextKeys = ranks::textKeys();
     manager.rankingsScores = ranks::thresholdsWithCeiling();
     return panelParts;
 }

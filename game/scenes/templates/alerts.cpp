@@ -1,5 +1,6 @@
 #include "game/scenes/templates/alerts.hpp"
 
+#include "game/audio_lang/savedLanguageText.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "game/progress/alertBoxProperty.hpp"
 #include "game/progress/alertManager.hpp"
@@ -8,13 +9,20 @@
 #include "game/scenes/uiKit.hpp"
 #include "platform/audio/audioSource.hpp"
 
+#include <utility>
+
 namespace game {
 namespace {
 
-// Texts (English), short enough for one line at the alert's size.
-constexpr const char* startingTexts[] = {"Let's hop!", "Go for it!", "Eyes ahead!", "Stay sharp!"};
+// Texts by their keys in the language resource, with their English; short enough for one line
+// at the alert's size in every language.
+constexpr std::pair<const char*, const char*> startingTexts[] = {{"run.startHop", "Let's hop!"},
+                                                                 {"run.startGo", "Go for it!"},
+                                                                 {"run.startEyes", "Eyes ahead!"},
+                                                                 {"run.startSharp", "Stay sharp!"}};
 constexpr const char* highScoreText = "New best!";
 constexpr const char* speedUpText = "Faster!";
+constexpr const char* tutorialStartText = "Tutorial";
 constexpr const char* tutorialDoneText = "Tutorial complete!";
 // Layout (canvas units): below the score, clear of the +10 label.
 constexpr glm::vec2 boxPosition{0.f, -390.f};
@@ -48,11 +56,13 @@ alertManager& buildAlerts(Scene& scene, Transform& hud, game_collectablesCounter
     auto& alerts = managerObject.addComponent<alertManager>();
     alerts.GCC = Ref<game_collectablesCounter>(counter);
     alerts.alertDisplayerUI = Ref<GameObject>(box);
-    alerts.HighScorePassedText = highScoreText;
-    alerts.speedIncreasedText = speedUpText;
-    alerts.tutorialCompleteText = tutorialDoneText;
-    alerts.startingDistractionTexts.assign(std::begin(startingTexts), std::end(startingTexts));
-    alerts.rankingsNames = ranks::names();
+    alerts.HighScorePassedText = savedLanguageText("run.newBest", highScoreText);
+    alerts.speedIncreasedText = savedLanguageText("run.faster", speedUpText);
+    alerts.tutorialStartText = savedLanguageText("run.tutorialStart", tutorialStartText);
+    alerts.tutorialCompleteText = savedLanguageText("run.tutorialComplete", tutorialDoneText);
+    for (const auto& [key, english] : startingTexts)
+        alerts.startingDistractionTexts.push_back(savedLanguageText(key, english));
+    alerts.rankingsNames = ranks::namesInSavedLanguage();
     alerts.rankingsScores = ranks::thresholds();
     counter.distractionBoardMgr = Ref<alertManager>(alerts);
     return alerts;

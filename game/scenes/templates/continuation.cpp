@@ -1,5 +1,6 @@
 #include "game/scenes/templates/continuation.hpp"
 
+#include "game/audio_lang/savedLanguageText.hpp"
 #include "game/flow/GameContinuation_Manager.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
@@ -33,7 +34,8 @@ GameContinuation_Manager& buildContinuationOffer(Transform& canvas, gameManager_
     ui::shade(menu.transform());
     Image& card = ui::panel(menu.transform(), "Card", ui::centered(cardSize), ui::palette::paper);
     Transform& face = card.transform();
-    ui::label(face, "Title", "Continue?", ui::centered({820.f, 140.f}, {0.f, titleY}), ui::titleSize);
+    ui::label(face, "Title", savedLanguageText("run.continue", "Continue?"),
+              ui::centered({820.f, 140.f}, {0.f, titleY}), ui::titleSize);
     Text& countdown = ui::label(face, "Countdown", "5", ui::centered({500.f, 360.f}, {0.f, countdownY}),
                                 countdownSize, ui::palette::primary);
 
@@ -47,8 +49,8 @@ GameContinuation_Manager& buildContinuationOffer(Transform& canvas, gameManager_
     Button& watch = ui::button(face, "Watch Ad To Continue", "", ui::centered(choiceSize, {choiceX, choiceY}),
                                ui::palette::secondary);
     ui::icon(watch.transform(), "Film", ui::icons::film, ui::centered({90.f, 90.f}, {-100.f, 0.f}));
-    ui::label(watch.transform(), "Caption", "Watch", ui::centered({200.f, 120.f}, {50.f, 0.f}), ui::bodySize,
-              ui::palette::white);
+    ui::label(watch.transform(), "Caption", savedLanguageText("run.watch", "Watch"),
+              ui::centered({200.f, 120.f}, {50.f, 0.f}), ui::bodySize, ui::palette::white);
 
     // On an object of its own: hiding the window must not stop the advert routine.
     auto& offer = createGameObject("Game Continuation Manager").addComponent<GameContinuation_Manager>();

@@ -1,6 +1,7 @@
 #include "game/scenes/templates/tutorial.hpp"
 
 #include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/audio_lang/savedLanguageText.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "game/flow/TutorialManager.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
@@ -18,22 +19,41 @@ constexpr glm::vec2 closeSize{420.f, ui::buttonHeight};
 constexpr float closeY = -300.f;
 constexpr float arrowSize = 170.f;
 
+// A text by its key in the language resource, with its English.
+struct KeyedText {
+    const char* key;
+    const char* english;
+};
 struct PanelText {
     const char* name;
-    const char* title;
-    const char* body;
+    KeyedText title;
+    KeyedText body;
     uint32_t icon;
-    const char* close;
+    KeyedText close;
 };
+constexpr KeyedText gotIt{"tutorial.gotIt", "Got it"};
 // In the main panel's child order: right lesson, left lesson, final panel.
 constexpr PanelText panels[] = {
-    {"Lesson Right", "Hop right!", "Only the right box is here.\nTap the right button!", ui::icons::right,
-     "Got it"},
-    {"Lesson Left", "Hop left!", "Only the left box this time.\nTap the left button!", ui::icons::left,
-     "Got it"},
-    {"Final Info", "You're ready!", "Every landing scores.\nGrab iCoins and power-ups!", ui::icons::star,
-     "Play"},
+    {"Lesson Right",
+     {"tutorial.rightTitle", "Hop right!"},
+     {"tutorial.rightBody", "Only the right box is here.\nTap the right button!"},
+     ui::icons::right,
+     gotIt},
+    {"Lesson Left",
+     {"tutorial.leftTitle", "Hop left!"},
+     {"tutorial.leftBody", "Only the left box this time.\nTap the left button!"},
+     ui::icons::left,
+     gotIt},
+    {"Final Info",
+     {"tutorial.finalTitle", "You're ready!"},
+     {"tutorial.finalBody", "Every landing scores.\nGrab iCoins and power-ups!"},
+     ui::icons::star,
+     {"tutorial.play", "Play"}},
 };
+
+std::string inSavedLanguage(const KeyedText& text) {
+    return savedLanguageText(text.key, text.english);
+}
 // -------------------------------------------------------------------------------------------------
 
 } // namespace
@@ -54,11 +74,13 @@ TutorialManager& buildTutorial(Transform& canvas, gameManager_GameSide& manager,
         Image& card =
             ui::panel(main.transform(), text.name, ui::centered(cardSize, {0.f, cardY}), ui::palette::paper);
         Transform& face = card.transform();
-        ui::label(face, "Title", text.title, ui::centered({840.f, 130.f}, {0.f, 300.f}), ui::titleSize);
+        ui::label(face, "Title", inSavedLanguage(text.title), ui::centered({840.f, 130.f}, {0.f, 300.f}),
+                  ui::titleSize);
         ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {0.f, 150.f}),
                  ui::palette::primary);
-        ui::label(face, "Body", text.body, ui::centered({840.f, 220.f}, {0.f, -60.f}), ui::bodySize);
-        ui::button(face, "Close", text.close, ui::centered(closeSize, {0.f, closeY}))
+        ui::label(face, "Body", inSavedLanguage(text.body), ui::centered({840.f, 220.f}, {0.f, -60.f}),
+                  ui::bodySize);
+        ui::button(face, "Close", inSavedLanguage(text.close), ui::centered(closeSize, {0.f, closeY}))
             .onClick.add(&tutorial, &TutorialManager::hideTutorialPanels);
     }
     menu.setActive(false);
