@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-// Fixed English on purpose: written every frame, so a translated label would be overwritten.
-constexpr const char* inUseText = "IN USE";
-constexpr const char* selectText = "SELECT";
-} // namespace
-
 void Ballskin_item_property::start() {
     if (const Transform* art = transform().find("skin_Image"))
         if (const Image* image = art->gameObject().getComponent<Image>()) skinSprite = image->sprite;
@@ -23,7 +17,7 @@ void Ballskin_item_property::start() {
 
 void Ballskin_item_property::update() {
     InFocus = Store::active().getInt(keys::CurrentBall_skin) == skin_ID;
-    if (Text* status = Status_Text.get()) status->text = InFocus ? inUseText : selectText;
+    if (Text* status = Status_Text.get()) status->text = statusTexts.caption(InFocus);
     Image* marker = Marker.get();
     if (!InFocus && marker && highlightColors.size() >= 2) marker->color = highlightColors[1];
     if (InFocus && marker) pulseMarker(*marker, highlightColors, highlightTransitionSpeed, colorTransitNum);

@@ -6,12 +6,6 @@
 
 namespace game {
 
-namespace {
-// Fixed English on purpose: written every frame, so a translated label would be overwritten.
-constexpr const char* inUseText = "IN USE";
-constexpr const char* selectText = "SELECT";
-} // namespace
-
 void Worldtype_item_property::start() {
     if (Image* marker = Marker.get()) markerTransform = Ref<Transform>(marker->transform());
     markerScaledownAnim_dest = glm::vec3(1.f);
@@ -20,7 +14,7 @@ void Worldtype_item_property::start() {
 
 void Worldtype_item_property::update() {
     InFocus = Store::active().getInt(keys::Current_Worldtype) == Worldtype_ID;
-    if (Text* status = Status_Text.get()) status->text = InFocus ? inUseText : selectText;
+    if (Text* status = Status_Text.get()) status->text = statusTexts.caption(InFocus);
     Image* marker = Marker.get();
     if (!InFocus && marker && highlightColors.size() >= 2) marker->color = highlightColors[1];
     if (InFocus && marker) pulseMarker(*marker, highlightColors, highlightTransitionSpeed, colorTransitNum);

@@ -4,6 +4,7 @@
 // a locked one.
 
 #include "game/prelude.hpp"
+#include "game/shops/shopItemStatus.hpp"
 #include "platform/core/core.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -22,6 +23,7 @@ class Worldtype_item_property : public Component {
     Ref<GameObject> Status_TextView;
     Ref<GameObject> Cost_GameObject;
     Ref<Text> Status_Text;
+    ShopItemStatusTexts statusTexts; // what Status_Text reads: in use, select
     Ref<Image> Marker;
     std::vector<Color> highlightColors; // [0] bright end of the pulse, [1] resting colour
     float highlightTransitionSpeed = 4.f;

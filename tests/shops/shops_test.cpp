@@ -1,10 +1,14 @@
+#include "game/audio_lang/All_ui_texts_manager.hpp"
+#include "game/audio_lang/Lang.hpp"
 #include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/sceneRegistry.hpp"
 #include "game/shops/Ballskin_item_property.hpp"
 #include "game/shops/Ballskin_shop_manager.hpp"
 #include "game/shops/Worldtype_item_property.hpp"
 #include "game/shops/Worldtype_item_shop_manager.hpp"
 #include "game/shops/ballSkinShowcaser.hpp"
 #include "shopScene.hpp"
+#include "tests/audio_lang/langFixture.hpp"
 
 using namespace shopstest;
 
@@ -212,4 +216,45 @@ TEST(SkinShop, OpensOnThePageOfTheSkinInUse) {
         s.open(s.skins.window);
         EXPECT_EQ(s.skins.pages->currentPage(), chosen / skinsPerPage) << chosen;
     }
+}
+
+// The status line is rewritten every frame, so it follows the language through the hidden
+// translated texts rather than keeping English: in both shops, for the saved language and after
+// a change in the settings.
+TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    testsupport::TestGame game;
+    writeFirstRunValues(game.store());
+    game.store().setInt(keys::Accepted_privacy_policy, 1);
+    game.store().setString(keys::All_Unlocked_Worldtypes_IDs, "0,1");
+    game.store().setString(keys::current_language, "Spanish");
+    game.loadScene(homeMenuSceneName);
+    game.stepSeconds(1.f);
+    const auto expectStatus = [&](const char* language) {
+        const Lang texts(All_ui_texts_manager::languageResource, language);
+        const auto skins = game.engine().findObjectsOfType<Ballskin_item_property>();
+        const auto worlds = game.engine().findObjectsOfType<Worldtype_item_property>();
+        ASSERT_FALSE(skins.empty());
+        ASSERT_FALSE(worlds.empty());
+        // Owned: skin and world 0 (chosen) and 1.
+        const auto status = [&](int id) { return texts.getString(id == 0 ? "shops.inUse" : "shops.select"); };
+        for (const Ballskin_item_property* item : skins) {
+            if (item->skin_ID >= 2) continue;
+            EXPECT_EQ(item->Status_Text->text, status(item->skin_ID))
+                << language << " skin " << item->skin_ID;
+        }
+        for (const Worldtype_item_property* item : worlds) {
+            if (item->Worldtype_ID >= 2) continue;
+            EXPECT_EQ(item->Status_Text->text, status(item->Worldtype_ID))
+                << language << " world " << item->Worldtype_ID;
+        }
+    };
+    // Both shops open at once (as no player can): every item updates its status.
+    for (const char* window : {"Window Canvas/Ball skin shop", "Window Canvas/World type shop"})
+        game.find(window)->setActive(true);
+    game.stepSeconds(1.f);
+    expectStatus("Spanish");
+    game.engine().findObjectOfType<All_ui_texts_manager>()->UpdateAllTexts("Russian");
+    game.stepSeconds(1.f);
+    expectStatus("Russian");
 }

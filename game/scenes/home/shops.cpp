@@ -51,6 +51,7 @@ struct ItemParts {
     GameObject* cost = nullptr;
     GameObject* status = nullptr;
     Text* statusText = nullptr;
+    ShopItemStatusTexts statusTexts;
 };
 
 // Card, marker, the name, the price (coin and amount, shown while locked) and the status label
@@ -82,12 +83,20 @@ ItemParts buildItemCard(Transform& page, glm::vec2 position, glm::vec2 size, glm
     label(cost.transform(), "Price", thousandsForm(price),
           at({1.f, 0.5f}, {-10.f, 0.f}, {size.x - 110.f, 70.f}), smallSize, palette::ink, TextAlign::right);
     parts.cost = &cost;
-    Text& status =
-        label(card.transform(), "Status", "SELECT",
-              centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f}), smallSize, palette::positive);
+    const Placement statusPlacement = centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f});
+    Text& status = label(card.transform(), "Status", "SELECT", statusPlacement, smallSize, palette::positive);
     parts.status = &status.gameObject();
     parts.statusText = &status;
     status.gameObject().setActive(false);
+    // Hidden, sized as the status line: the translations it shows.
+    const auto hiddenText = [&](const char* objectName, const char* text, const char* key) {
+        Text& hidden = label(card.transform(), objectName, text, statusPlacement, smallSize);
+        Text_property::attach(hidden, key);
+        hidden.gameObject().setActive(false);
+        return Ref<Text>(hidden);
+    };
+    parts.statusTexts.inUse = hiddenText("In Use Text", "IN USE", "shops.inUse");
+    parts.statusTexts.select = hiddenText("Select Text", "SELECT", "shops.select");
     return parts;
 }
 
@@ -217,6 +226,7 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx
         item.Status_TextView = Ref<GameObject>(parts.status);
         item.Cost_GameObject = Ref<GameObject>(parts.cost);
         item.Status_Text = Ref<Text>(parts.statusText);
+        item.statusTexts = parts.statusTexts;
         item.Marker = Ref<Image>(parts.marker);
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
@@ -276,6 +286,7 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, S
         item.Status_TextView = Ref<GameObject>(parts.status);
         item.Cost_GameObject = Ref<GameObject>(parts.cost);
         item.Status_Text = Ref<Text>(parts.statusText);
+        item.statusTexts = parts.statusTexts;
         item.Marker = Ref<Image>(parts.marker);
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
