@@ -1,6 +1,7 @@
 // The player's way through the menus on the real scenes: a fresh install meets the privacy
 // notice, the home menu appears behind its curtain, the back key respects open windows, PLAY
-// starts the run, and erase data takes the player back to a fresh start.
+// starts the run, the third run end plays an advert, and erase data takes the player back to a
+// fresh start.
 
 #include "game/flow/gameManager.hpp"
 #include "game/flow/savedState.hpp"
@@ -145,26 +146,33 @@ std::string pathOf(const platform::Transform& t) {
     return t.parent() ? pathOf(*t.parent()) + "/" + t.gameObject().name() : t.gameObject().name();
 }
 
+// Nobody steers: the ball lands on the safe starting groups, then falls; the continuation offer
+// runs out and the game-end menu opens. Returns its path.
+std::string loseTheRun(TestGame& game) {
+    game.stepSeconds(3.f); // past the run's first frames, in which its menus are still being hidden
+    platform::GameObject* endMenu = nullptr;
+    game.stepUntil(
+        [&] {
+            endMenu = game.find("Game End Menu");
+            return endMenu && endMenu->activeInHierarchy();
+        },
+        90.f);
+    if (!endMenu || !endMenu->activeInHierarchy()) return {};
+    game.stepSeconds(2.f); // the summary counts up
+    return pathOf(endMenu->transform());
+}
+
 TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
     TestGame game;
     arriveHome(game);
     game.store().setString(keys::TutorialMode, savedFalse); // straight to a normal run
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
     ASSERT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
-    // Nobody steers: the ball lands on the safe starting groups, then falls; the continuation
-    // offer runs out and the game-end menu opens.
-    game.stepSeconds(3.f);
-    platform::GameObject* endMenu = nullptr;
-    ASSERT_TRUE(game.stepUntil(
-        [&] {
-            endMenu = game.find("Game End Menu");
-            return endMenu && endMenu->activeInHierarchy();
-        },
-        90.f));
+    const std::string endMenu = loseTheRun(game);
+    ASSERT_FALSE(endMenu.empty()) << "the run ends";
     const int best = game.store().getInt(keys::Highscore);
     ASSERT_GT(best, 0);
-    game.stepSeconds(2.f);
-    ASSERT_TRUE(game.tap(pathOf(*endMenu->transform().find("Home"))));
+    ASSERT_TRUE(game.tap(endMenu + "/Home"));
     ASSERT_TRUE(game.stepUntil([&] { return inScene(game, homeMenuSceneName); }, 10.f));
     game.step();
 
@@ -183,6 +191,44 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
     game.step();
     EXPECT_FALSE(shown(game, "Canvas/Home Panel/New Best Signal")) << "once";
     EXPECT_FALSE(shown(game, "Canvas/Home Panel/Rank Up Signal")) << "same rank";
+}
+
+// Home, a run left for home, a replayed run, and the third run end: its advert plays over the
+// frozen run before the menu comes back.
+TEST(MenuJourney, TheThirdRunEndPlaysAnAdvertBeforeTheMenuReturns) {
+    TestGame game;
+    arriveHome(game);
+    game.store().setString(keys::TutorialMode, savedFalse);
+    game.adverts().setReady(platform::AdvertPlacements::interstitial, true);
+    const char* const leaveBy[] = {"Home", "Replay", "Home"};
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        if (run != 3) {
+            ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
+            ASSERT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
+        }
+        const std::string endMenu = loseTheRun(game);
+        ASSERT_FALSE(endMenu.empty()) << "the run ends";
+        EXPECT_TRUE(game.adverts().shows().empty());
+        ASSERT_TRUE(game.tap(endMenu + "/" + leaveBy[run - 1]));
+        if (run == 1) {
+            ASSERT_TRUE(game.stepUntil([&] { return inScene(game, homeMenuSceneName); }, 10.f));
+            game.stepSeconds(1.5f); // the curtain leaves
+        } else if (run == 2) {
+            // The replay builds the run afresh: the old menu goes with the old scene.
+            const platform::Ref<platform::GameObject> oldMenu(game.find(endMenu));
+            ASSERT_TRUE(game.stepUntil([&] { return !oldMenu; }, 10.f));
+            game.stepSeconds(1.5f); // the curtain reveals the new run
+        }
+    }
+    ASSERT_TRUE(game.stepUntil([&] { return game.adverts().showing().has_value(); }, 10.f));
+    EXPECT_EQ(game.adverts().shows(),
+              std::vector<std::string>{std::string(platform::AdvertPlacements::interstitial)});
+    game.stepSeconds(1.f);
+    EXPECT_TRUE(inScene(game, gameSceneName)) << "the menu waits for the advert";
+    ASSERT_TRUE(game.adverts().completeShow(platform::AdvertResult::finished));
+    ASSERT_TRUE(game.stepUntil([&] { return inScene(game, homeMenuSceneName); }, 5.f));
+    EXPECT_EQ(game.store().getInt(keys::PlayCount), 1) << "the next cycle starts";
 }
 
 TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
