@@ -1,5 +1,7 @@
 #include "game/world/BoxObstacleParent_property.hpp"
 
+#include "game/world/BoxObstacle_Property.hpp"
+
 namespace game {
 
 void BoxObstacleParent_property::awake() {
@@ -10,10 +12,21 @@ void BoxObstacleParent_property::awake() {
         return;
     }
     innerBox = Ref<GameObject>(inner->gameObject());
+    innerBuiltPosition_ = inner->localPosition();
+}
+
+void BoxObstacleParent_property::onEnable() {
+    GameObject* inner = innerBox.get();
+    if (!inner) return;
+    done = false;
+    sparked = false;
+    inner->setActive(false);
+    if (BoxObstacle_Property* slide = inner->getComponent<BoxObstacle_Property>()) slide->rearm();
+    if (GameObject* spark = Slide_Spark_effect.get()) spark->setActive(false);
     // Either side, evenly: the player cannot learn which way it comes from.
     const float shift = Random::range(0, 2) == 1 ? -sideShift : sideShift;
-    const glm::vec3 localX = inner->localRotation() * glm::vec3(1.f, 0.f, 0.f);
-    inner->setLocalPosition(inner->localPosition() + localX * shift);
+    const glm::vec3 localX = inner->transform().localRotation() * glm::vec3(1.f, 0.f, 0.f);
+    inner->transform().setLocalPosition(innerBuiltPosition_ + localX * shift);
 }
 
 void BoxObstacleParent_property::lookUpBall() {

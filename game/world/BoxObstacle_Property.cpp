@@ -23,4 +23,9 @@ void BoxObstacle_Property::update() {
         if (AudioSource* source = audioplayer.get()) source->play();
 }
 
+void BoxObstacle_Property::rearm() {
+    shookCam = false;
+    if (AudioSource* source = audioplayer.get()) source->stop();
+}
+
 } // namespace game

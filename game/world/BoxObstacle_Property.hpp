@@ -23,6 +23,8 @@ class BoxObstacle_Property : public Component {
 
     void awake() override;
     void update() override;
+    // Its root is shown again: the slide and its sound are still to come.
+    void rearm();
 };
 
 } // namespace game

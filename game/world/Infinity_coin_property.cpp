@@ -8,22 +8,35 @@ namespace game {
 
 void Infinity_coin_property::awake() {
     sfxPlayer = getComponent<AudioSource>();
-    if (GameObject* burst = iCoinParticle.get()) burst->setActive(false);
+    if (const GameObject* body = innerCoinObj.get()) bodyBuiltRotation_ = body->transform().localRotation();
     GameObject* manager = GameObject::find("Game Manager");
     GCC = manager ? manager->getComponent<game_collectablesCounter>() : nullptr;
     if (!GCC) Log::warning("Infinity_coin_property: no iCoin counter in the scene, this coin counts nothing");
 }
 
+void Infinity_coin_property::onEnable() {
+    if (Collider* own = getComponent<Collider>()) own->setEnabled(true);
+    if (GameObject* body = innerCoinObj.get()) {
+        body->setActive(true);
+        body->transform().setLocalRotation(bodyBuiltRotation_);
+    }
+    if (GameObject* glow = InnerGlow.get()) glow->setActive(true);
+    if (GameObject* burst = iCoinParticle.get()) burst->setActive(false);
+    if (AudioSource* source = sfxPlayer.get()) source->stop();
+    hideDelay_.cancel();
+}
+
 void Infinity_coin_property::update() {
     if (GameObject* body = innerCoinObj.get())
         body->transform().rotate(glm::vec3(0.f, 1.f, 0.f), spinDegreesPerSecond * Time::deltaTime());
+    if (hideDelay_.fallsDue()) gameObject().setActive(false);
 }
 
 void Infinity_coin_property::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Player")) startRoutine(collectThenHide());
+    if (other.gameObject().compareTag("Player")) collect();
 }
 
-Routine Infinity_coin_property::collectThenHide() {
+void Infinity_coin_property::collect() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(false); // collected once
     if (GameObject* body = innerCoinObj.get()) body->setActive(false);
     if (GameObject* glow = InnerGlow.get()) glow->setActive(false);
@@ -31,8 +44,7 @@ Routine Infinity_coin_property::collectThenHide() {
     if (game_collectablesCounter* counter = GCC.get()) counter->addICoin();
     if (storedSoundIsOn())
         if (AudioSource* source = sfxPlayer.get()) source->play();
-    co_await waitForSeconds(hideAfterSeconds);
-    gameObject().setActive(false);
+    hideDelay_.start(hideAfterSeconds);
 }
 
 } // namespace game

@@ -19,6 +19,56 @@ void boxGroupProperty::awake() {
     ReturnToInitChecker = getComponent<returnToInitChecker>();
     if (boxPlatform* right = rightBox.get()) right->gameObject().setActive(false);
     if (boxPlatform* left = leftBox.get()) left->gameObject().setActive(false);
+    GameObject& shelf = createGameObject("Spare Pieces", &transform());
+    shelf.setActive(false);
+    shelf_ = Ref<GameObject>(shelf);
+    ownChildren_ = transform().childCount();
+    for (boxPlatform* box : {rightBox.get(), leftBox.get()})
+        if (box) box->noteAsBuilt();
+    // Room for the rolls' candidates now, so laying the group never grows them.
+    obstaclesToChoose.reserve(1);
+}
+
+void boxGroupProperty::stockSpares(const ObjectTemplate& boxObstacle) {
+    GameObject* shelf = shelf_.get();
+    if (!shelf) return;
+    iCoins_.stock(InfinityCoinObject, spareICoins, shelf->transform());
+    powerUps_.stock(powerUpObject, sparePowerUps, shelf->transform());
+    boxObstacles_.stock(boxObstacle, spareBoxObstacles, shelf->transform());
+    for (boxPlatform* box : {rightBox.get(), leftBox.get()})
+        if (box) iCoins_.makeRoomOn(shelf->transform(), box->transform());
+}
+
+void boxGroupProperty::lay() {
+    layoutDue_ = true;
+    gameObject().setActive(true);
+}
+
+void boxGroupProperty::returnToPool() {
+    if (GameObject* shelf = shelf_.get()) {
+        for (PieceShelf* pieces : {&iCoins_, &powerUps_, &boxObstacles_})
+            pieces->putBackAll(shelf->transform());
+    }
+    for (boxPlatform* box : {rightBox.get(), leftBox.get()})
+        if (box) box->clearForReuse();
+    for (int i = transform().childCount() - 1; i >= ownChildren_; --i) {
+        GameObject& extra = transform().getChild(i)->gameObject();
+        extra.setActive(false);
+        destroy(extra);
+    }
+    // The group after this one no longer has one before it, as when this group was destroyed.
+    if (boxGroupProperty* next = boxGroupAfterThis.get(); next && next->boxGroupBeforeThis.get() == this)
+        next->boxGroupBeforeThis = {};
+    boxGroupBeforeThis = {};
+    boxGroupAfterThis = {};
+    ObstacleGameObject = {};
+    NonObstacleObject = {};
+    spawnedObstacle = SpawnableObstacle::nothing;
+    boxGroupState = BoxGroupState::bothSidesOn;
+    isStarterBoxGroup = false;
+    distanceBetweenObjectAndBall = 0.f;
+    layoutDue_ = false;
+    gameObject().setActive(false);
 }
 
 void boxGroupProperty::findBall(const char* missingMessage) {
@@ -33,9 +83,19 @@ void boxGroupProperty::start() {
     BoxSpawner = Engine::current().findObjectOfType<boxSpawner>();
     findBall("The ball is missing, probably because I got instantiated after the ball went inactive, i'll "
              "keep searching.");
+    // Once for the group's life: while it waits in the pool it ignores the event.
     if (boxSpawner* spawner = BoxSpawner.get())
         spawner->disableAllObstacles.add(this, &boxGroupProperty::makeBoxGroupSafe_Event);
+    if (layoutDue_) layOut();
+}
 
+void boxGroupProperty::update() {
+    // A group laid again has started long ago: it chooses its layout on its first frame instead.
+    if (layoutDue_) layOut();
+}
+
+void boxGroupProperty::layOut() {
+    layoutDue_ = false;
     boxPlatform* right = rightBox.get();
     boxPlatform* left = leftBox.get();
     if (!right || !left) {
@@ -96,10 +156,16 @@ void boxGroupProperty::lateUpdate() {
     }
     distanceBetweenObjectAndBall = transform().position().z - ball->position().z;
     if (distanceBetweenObjectAndBall >= recycleDistanceBehindBall) return;
-    if (boxSpawner* spawner = BoxSpawner.get()) spawner->spawnBoxGroup(false);
+    if (boxSpawner* spawner = BoxSpawner.get()) {
+        spawner->spawnBoxGroup(false);
+        // Still hooked to the world reset and the safe-making while it waits, so taking it up
+        // again needs no new handlers; hidden, it ignores the one and follows the other.
+        returnToPool();
+        return;
+    }
     unlinkFromSpawner();
     if (returnToInitChecker* mover = ReturnToInitChecker.get()) mover->unlinkFromGameManager();
-    // Gone this frame; a second lateUpdate before the destruction must not lay another group.
+    // Gone this frame; a second lateUpdate before the destruction must not act again.
     setEnabled(false);
     destroy(gameObject());
 }
@@ -114,6 +180,7 @@ void boxGroupProperty::unlinkFromSpawner() {
 }
 
 void boxGroupProperty::makeBoxGroupSafe_Event() {
+    if (!gameObject().activeSelf()) return; // waiting in the pool: nothing to make safe
     if (GameObject* obstacle = ObstacleGameObject.get()) {
         obstacle->setActive(false);
         spawnedObstacle = SpawnableObstacle::nothing;
@@ -141,17 +208,22 @@ void boxGroupProperty::spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transf
             spawnedObstacle = SpawnableObstacle::nothing;
             return;
         }
-        ObstacleGameObject = Ref<GameObject>(instantiate(spawner->BoxObstacle, &parentObject));
+        ObstacleGameObject = takePiece(boxObstacles_, parentObject, spawner->BoxObstacle);
         return;
     }
     if (&parentObject == &transform()) return; // the group-level roll places nothing
     const int p = Random::range(0, 3);
     if (p == 0 && spawner && spawner->anyBoxCanInstantiatePowerUp) {
         spawner->anyBoxCanInstantiatePowerUp = false;
-        if (powerUpObject) NonObstacleObject = Ref<GameObject>(instantiate(powerUpObject, &parentObject));
+        if (powerUpObject) NonObstacleObject = takePiece(powerUps_, parentObject, powerUpObject);
     } else if (p == 1 && InfinityCoinObject) {
-        NonObstacleObject = Ref<GameObject>(instantiate(InfinityCoinObject, &parentObject));
+        NonObstacleObject = takePiece(iCoins_, parentObject, InfinityCoinObject);
     }
+}
+
+GameObject* boxGroupProperty::takePiece(PieceShelf& shelf, Transform& parent, const ObjectTemplate& make) {
+    if (GameObject* spares = shelf_.get()) return shelf.take(spares->transform(), parent, make);
+    return &instantiate(make, &parent);
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "game/world/boxGroupProperty.hpp"
 #include "game/world/boxSpawner.hpp"
+#include "game/world/box_glow_handler.hpp"
+#include "game/world/innerRingBumper.hpp"
 #include "platform/render/meshRenderer.hpp"
 
 #include <string>
@@ -43,6 +45,23 @@ void boxPlatform::changeMaterials(int currentWorldTypeID) {
         currentWorldTypeID = 0;
     }
     renderer->setMaterial(boxPlatformMaterialTypes[static_cast<size_t>(currentWorldTypeID)]);
+}
+
+void boxPlatform::noteAsBuilt() {
+    ownChildren_ = transform().childCount();
+    // Room for both candidates of a roll now, so a flight never grows the list.
+    obstaclesToChoose.reserve(2);
+}
+
+void boxPlatform::clearForReuse() {
+    gameObject().setActive(false);
+    if (innerRingBumper* ring = innerRingBumperProperty.get()) ring->rest();
+    if (box_glow_handler* glow = getComponent<box_glow_handler>()) glow->rest();
+    for (int i = transform().childCount() - 1; i >= ownChildren_; --i) {
+        GameObject& extra = transform().getChild(i)->gameObject();
+        extra.setActive(false);
+        destroy(extra);
+    }
 }
 
 } // namespace game

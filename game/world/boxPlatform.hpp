@@ -1,6 +1,7 @@
 #pragma once
 // One landing box of a box group: its body takes the run's world look, and it rolls what it
-// carries (a box obstacle or a pickup) when its group starts.
+// carries (a box obstacle or a pickup) when its group lays itself out. A group laid again clears
+// its boxes first, so each pass starts from the box as it was built.
 
 #include "game/prelude.hpp"
 #include "game/world/spawnableObstacle.hpp"
@@ -24,6 +25,14 @@ class boxPlatform : public Component {
 
     void SpawnSingleObstacle(bool maySpawnCollectable);
     void changeMaterials(int currentWorldTypeID);
+
+    // Called once its group is built: what it holds now is its own.
+    void noteAsBuilt();
+    // Hidden, its ring and glow at rest, and anything put on it that is not its own destroyed.
+    void clearForReuse();
+
+  private:
+    int ownChildren_ = 0;
 };
 
 } // namespace game

@@ -21,8 +21,35 @@ void boxSpawner::start() {
     spawnPosition = transform().position();
     if (gameManager_GameSide* manager = gameManagerGameSide.get())
         currentWorldType = manager->currentWorldType();
+    if (boxGroupPrefab) {
+        pool_.reserve(pooledGroups);
+        for (int i = 0; i < pooledGroups; ++i) {
+            boxGroupProperty* group = buildGroup();
+            if (!group) break;
+            group->gameObject().setActive(false);
+        }
+    }
     for (int i = 0; i < groupsAtStart; ++i)
         spawnBoxGroup(i < starterGroups);
+}
+
+boxGroupProperty* boxSpawner::buildGroup() {
+    GameObject& group = instantiate(boxGroupPrefab, spawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
+    boxGroupProperty* property = group.getComponent<boxGroupProperty>();
+    if (!property) {
+        Log::error("boxSpawner: the box group template has no boxGroupProperty");
+        destroy(group);
+        return nullptr;
+    }
+    property->stockSpares(BoxObstacle);
+    pool_.emplace_back(*property);
+    return property;
+}
+
+boxGroupProperty* boxSpawner::idleGroup() const {
+    for (const Ref<boxGroupProperty>& group : pool_)
+        if (boxGroupProperty* g = group.get(); g && !g->gameObject().activeSelf()) return g;
+    return nullptr;
 }
 
 void boxSpawner::spawnBoxGroup(bool isStarterBox) {
@@ -35,13 +62,13 @@ void boxSpawner::spawnBoxGroup(bool isStarterBox) {
         canSpawnBoxObstacle = true;
     if (newBoxGroupObject) oldBoxGroupObject = newBoxGroupObject;
 
-    GameObject& group = instantiate(boxGroupPrefab, spawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
+    boxGroupProperty* created = idleGroup();
+    // More groups out than the pool holds (never in a normal run): build one more and keep it.
+    if (!created) created = buildGroup();
+    if (!created) return;
+    GameObject& group = created->gameObject();
+    group.transform().setPositionAndRotation(spawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
     newBoxGroupObject = Ref<GameObject>(group);
-    boxGroupProperty* created = group.getComponent<boxGroupProperty>();
-    if (!created) {
-        Log::error("boxSpawner: the box group template has no boxGroupProperty");
-        return;
-    }
     created->currentWorldType = currentWorldType;
     created->isStarterBoxGroup = isStarterBox;
     if (GameObject* old = oldBoxGroupObject.get()) {
@@ -50,6 +77,7 @@ void boxSpawner::spawnBoxGroup(bool isStarterBox) {
             before->boxGroupAfterThis = Ref<boxGroupProperty>(created);
         }
     }
+    created->lay();
 
     if (spawnPosition.z >= farthestWorldPoint) {
         if (gameManager_GameSide* manager = gameManagerGameSide.get())

@@ -2,10 +2,14 @@
 // Keeps the file of box groups ahead of the ball: 15 at the start of a run, then one more each
 // time a group falls behind. It raises the world reset when the file has gone far enough along
 // z, holds the process-wide "box obstacles allowed" flag and the tutorial's counters.
+// The groups are built when the run starts and reused: a group that falls behind goes back to the
+// pool and is laid again at the front, so a flight never stops to build one.
 
 #include "game/prelude.hpp"
 #include "game/world/boxGroupProperty.hpp"
 #include "platform/core/core.hpp"
+
+#include <vector>
 
 namespace game {
 
@@ -18,6 +22,8 @@ class boxSpawner : public Component {
     static constexpr int groupsAtStart = 15;
     static constexpr int starterGroups = 11;
     static constexpr float groupStep = 6.f;
+    // Fifteen out, and one more: a group that falls behind lays its successor before it goes.
+    static constexpr int pooledGroups = groupsAtStart + 1;
 
     ObjectTemplate boxGroupPrefab;
     ObjectTemplate BoxObstacle;
@@ -47,6 +53,10 @@ class boxSpawner : public Component {
     bool completedTutorialStep(BoxGroupState tutorialPassed);
 
   private:
+    boxGroupProperty* buildGroup();
+    boxGroupProperty* idleGroup() const;
+
+    std::vector<Ref<boxGroupProperty>> pool_;
     int tutorialStepsDoneCount_ = 0;
     BoxGroupState currentTutorialChallenge_ = BoxGroupState::rightSideOn;
 };

@@ -18,6 +18,7 @@ Channels toChannels(Color c) {
 } // namespace
 
 void box_glow_handler::start() {
+    if (const Transform* sign = collisionSignGraphicTransform.get()) signBuiltScale_ = sign->localScale();
     GameObject* glow = boxTouchGlow.get();
     MeshRenderer* renderer = glow ? glow->getComponent<MeshRenderer>() : nullptr;
     if (!renderer) {
@@ -96,6 +97,18 @@ void box_glow_handler::show_TouchedGlow() {
 void box_glow_handler::showCollisionSignGraphic() {
     if (Transform* sign = collisionSignGraphicTransform.get()) sign->gameObject().setActive(true);
     scaleInActivated = true;
+}
+
+void box_glow_handler::rest() {
+    FadeInActivated = false;
+    FadeOutActivated = false;
+    scaleInActivated = false;
+    if (Material* material = currentGlowSurfMaterial()) material->color = initialColor;
+    if (GameObject* glow = boxTouchGlow.get()) glow->setActive(false);
+    if (Transform* sign = collisionSignGraphicTransform.get()) {
+        if (signBuiltScale_) sign->setLocalScale(*signBuiltScale_);
+        sign->gameObject().setActive(false);
+    }
 }
 
 } // namespace game

@@ -1,12 +1,15 @@
 #pragma once
 // Lights a box up: its glow surface fades in to full strength and straight out again, and its
 // collision sign shrinks away. Each box animates its own material, so one glow never lights
-// another box.
+// another box. A box laid again puts both back to rest: glow hidden and clear, sign hidden at its
+// built size, so the next landing lights it as it lit the first.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/meshRenderer.hpp"
+
+#include <optional>
 
 namespace game {
 
@@ -32,9 +35,11 @@ class box_glow_handler : public Component {
 
     void show_TouchedGlow();
     void showCollisionSignGraphic();
+    void rest();
 
   private:
     Ref<MeshRenderer> glowRenderer_;
+    std::optional<glm::vec3> signBuiltScale_; // taken at start, before any shrinking
     void fadeIn(Material& material, float fraction);
     void fadeOut(Material& material, float fraction);
     void shrinkSign();

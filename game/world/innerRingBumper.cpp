@@ -8,6 +8,18 @@ void innerRingBumper::awake() {
     speed = std::max(speed, minimumSpeed);
     initialScale = transform().localScale();
     targetScale = initialScale * sizeIncrease;
+    builtSpeed_ = speed;
+    builtCount_ = count;
+    awoken_ = true;
+}
+
+void innerRingBumper::rest() {
+    if (!awoken_) return; // never shown: still as built
+    startBumpAnimation = false;
+    speed = builtSpeed_;
+    count = builtCount_;
+    targetScale = initialScale * sizeIncrease;
+    transform().setLocalScale(initialScale);
 }
 
 void innerRingBumper::update() {

@@ -1,7 +1,8 @@
 #pragma once
 // The inner ring of a landing box: when the ball lands on it, it swells by `sizeIncrease` at
-// `speed` and settles back at a quarter of that speed. The bump runs once in the ring's life (its
-// leg count and speed are not restored); a box is landed on once per pass, so that is enough.
+// `speed` and settles back at a quarter of that speed. The bump runs once per pass of its box (a
+// box is landed on once per pass); `rest()` restores the leg count, speed and size when the box's
+// group is laid again.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -23,6 +24,12 @@ class innerRingBumper : public Component {
     void update() override;
 
     void doBumpAnimation() { startBumpAnimation = true; }
+    void rest();
+
+  private:
+    bool awoken_ = false;
+    float builtSpeed_ = 0.f;
+    int builtCount_ = 0;
 };
 
 } // namespace game

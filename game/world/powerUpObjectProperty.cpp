@@ -7,19 +7,34 @@ namespace game {
 
 void powerUpObjectProperty::awake() {
     sfxPlayer = getComponent<AudioSource>();
+    if (const GameObject* body = innerPowerupObj.get())
+        bodyBuiltRotation_ = body->transform().localRotation();
+}
+
+void powerUpObjectProperty::onEnable() {
+    if (Collider* own = getComponent<Collider>()) own->setEnabled(true);
+    if (GameObject* body = innerPowerupObj.get()) {
+        body->setActive(true);
+        body->transform().setLocalRotation(bodyBuiltRotation_);
+    }
+    for (const Ref<GameObject>& glow : InnerGlows)
+        if (GameObject* g = glow.get()) g->setActive(true);
     if (GameObject* burst = powerupParticles.get()) burst->setActive(false);
+    if (AudioSource* source = sfxPlayer.get()) source->stop();
+    hideDelay_.cancel();
 }
 
 void powerUpObjectProperty::update() {
     if (GameObject* body = innerPowerupObj.get())
         body->transform().rotate(glm::vec3(0.f, 0.f, 1.f), spinDegreesPerSecond * Time::deltaTime());
+    if (hideDelay_.fallsDue()) gameObject().setActive(false);
 }
 
 void powerUpObjectProperty::onTriggerEnter(Collider& other) {
-    if (other.gameObject().compareTag("Player")) startRoutine(collectThenHide());
+    if (other.gameObject().compareTag("Player")) collect();
 }
 
-Routine powerUpObjectProperty::collectThenHide() {
+void powerUpObjectProperty::collect() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(false); // collected once
     if (GameObject* body = innerPowerupObj.get()) body->setActive(false);
     for (const Ref<GameObject>& glow : InnerGlows)
@@ -27,8 +42,7 @@ Routine powerUpObjectProperty::collectThenHide() {
     if (GameObject* burst = powerupParticles.get()) burst->setActive(true);
     if (storedSoundIsOn())
         if (AudioSource* source = sfxPlayer.get()) source->play();
-    co_await waitForSeconds(hideAfterSeconds);
-    gameObject().setActive(false);
+    hideDelay_.start(hideAfterSeconds);
 }
 
 } // namespace game
