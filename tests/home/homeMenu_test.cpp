@@ -199,6 +199,13 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
         game.stepSeconds(1.f);
         EXPECT_EQ(game.find(rankText)->getComponent<platform::Text>()->text,
                   Lang(All_ui_texts_manager::languageResource, "German").getString("rank.master"));
+
+        // A new rank is saved by its identity too, and signalled.
+        game.store().setInt(keys::Highscore, 200);
+        game.loadScene(homeMenuSceneName);
+        game.step();
+        EXPECT_EQ(game.store().getString(keys::Last_Rank), "Gold");
+        EXPECT_TRUE(game.find(rankUpSignal)->activeInHierarchy());
     }
 }
 
