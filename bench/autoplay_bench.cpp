@@ -1,6 +1,7 @@
 // A whole autoplayed run to 1,000 points, simulated headless at 1/60 s frames (target: under 2 s),
 // and one frame of a running "GameScene" in the steady state of a flight, with its heap
-// allocations counted (target: none; the frame that lays the next group is counted apart).
+// allocations counted (target: none, the frames that lay the next group included; those are
+// counted apart all the same, since they also carry the world reset now and then).
 
 #include "bench/support/allocationCounter.hpp"
 #include "game/autoplay/autoplayer.hpp"
@@ -109,8 +110,8 @@ void BM_GameSceneFlightFrame(benchmark::State& state) {
         run.host.tick(frame);
         const auto end = std::chrono::steady_clock::now();
         const long long made = allocations.load() - before;
-        // Once per flight a group falls behind and lays the next one, which sets itself up (its
-        // pickups, its obstacle) in the following frame: building objects allocates.
+        // Once per flight a group falls behind and lays the next one from the pool, which sets
+        // itself up (its pickups, its obstacle) in the following frame.
         const bool laid = spawner->newBoxGroupObject.get() != newest;
         if (laid || laidLastFrame) {
             ++layingFrames;
