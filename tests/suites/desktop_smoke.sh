@@ -76,6 +76,8 @@ prepare() {
       set_saved_text TutorialMode False
       set_saved Highscore 0
       set_saved iCoins_available 1000
+      # First of the three runs between interstitial adverts: leaving it goes straight home.
+      set_saved PlayCount 1
       ;;
     shop)
       # The iCoins a few days of play earn: enough for the second world (1,000).

@@ -96,17 +96,18 @@ wait_home() {
 }
 
 # Landings are counted by the saved best score: the data directory starts each run stage at 0, so
-# every landing writes it. Prints "landed", or "lost" when no landing came for longer than any
-# flight takes and the continuation offer is up.
+# every landing writes it. Prints "landed", or "lost" when the continuation offer came up instead
+# (looked for once no landing came for longer than a flight takes: a look costs a few frames).
 landing_or_loss() {
   local before="$1" since=$SECONDS
   while (($(saved_int Highscore) <= before)); do
-    if ((SECONDS - since > 4)); then
-      if screen wait "$window" "$artefacts/desktop_poll.png" offer --timeout 10 >/dev/null 2>&1; then
-        echo lost
-      else
-        echo neither
-      fi
+    if ((SECONDS - since > 2)) &&
+      screen wait "$window" "$artefacts/desktop_poll.png" offer --timeout 0 >/dev/null 2>&1; then
+      echo lost
+      return
+    fi
+    if ((SECONDS - since > 30)); then
+      echo neither
       return
     fi
     sleep 0.03
@@ -136,6 +137,13 @@ side_in() {
 # follows the landing at once (a press late in a flight would bend only the next one). A ball
 # lost on the way (a steer near the end of the run's first, two-box groups can meet a missing
 # box) is continued with iCoins.
+pay_to_continue() {
+  begin "the ball was lost while steering; paying to continue"
+  tap "$pay_x" "$pay_y"
+  landings $(($(saved_int Highscore) + 1))
+  side_in continued
+}
+
 steer_both_ways() {
   local seen_left="" seen_right="" tries=0 goal button
   side_in run_start
@@ -150,10 +158,7 @@ steer_both_ways() {
     case "$(landing_or_loss "$(saved_int Highscore)")" in
       landed) ;;
       lost)
-        begin "steering, try $tries: the ball was lost; paying to continue"
-        tap "$pay_x" "$pay_y"
-        landings $(($(saved_int Highscore) + 1))
-        side_in continued
+        pay_to_continue
         continue
         ;;
       *) fail "the ball neither lands nor is lost" ;;
@@ -162,13 +167,21 @@ steer_both_ways() {
     sleep 0.15
     xdotool mouseup 1
     # The bend takes half a flight, and the camera follows the ball across over a few frames
-    # more: a slow machine draws fewer of them.
-    if screen wait "$window" "$(shot_of "steer_$goal")" "side:$goal" --timeout 5; then
-      echo "desktop_stage: the ball went $goal: $(screen side "$(shot_of "steer_$goal")")"
+    # more: a slow machine draws fewer of them. A steer onto a missing box ends in the offer.
+    local after
+    after="$(shot_of "steer_$goal")"
+    if screen wait "$window" "$after" "side:$goal|offer" --timeout 5 && ! screen is "$after" offer; then
+      echo "desktop_stage: the ball went $goal: $(screen side "$after")"
       side="$goal"
       [ "$goal" = left ] && seen_left=1 || seen_right=1
-    elif [ "$(landing_or_loss "$(saved_int Highscore)")" = landed ]; then
-      side_in recheck # a late bend: look again before the next try
+    elif screen is "$after" offer; then
+      pay_to_continue
+    else
+      case "$(landing_or_loss "$(saved_int Highscore)")" in
+        landed) side_in recheck ;; # a late bend: look again before the next try
+        lost) pay_to_continue ;;
+        *) fail "the ball neither lands nor is lost" ;;
+      esac
     fi
   done
 }
@@ -192,7 +205,7 @@ case "$stage" in
     begin "no more steering: the ball is lost and the offer shows"
     see offer offer 60
     sleep 1.5 # into the countdown, past the window's opening
-    screen shot "$window" "$(shot_of offer)"
+    see offer offer 3
     begin "the offer runs out: the game-end menu"
     ends="$(saved_int numberOfGameOver)"
     deadline=$((SECONDS + 30))
@@ -202,7 +215,7 @@ case "$stage" in
     done
     see gameend "colour:$home_face,ff8c59" 20
     sleep 1.5 # the summary counts the score up
-    screen shot "$window" "$(shot_of gameend)"
+    see gameend "colour:$home_face,ff8c59" 3
     begin "back to the home menu"
     tap "$home_x" "$home_y"
     wait_home play_back_home
@@ -211,9 +224,10 @@ case "$stage" in
     wait_home shop_home
     begin "the world shop opens"
     tap "$worlds_x" "$worlds_y"
-    see shop "colour:270,215,$paper" 20 # the window's face between its title and the items
+    shop_open="colour:270,215,$paper" # the window's face between its title and the items
+    see shop "$shop_open" 20
     sleep 1 # the window's opening animation settles
-    screen shot "$window" "$(shot_of shop)"
+    see shop "$shop_open" 3
     begin "the second world's purchase dialog"
     tap "$lagoon_x" "$lagoon_y"
     see purchase "colour:160,$buy_y,$primary" 20
@@ -226,7 +240,7 @@ case "$stage" in
     done
     [ "$(saved_int Current_Worldtype)" = 1 ] || fail "the bought world is not the one in use"
     sleep 1 # the item's marker pops
-    screen shot "$window" "$(shot_of bought)"
+    see bought "$shop_open" 3
     tap "$close_x" "$close_y"
     wait_home shop_closed
     begin "a run in the bought world"

@@ -7,11 +7,13 @@ libX11 (present wherever the SDL window opens); standard library otherwise.
   screen.py shot WINDOW OUT.png          what the window shows now
   screen.py wait WINDOW OUT.png CHECK [--timeout S]
                                          photographs until CHECK holds (exit 0) or S seconds pass
-                                         (exit 1, the last picture kept); CHECK is one of
+                                         (exit 1, the last picture kept); CHECK is one or more of
+                                         these, joined by "|" for any of them
                                            offer          a continuation offer's opaque card
                                            side:left, side:right  the ball on that side (below)
                                            colour:X,Y,RRGGBB[+X,Y,RRGGBB...]
                                                           each pixel (X, Y) near its colour
+  screen.py is PNG CHECK                 exit 0 when the picture shows CHECK
   screen.py side PNG                     prints left or right: the side the ball is on, or unsure
   screen.py sky-differs PNG OTHER        exit 1 when both pictures show (nearly) the same sky
   screen.py close WINDOW                 asks the window to close, as its close button would
@@ -194,6 +196,9 @@ def sky_colour(width, rows):
 
 
 def parse_check(text):
+    if "|" in text:
+        checks = [parse_check(part) for part in text.split("|")]
+        return lambda width, height, rows: any(check(width, height, rows) for check in checks)
     if text == "offer":
         return shows_offer
     if text in ("side:left", "side:right"):
@@ -263,6 +268,8 @@ def main(argv):
         if command == "wait" and len(args) in (3, 5):
             timeout = float(args[4]) if len(args) == 5 and args[3] == "--timeout" else 30.0
             return wait_for(int(args[0], 0), args[1], parse_check(args[2]), timeout)
+        if command == "is" and len(args) == 2:
+            return 0 if parse_check(args[1])(*read_rgb(args[0])) else 1
         if command == "side" and len(args) == 1:
             width, height, rows = read_rgb(args[0])
             side, centre = ball_side(width, height, rows)
