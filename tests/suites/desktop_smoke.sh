@@ -29,6 +29,7 @@ binary="$build/tests/tests_desktop"
 
 artefacts="$build/artefacts"
 mkdir -p "$artefacts"
+rm -f "$artefacts"/desktop_*.png # no picture of an earlier run can stand in for a missing one
 png="$artefacts/desktop_demo.png"
 rm -f "$png"
 
@@ -99,7 +100,6 @@ declare -A pictures=(
 )
 for stage in privacy home run play shop; do
   stage_log="$artefacts/desktop_$stage.log"
-  for entry in ${pictures[$stage]}; do rm -f "$artefacts/desktop_${entry%%:*}.png"; done
   prepare "$stage"
   if ! xvfb-run -a -s '-screen 0 1080x1920x24' \
        bash "$here/desktop_stage.bash" "$stage" "$game" "$data" "$artefacts" >"$stage_log" 2>&1; then

@@ -26,6 +26,7 @@ close_x=465 close_y=140   # the shop window's close button, right of its title
 primary=ff7354            # the face of the main action buttons
 positive=4cc773           # the world shop button's face
 paper=fffaf2              # the face of the game's cards
+end_button=ff8c59         # the game-end menu's buttons, coral through its see-through card
 # The home menu is up, not sweeping in behind the curtain: both ends of PLAY's face, clear of its
 # label, and the world shop button.
 home_ready="140,470,$primary+400,540,$primary+160,690,$positive"
@@ -44,10 +45,11 @@ saved_text() { saved text_value "$1"; }
 step="starting the game"
 fail() {
   echo "desktop_stage: FAILED at step '$step': $*" >&2
-  [ -n "${window:-}" ] && screen close "$window" 2>/dev/null
+  # The game is asked to close as a player would; one that does not within 10 s is stopped.
+  [ -z "${window:-}" ] || screen close "$window" 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   exit 1
 }
 begin() {
@@ -70,7 +72,8 @@ esac
 
 "$game" --data-dir "$data" --seed 7 "${screenshot[@]}" &
 pid=$!
-window="$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
+window="$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)" ||
+  fail "the game opened no window within 60 s"
 
 # Clicks go to the game's own window, in its own coordinates, through the X server and SDL.
 tap() {
@@ -213,9 +216,9 @@ case "$stage" in
       ((SECONDS < deadline)) || fail "the run never ended after the offer"
       sleep 0.2
     done
-    see gameend "colour:$home_face,ff8c59" 20
+    see gameend "colour:$home_face,$end_button" 20
     sleep 1.5 # the summary counts the score up
-    see gameend "colour:$home_face,ff8c59" 3
+    see gameend "colour:$home_face,$end_button" 3
     begin "back to the home menu"
     tap "$home_x" "$home_y"
     wait_home play_back_home
