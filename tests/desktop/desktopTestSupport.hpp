@@ -14,7 +14,9 @@
 
 namespace platform::testing {
 
-inline std::unique_ptr<DesktopWindow> openHiddenWindow(glm::ivec2 size = {540, 960}, bool desktopGl = false) {
+// `plain`: no multisampling and no depth, as the game's own window (its renderer brings both).
+inline std::unique_ptr<DesktopWindow> openHiddenWindow(glm::ivec2 size = {540, 960}, bool desktopGl = false,
+                                                       bool plain = false) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) return nullptr;
     DesktopWindowOptions options;
@@ -22,6 +24,10 @@ inline std::unique_ptr<DesktopWindow> openHiddenWindow(glm::ivec2 size = {540, 9
     options.vsync = false;
     options.size = size;
     options.desktopGlOnly = desktopGl;
+    if (plain) {
+        options.multisamples = 0;
+        options.depthBits = 0;
+    }
 #if defined(__SANITIZE_ADDRESS__)
     // D-Bus and the GL driver keep a few start-up allocations until the process ends; they are
     // not ours to free, so the leak checker ignores what is allocated while the window opens.

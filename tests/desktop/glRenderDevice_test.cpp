@@ -212,6 +212,51 @@ TEST_F(GlDeviceTest, ManyDrawsOfFewMeshesCostFewDrawCalls) {
     EXPECT_GE(device->stats().cpuMilliseconds, 0.0);
 }
 
+TEST_F(GlDeviceTest, AFrameDrawnToTheWindowIsMultisampledLikeItsScreenshot) {
+    // A white box turned about the view axis over a plain blue sky: its edges cross pixels at
+    // an angle, so only multisampling gives them in-between shades.
+#if defined(__SANITIZE_ADDRESS__)
+    // The driver keeps a few allocations of a window without multisampling until the process ends.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    device.reset();
+    window.reset();
+    window = testing::openHiddenWindow(screen, false, true);
+    ASSERT_TRUE(window);
+    device = std::make_unique<GlRenderDevice>(font, [this] { return window->drawableSize(); });
+    const MeshPtr box = makeBevelledBox({1.f, 1.f, 1.f}, 0.f);
+    FrameDrawList frame = cameraFrame();
+    frame.camera.background = frame.camera.backgroundTop = {0.f, 0.f, 1.f, 1.f};
+    MeshDraw turned = unlitBox(box, {0.f, 0.f, 10.f}, 4.f, {1.f, 1.f, 1.f});
+    turned.model = glm::rotate(turned.model, glm::radians(30.f), glm::vec3(0.f, 0.f, 1.f));
+    frame.meshes.push_back(turned);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    device->render(frame);
+    GlRenderDevice::Image onWindow;
+    onWindow.width = screen.x;
+    onWindow.height = screen.y;
+    onWindow.rgba.resize(static_cast<size_t>(screen.x) * screen.y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, screen.x, screen.y, GL_RGBA, GL_UNSIGNED_BYTE, onWindow.rgba.data());
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    const GlRenderDevice::Image shot = render(frame);
+
+    int differing = 0, shaded = 0;
+    for (int y = 0; y < screen.y; ++y)
+        for (int x = 0; x < screen.x; ++x) {
+            const glm::u8vec4 w = onWindow.at(x, y), s = shot.at(x, y);
+            if (std::abs(w.r - s.r) > 2 || std::abs(w.g - s.g) > 2 || std::abs(w.b - s.b) > 2) ++differing;
+            if (w.r > 20 && w.r < 235) ++shaded; // neither sky (r = 0) nor box (r = 255)
+        }
+    EXPECT_EQ(differing, 0) << "the window shows what a screenshot of the frame shows";
+    EXPECT_GT(shaded, 40) << "the box's slanted edges are smoothed";
+    expectColor(onWindow.at(2, 2), {0.f, 0.f, 1.f}, 2, "sky");
+    const glm::ivec2 centre = project(frame, {0.f, 0.f, 10.f});
+    expectColor(onWindow.at(centre.x, centre.y), {1.f, 1.f, 1.f}, 2, "box");
+}
+
 TEST_F(GlDeviceTest, ScreenshotsAreWrittenAtTheAskedScale) {
     FrameDrawList frame = cameraFrame();
     GlRenderDevice::Image image;

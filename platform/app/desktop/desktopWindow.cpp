@@ -38,13 +38,16 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& o
 
     for (const ContextKind& kind : contextKinds) {
         if (options.desktopGlOnly && !kind.desktop) continue;
-        for (int samples : {options.multisamples, 0}) {
+        // A multisampled window falls back to a plain one; a plain one is tried once.
+        const int sampleCounts[] = {options.multisamples, 0};
+        for (int attempt = 0; attempt < (options.multisamples > 0 ? 2 : 1); ++attempt) {
+            const int samples = sampleCounts[attempt];
             SDL_GL_ResetAttributes();
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
             SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.depthBits);
             SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
             SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
             self->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -21,7 +21,10 @@ struct DesktopWindowOptions {
     bool fullscreen = false;
     bool hidden = false; // off-screen work (screenshots, tests)
     bool vsync = true;
+    // For drawing into the window directly. The game's renderer multisamples off-screen and keeps
+    // its own depth, so the game's window asks for neither (0 and 0).
     int multisamples = 4;
+    int depthBits = 24;
     bool desktopGlOnly = false; // skip GL ES and take the desktop GL 3.3 fallback (to test that path)
 };
 

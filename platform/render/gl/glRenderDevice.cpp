@@ -40,8 +40,8 @@ void uploadStream(GLenum target, GLuint buffer, const void* data, size_t bytes) 
 
 } // namespace
 
-GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSize)
-    : font_(std::move(font)), drawableSize_(std::move(drawableSize)) {
+GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSize, int multisamples)
+    : font_(std::move(font)), drawableSize_(std::move(drawableSize)), multisamples_(multisamples) {
     ready_ = meshProgram_.build("mesh", glsl::meshVertex, glsl::meshFragment) &&
              skyProgram_.build("sky", glsl::skyVertex, glsl::skyFragment) &&
              fullScreenProgram_.build("full-screen", glsl::skyVertex, glsl::fullScreenFragment) &&
@@ -111,9 +111,45 @@ GlRenderDevice::~GlRenderDevice() {
 }
 
 void GlRenderDevice::render(const FrameDrawList& frame) {
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    draw(frame, static_cast<GLuint>(framebuffer), drawableSize(), 1.f);
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const auto framebuffer = static_cast<GLuint>(bound);
+    const glm::ivec2 size = drawableSize();
+    // A window that is multisampled already is drawn into straight (and could not take a resolve).
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (multisamples_ > 0 && !screenTargetFailed_ && sampleBuffers == 0) {
+        if (screenTarget_.ensure(size, multisamples_, windowColorFormat())) {
+            draw(frame, screenTarget_.framebuffer(), size, 1.f);
+            screenTarget_.resolveInto(framebuffer);
+            return;
+        }
+        if (size.x > 0 && size.y > 0) {
+            screenTargetFailed_ = true;
+            Log::warning("gl: no multisampled target could be made; drawing straight to the window");
+        }
+    }
+    draw(frame, framebuffer, size, 1.f);
+}
+
+// A multisample resolve must not change the format on GL ES, so the target takes the window's:
+// with or without alpha.
+GLenum GlRenderDevice::windowColorFormat() {
+    if (windowColorFormat_) return windowColorFormat_;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    constexpr GLenum backLeft = 0x0402; // desktop GL's name of the default back buffer
+    GLint alphaBits = -1;
+    for (GLenum buffer : {GLenum(GL_BACK), backLeft}) {
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, buffer, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alphaBits);
+        if (glGetError() == GL_NO_ERROR) break;
+        alphaBits = -1;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    windowColorFormat_ = alphaBits == 0 ? GL_RGB8 : GL_RGBA8;
+    return windowColorFormat_;
 }
 
 void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target,
@@ -369,9 +405,8 @@ bool GlRenderDevice::renderToImage(const FrameDrawList& frame, float scale, Imag
     const glm::ivec2 base =
         frame.screenSize.x > 0 && frame.screenSize.y > 0 ? frame.screenSize : drawableSize();
     const glm::ivec2 size = glm::ivec2(glm::round(glm::vec2(base) * std::max(scale, 0.01f)));
-    GLint maxSize = 0, maxSamples = 0;
+    GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     if (size.x <= 0 || size.y <= 0 || size.x > maxSize || size.y > maxSize) {
         Log::warning("gl: screenshot size out of range");
         return false;
@@ -380,31 +415,21 @@ bool GlRenderDevice::renderToImage(const FrameDrawList& frame, float scale, Imag
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
 
     // Multisampled off-screen target, resolved into a plain one that is read back.
-    const GLsizei samples = std::min(4, maxSamples);
-    GLuint fbos[2], rbos[3];
-    glGenFramebuffers(2, fbos);
-    glGenRenderbuffers(3, rbos);
-    glBindRenderbuffer(GL_RENDERBUFFER, rbos[0]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, rbos[1]);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glBindRenderbuffer(GL_RENDERBUFFER, rbos[2]);
+    MultisampleTarget target;
+    const bool msComplete = target.ensure(size, defaultMultisamples);
+    GLuint resolveFbo = 0, resolveColor = 0;
+    glGenFramebuffers(1, &resolveFbo);
+    glGenRenderbuffers(1, &resolveColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbos[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbos[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rbos[1]);
-    const bool msComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbos[1]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbos[2]);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
     const bool resolveComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
     const bool ok = msComplete && resolveComplete;
     if (ok) {
-        draw(frame, fbos[0], size, static_cast<float>(size.y) / static_cast<float>(base.y));
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[0]);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbos[1]);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[1]);
+        draw(frame, target.framebuffer(), size, static_cast<float>(size.y) / static_cast<float>(base.y));
+        target.resolveInto(resolveFbo);
         out.width = size.x;
         out.height = size.y;
         out.rgba.resize(static_cast<size_t>(size.x) * size.y * 4);
@@ -414,8 +439,8 @@ bool GlRenderDevice::renderToImage(const FrameDrawList& frame, float scale, Imag
         Log::warning("gl: screenshot framebuffer incomplete");
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(2, fbos);
-    glDeleteRenderbuffers(3, rbos);
+    glDeleteFramebuffers(1, &resolveFbo);
+    glDeleteRenderbuffers(1, &resolveColor);
     return ok;
 }
 

@@ -5,11 +5,13 @@
 // Order of a frame: sky gradient, opaque meshes (one instanced draw per mesh), transparent
 // meshes back to front, particles (one draw), the full-screen pass, then the UI in its given order
 // (shapes, text and icons in one draw). Each mesh is uploaded the first time it is seen and
-// dropped after a few seconds unused.
+// dropped after a few seconds unused. Frames are drawn multisampled off-screen and resolved into
+// the bound framebuffer, so the window itself needs neither multisampling nor a depth buffer.
 
 #include "platform/render/font.hpp"
 #include "platform/render/gl/frameBatcher.hpp"
 #include "platform/render/gl/glProgram.hpp"
+#include "platform/render/gl/multisampleTarget.hpp"
 #include "platform/render/renderDevice.hpp"
 
 #include <functional>
@@ -24,8 +26,12 @@ class GlRenderDevice final : public RenderDevice {
   public:
     using SizeQuery = std::function<glm::ivec2()>;
 
+    static constexpr int defaultMultisamples = 4;
+
     // `font` may be null (no text). `drawableSize` reports the window's drawable in pixels.
-    GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSize);
+    // With `multisamples` 0 frames go straight into the bound framebuffer (which then needs depth).
+    GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSize,
+                   int multisamples = defaultMultisamples);
     ~GlRenderDevice() override;
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
@@ -72,9 +78,14 @@ class GlRenderDevice final : public RenderDevice {
     void evictUnusedMeshes();
     void ensureQuadIndices(size_t quadCount);
     void syncAtlas(FontFace face, AtlasTexture& texture);
+    GLenum windowColorFormat();
 
     std::shared_ptr<Font> font_;
     SizeQuery drawableSize_;
+    int multisamples_ = 0;
+    GLenum windowColorFormat_ = 0;
+    MultisampleTarget screenTarget_;
+    bool screenTargetFailed_ = false;
     bool ready_ = false;
     GlProgram meshProgram_, skyProgram_, fullScreenProgram_, billboardProgram_, uiProgram_;
     GLuint emptyVao_ = 0, billboardVao_ = 0, uiVao_ = 0;
