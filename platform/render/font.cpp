@@ -3,10 +3,12 @@
 #include "platform/core/log.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -23,9 +25,14 @@ namespace platform {
 
 namespace {
 
-constexpr int initialAtlasSize = 1024;
+// Atlases start as a short strip and grow downwards as glyphs come: the icon face needs only a
+// few dozen glyphs and a text face its alphabet, and every texel is held twice (here and on the GPU).
+constexpr int atlasWidth = 1024;
+constexpr int initialAtlasHeight = 256;
 constexpr int maxAtlasHeight = 4096;
 constexpr char32_t replacementChar = 0xFFFD;
+// Threads that help the calling one make distance fields for a batch of glyphs.
+constexpr size_t maxBakeHelpers = 3;
 
 std::string envOr(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
@@ -130,8 +137,8 @@ struct Font::Face {
         ascent = a * scale;
         descent = d * scale;
         lineGap = g * scale;
-        atlas.width = initialAtlasSize;
-        atlas.height = initialAtlasSize;
+        atlas.width = atlasWidth;
+        atlas.height = initialAtlasHeight;
         atlas.pixels.assign(static_cast<size_t>(atlas.width) * atlas.height, 0);
         ok = true;
         return true;
@@ -176,26 +183,68 @@ struct Font::Face {
         return &g;
     }
 
-    void bakeBitmap(Glyph& g) {
+    struct Field {
+        unsigned char* pixels = nullptr; // null for blank glyphs (space): nothing to draw
+        int width = 0, height = 0, xoff = 0, yoff = 0;
+    };
+
+    // Computing a distance field reads the font only, so several can be made at once.
+    Field field(const Glyph& g) const {
+        Field f;
+        f.pixels = stbtt_GetGlyphSDF(&info, scale, g.index, sdfPadding, 128, 128.f / sdfPadding, &f.width,
+                                     &f.height, &f.xoff, &f.yoff);
+        return f;
+    }
+
+    void bakeBitmap(Glyph& g) { place(g, field(g)); }
+
+    // Puts a field into the atlas (and frees it); glyphs placed in the same order land in the
+    // same places however their fields were made.
+    void place(Glyph& g, Field f) {
         g.baked = true;
-        int w = 0, h = 0, xoff = 0, yoff = 0;
-        unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, g.index, sdfPadding, 128, 128.f / sdfPadding, &w,
-                                               &h, &xoff, &yoff);
-        if (!sdf) return; // blank glyphs (space) have nothing to draw
+        if (!f.pixels) return;
         glm::ivec2 pos;
-        if (allocate({w, h}, pos)) {
-            for (int row = 0; row < h; ++row)
+        if (allocate({f.width, f.height}, pos)) {
+            for (int row = 0; row < f.height; ++row)
                 std::memcpy(&atlas.pixels[static_cast<size_t>(pos.y + row) * atlas.width + pos.x],
-                            sdf + static_cast<size_t>(row) * w, static_cast<size_t>(w));
-            g.size = {w, h};
+                            f.pixels + static_cast<size_t>(row) * f.width, static_cast<size_t>(f.width));
+            g.size = {f.width, f.height};
             g.atlasPos = pos;
-            g.offset = {static_cast<float>(xoff), static_cast<float>(-yoff - h)};
+            g.offset = {static_cast<float>(f.xoff), static_cast<float>(-f.yoff - f.height)};
             ++atlas.revision;
         } else if (!atlasFullLogged) {
             atlasFullLogged = true;
             Log::warning("font: the " + name + " glyph atlas is full; further characters will not draw");
         }
-        stbtt_FreeSDF(sdf, nullptr);
+        stbtt_FreeSDF(f.pixels, nullptr);
+    }
+
+    // Bakes every character of `codepoints` not baked yet, their fields made on a few threads.
+    void bakeAll(std::u32string_view codepoints) {
+        std::vector<Glyph*> todo;
+        for (char32_t cp : codepoints) {
+            glyph(cp, false);
+            auto it = glyphs.find(cp);
+            if (it != glyphs.end() && it->second.index && !it->second.baked &&
+                std::find(todo.begin(), todo.end(), &it->second) == todo.end())
+                todo.push_back(&it->second);
+        }
+        std::vector<Field> fields(todo.size());
+        std::atomic<size_t> next{0};
+        const auto work = [&] {
+            for (size_t i = next++; i < todo.size(); i = next++)
+                fields[i] = field(*todo[i]);
+        };
+        const size_t helpers =
+            std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u) - 1, maxBakeHelpers);
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < std::min(helpers, todo.size() / 8); ++t)
+            threads.emplace_back(work);
+        work();
+        for (std::thread& t : threads)
+            t.join();
+        for (size_t i = 0; i < todo.size(); ++i)
+            place(*todo[i], fields[i]);
     }
 
     float kern(const Glyph* previous, const Glyph* next) const {
@@ -225,12 +274,19 @@ Font::~Font() = default;
 bool Font::load(const FontPaths& paths, bool bakeAscii) {
     const bool text = face(FontFace::text).load(paths.text);
     const bool icons = face(FontFace::icons).load(paths.icons);
-    if (text && bakeAscii) {
-        // Printable ASCII up front: nearly every frame needs digits and Latin letters.
-        for (char32_t c = 0x20; c < 0x7F; ++c)
-            face(FontFace::text).glyph(c, true);
-    }
+    if (text && bakeAscii) bakePrintableAscii();
     return text && icons;
+}
+
+void Font::bakePrintableAscii() {
+    std::u32string ascii;
+    for (char32_t c = 0x20; c < 0x7F; ++c)
+        ascii.push_back(c);
+    bake(FontFace::text, ascii);
+}
+
+void Font::bake(FontFace f, std::u32string_view codepoints) {
+    face(f).bakeAll(codepoints);
 }
 
 bool Font::loaded(FontFace f) const {

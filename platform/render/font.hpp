@@ -76,6 +76,11 @@ class Font {
     // nothing). True when both faces loaded. `bakeAscii` puts printable ASCII into the atlas at
     // once (a renderer's start-up); headless users that only measure pass false.
     bool load(const FontPaths& paths, bool bakeAscii = true);
+    // Nearly every frame needs digits and Latin letters. Touches only this font's own state, so
+    // a front end may run it on a worker while it does other start-up work.
+    void bakePrintableAscii();
+    // Bakes the characters of `codepoints` the face has and has not baked yet, in their order.
+    void bake(FontFace face, std::u32string_view codepoints);
     bool loaded(FontFace face) const;
 
     bool hasGlyph(FontFace face, char32_t codepoint) const;

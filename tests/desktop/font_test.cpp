@@ -195,6 +195,35 @@ TEST_F(FontTest, GlyphsKeepTheirAtlasPlaceWhenTheAtlasGrows) {
     EXPECT_EQ(atlas.pixels.size(), static_cast<size_t>(atlas.width) * atlas.height);
 }
 
+TEST_F(FontTest, GlyphsBakedTogetherLandWhereBakingThemOneByOnePutsThem) {
+    // `font` baked printable ASCII as one batch (on several threads); this one bakes the same
+    // characters one layout at a time, then a batch that mixes new, repeated and absent ones.
+    Font oneByOne;
+    ASSERT_TRUE(oneByOne.load(FontPaths::defaults(), false));
+    std::vector<GlyphQuad> quads;
+    for (char c = 0x20; c < 0x7F; ++c) {
+        const std::string text(1, c);
+        TextLayoutRequest request;
+        request.text = text;
+        oneByOne.layout(request, quads);
+    }
+    const GlyphAtlas& batch = font.atlas(FontFace::text);
+    const GlyphAtlas& single = oneByOne.atlas(FontFace::text);
+    ASSERT_EQ(batch.height, single.height);
+    EXPECT_TRUE(batch.pixels == single.pixels);
+    EXPECT_EQ(batch.revision, single.revision);
+
+    const std::u32string mixed = U"ЖукЖA\U0010FFFDук";
+    font.bake(FontFace::text, mixed);
+    for (const char* text : {"Ж", "у", "к"}) {
+        TextLayoutRequest request;
+        request.text = text;
+        oneByOne.layout(request, quads);
+    }
+    EXPECT_EQ(batch.revision, single.revision);
+    EXPECT_TRUE(batch.pixels == single.pixels) << "new characters placed in order, each once";
+}
+
 TEST(FontFiles, AMissingFaceIsLoggedAndDrawsNothing) {
     Log::clear();
     ::setenv("HOPLINE_FONT_TEXT", "/nonexistent/face.ttf", 1);
