@@ -12,8 +12,9 @@ namespace game {
 class MusicManager : public Component {
   public:
     Ref<AudioSource> soundPlayer;
-    AudioClipPtr GameEndSoundtrack;
-    AudioClipPtr GameplaySountrack;
+    // Loops may still be rendering when the scene is built; the source starts them on arrival.
+    platform::AudioClipFuture GameEndSoundtrack;
+    platform::AudioClipFuture GameplaySountrack;
     float transitionSpeed = 0.f;
     float starting_volume = 0.f;
 

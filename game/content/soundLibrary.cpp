@@ -1,6 +1,7 @@
 #include "game/content/soundLibrary.hpp"
 
 #include <array>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -9,11 +10,14 @@ namespace game {
 
 namespace {
 
-// Start-up may render the music on a worker thread while the main thread asks for effects.
+// Start-up may render the effects on a worker thread while the main thread asks for them, and
+// each music loop is rendered on a thread of its own. A loop's slot holds its render from the
+// moment it starts, so it is never rendered twice; being the last owner of that render, the
+// cache waits for it when the process ends.
 struct Cache {
     std::mutex mutex;
     std::array<platform::AudioClipPtr, allSoundIds.size()> sounds;
-    std::array<platform::AudioClipPtr, allMusicIds.size()> music;
+    std::array<std::shared_future<platform::AudioClipPtr>, allMusicIds.size()> music;
 };
 
 Cache& cache() {
@@ -43,8 +47,21 @@ platform::AudioClipPtr SoundLibrary::get(SoundId id) {
     return cached(id, cache().sounds, renderSound);
 }
 
+platform::AudioClipFuture SoundLibrary::later(MusicId id) {
+    auto& c = cache();
+    const auto index = static_cast<size_t>(id);
+    if (index >= c.music.size()) return {};
+    std::lock_guard lock(c.mutex);
+    std::shared_future<platform::AudioClipPtr>& slot = c.music[index];
+    if (!slot.valid())
+        slot = std::async(std::launch::async, [id] {
+                   return std::make_shared<const platform::AudioClip>(renderMusic(id));
+               }).share();
+    return platform::AudioClipFuture(slot);
+}
+
 platform::AudioClipPtr SoundLibrary::get(MusicId id) {
-    return cached(id, cache().music, renderMusic);
+    return later(id).get();
 }
 
 platform::AudioClipPtr SoundLibrary::find(std::string_view name) {
@@ -72,8 +89,6 @@ void SoundLibrary::warmUpInBackground() {
 
 void SoundLibrary::warmUp() {
     for (SoundId id : allSoundIds)
-        get(id);
-    for (MusicId id : allMusicIds)
         get(id);
 }
 

@@ -24,11 +24,34 @@ float clampVolume(float v) {
 AudioPlayback::AudioPlayback() : id_(nextVoiceId()) {}
 
 void AudioPlayback::setClip(AudioClipPtr clip) {
-    if (clip == clip_) return;
+    if (clip == clip_ && !pending_.valid()) return;
     clip_ = std::move(clip);
+    pending_ = {};
+    fadeIn_ = 0.0;
     playing_ = false;
     paused_ = false;
     position_ = 0.0;
+}
+
+void AudioPlayback::setClip(AudioClipFuture clip) {
+    if (clip.ready()) {
+        setClip(clip.get());
+        return;
+    }
+    setClip(AudioClipPtr());
+    pending_ = std::move(clip);
+}
+
+const AudioClipPtr& AudioPlayback::clip() const {
+    adoptPendingClip(true);
+    return clip_;
+}
+
+bool AudioPlayback::adoptPendingClip(bool wait) const {
+    if (!pending_.valid() || (!wait && !pending_.ready())) return false;
+    clip_ = pending_.get();
+    pending_ = {};
+    return true;
 }
 
 void AudioPlayback::setVolume(float volume) {
@@ -36,7 +59,7 @@ void AudioPlayback::setVolume(float volume) {
 }
 
 void AudioPlayback::play() {
-    if (!clip_) return;
+    if (!clip_ && !pending_.valid()) return;
     playing_ = true;
     paused_ = false;
     position_ = 0.0;
@@ -65,14 +88,23 @@ void AudioPlayback::playOneShot(AudioClipPtr clip, float volumeScale) {
 }
 
 void AudioPlayback::setTime(double seconds) {
+    adoptPendingClip(true);
     const double length = clip_ ? clip_->length() : 0.0;
     position_ = std::clamp(std::isnan(seconds) ? 0.0 : seconds, 0.0, length);
     if (playing_) ++playSerial_;
 }
 
 void AudioPlayback::advance(double realDelta) {
+    const bool arrived = adoptPendingClip(false) && playing_;
+    if (arrived) {
+        // It was asked to play before it was there: it starts now, from its beginning.
+        position_ = 0.0;
+        fadeIn_ = lateStartFadeSeconds;
+        ++playSerial_;
+    }
     if (paused_ || !(realDelta > 0.0)) return;
-    if (playing_) {
+    if (!arrived) fadeIn_ = std::max(0.0, fadeIn_ - realDelta);
+    if (playing_ && !arrived && !pending_.valid()) {
         const double length = clip_ ? clip_->length() : 0.0;
         position_ += realDelta;
         if (length <= 0.0) {
@@ -98,7 +130,7 @@ void AudioPlayback::appendVoices(std::vector<AudioVoice>& out) const {
         AudioVoice v;
         v.sourceId = id_;
         v.clip = clip_.get();
-        v.volume = volume_;
+        v.volume = static_cast<float>(volume_ * (1.0 - fadeIn_ / lateStartFadeSeconds));
         v.loop = loop_;
         v.playing = true;
         v.paused = paused_;

@@ -5,6 +5,7 @@
 // module advances it and hands its voices to the device.
 
 #include "platform/audio/audioClip.hpp"
+#include "platform/audio/audioClipFuture.hpp"
 #include "platform/audio/audioDevice.hpp"
 
 #include <cstdint>
@@ -16,8 +17,16 @@ class AudioPlayback {
   public:
     AudioPlayback();
 
+    // Fade-in of a clip that arrives after it was asked to play.
+    static constexpr double lateStartFadeSeconds = 0.5;
+
     void setClip(AudioClipPtr clip); // a different clip stops the main voice
-    const AudioClipPtr& clip() const { return clip_; }
+    // A clip still being made: until it arrives the source plays silence (a play() meanwhile
+    // counts as playing), then it starts from its beginning, faded in.
+    void setClip(AudioClipFuture clip);
+    // Waits for a clip still being made.
+    const AudioClipPtr& clip() const;
+    bool clipPending() const { return pending_.valid(); }
     void setVolume(float volume); // kept in 0..1
     float volume() const { return volume_; }
     void setLoop(bool loop) { loop_ = loop; }
@@ -56,7 +65,13 @@ class AudioPlayback {
         double position;
     };
 
-    AudioClipPtr clip_;
+    // Takes the pending clip once it is there (or, with `wait`, as soon as it is); true when it
+    // was taken just now.
+    bool adoptPendingClip(bool wait) const;
+
+    mutable AudioClipPtr clip_;
+    mutable AudioClipFuture pending_;
+    double fadeIn_ = 0.0; // seconds of the late start's fade still to go
     float volume_ = 1.f;
     bool loop_ = false;
     bool playing_ = false;

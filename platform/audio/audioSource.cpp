@@ -3,6 +3,9 @@
 namespace platform {
 
 AudioSource::AudioSource(AudioClipPtr clip, float volume, bool loop, bool playOnAwake)
+    : AudioSource(AudioClipFuture(std::move(clip)), volume, loop, playOnAwake) {}
+
+AudioSource::AudioSource(AudioClipFuture clip, float volume, bool loop, bool playOnAwake)
     : playOnAwake(playOnAwake) {
     playback_.setClip(std::move(clip));
     playback_.setVolume(volume);

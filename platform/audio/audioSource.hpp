@@ -15,6 +15,9 @@ class AudioSource : public Component, public Tracked<AudioSource> {
   public:
     AudioSource() = default;
     explicit AudioSource(AudioClipPtr clip, float volume = 1.f, bool loop = false, bool playOnAwake = false);
+    // A clip that may still be being made: the source is silent until it arrives.
+    explicit AudioSource(AudioClipFuture clip, float volume = 1.f, bool loop = false,
+                         bool playOnAwake = false);
 
     // Off unless asked for, so a scene cannot make a sound behind the sound setting's back.
     bool playOnAwake = false;
@@ -22,6 +25,7 @@ class AudioSource : public Component, public Tracked<AudioSource> {
     const AudioClipPtr& clip() const { return playback_.clip(); }
     // A different clip stops what is playing.
     void setClip(AudioClipPtr clip) { playback_.setClip(std::move(clip)); }
+    void setClip(AudioClipFuture clip) { playback_.setClip(std::move(clip)); }
     float volume() const { return playback_.volume(); }
     // Kept in 0..1.
     void setVolume(float volume) { playback_.setVolume(volume); }

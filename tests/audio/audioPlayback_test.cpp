@@ -1,7 +1,10 @@
 #include "platform/audio/audioPlayback.hpp"
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace platform;
 
@@ -117,4 +120,87 @@ TEST(AudioPlayback, StopSilencesEverythingAndANewClipStopsTheOld) {
     p.setClip(clipOfSeconds(1.0));
     EXPECT_FALSE(p.isPlaying());
     EXPECT_EQ(p.time(), 0.0);
+}
+
+namespace {
+
+struct ClipOnItsWay {
+    std::promise<AudioClipPtr> promise;
+    AudioClipFuture future{promise.get_future().share()};
+};
+
+} // namespace
+
+TEST(AudioPlayback, AClipStillOnItsWayPlaysSilenceThenStartsFromItsBeginningFadedIn) {
+    ClipOnItsWay music;
+    AudioPlayback p;
+    p.setClip(music.future);
+    p.setVolume(0.8f);
+    p.setLoop(true);
+    p.play();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(p.isPlaying()) << "a play() while the clip is made counts";
+        EXPECT_TRUE(voicesOf(p).empty()) << "nothing to hand the device yet";
+        p.advance(0.3);
+        EXPECT_EQ(p.time(), 0.0) << "the clip's time starts when it is there";
+    }
+
+    const AudioClipPtr clip = clipOfSeconds(2.0);
+    music.promise.set_value(clip);
+    p.advance(1.0 / 60);
+    ASSERT_EQ(voicesOf(p).size(), 1u);
+    EXPECT_EQ(voicesOf(p)[0].clip, clip.get());
+    EXPECT_EQ(voicesOf(p)[0].position, 0.0);
+    EXPECT_EQ(voicesOf(p)[0].volume, 0.f) << "the late start fades in";
+    const uint32_t serial = voicesOf(p)[0].playSerial;
+
+    p.advance(AudioPlayback::lateStartFadeSeconds / 2);
+    EXPECT_NEAR(voicesOf(p)[0].volume, 0.4f, 1e-4f);
+    EXPECT_NEAR(p.time(), AudioPlayback::lateStartFadeSeconds / 2, 1e-9);
+    p.advance(AudioPlayback::lateStartFadeSeconds);
+    EXPECT_FLOAT_EQ(voicesOf(p)[0].volume, 0.8f);
+    EXPECT_EQ(voicesOf(p)[0].playSerial, serial) << "the device keeps playing the voice it started";
+    EXPECT_FLOAT_EQ(p.volume(), 0.8f) << "the fade is not the game's volume";
+}
+
+TEST(AudioPlayback, AClipOnItsWayIsWaitedForWhenAskedAndDroppedWhenReplacedOrStopped) {
+    {
+        ClipOnItsWay music;
+        AudioPlayback p;
+        p.setClip(music.future);
+        const AudioClipPtr clip = clipOfSeconds(1.0);
+        std::thread maker([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            music.promise.set_value(clip);
+        });
+        EXPECT_EQ(p.clip(), clip) << "asking for the clip waits for it";
+        maker.join();
+        EXPECT_FALSE(p.isPlaying()) << "nobody asked it to play";
+        p.play();
+        p.advance(0.1);
+        EXPECT_EQ(voicesOf(p)[0].volume, 1.f) << "an ordinary start is not faded";
+    }
+    {
+        ClipOnItsWay music;
+        AudioPlayback p;
+        p.setClip(music.future);
+        p.play();
+        p.stop();
+        music.promise.set_value(clipOfSeconds(1.0));
+        p.advance(0.1);
+        EXPECT_FALSE(p.isPlaying()) << "a stop before the clip arrives holds";
+        EXPECT_TRUE(voicesOf(p).empty());
+    }
+    {
+        ClipOnItsWay music;
+        AudioPlayback p;
+        p.setClip(music.future);
+        p.play();
+        const AudioClipPtr other = clipOfSeconds(1.0);
+        p.setClip(other);
+        music.promise.set_value(clipOfSeconds(1.0));
+        p.advance(0.1);
+        EXPECT_EQ(p.clip(), other) << "the late clip does not replace the one set after it";
+        EXPECT_FALSE(p.isPlaying());
+    }
 }

@@ -1,6 +1,7 @@
 #include "game/content/soundLibrary.hpp"
 #include "tests/content/clipChecks.hpp"
 
+#include <future>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -68,6 +69,23 @@ TEST(SoundLibrary, BuildsEachClipOnceAndKeepsThemApart) {
     EXPECT_EQ(SoundLibrary::find("no such sound"), nullptr);
     EXPECT_NE(SoundLibrary::get(SoundId::Click1), SoundLibrary::get(SoundId::Click2));
     EXPECT_NE(SoundLibrary::get(SoundId::Click1)->samples, SoundLibrary::get(SoundId::Click2)->samples);
+}
+
+TEST(SoundLibrary, AMusicLoopAskedForLaterIsRenderedOnceOffTheCallingThread) {
+    // Asked for from several threads at once, before and while it renders: one render, one clip.
+    std::vector<std::future<platform::AudioClipPtr>> askers;
+    for (int i = 0; i < 4; ++i)
+        askers.push_back(
+            std::async(std::launch::async, [] { return SoundLibrary::later(MusicId::GameEnd).get(); }));
+    const platform::AudioClipFuture later = SoundLibrary::later(MusicId::GameEnd);
+    ASSERT_TRUE(later.valid());
+    const platform::AudioClipPtr clip = SoundLibrary::get(MusicId::GameEnd);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->length(), 10.0);
+    EXPECT_TRUE(later.ready());
+    EXPECT_EQ(later.get(), clip);
+    for (auto& asker : askers)
+        EXPECT_EQ(asker.get(), clip);
 }
 
 } // namespace

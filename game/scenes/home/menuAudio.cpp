@@ -23,9 +23,10 @@ MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
     audio.sfx = &sfx;
 
     GameObject& musicObject = scene.createGameObject("Music Manager");
-    musicObject.addComponent<AudioSource>(SoundLibrary::get(loop), musicVolume, true);
+    // The loop renders while the scene starts; the music comes in, faded, once it is there.
+    musicObject.addComponent<AudioSource>(SoundLibrary::later(loop), musicVolume, true);
     auto& music = musicObject.addComponent<MusicManager>();
-    music.GameplaySountrack = SoundLibrary::get(loop);
+    music.GameplaySountrack = SoundLibrary::later(loop);
     audio.music = &music;
     return audio;
 }

@@ -71,7 +71,7 @@ void continuationOfferSounds(gameManager_GameSide& manager, Sfx_Manager& sfx) {
 
 MenuAudio buildRunAudio(Scene& scene, gameManager_GameSide& manager) {
     const MenuAudio audio = buildMenuAudio(scene, MusicId::Run);
-    audio.music->GameEndSoundtrack = SoundLibrary::get(MusicId::GameEnd);
+    audio.music->GameEndSoundtrack = SoundLibrary::later(MusicId::GameEnd);
     manager.musicManager = Ref<MusicManager>(*audio.music);
     if (GameObject* ballObject = manager.Ball.get())
         if (auto* ball = ballObject->getComponent<ballBounceController>()) {
