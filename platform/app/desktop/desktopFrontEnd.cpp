@@ -1,6 +1,7 @@
 #include "platform/app/desktop/desktopFrontEnd.hpp"
 
 #include "platform/app/desktop/desktopWindow.hpp"
+#include "platform/app/desktop/freedMemoryReturner.hpp"
 #include "platform/app/localServices.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
 #include "platform/core/application.hpp"
@@ -10,6 +11,7 @@
 #include "platform/render/gl/glRenderDevice.hpp"
 
 #include <cstdio>
+#include <future>
 #include <iostream>
 
 namespace platform {
@@ -19,6 +21,8 @@ constexpr double defaultScreenshotSeconds = 2.0;
 
 DesktopWindowOptions windowOptions(const Options& options) {
     DesktopWindowOptions window;
+    window.multisamples = 0; // the renderer's own target multisamples and holds the depth
+    window.depthBits = 0;
     window.fullscreen = options.fullscreen;
     if (options.width) window.size.x = *options.width;
     if (options.height) window.size.y = *options.height;
@@ -28,15 +32,19 @@ DesktopWindowOptions windowOptions(const Options& options) {
 } // namespace
 
 int runDesktop(const Options& options, const GameDefinition& game) {
+    auto font = std::make_shared<Font>();
+    if (!font->load(FontPaths::defaults(), false))
+        Log::warning("desktop: a font is missing; some text will not show");
+    // Baking the letters takes about as long as opening the window and its GL context, and the
+    // two share nothing: bake them meanwhile.
+    std::future<void> letters = std::async(std::launch::async, [font] { font->bakePrintableAscii(); });
     std::unique_ptr<DesktopWindow> window = DesktopWindow::open(windowOptions(options));
     if (!window) {
         std::cerr
             << "hopline: no window could be opened (see the log above); run it headless with --headless\n";
         return 1;
     }
-    auto font = std::make_shared<Font>();
-    if (!font->load(FontPaths::defaults()))
-        Log::warning("desktop: a font is missing; some text will not show");
+    letters.get();
     DesktopWindow* windowPtr = window.get();
     GlRenderDevice renderDevice(font, [windowPtr] { return windowPtr->drawableSize(); });
     std::unique_ptr<AudioDevice> audioDevice = OpenAlAudioDevice::openOrNull();
@@ -45,7 +53,9 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     config.seed = options.seed;
     config.renderDevice = &renderDevice;
     config.audioDevice = audioDevice.get();
+    FreedMemoryReturner memoryReturner; // outlives the host that calls it
     EngineHost host(config);
+    host.engine().addModule(&memoryReturner);
     Application::setUrlOpener([](const std::string& url) { DesktopWindow::openUrl(url); });
 
     if (game.registerScenes) game.registerScenes(host.engine());
