@@ -19,24 +19,11 @@ void boxGroupProperty::awake() {
     ReturnToInitChecker = getComponent<returnToInitChecker>();
     if (boxPlatform* right = rightBox.get()) right->gameObject().setActive(false);
     if (boxPlatform* left = leftBox.get()) left->gameObject().setActive(false);
-    GameObject& shelf = createGameObject("Spare Pieces", &transform());
-    shelf.setActive(false);
-    shelf_ = Ref<GameObject>(shelf);
     ownChildren_ = transform().childCount();
     for (boxPlatform* box : {rightBox.get(), leftBox.get()})
         if (box) box->noteAsBuilt();
     // Room for the rolls' candidates now, so laying the group never grows them.
     obstaclesToChoose.reserve(1);
-}
-
-void boxGroupProperty::stockSpares(const ObjectTemplate& boxObstacle) {
-    GameObject* shelf = shelf_.get();
-    if (!shelf) return;
-    iCoins_.stock(InfinityCoinObject, spareICoins, shelf->transform());
-    powerUps_.stock(powerUpObject, sparePowerUps, shelf->transform());
-    boxObstacles_.stock(boxObstacle, spareBoxObstacles, shelf->transform());
-    for (boxPlatform* box : {rightBox.get(), leftBox.get()})
-        if (box) iCoins_.makeRoomOn(shelf->transform(), box->transform());
 }
 
 void boxGroupProperty::lay() {
@@ -45,12 +32,8 @@ void boxGroupProperty::lay() {
 }
 
 void boxGroupProperty::returnToPool() {
-    if (GameObject* shelf = shelf_.get()) {
-        for (PieceShelf* pieces : {&iCoins_, &powerUps_, &boxObstacles_})
-            pieces->putBackAll(shelf->transform());
-    }
     for (boxPlatform* box : {rightBox.get(), leftBox.get()})
-        if (box) box->clearForReuse();
+        if (box) box->clearForReuse(BoxSpawner.get());
     for (int i = transform().childCount() - 1; i >= ownChildren_; --i) {
         GameObject& extra = transform().getChild(i)->gameObject();
         extra.setActive(false);
@@ -208,21 +191,21 @@ void boxGroupProperty::spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transf
             spawnedObstacle = SpawnableObstacle::nothing;
             return;
         }
-        ObstacleGameObject = takePiece(boxObstacles_, parentObject, spawner->BoxObstacle);
+        ObstacleGameObject = takePiece(SparePiece::boxObstacle, parentObject, spawner->BoxObstacle);
         return;
     }
     if (&parentObject == &transform()) return; // the group-level roll places nothing
     const int p = Random::range(0, 3);
     if (p == 0 && spawner && spawner->anyBoxCanInstantiatePowerUp) {
         spawner->anyBoxCanInstantiatePowerUp = false;
-        if (powerUpObject) NonObstacleObject = takePiece(powerUps_, parentObject, powerUpObject);
+        if (powerUpObject) NonObstacleObject = takePiece(SparePiece::powerUp, parentObject, powerUpObject);
     } else if (p == 1 && InfinityCoinObject) {
-        NonObstacleObject = takePiece(iCoins_, parentObject, InfinityCoinObject);
+        NonObstacleObject = takePiece(SparePiece::iCoin, parentObject, InfinityCoinObject);
     }
 }
 
-GameObject* boxGroupProperty::takePiece(PieceShelf& shelf, Transform& parent, const ObjectTemplate& make) {
-    if (GameObject* spares = shelf_.get()) return shelf.take(spares->transform(), parent, make);
+GameObject* boxGroupProperty::takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) {
+    if (boxSpawner* spawner = BoxSpawner.get()) return spawner->takePiece(kind, parent, make);
     return &instantiate(make, &parent);
 }
 

@@ -3,10 +3,10 @@
 // and what each carries. It decides its layout before its first frame after the spawner lays it
 // (so it sees what the spawner set), and once it lies 15 units behind the ball it lays its
 // successor and goes back to the spawner's pool, cleared to how it was built, to be laid again
-// further on. What its boxes carry comes off its own shelf of spare pieces.
+// further on. What its boxes carry comes off the spawner's shelves of spare pieces.
 
 #include "game/prelude.hpp"
-#include "game/world/pieceShelf.hpp"
+#include "game/world/sparePiece.hpp"
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/core/core.hpp"
 
@@ -42,23 +42,15 @@ class boxGroupProperty : public Component {
     std::vector<SpawnableObstacle> obstaclesToChoose;
     float distanceBetweenObjectAndBall = 0.f;
 
-    // The most pickups one group can carry: a two-box group whose obstacle roll placed nothing
-    // rolls a pickup on both boxes, and a power-up is granted for one placement only.
-    static constexpr int spareICoins = 2;
-    static constexpr int sparePowerUps = 1;
-    static constexpr int spareBoxObstacles = 1;
-
     void awake() override;
     void start() override;
     void update() override;
     void lateUpdate() override;
     void onDestroy() override;
 
-    // Builds the spare pieces its boxes can carry; `boxObstacle` is the spawner's template.
-    void stockSpares(const ObjectTemplate& boxObstacle);
     // Shows the group where the spawner placed it; it chooses its layout before its first frame.
     void lay();
-    // Hides the group as it was built: pieces back on the shelf, boxes hidden and at rest, no
+    // Hides the group as it was built: pieces back on the shelves, boxes hidden and at rest, no
     // links, no record. Whatever else was put on it is destroyed, as it went with a destroyed group.
     void returnToPool();
 
@@ -71,13 +63,9 @@ class boxGroupProperty : public Component {
     void findBall(const char* missingMessage);
     void unlinkFromSpawner();
     void layOut();
-    GameObject* takePiece(PieceShelf& shelf, Transform& parent, const ObjectTemplate& make);
+    GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make);
 
-    Ref<GameObject> shelf_; // inactive: the spares wait here without waking
-    PieceShelf iCoins_;
-    PieceShelf powerUps_;
-    PieceShelf boxObstacles_;
-    int ownChildren_ = 0; // the group's own children as built: its boxes and the shelf
+    int ownChildren_ = 0; // the group's own children as built: its boxes
     bool layoutDue_ = false;
 };
 

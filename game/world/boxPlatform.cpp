@@ -53,12 +53,14 @@ void boxPlatform::noteAsBuilt() {
     obstaclesToChoose.reserve(2);
 }
 
-void boxPlatform::clearForReuse() {
+void boxPlatform::clearForReuse(boxSpawner* spawner) {
     gameObject().setActive(false);
     if (innerRingBumper* ring = innerRingBumperProperty.get()) ring->rest();
     if (box_glow_handler* glow = getComponent<box_glow_handler>()) glow->rest();
+    // From the last: a piece put back leaves this list.
     for (int i = transform().childCount() - 1; i >= ownChildren_; --i) {
         GameObject& extra = transform().getChild(i)->gameObject();
+        if (spawner && spawner->putBackPiece(extra)) continue;
         extra.setActive(false);
         destroy(extra);
     }

@@ -13,6 +13,7 @@
 namespace game {
 
 class boxGroupProperty;
+class boxSpawner;
 class innerRingBumper; // the landing ring's bump, a later step
 
 class boxPlatform : public Component {
@@ -28,8 +29,9 @@ class boxPlatform : public Component {
 
     // Called once its group is built: what it holds now is its own.
     void noteAsBuilt();
-    // Hidden, its ring and glow at rest, and anything put on it that is not its own destroyed.
-    void clearForReuse();
+    // Hidden, its ring and glow at rest, its pieces back on the spawner's shelves, and anything
+    // else put on it destroyed.
+    void clearForReuse(boxSpawner* spawner);
 
   private:
     int ownChildren_ = 0;

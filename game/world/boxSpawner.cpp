@@ -3,6 +3,7 @@
 #include "game/flow/TutorialManager.hpp"
 #include "game/flow/gameManager_GameSide.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
+#include "game/world/boxPlatform.hpp"
 
 #include <string>
 
@@ -26,6 +27,10 @@ void boxSpawner::start() {
         for (int i = 0; i < pooledGroups; ++i) {
             boxGroupProperty* group = buildGroup();
             if (!group) break;
+            if (i == 0) stockShelves(*group);
+            // A box's child list grows the first time it carries a piece: here, not in a flight.
+            for (const Ref<boxPlatform>& box : {group->rightBox, group->leftBox})
+                if (box) shelves_[static_cast<size_t>(SparePiece::iCoin)].makeRoomOn(box->transform());
             group->gameObject().setActive(false);
         }
     }
@@ -41,9 +46,29 @@ boxGroupProperty* boxSpawner::buildGroup() {
         destroy(group);
         return nullptr;
     }
-    property->stockSpares(BoxObstacle);
     pool_.emplace_back(*property);
     return property;
+}
+
+void boxSpawner::stockShelves(const boxGroupProperty& group) {
+    GameObject& shelf = createGameObject("Spare Pieces", &transform());
+    shelf.setActive(false);
+    shelves_[static_cast<size_t>(SparePiece::iCoin)].stock(group.InfinityCoinObject, spareICoins,
+                                                           shelf.transform());
+    shelves_[static_cast<size_t>(SparePiece::powerUp)].stock(group.powerUpObject, sparePowerUps,
+                                                             shelf.transform());
+    shelves_[static_cast<size_t>(SparePiece::boxObstacle)].stock(BoxObstacle, spareBoxObstacles,
+                                                                 shelf.transform());
+}
+
+GameObject* boxSpawner::takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) {
+    return shelves_[static_cast<size_t>(kind)].take(parent, make);
+}
+
+bool boxSpawner::putBackPiece(GameObject& piece) {
+    for (PieceShelf& shelf : shelves_)
+        if (shelf.putBack(piece)) return true;
+    return false;
 }
 
 boxGroupProperty* boxSpawner::idleGroup() const {

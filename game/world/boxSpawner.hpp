@@ -7,8 +7,11 @@
 
 #include "game/prelude.hpp"
 #include "game/world/boxGroupProperty.hpp"
+#include "game/world/pieceShelf.hpp"
+#include "game/world/sparePiece.hpp"
 #include "platform/core/core.hpp"
 
+#include <array>
 #include <vector>
 
 namespace game {
@@ -24,6 +27,11 @@ class boxSpawner : public Component {
     static constexpr float groupStep = 6.f;
     // Fifteen out, and one more: a group that falls behind lays its successor before it goes.
     static constexpr int pooledGroups = groupsAtStart + 1;
+    // Spare pieces for all the groups: long runs carried at most 14 iCoins, 8 box obstacles and
+    // one power-up at once. A shelf that runs short builds one more and keeps it.
+    static constexpr int spareICoins = 18;
+    static constexpr int sparePowerUps = 2;
+    static constexpr int spareBoxObstacles = 11;
 
     ObjectTemplate boxGroupPrefab;
     ObjectTemplate BoxObstacle;
@@ -49,14 +57,20 @@ class boxSpawner : public Component {
     void start() override;
 
     void spawnBoxGroup(bool isStarterBox);
+    // A spare piece shown on `parent`, or one built from `make` when none is left.
+    GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make);
+    // Back on its shelf, hidden; false when it is not a spare (so its owner destroys it).
+    bool putBackPiece(GameObject& piece);
     void callTutorial();
     bool completedTutorialStep(BoxGroupState tutorialPassed);
 
   private:
     boxGroupProperty* buildGroup();
     boxGroupProperty* idleGroup() const;
+    void stockShelves(const boxGroupProperty& group);
 
     std::vector<Ref<boxGroupProperty>> pool_;
+    std::array<PieceShelf, 3> shelves_; // by SparePiece
     int tutorialStepsDoneCount_ = 0;
     BoxGroupState currentTutorialChallenge_ = BoxGroupState::rightSideOn;
 };
