@@ -21,9 +21,9 @@
 #include "game/scenes/templates/boxGroupTemplate.hpp"
 #include "game/scenes/templates/continuation.hpp"
 #include "game/scenes/templates/effects.hpp"
-#include "game/scenes/templates/gameEnd.hpp"
 #include "game/scenes/templates/obstacles.hpp"
 #include "game/scenes/templates/runAudio.hpp"
+#include "game/scenes/templates/runMenus.hpp"
 #include "game/scenes/templates/tutorial.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
@@ -316,28 +316,8 @@ void buildGameScene(Scene& scene) {
     countdown.color = {1.f, 1.f, 1.f, 1.f};
     manager.unfreezingCountdownText = Ref<Text>(countdown);
 
-    GameObject& pauseMenu = uiObject(scene, "Pause Menu", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
-    panelImage(pauseMenu, {1.f, 1.f, 1.f, 0.92f}, 60.f);
-    label(scene, "Title", pauseMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f},
-          savedLanguageText("run.paused", "Paused"), 100.f)
-        .color = {0.35f, 0.2f, 0.25f, 1.f};
-    textButton(scene, "Resume", pauseMenu.transform(), {0.f, 20.f}, savedLanguageText("run.resume", "Resume"))
-        .onClick.add(&manager, &gameManager_GameSide::ResumeGame_Clicked);
-    textButton(scene, "Home", pauseMenu.transform(), {0.f, -200.f}, savedLanguageText("run.home", "Home"))
-        .onClick.add(&manager, &gameManager_GameSide::EndGame_Clicked);
-    manager.PauseMenu = Ref<GameObject>(pauseMenu);
-
-    GameObject& endMenu = uiObject(scene, "Game End Menu", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {860.f, 900.f});
-    panelImage(endMenu, {1.f, 1.f, 1.f, 0.92f}, 60.f);
-    label(scene, "Title", endMenu.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 140.f},
-          savedLanguageText("run.gameOver", "Game Over"), 100.f)
-        .color = {0.35f, 0.2f, 0.25f, 1.f};
-    textButton(scene, "Replay", endMenu.transform(), {0.f, 20.f}, savedLanguageText("run.replay", "Replay"))
-        .onClick.add(&manager, &gameManager_GameSide::ReplayGame_Clicked);
-    textButton(scene, "Home", endMenu.transform(), {0.f, -200.f}, savedLanguageText("run.home", "Home"))
-        .onClick.add(&manager, &gameManager_GameSide::EndGame_Clicked);
-    manager.GameEndMenu = Ref<GameObject>(endMenu);
-    addGameEndSummary(endMenu, manager);
+    buildPauseMenu(canvas, manager);
+    buildGameEndMenu(canvas, manager);
 
     GameObject& rating = uiObject(scene, "Rating Dialog", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
     panelImage(rating, {1.f, 0.97f, 0.93f, 1.f}, 60.f);

@@ -11,7 +11,9 @@
 #include "game/shops/Ballskin_item_property.hpp"
 #include "game/shops/Ballskin_shop_manager.hpp"
 #include "platform/render/meshRenderer.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/dropdown.hpp"
+#include "platform/ui/image.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <gtest/gtest.h>
@@ -142,6 +144,14 @@ TEST(MenuScenes, TheNewVersionDialogOpensForANewerPublishedVersionOnly) {
     }
 }
 
+// How opaque an image comes out: its colour's alpha times every group alpha above it.
+float drawnAlpha(const platform::GameObject& object) {
+    float alpha = object.getComponent<platform::Image>()->color.a;
+    for (const platform::Transform* t = &object.transform(); t; t = t->parent())
+        if (const auto* group = t->gameObject().getComponent<platform::CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
 std::string pathOf(const platform::Transform& t) {
     return t.parent() ? pathOf(*t.parent()) + "/" + t.gameObject().name() : t.gameObject().name();
 }
@@ -170,6 +180,8 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
     ASSERT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
     const std::string endMenu = loseTheRun(game);
     ASSERT_FALSE(endMenu.empty()) << "the run ends";
+    EXPECT_FLOAT_EQ(drawnAlpha(*game.find(endMenu + "/Card")), 1.f)
+        << "the run must not show through the card";
     const int best = game.store().getInt(keys::Highscore);
     ASSERT_GT(best, 0);
     ASSERT_TRUE(game.tap(endMenu + "/Home"));

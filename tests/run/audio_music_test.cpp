@@ -85,7 +85,7 @@ TEST(RunMusic, ALossDipsTheMusicAndTheRunsEndSwitchesToTheGameEndLoop) {
     EXPECT_EQ(run.musicSource().clip(), SoundLibrary::get(MusicId::GameEnd));
     EXPECT_TRUE(run.musicSource().isPlaying());
     EXPECT_FLOAT_EQ(run.musicSource().volume(), run.fullVolume());
-    const AudioSource* menu = run.windowSource("Canvas/Game End Menu/Title");
+    const AudioSource* menu = run.windowSource("Canvas/Game End Menu/Card");
     ASSERT_NE(menu, nullptr) << "the menu's first child carries its opening sound";
     EXPECT_TRUE(menu->isPlaying());
 }

@@ -19,14 +19,14 @@ worlds_x=150 worlds_y=690 # home menu's world shop button, second of the round b
 left_x=105 right_x=435 steer_y=855 # the steering buttons, 340 across, 40 in from the bottom corners
 pay_x=165 pay_y=630       # continuation offer's pay button, left of the pair under the countdown
 home_x=270 home_y=580     # game-end menu's Home, under Replay
-home_face=180,580         # a point of Home's face left of its label
+home_face=150,580         # a point of Home's face left of its label
 lagoon_x=382 lagoon_y=330 # the world shop's second item, Deep Lagoon, top right of the first page
 buy_x=270 buy_y=587       # purchase dialog's BUY, 215 below the card's centre
 close_x=465 close_y=140   # the shop window's close button, right of its title
 primary=ff7354            # the face of the main action buttons
 positive=4cc773           # the world shop button's face
 paper=fffaf2              # the face of the game's cards
-end_button=ff8c59         # the game-end menu's buttons, coral through its see-through card
+secondary=4599f2          # the face of the other actions, the game-end menu's Home among them
 # The home menu is up, not sweeping in behind the curtain: both ends of PLAY's face, clear of its
 # label, and the world shop button.
 home_ready="140,470,$primary+400,540,$primary+160,690,$positive"
@@ -216,9 +216,9 @@ case "$stage" in
       ((SECONDS < deadline)) || fail "the run never ended after the offer"
       sleep 0.2
     done
-    see gameend "colour:$home_face,$end_button" 20
+    see gameend "colour:$home_face,$secondary" 20
     sleep 1.5 # the summary counts the score up
-    see gameend "colour:$home_face,$end_button" 3
+    see gameend "colour:$home_face,$secondary" 3
     begin "back to the home menu"
     tap "$home_x" "$home_y"
     wait_home play_back_home

@@ -139,7 +139,7 @@ def write_png(path, width, height, rows):
 PAPER = (255, 250, 242)  # the face of the game's cards
 # The continuation offer's card (900 x 1000 canvas units, centred): two lines clear of its text
 # and buttons, one near its top and one between the countdown and the two choices. A lesson card
-# of the tutorial ends above the lower line, and the game-end card lets the world show through.
+# of the tutorial ends above the lower line, and the game-end card starts below the upper one.
 OFFER_LINES = (245, 555)
 OFFER_SPAN = range(70, 471, 4)
 # The track lies between the ball's heights and the score: boxes ahead of the ball, well clear

@@ -1,0 +1,73 @@
+#include "game/scenes/templates/runMenus.hpp"
+
+#include "game/audio_lang/savedLanguageText.hpp"
+#include "game/flow/gameManager_GameSide.hpp"
+#include "game/scenes/templates/gameEnd.hpp"
+#include "game/scenes/uiKit.hpp"
+
+namespace game {
+namespace {
+
+// ---- Layout (canvas units from the screen's centre on 1080 x 1920) ------------------------------
+// The card's top edge stays 60 below the game-end score badge (Score Badge, 490 above the centre).
+constexpr glm::vec2 cardSize{900.f, 820.f};
+constexpr float titleY = 290.f;
+constexpr float titleFontSize = 100.f;
+constexpr glm::vec2 choiceSize{600.f, 170.f};
+constexpr float firstChoiceY = 40.f;
+constexpr float secondChoiceY = -200.f;
+constexpr float choiceFontSize = 64.f;
+// -------------------------------------------------------------------------------------------------
+
+struct Choice {
+    const char* name;
+    const char* textKey;
+    const char* text;
+    void (gameManager_GameSide::*handler)();
+};
+
+// The menu's own image is the shade, so a tap beside the card never reaches the paused run.
+GameObject& buildMenu(Transform& canvas, const char* name, const char* titleKey, const char* titleText,
+                      const Choice& first, const Choice& second, gameManager_GameSide& manager) {
+    using namespace ui;
+    GameObject& menu = createGameObject(name, &canvas);
+    stretch(menu.transform());
+    Image& dim = menu.addComponent<Image>();
+    dim.color = palette::shade;
+    panel(menu.transform(), "Card", centered(cardSize), palette::paper).raycastTarget = false;
+    label(menu.transform(), "Title", savedLanguageText(titleKey, titleText),
+          centered({820.f, 140.f}, {0.f, titleY}), titleFontSize);
+    // One main action in the game's coral, the other in its second colour.
+    for (const auto& [choice, y, colour] : {std::tuple{&first, firstChoiceY, palette::primary},
+                                            std::tuple{&second, secondChoiceY, palette::secondary}}) {
+        Button& button =
+            ui::button(menu.transform(), choice->name, savedLanguageText(choice->textKey, choice->text),
+                       centered(choiceSize, {0.f, y}), colour);
+        button.transform().find("Label")->gameObject().getComponent<Text>()->fontSize = choiceFontSize;
+        button.onClick.add(&manager, choice->handler);
+    }
+    return menu;
+}
+
+} // namespace
+
+GameObject& buildPauseMenu(Transform& canvas, gameManager_GameSide& manager) {
+    GameObject& menu =
+        buildMenu(canvas, "Pause Menu", "run.paused", "Paused",
+                  {"Resume", "run.resume", "Resume", &gameManager_GameSide::ResumeGame_Clicked},
+                  {"Home", "run.home", "Home", &gameManager_GameSide::EndGame_Clicked}, manager);
+    manager.PauseMenu = Ref<GameObject>(menu);
+    return menu;
+}
+
+GameObject& buildGameEndMenu(Transform& canvas, gameManager_GameSide& manager) {
+    GameObject& menu =
+        buildMenu(canvas, "Game End Menu", "run.gameOver", "Game Over",
+                  {"Replay", "run.replay", "Replay", &gameManager_GameSide::ReplayGame_Clicked},
+                  {"Home", "run.home", "Home", &gameManager_GameSide::EndGame_Clicked}, manager);
+    manager.GameEndMenu = Ref<GameObject>(menu);
+    addGameEndSummary(menu, manager);
+    return menu;
+}
+
+} // namespace game
