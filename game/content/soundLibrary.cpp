@@ -1,6 +1,8 @@
 #include "game/content/soundLibrary.hpp"
 
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -10,14 +12,62 @@ namespace game {
 
 namespace {
 
-// Start-up may render the effects on a worker thread while the main thread asks for them, and
-// each music loop is rendered on a thread of its own. A loop's slot holds its render from the
-// moment it starts, so it is never rendered twice; being the last owner of that render, the
-// cache waits for it when the process ends.
+// Renders the music loops one after another on one thread: two renders at once would double
+// the render's scratch memory (several times the clip) and a player hears no difference. What is
+// queued when the process ends is still rendered, then the thread is joined.
+class MusicRenderer {
+  public:
+    MusicRenderer() : thread_([this] { run(); }) {}
+    ~MusicRenderer() {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    MusicRenderer(const MusicRenderer&) = delete;
+    MusicRenderer& operator=(const MusicRenderer&) = delete;
+
+    std::shared_future<platform::AudioClipPtr> render(MusicId id) {
+        std::packaged_task<platform::AudioClipPtr()> task(
+            [id] { return std::make_shared<const platform::AudioClip>(renderMusic(id)); });
+        auto result = task.get_future().share();
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+  private:
+    void run() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            auto task = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<platform::AudioClipPtr()>> queue_;
+    bool closing_ = false;
+    std::thread thread_; // last: it starts once everything it uses exists
+};
+
+// Start-up may render the effects on a worker thread while the main thread asks for them. A
+// loop's slot holds its render from the moment it is queued, so it is never rendered twice.
 struct Cache {
     std::mutex mutex;
     std::array<platform::AudioClipPtr, allSoundIds.size()> sounds;
     std::array<std::shared_future<platform::AudioClipPtr>, allMusicIds.size()> music;
+    MusicRenderer musicRenderer; // last: finishes and joins before the slots go
 };
 
 Cache& cache() {
@@ -53,10 +103,7 @@ platform::AudioClipFuture SoundLibrary::later(MusicId id) {
     if (index >= c.music.size()) return {};
     std::lock_guard lock(c.mutex);
     std::shared_future<platform::AudioClipPtr>& slot = c.music[index];
-    if (!slot.valid())
-        slot = std::async(std::launch::async, [id] {
-                   return std::make_shared<const platform::AudioClip>(renderMusic(id));
-               }).share();
+    if (!slot.valid()) slot = c.musicRenderer.render(id);
     return platform::AudioClipFuture(slot);
 }
 

@@ -8,7 +8,8 @@ namespace platform {
 
 void FreedMemoryReturner::render() {
     ++framesSinceLoad_;
-    if (framesSinceLoad_ == firstReturnFrame || framesSinceLoad_ == secondReturnFrame) returnFreedMemory();
+    for (int64_t frame : returnFrames)
+        if (framesSinceLoad_ == frame) returnFreedMemory();
 }
 
 void FreedMemoryReturner::returnFreedMemory() {
