@@ -5,6 +5,9 @@
 #    into the process; spawn to exit (shutdown included) is shown beside it. Target: under 300 ms.
 #  - resident memory in a run: VmRSS from /proc/<pid>/status sampled while "GameScene" plays, and
 #    the process's peak (VmHWM). Target: under 80 MB.
+#  - the floor under both: the same two figures of bench/glWindowFloor.c, a program that only opens
+#    the same window and GL context and swaps cleared frames, with the game's 4x multisampled target
+#    and without. What the game adds is the difference.
 # Usage: bench/desktop_process.sh <Release build dir> [start-up runs, default 15]
 set -euo pipefail
 build="${1:?usage: desktop_process.sh <Release build dir> [runs]}"
@@ -23,8 +26,12 @@ now_ns() { date +%s%N; }
 
 # ---- Start-up ------------------------------------------------------------------------------------
 marker="$work/firstFrameMarker.so"
-cc -O2 -shared -fPIC -o "$marker" "$(dirname "$0")/firstFrameMarker.c" -ldl
+floor="$work/glWindowFloor"
+here="$(dirname "$0")"
+cc -O2 -shared -fPIC -o "$marker" "$here/firstFrameMarker.c" -ldl
+cc -O2 -o "$floor" "$here/glWindowFloor.c" $(sdl2-config --cflags --libs) -lGLESv2
 "$game" --data-dir "$work/warm" --frames 1 >/dev/null 2>&1 # page cache and driver shader cache warm
+"$floor" >/dev/null 2>&1
 summary() { # label, then the figures in ms
   local label="$1" sorted
   shift
@@ -33,29 +40,42 @@ summary() { # label, then the figures in ms
        "median ${sorted[$(($# / 2))]} max ${sorted[$(($# - 1))]}"
 }
 first=() whole=()
-for i in $(seq "$runs"); do
-  rm -f "$work/first"
-  start=$(now_ns)
-  HOPLINE_FIRST_FRAME_FILE="$work/first" LD_PRELOAD="$marker" \
-    "$game" --data-dir "$work/start$i" --frames 1 >/dev/null 2>&1
-  end=$(now_ns)
-  [ -s "$work/first" ] || { echo "desktop_process: no frame was swapped" >&2; exit 1; }
-  first+=($((($(cat "$work/first") - start) / 1000000)))
-  whole+=($(((end - start) / 1000000)))
-done
+time_start_up() { # the command of one run; {} in it becomes a fresh data directory
+  first=() whole=()
+  for i in $(seq "$runs"); do
+    rm -f "$work/first"
+    start=$(now_ns)
+    HOPLINE_FIRST_FRAME_FILE="$work/first" LD_PRELOAD="$marker" "${@//\{\}/$work/start$i}" >/dev/null 2>&1
+    end=$(now_ns)
+    [ -s "$work/first" ] || { echo "desktop_process: no frame was swapped by $1" >&2; exit 1; }
+    first+=($((($(cat "$work/first") - start) / 1000000)))
+    whole+=($(((end - start) / 1000000)))
+  done
+}
+time_start_up "$game" --data-dir {} --frames 1
 summary "start-up to the first drawn frame" "${first[@]}"
 summary "whole process of one frame, shutdown included" "${whole[@]}"
+time_start_up "$floor" 0 4
+summary "floor: empty GL window's first frame, 4x target" "${first[@]}"
+time_start_up "$floor" 0 0
+summary "floor: empty GL window's first frame, no target" "${first[@]}"
 
 # ---- Resident memory in a run ----------------------------------------------------------------------
-"$game" --data-dir "$work/run" --scene GameScene --seconds 12 >/dev/null 2>&1 &
-pid=$!
-most=0
-sleep 2
-for _ in $(seq 18); do
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
-  ((rss > most)) && most=$rss
-  sleep 0.5
-done
-peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
-wait "$pid"
-echo "resident memory in a run: VmRSS most $((most / 1024)) MB, peak (VmHWM) $((peak / 1024)) MB"
+resident() { # label, then the command (it runs for about 12 s)
+  local label="$1" pid most=0 rss peak
+  shift
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  sleep 2
+  for _ in $(seq 18); do
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+    ((rss > most)) && most=$rss
+    sleep 0.5
+  done
+  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+  wait "$pid"
+  echo "$label: VmRSS most $((most / 1024)) MB, peak (VmHWM) $((peak / 1024)) MB"
+}
+resident "resident memory in a run" "$game" --data-dir "$work/run" --scene GameScene --seconds 12
+resident "floor: empty GL window's resident memory, 4x target" "$floor" 12 4
+resident "floor: empty GL window's resident memory, no target" "$floor" 12 0
