@@ -17,7 +17,9 @@
 // usually gone by the first wait.
 
 #include "platform/core/coroutineCompat.hpp"
+#include "platform/core/routineFramePool.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -34,6 +36,12 @@ class Routine {
     struct promise_type {
         RoutineRunner* runner = nullptr;       // set when started or awaited
         coro::coroutine_handle<> continuation; // the routine awaiting this one, if nested
+
+        // Frames are recycled: starting a routine in a flight must not go to the heap.
+        static void* operator new(std::size_t size) { return routineFrames::take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routineFrames::giveBack(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         // Lazy at creation; startRoutine resumes it at once, which gives the eager start.
