@@ -141,6 +141,10 @@ GLenum GlRenderDevice::windowColorFormat() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     constexpr GLenum backLeft = 0x0402; // desktop GL's name of the default back buffer
     GLint alphaBits = -1;
+    // An earlier call's error must not be taken for this query's (bounded: a lost context
+    // reports its loss for ever).
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i)
+        ;
     for (GLenum buffer : {GLenum(GL_BACK), backLeft}) {
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, buffer, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
                                               &alphaBits);
