@@ -48,6 +48,7 @@ struct HomeFixture {
 };
 
 inline constexpr const char* rankPanel = "Canvas/Home Panel/Score Card/Rank Panel";
+inline constexpr const char* rankHint = "Canvas/Home Panel/Score Card/Rank Hint";
 inline constexpr const char* rankText = "Canvas/Home Panel/Score Card/Rank Panel/Rank";
 inline constexpr const char* highScoreText = "Canvas/Home Panel/Score Card/High Score";
 inline constexpr const char* rankUpSignal = "Canvas/Home Panel/Rank Up Signal";

@@ -37,6 +37,7 @@ TEST(HomeMenu, BestScoreAndTheRankItEarns) {
         home.game.store().setInt(keys::Highscore, c.best);
         home.visit();
         EXPECT_EQ(home.text(highScoreText), c.shownScore);
+        EXPECT_EQ(home.shown(rankHint), c.rank == nullptr) << "the first rank to earn fills the empty half";
         if (c.rank) {
             EXPECT_TRUE(home.shown(rankPanel));
             EXPECT_EQ(home.text(rankText), c.rank);

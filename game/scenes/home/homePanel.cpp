@@ -7,6 +7,7 @@
 #include "game/progress/rank_up_graphic_script.hpp"
 #include "game/scenery/dropdownOptionTexts.hpp"
 #include "game/scenery/signalPopAnimation.hpp"
+#include "game/scenery/standInWhileHidden.hpp"
 #include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "platform/audio/audioSource.hpp"
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* titleText = "HOPLINE";
 constexpr const char* bestText = "BEST";
 constexpr const char* rankLabelText = "RANK";
+constexpr const char* firstRankText = "FIRST RANK";
 constexpr const char* rankUpText = "RANK UP!";
 constexpr const char* newBestText = "NEW BEST!";
 constexpr const char* playText = "PLAY";
@@ -40,7 +42,13 @@ constexpr float halfOffset = scoreCardSize.x * 0.25f;
 constexpr glm::vec2 scoreCardPosition{0.f, -350.f};
 constexpr float scoreFontSize = 100.f;
 constexpr glm::vec2 rankPillSize{400.f, 96.f};
-constexpr glm::vec2 signalSize{340.f, 96.f};
+// The two stickers hang under the card's outer corners, each below its own column, tilted so
+// their inner ends rise towards the card: clear of the captions and numbers, and of the showcase
+// ball between them.
+constexpr glm::vec2 signalSize{330.f, 96.f};
+constexpr float signalX = scoreCardSize.x * 0.5f - signalSize.x * 0.5f;
+constexpr float signalGap = 8.f; // below the card's bottom edge
+constexpr float signalTilt = 6.f;
 constexpr glm::vec2 playSize{640.f, 200.f};
 // Bottom edges from the bottom of the screen, above the games-service card (60 to 440); the
 // showcase ball stands in the gap between the PLAY button and the score card.
@@ -86,6 +94,36 @@ GameObject& signal(Transform& parent, std::string name, const char* text, std::s
     return object;
 }
 
+struct RankColumnLook {
+    const char* caption;
+    const char* captionKey;
+    const char* iconName;
+    uint32_t iconCodePoint;
+    glm::vec4 pillColour;
+    glm::vec4 iconColour;
+};
+
+// The card's right half: a caption over a pill with an icon and the lowest rank's name. Returns
+// the name's label.
+Text& rankColumn(Transform& card, std::string name, const RankColumnLook& look) {
+    using namespace ui;
+    Transform& column =
+        group(card, std::move(name), centered({scoreCardSize.x * 0.5f, scoreCardSize.y}, {halfOffset, 0.f}))
+            .transform();
+    Text_property::attach(label(column, "Rank Label", look.caption,
+                                at({0.5f, 1.f}, {0.f, -22.f}, {400.f, 56.f}), smallSize, palette::muted),
+                          look.captionKey);
+    panel(column, "Pill", at({0.5f, 0.f}, {0.f, 34.f}, rankPillSize), look.pillColour, rankPillSize.y * 0.5f)
+        .raycastTarget = false;
+    icon(column, look.iconName, look.iconCodePoint,
+         at({0.5f, 0.f}, {-rankPillSize.x * 0.5f + 50.f, 54.f}, {56.f, 56.f}), look.iconColour);
+    Text& rank =
+        label(column, "Rank", std::string(ranks::table[0].name),
+              at({0.5f, 0.f}, {24.f, 42.f}, {rankPillSize.x - 110.f, 80.f}), smallSize, palette::white);
+    Text_property::attach(rank, std::string(ranks::table[0].textKey));
+    return rank;
+}
+
 } // namespace
 
 HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& gate) {
@@ -118,31 +156,28 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     panelParts.highScore = &score;
     panel(cardFace, "Divider", centered({4.f, scoreCardSize.y - 60.f}), palette::muted, 0.f).raycastTarget =
         false;
-    GameObject& rankPanel =
-        group(cardFace, "Rank Panel", centered({scoreCardSize.x * 0.5f, scoreCardSize.y}, {halfOffset, 0.f}));
-    Transform& rankFace = rankPanel.transform();
-    Text_property::attach(label(rankFace, "Rank Label", rankLabelText,
-                                at({0.5f, 1.f}, {0.f, -22.f}, {400.f, 56.f}), smallSize, palette::muted),
-                          "home.rank");
-    panel(rankFace, "Pill", at({0.5f, 0.f}, {0.f, 34.f}, rankPillSize), rankColour, rankPillSize.y * 0.5f)
-        .raycastTarget = false;
-    icon(rankFace, "Star", icons::star, at({0.5f, 0.f}, {-rankPillSize.x * 0.5f + 50.f, 54.f}, {56.f, 56.f}),
-         palette::gold);
-    Text& rank =
-        label(rankFace, "Rank", std::string(ranks::table[0].name),
-              at({0.5f, 0.f}, {24.f, 42.f}, {rankPillSize.x - 110.f, 80.f}), smallSize, palette::white);
+    Text& rank = rankColumn(cardFace, "Rank Panel",
+                            {rankLabelText, "home.rank", "Star", icons::star, rankColour, palette::gold});
     // Re-keyed to the rank earned by the controller; translated with the other labels.
-    Text_property::attach(rank, std::string(ranks::table[0].textKey));
     panelParts.rank = &rank;
+    // Before the first score the panel is hidden: the first rank to earn stands in, locked.
+    Text& firstRank =
+        rankColumn(cardFace, "Rank Hint",
+                   {firstRankText, "home.firstRank", "Lock", icons::lock, palette::muted, palette::white});
+    GameObject& hint = firstRank.transform().parent()->gameObject();
+    hint.setActive(false);
+    auto& standIn = card.gameObject().addComponent<standInWhileHidden>();
+    standIn.watched = Ref<GameObject>(rank.transform().parent()->gameObject());
+    standIn.standIn = Ref<GameObject>(hint);
+    const float signalTop = scoreCardPosition.y - scoreCardSize.y - signalGap;
     panelParts.rankUpSignal =
         &signal(face, "Rank Up Signal", rankUpText, "home.rankUp",
-                at({0.5f, 1.f}, scoreCardPosition + glm::vec2(300.f, -scoreCardSize.y + 40.f), signalSize),
-                SoundId::RankUp, gate);
-    panelParts.newBestSignal = &signal(
-        face, "New Best Signal", newBestText, "home.newBest",
-        at({0.5f, 1.f}, scoreCardPosition + glm::vec2(-300.f, 50.f), signalSize), SoundId::HighScore, gate);
-    panelParts.rankUpSignal->transform().setLocalEulerAngles({0.f, 0.f, -6.f});
-    panelParts.newBestSignal->transform().setLocalEulerAngles({0.f, 0.f, 6.f});
+                at({0.5f, 1.f}, {signalX, signalTop}, signalSize), SoundId::RankUp, gate);
+    panelParts.newBestSignal =
+        &signal(face, "New Best Signal", newBestText, "home.newBest",
+                at({0.5f, 1.f}, {-signalX, signalTop}, signalSize), SoundId::HighScore, gate);
+    panelParts.rankUpSignal->transform().setLocalEulerAngles({0.f, 0.f, -signalTilt});
+    panelParts.newBestSignal->transform().setLocalEulerAngles({0.f, 0.f, signalTilt});
 
     // The one main action.
     Button& play =

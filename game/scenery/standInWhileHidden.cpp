@@ -1,0 +1,13 @@
+#include "game/scenery/standInWhileHidden.hpp"
+
+namespace game {
+
+void standInWhileHidden::lateUpdate() {
+    GameObject* shown = watched.get();
+    GameObject* fill = standIn.get();
+    if (!shown || !fill) return;
+    const bool wanted = !shown->activeSelf();
+    if (fill->activeSelf() != wanted) fill->setActive(wanted);
+}
+
+} // namespace game
