@@ -17,13 +17,15 @@ namespace {
 
 // ---- Camera --------------------------------------------------------------------------------------
 // Low and close, a little above the stand, so the ball reads large in the middle of the menu.
-// The settle starts the camera 2.1 units ahead of its rest (local z = 2.1), so it pulls back
-// from close to the ball as the menu appears.
+// The settle starts the camera 2.1 units along the rig's z from its rest. The rig's z points from
+// the showcase ball to the camera, so the opening move is a push in along that line: the ball
+// keeps its place on screen between the score card and PLAY and only grows into it. (A pull back
+// from closer framed the ball larger than that gap, behind the PLAY button.)
 constexpr glm::vec3 rigPosition{0.f, 1.5f, -6.f};
 constexpr glm::vec3 cameraRest{0.f, 0.f, 0.f}; // local to the rig
 // Looking below the ball puts it in the upper middle of the screen, between the score card and
 // the PLAY button.
-constexpr glm::vec3 lookAt{0.f, -0.3f, 0.f};
+constexpr glm::vec3 lookAt{0.f, -0.25f, 0.f};
 constexpr float fieldOfView = 55.f;
 constexpr float swayLeft = -0.35f, swayRight = 0.35f, swaySpeed = 0.12f; // a slow breath
 constexpr float settleFactor = 40.f; // times the frame time: about two thirds of a second
@@ -130,6 +132,7 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
 
     GameObject& rig = scene.createGameObject("Camera Rig");
     rig.transform().setPosition(rigPosition);
+    rig.transform().setRotation(lookRotation(rigPosition - (standPosition + showcaseAbove)));
     GameObject& cameraObject = scene.createGameObject("Main Camera", &rig.transform());
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setLocalPosition(cameraRest);
