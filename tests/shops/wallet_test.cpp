@@ -1,5 +1,7 @@
 #include "game/progress/iCoinChangeDisplayerProperty.hpp"
 #include "platform/app/settings.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/uiLayout.hpp"
 #include "shopScene.hpp"
 
 #include <set>
@@ -10,6 +12,22 @@ namespace {
 
 std::vector<iCoinChangeDisplayerProperty*> popUps() {
     return Engine::current().findObjectsOfType<iCoinChangeDisplayerProperty>();
+}
+
+// Where an object is drawn on the screen, and how opaque its canvas groups leave it.
+struct Drawn {
+    glm::vec2 min{0.f}, max{0.f};
+    float alpha = 0.f;
+};
+Drawn drawn(const GameObject& object) {
+    UiLayout::rebuild(glm::vec2(Input::screenSize()));
+    for (const UiNode& node : UiLayout::nodes()) {
+        if (node.object != &object) continue;
+        const glm::vec2 a = node.toScreen.apply(node.rect.min), b = node.toScreen.apply(node.rect.max());
+        return {glm::min(a, b), glm::max(a, b), node.alpha};
+    }
+    ADD_FAILURE() << object.name() << " is not laid out";
+    return {};
 }
 
 } // namespace
@@ -55,6 +73,24 @@ TEST(Wallet, APopUpCountsTheChangeAndOnlyThenTheLabelShowsTheNewBalance) {
     // Counted through the numbers in between, not jumped.
     EXPECT_TRUE(shown.count("125")) << shown.size();
     EXPECT_TRUE(shown.count("150"));
+}
+
+// The badge's label keeps the old balance until the pop-up has gone, so the pop-up counts over the
+// badge, opaque: a player never reads two different balances at once.
+TEST(Wallet, ThePopUpCountsOverTheBadgeHidingTheOldBalance) {
+    ShopScene s(1500);
+    s.load();
+    s.walletManager().deductFromICoins(1000);
+    iCoinChangeDisplayerProperty& popUp = *popUps()[0];
+    ASSERT_TRUE(s.game.stepUntil([&] { return popUp.iCoinCountTextUI->text != "1,500"; }, 1.f)) << "counting";
+    const Drawn over = drawn(popUp.gameObject()), badge = drawn(*s.wallet.badge);
+    EXPECT_FLOAT_EQ(over.alpha, 1.f);
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(over.min, badge.min)) &&
+                glm::all(glm::greaterThanEqual(over.max, badge.max)))
+        << "pop-up (" << over.min.x << ", " << over.min.y << ")-(" << over.max.x << ", " << over.max.y
+        << "), badge (" << badge.min.x << ", " << badge.min.y << ")-(" << badge.max.x << ", " << badge.max.y
+        << ")";
+    EXPECT_EQ(s.wallet.balance->text, "1.5K") << "still the old balance, under the pop-up";
 }
 
 TEST(Wallet, TheBankLimitCapsAdditionsAndADeductionEmptiesTheFullFlag) {

@@ -15,12 +15,17 @@ namespace {
 // ---- Wallet tuning ---------------------------------------------------------------------------
 constexpr glm::vec2 badgeSize{330.f, 120.f};
 constexpr glm::vec2 badgePosition{-30.f, -40.f}; // from the top right corner
-constexpr glm::vec2 popUpSize{560.f, 170.f};
-// The pop-up starts just above the screen and slides 420 units down, under the badge, in 0.35 s;
-// a fade speed of 3 brings it to full opacity on the way.
-constexpr glm::vec2 popUpHidden{0.f, popUpSize.y};
-constexpr glm::vec2 popUpShown{0.f, -250.f};
-constexpr float popUpSlideSpeed = 1200.f;
+// The change pop-up counts in the badge's own place, a little larger on every side and wider
+// to the left for the long form, so while it runs no second, older balance shows beside it: the
+// badge's label only takes the new balance once the pop-up has left.
+constexpr float popUpMargin = 6.f;
+constexpr glm::vec2 popUpSize{460.f, badgeSize.y + 2.f * popUpMargin};
+constexpr glm::vec2 popUpShown = badgePosition + glm::vec2(popUpMargin, popUpMargin);
+// It drops in from just above the screen; at 480 units a second the slide lasts about 0.36 s,
+// long enough for a fade speed of 3 to bring it to full opacity before it counts.
+constexpr glm::vec2 popUpHidden{popUpShown.x, popUpSize.y};
+constexpr float popUpSlideSpeed = 480.f;
+constexpr float popUpFontSize = 64.f;
 constexpr float countingVolume = 0.6f;
 
 } // namespace
@@ -46,17 +51,16 @@ WalletDisplay buildWallet(Transform& canvas) {
 GameObject& buildICoinChangePopUp(Scene& scene) {
     using namespace ui;
     GameObject& root = scene.createGameObject("iCoin change");
-    place(root.transform(), at({0.5f, 1.f}, popUpHidden, popUpSize));
-    root.transform().pivot = {0.5f, 1.f};
+    place(root.transform(), at({1.f, 1.f}, popUpHidden, popUpSize));
     root.addComponent<CanvasGroup>().alpha = 0.f;
     Image& card = root.addComponent<Image>();
     card.color = palette::ink;
     card.sprite.shape = SpriteShape::roundedRect;
     card.sprite.cornerRadius = popUpSize.y / 2.f;
     card.raycastTarget = false; // a passing pop-up must not swallow a tap meant for a button
-    icon(root.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {36.f, 0.f}, {110.f, 110.f}), palette::gold);
-    Text& number = label(root.transform(), "Count", "0", at({1.f, 0.5f}, {-40.f, 0.f}, {380.f, 120.f}),
-                         titleSize * 0.85f, palette::gold, TextAlign::right);
+    icon(root.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {26.f, 0.f}, {86.f, 86.f}), palette::gold);
+    Text& number = label(root.transform(), "Count", "0", at({1.f, 0.5f}, {-34.f, 0.f}, {320.f, 100.f}),
+                         popUpFontSize, palette::gold, TextAlign::right);
     AudioSource& ticking =
         root.addComponent<AudioSource>(SoundLibrary::get(SoundId::CountUpLoop), countingVolume, true);
     (void)ticking;
