@@ -13,8 +13,9 @@ namespace game {
 namespace {
 
 // Renders the music loops one after another on one thread: two renders at once would double
-// the render's scratch memory (several times the clip) and a player hears no difference. What is
-// queued when the process ends is still rendered, then the thread is joined.
+// the render's scratch memory (several times the clip) and a player hears no difference. When
+// the process ends the render under way is finished and the queued ones are dropped (nobody is
+// left to hear them), then the thread is joined.
 class MusicRenderer {
   public:
     MusicRenderer() : thread_([this] { run(); }) {}
@@ -22,6 +23,7 @@ class MusicRenderer {
         {
             std::lock_guard lock(mutex_);
             closing_ = true;
+            queue_.clear();
         }
         wake_.notify_one();
         thread_.join();
