@@ -99,25 +99,6 @@ Text& label(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor,
     return t;
 }
 
-Image& panelImage(GameObject& o, Color colour, float cornerRadius) {
-    auto& image = o.addComponent<Image>();
-    image.color = colour;
-    image.sprite.shape = SpriteShape::roundedRect;
-    image.sprite.cornerRadius = cornerRadius;
-    return image;
-}
-
-Button& textButton(Scene& scene, const char* name, Transform& parent, glm::vec2 position,
-                   std::string caption) {
-    GameObject& o = uiObject(scene, name, parent, {0.5f, 0.5f}, position, {520.f, 160.f});
-    panelImage(o, {1.f, 0.55f, 0.35f, 1.f}, 40.f);
-    auto& button = o.addComponent<Button>();
-    Text& text = label(scene, "Label", o.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 160.f},
-                       std::move(caption), 64.f);
-    text.color = {1.f, 1.f, 1.f, 1.f};
-    return button;
-}
-
 JoyButton& steeringButton(Scene& scene, const char* name, Transform& parent, float anchorX, uint32_t icon) {
     const float x = anchorX < 0.5f ? steeringButtonMargin : -steeringButtonMargin;
     GameObject& o = uiObject(scene, name, parent, {anchorX, 0.f}, {x, steeringButtonMargin},
@@ -319,18 +300,7 @@ void buildGameScene(Scene& scene) {
     buildPauseMenu(canvas, manager);
     buildGameEndMenu(canvas, manager);
 
-    GameObject& rating = uiObject(scene, "Rating Dialog", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {900.f, 760.f});
-    panelImage(rating, {1.f, 0.97f, 0.93f, 1.f}, 60.f);
-    label(scene, "Title", rating.transform(), {0.5f, 1.f}, {0.f, -150.f}, {820.f, 200.f},
-          savedLanguageText("run.ratingQuestion", "New best! Enjoying Hopline?"), 70.f)
-        .color = {0.35f, 0.2f, 0.25f, 1.f};
-    textButton(scene, "Rate", rating.transform(), {0.f, -60.f}, savedLanguageText("run.rate", "Rate it"))
-        .onClick.add(&manager, &gameManager_GameSide::RateGame);
-    textButton(scene, "Not Now", rating.transform(), {0.f, -260.f},
-               savedLanguageText("run.notNow", "Not now"))
-        .onClick.add(&manager, &gameManager_GameSide::CancelRating);
-    rating.setActive(false);
-    manager.RatingDialogBox = Ref<GameObject>(rating);
+    buildRatingDialog(canvas, manager);
 
     buildContinuationOffer(canvas, manager, counter);
     buildTutorial(canvas, manager, spawner);

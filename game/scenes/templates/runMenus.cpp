@@ -11,13 +11,20 @@ namespace {
 // ---- Layout (canvas units from the screen's centre on 1080 x 1920) ------------------------------
 // The card's top edge stays 60 below the game-end score badge (Score Badge, 490 above the centre).
 constexpr glm::vec2 cardSize{900.f, 820.f};
-constexpr float titleY = 290.f;
+constexpr float titleY = 270.f; // room for two lines under the card's top edge
 constexpr float titleFontSize = 100.f;
+constexpr float questionFontSize = 70.f; // the rating question takes two lines
 constexpr glm::vec2 choiceSize{600.f, 170.f};
 constexpr float firstChoiceY = 40.f;
 constexpr float secondChoiceY = -200.f;
 constexpr float choiceFontSize = 64.f;
 // -------------------------------------------------------------------------------------------------
+
+struct Title {
+    const char* textKey;
+    const char* text;
+    float fontSize = titleFontSize;
+};
 
 struct Choice {
     const char* name;
@@ -27,16 +34,16 @@ struct Choice {
 };
 
 // The menu's own image is the shade, so a tap beside the card never reaches the paused run.
-GameObject& buildMenu(Transform& canvas, const char* name, const char* titleKey, const char* titleText,
-                      const Choice& first, const Choice& second, gameManager_GameSide& manager) {
+GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, const Choice& first,
+                      const Choice& second, gameManager_GameSide& manager) {
     using namespace ui;
     GameObject& menu = createGameObject(name, &canvas);
     stretch(menu.transform());
     Image& dim = menu.addComponent<Image>();
     dim.color = palette::shade;
     panel(menu.transform(), "Card", centered(cardSize), palette::paper).raycastTarget = false;
-    label(menu.transform(), "Title", savedLanguageText(titleKey, titleText),
-          centered({820.f, 140.f}, {0.f, titleY}), titleFontSize);
+    label(menu.transform(), "Title", savedLanguageText(title.textKey, title.text),
+          centered({820.f, 200.f}, {0.f, titleY}), title.fontSize);
     // One main action in the game's coral, the other in its second colour.
     for (const auto& [choice, y, colour] : {std::tuple{&first, firstChoiceY, palette::primary},
                                             std::tuple{&second, secondChoiceY, palette::secondary}}) {
@@ -53,7 +60,7 @@ GameObject& buildMenu(Transform& canvas, const char* name, const char* titleKey,
 
 GameObject& buildPauseMenu(Transform& canvas, gameManager_GameSide& manager) {
     GameObject& menu =
-        buildMenu(canvas, "Pause Menu", "run.paused", "Paused",
+        buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
                   {"Resume", "run.resume", "Resume", &gameManager_GameSide::ResumeGame_Clicked},
                   {"Home", "run.home", "Home", &gameManager_GameSide::EndGame_Clicked}, manager);
     manager.PauseMenu = Ref<GameObject>(menu);
@@ -62,12 +69,22 @@ GameObject& buildPauseMenu(Transform& canvas, gameManager_GameSide& manager) {
 
 GameObject& buildGameEndMenu(Transform& canvas, gameManager_GameSide& manager) {
     GameObject& menu =
-        buildMenu(canvas, "Game End Menu", "run.gameOver", "Game Over",
+        buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
                   {"Replay", "run.replay", "Replay", &gameManager_GameSide::ReplayGame_Clicked},
                   {"Home", "run.home", "Home", &gameManager_GameSide::EndGame_Clicked}, manager);
     manager.GameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
     return menu;
+}
+
+GameObject& buildRatingDialog(Transform& canvas, gameManager_GameSide& manager) {
+    GameObject& dialog = buildMenu(
+        canvas, "Rating Dialog", {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
+        {"Rate", "run.rate", "Rate it", &gameManager_GameSide::RateGame},
+        {"Not Now", "run.notNow", "Not now", &gameManager_GameSide::CancelRating}, manager);
+    dialog.setActive(false);
+    manager.RatingDialogBox = Ref<GameObject>(dialog);
+    return dialog;
 }
 
 } // namespace game

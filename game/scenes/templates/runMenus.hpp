@@ -1,6 +1,7 @@
 #pragma once
-// The run's two menus in "GameScene", pause and game end: each a solid card over a shade, in the
-// continuation offer's style, with a title and two choices as the menu's direct children.
+// The run's menus in "GameScene", pause, game end and the rating question after a new best: each
+// a solid card over a shade, in the continuation offer's style, with a title and two choices as
+// the menu's direct children.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -9,9 +10,11 @@ namespace game {
 
 class gameManager_GameSide;
 
-// Both hand themselves to the run manager, which shows and hides them.
+// Each hands itself to the run manager, which shows and hides it.
 GameObject& buildPauseMenu(Transform& canvas, gameManager_GameSide& manager);
 // The menu's first child is its card: the run manager plays the opening sound found there.
 GameObject& buildGameEndMenu(Transform& canvas, gameManager_GameSide& manager);
+// Drawn above the game-end menu, over which it opens.
+GameObject& buildRatingDialog(Transform& canvas, gameManager_GameSide& manager);
 
 } // namespace game
