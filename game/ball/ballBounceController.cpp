@@ -274,12 +274,11 @@ void ballBounceController::powerUpPickedUp() {
     // A second pickup before the first power is spent makes a fresh aura; the first one ends,
     // or its hum would loop and its glow hang on the ball for the rest of the run.
     if (ballEnergyAuraProperty* earlier = instantiatedPowerUpEffectProperty.get()) earlier->doneWithPowerup();
-    if (powerUpEnergyEffect) {
-        GameObject& aura = instantiate(powerUpEnergyEffect, &transform());
-        instantiatedPowerUpEffect = Ref<GameObject>(aura);
-        instantiatedPowerUpEffectProperty = aura.getComponent<ballEnergyAuraProperty>();
-        if (ballEnergyAuraProperty* property = instantiatedPowerUpEffectProperty.get())
-            property->EnteringPoweredUpMode();
+    if (ballEnergyAuraProperty* aura =
+            ballEnergyAuraProperty::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect)) {
+        instantiatedPowerUpEffect = Ref<GameObject>(aura->gameObject());
+        instantiatedPowerUpEffectProperty = Ref<ballEnergyAuraProperty>(*aura);
+        aura->EnteringPoweredUpMode();
     }
     if (MusicManager* music = musicManager.get()) music->ChangeVolume(chargedMusicVolume);
     poweredUpModeActive_ = true;

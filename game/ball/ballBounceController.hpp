@@ -60,6 +60,7 @@ class ballBounceController : public Component {
     Ref<GameObject> instantiatedBall;
     Ref<GameObject> instantiatedPowerUpEffect;
     Ref<ballEnergyAuraProperty> instantiatedPowerUpEffectProperty;
+    Ref<ballEnergyAuraProperty> keptPowerUpEffect; // worn again by the next power-up
     bool startedPowerUp = false;
     RaycastHit boxHit;
     RaycastHit nextTenBoxGroupHit;

@@ -8,6 +8,9 @@
 namespace game {
 namespace {
 
+// Game time adds up float frame times; a second's worth of frames ends the closing in its 60th.
+constexpr double timeSlack = 1e-6;
+
 void play(const Ref<ParticleSystem>& effect) {
     if (ParticleSystem* p = effect.get()) p->play();
 }
@@ -18,12 +21,59 @@ void stop(const Ref<ParticleSystem>& effect) {
 
 } // namespace
 
+ballEnergyAuraProperty* ballEnergyAuraProperty::wearNew(const ObjectTemplate& effect, Transform& wearer,
+                                                        Ref<ballEnergyAuraProperty>& kept) {
+    if (ballEnergyAuraProperty* earlier = kept.get()) {
+        earlier->finishClosingIfDue();
+        if (earlier->putAway_) {
+            earlier->showAgainOn(wearer);
+            return earlier;
+        }
+        // Still on show (its closing burst, or a power it still carries): it goes when done.
+        earlier->keepForReuse_ = false;
+    }
+    kept.reset();
+    if (!effect) return nullptr;
+    kept = instantiate(effect, &wearer).getComponent<ballEnergyAuraProperty>();
+    return kept.get();
+}
+
 void ballEnergyAuraProperty::awake() {
     audioReductionRateOverTime = std::max(audioReductionRateOverTime, minimumReductionRate);
     audioSource = getComponent<AudioSource>();
     soundEffectsManager = findSceneSfxManager();
+    if (AudioSource* source = audioSource.get()) builtVolume_ = source->volume();
+    startHum();
+}
+
+void ballEnergyAuraProperty::startHum() {
     if (soundIsAllowed())
         if (AudioSource* source = audioSource.get()) source->play();
+}
+
+void ballEnergyAuraProperty::showAgainOn(Transform& wearer) {
+    putAway_ = false;
+    closing_ = false;
+    audioPaused = false;
+    // Local values kept: it sits on the wearer exactly as a newly built one would.
+    transform().setParent(&wearer, false);
+    gameObject().setActive(true);
+    if (AudioSource* source = audioSource.get()) source->setVolume(builtVolume_);
+    startHum();
+}
+
+void ballEnergyAuraProperty::finishClosingIfDue() {
+    if (!closing_ || Time::timeAsDouble() + timeSlack < closingEndsAt_) return;
+    closing_ = false;
+    if (!keepForReuse_) {
+        destroy(gameObject());
+        return;
+    }
+    // Hidden first (which stops its hum and clears its particles), then off the wearer, so a
+    // look-up of what the wearer carries no longer finds it.
+    gameObject().setActive(false);
+    transform().setParent(nullptr, false);
+    putAway_ = true;
 }
 
 bool ballEnergyAuraProperty::soundIsAllowed() const {
@@ -31,6 +81,8 @@ bool ballEnergyAuraProperty::soundIsAllowed() const {
 }
 
 void ballEnergyAuraProperty::update() {
+    finishClosingIfDue();
+    if (putAway_) return;
     AudioSource* source = audioSource.get();
     if (!audioPaused && gameManager_GameSide::gameIsPaused) {
         audioPaused = true;
@@ -58,7 +110,8 @@ void ballEnergyAuraProperty::doneWithPowerup() {
     stop(EnergyAura2);
     play(EnergyAura3);
     // Long enough for the closing burst to be seen around the landed ball.
-    destroy(gameObject(), removeAfterSeconds);
+    closing_ = true;
+    closingEndsAt_ = Time::timeAsDouble() + removeAfterSeconds;
 }
 
 Routine ballEnergyAuraProperty::slowlyReduceSound() {

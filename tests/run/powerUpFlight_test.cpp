@@ -99,4 +99,33 @@ TEST(PowerUpFlight, AContinueAfterALossInChargedModeFliesANormalFlight) {
     EXPECT_FALSE(run.ball().startedPowerUp);
 }
 
+TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
+    RunFixture run;
+    run.load();
+    ASSERT_TRUE(run.flyTo(0.3f));
+    pickUpPowerUp(run);
+    const Ref<ballEnergyAuraProperty> aura = run.ball().instantiatedPowerUpEffectProperty;
+    ASSERT_TRUE(aura);
+    aura->InPoweredUpMode();
+    aura->audioSource->setVolume(0.1f); // where the hum's fade leaves it
+    run.manager().ballDestroyed();
+    run.manager().stopAllRoutines();
+    run.manager().PrepareGameForContinuation();
+    run.manager().startGamePlay_phase();
+    run.game.stepSeconds(1.05f);
+    ASSERT_TRUE(aura) << "put away, not destroyed";
+    EXPECT_FALSE(aura->gameObject().activeSelf());
+
+    ASSERT_TRUE(run.flyTo(0.3f));
+    pickUpPowerUp(run);
+    EXPECT_EQ(run.ball().instantiatedPowerUpEffectProperty, aura);
+    EXPECT_EQ(platform::findObjectsOfType<ballEnergyAuraProperty>().size(), 1u);
+    EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject());
+    EXPECT_FLOAT_EQ(aura->audioSource->volume(), 0.7f);
+    EXPECT_TRUE(aura->audioSource->isPlaying());
+    EXPECT_TRUE(aura->EnergyAura1->isPlaying());
+    EXPECT_FALSE(aura->EnergyAura2->isPlaying());
+    EXPECT_EQ(aura->EnergyAura3->particleCount(), 0u) << "no closing burst left over";
+}
+
 } // namespace
