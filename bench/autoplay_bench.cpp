@@ -6,6 +6,7 @@
 #include "bench/support/allocationCounter.hpp"
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
+#include "game/content/soundLibrary.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
 #include "game/scenes/sceneRegistry.hpp"
@@ -91,6 +92,10 @@ void BM_GameSceneFlightFrame(benchmark::State& state) {
         player.beforeFrame();
         run.host.tick(frame);
     }
+    // The scene's music loops render on a worker thread; their buffers are not a frame's doing,
+    // so they are waited for here rather than counted against the first frames measured.
+    SoundLibrary::get(MusicId::Run);
+    SoundLibrary::get(MusicId::GameEnd);
     long long steadyFrames = 0;
     long long steadyAllocs = 0;
     long long layingFrames = 0;

@@ -11,7 +11,15 @@ namespace {
 
 constexpr double timeSlack = 1e-6; // a microsecond: far below a frame, far above float rounding
 
+// More routines than a scene keeps at once: the lists then never grow in the middle of a run.
+constexpr size_t expectedRoutines = 64;
+
 } // namespace
+
+RoutineScheduler::RoutineScheduler() {
+    runners_.reserve(expectedRoutines);
+    spare_.reserve(expectedRoutines);
+}
 
 RoutineScheduler::~RoutineScheduler() {
     stopEverything();

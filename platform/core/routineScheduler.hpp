@@ -30,7 +30,7 @@ struct RoutineRunner {
 
 class RoutineScheduler {
   public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
