@@ -14,19 +14,37 @@ std::ostream& operator<<(std::ostream& out, const StoreWrite& write) {
     return out;
 }
 
+namespace {
+
+// Room for the writes of a test or of a benchmark's warm-up, so recording them does not keep
+// growing the list.
+constexpr std::size_t recordedWritesAtFirst = 1024;
+
+} // namespace
+
+MemoryStore::MemoryStore() {
+    writeLog_.reserve(recordedWritesAtFirst);
+}
+
+std::string_view MemoryStore::kept(std::string_view text) {
+    auto it = spellings_.find(text);
+    if (it == spellings_.end()) it = spellings_.emplace(text).first;
+    return *it;
+}
+
 void MemoryStore::setInt(std::string_view key, std::int32_t value) {
-    values_.set(key, value);
-    writeLog_.push_back(StoreWrite::ofInt(std::string(key), value));
+    values_.setInt(key, value);
+    writeLog_.push_back(StoreWrite::ofInt(kept(key), value));
 }
 
 void MemoryStore::setString(std::string_view key, std::string_view value) {
-    values_.set(key, std::string(value));
-    writeLog_.push_back(StoreWrite::ofString(std::string(key), std::string(value)));
+    values_.setString(key, value);
+    writeLog_.push_back(StoreWrite::ofString(kept(key), kept(value)));
 }
 
 void MemoryStore::deleteKey(std::string_view key) {
     values_.erase(key);
-    writeLog_.push_back(StoreWrite::ofDelete(std::string(key)));
+    writeLog_.push_back(StoreWrite::ofDelete(kept(key)));
 }
 
 } // namespace platform

@@ -1,31 +1,38 @@
 #pragma once
 // A store that lives only in memory, for tests: it also records every write in order, so a test
-// can check not just the final values but what was written and when.
+// can check not just the final values but what was written and when. Each key and text it has
+// seen is kept once and the record points at that copy, so writing a key that is already there
+// builds no string, as in the real store.
 
 #include "platform/store/store.hpp"
 #include "platform/store/storeValues.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
+// The key and the text are views: of the recording store's copies (valid while it lives), or of
+// the caller's own strings in a write a test expects.
 struct StoreWrite {
     enum class Kind { setInt, setString, deleteKey };
     Kind kind;
-    std::string key;
+    std::string_view key;
     std::int32_t intValue = 0;
-    std::string text;
+    std::string_view text;
 
-    static StoreWrite ofInt(std::string key, std::int32_t value) {
-        return {Kind::setInt, std::move(key), value, {}};
+    static StoreWrite ofInt(std::string_view key, std::int32_t value) {
+        return {Kind::setInt, key, value, {}};
     }
-    static StoreWrite ofString(std::string key, std::string value) {
-        return {Kind::setString, std::move(key), 0, std::move(value)};
+    static StoreWrite ofString(std::string_view key, std::string_view value) {
+        return {Kind::setString, key, 0, value};
     }
-    static StoreWrite ofDelete(std::string key) { return {Kind::deleteKey, std::move(key), 0, {}}; }
+    static StoreWrite ofDelete(std::string_view key) { return {Kind::deleteKey, key, 0, {}}; }
 
     bool operator==(const StoreWrite&) const = default;
 };
@@ -34,6 +41,8 @@ std::ostream& operator<<(std::ostream& out, const StoreWrite& write);
 
 class MemoryStore : public Store {
   public:
+    MemoryStore();
+
     std::int32_t getInt(std::string_view key) const override { return values_.getInt(key); }
     void setInt(std::string_view key, std::int32_t value) override;
     std::string getString(std::string_view key) const override { return values_.getString(key); }
@@ -45,7 +54,11 @@ class MemoryStore : public Store {
     void clearWriteLog() { writeLog_.clear(); }
 
   private:
+    // The kept copy of `text`, made the first time it is seen.
+    std::string_view kept(std::string_view text);
+
     StoreValues values_;
+    std::set<std::string, std::less<>> spellings_; // node-based: a copy never moves
     std::vector<StoreWrite> writeLog_;
 };
 

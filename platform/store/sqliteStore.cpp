@@ -169,8 +169,8 @@ bool SqliteStore::checkAndLoad(sqlite3* db) {
             good = false;
             break;
         }
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(rows, 0)));
+        std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+                             static_cast<size_t>(sqlite3_column_bytes(rows, 0)));
         int intType = sqlite3_column_type(rows, 1);
         int textType = sqlite3_column_type(rows, 2);
         if (intType == SQLITE_INTEGER && textType == SQLITE_NULL) {
@@ -179,10 +179,11 @@ bool SqliteStore::checkAndLoad(sqlite3* db) {
                 value > std::numeric_limits<std::int32_t>::max())
                 good = false;
             else
-                values_.set(key, static_cast<std::int32_t>(value));
+                values_.setInt(key, static_cast<std::int32_t>(value));
         } else if (textType == SQLITE_TEXT && intType == SQLITE_NULL) {
-            values_.set(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)),
-                                         static_cast<size_t>(sqlite3_column_bytes(rows, 2))));
+            values_.setString(key,
+                              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(rows, 2)),
+                                               static_cast<size_t>(sqlite3_column_bytes(rows, 2))));
         } else {
             good = false;
         }
@@ -266,7 +267,7 @@ void SqliteStore::runWrite(sqlite3_stmt* statement, std::string_view key) {
 }
 
 void SqliteStore::setInt(std::string_view key, std::int32_t value) {
-    values_.set(key, value);
+    values_.setInt(key, value);
     if (!db_) return;
     sqlite3_bind_text(putInt_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(putInt_, 2, value);
@@ -274,7 +275,7 @@ void SqliteStore::setInt(std::string_view key, std::int32_t value) {
 }
 
 void SqliteStore::setString(std::string_view key, std::string_view value) {
-    values_.set(key, std::string(value));
+    values_.setString(key, value);
     if (!db_) return;
     sqlite3_bind_text(putText_, 1, textOf(key), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(putText_, 2, textOf(value), static_cast<int>(value.size()), SQLITE_STATIC);

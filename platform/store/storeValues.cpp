@@ -16,12 +16,24 @@ std::string StoreValues::getString(std::string_view key) const {
     return value ? *value : std::string();
 }
 
-void StoreValues::set(std::string_view key, Value value) {
+void StoreValues::setInt(std::string_view key, std::int32_t value) {
     auto it = values_.find(key);
     if (it == values_.end())
-        values_.emplace(std::string(key), std::move(value));
+        values_.emplace(std::string(key), value);
     else
-        it->second = std::move(value);
+        it->second = value;
+}
+
+void StoreValues::setString(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+        return;
+    }
+    if (auto* text = std::get_if<std::string>(&it->second))
+        text->assign(value);
+    else
+        it->second = std::string(value);
 }
 
 void StoreValues::erase(std::string_view key) {

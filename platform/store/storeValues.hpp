@@ -1,6 +1,8 @@
 #pragma once
 // The in-memory picture of a store's keys, shared by every Store implementation: reads are
-// served from here, so they never touch the device.
+// served from here, so they never touch the device. Writing a key that is already there builds
+// no string and assigns in place (a text reuses the room of the one before it), so the game's
+// frequent writes take nothing from the heap.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,8 @@ class StoreValues {
     std::int32_t getInt(std::string_view key) const;
     std::string getString(std::string_view key) const;
     bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
-    void set(std::string_view key, Value value);
+    void setInt(std::string_view key, std::int32_t value);
+    void setString(std::string_view key, std::string_view value);
     void erase(std::string_view key);
     std::size_t size() const { return values_.size(); }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -75,6 +77,25 @@ TEST(MemoryStore, RecordsWritesInOrder) {
     EXPECT_EQ(store.writeLog(),
               (std::vector<StoreWrite>{StoreWrite::ofInt("a", 1), StoreWrite::ofString("b", "x"),
                                        StoreWrite::ofDelete("a")}));
+}
+
+TEST(MemoryStore, RecordedWritesKeepTheirOwnKeysAndTextsWhateverTheCallersDoWithTheirs) {
+    const std::string longKey = "a key longer than any short string";
+    const std::string longText(40, 'x');
+    MemoryStore store;
+    {
+        std::string key = longKey;
+        std::string text = longText;
+        store.setString(key, text);
+        store.setInt(key, 7);
+        key.assign(60, '?'); // the callers' strings change and go
+        text.assign(60, '?');
+    }
+    store.setString(longKey, "short");
+    EXPECT_EQ(store.writeLog(),
+              (std::vector<StoreWrite>{StoreWrite::ofString(longKey, longText), StoreWrite::ofInt(longKey, 7),
+                                       StoreWrite::ofString(longKey, "short")}));
+    EXPECT_EQ(store.getString(longKey), "short");
 }
 
 TEST(ActiveStore, StandsInUntilOneIsInstalled) {
