@@ -1,6 +1,7 @@
 #include "platform/store/sqliteStore.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/store/sqliteMemory.hpp"
 
 #include <cerrno>
 #include <chrono>
@@ -89,6 +90,7 @@ bool nameTaken(const std::filesystem::path& path) {
 
 SqliteStore::SqliteStore(std::filesystem::path path, int busyTimeoutMs)
     : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
+    recycleSqliteMemory(); // before SQLite starts up with the first database opened
     OpenResult result = open();
     if (result == OpenResult::damaged) {
         values_ = StoreValues();
