@@ -199,11 +199,12 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
                                 at({0.f, 0.5f}, {40.f, 0.f}, {420.f, 80.f}), smallSize, palette::ink,
                                 TextAlign::left),
                           "home.controls");
-    Image& choiceFace = panel(controls.transform(), "Choice", at({1.f, 0.5f}, {-16.f, 0.f}, {380.f, 124.f}),
+    Image& choiceFace = panel(controls.transform(), "Choice", at({1.f, 0.5f}, {-16.f, 0.f}, {400.f, 124.f}),
                               palette::secondary, 55.f);
     Text& choiceCaption = label(choiceFace.transform(), "Caption", swipeText,
-                                centered({300.f, 90.f}, {-20.f, 0.f}), bodySize, palette::white);
-    icon(choiceFace.transform(), "Arrow", 0xf078, at({1.f, 0.5f}, {-30.f, 0.f}, {44.f, 44.f}));
+                                centered({300.f, 90.f}, {-30.f, 0.f}), bodySize, palette::white);
+    // The arrow keeps a clear gap from the longest caption.
+    icon(choiceFace.transform(), "Arrow", 0xf078, at({1.f, 0.5f}, {-34.f, 0.f}, {40.f, 40.f}));
     auto& choice = choiceFace.gameObject().addComponent<Dropdown>();
     choice.options = {swipeText, buttonsText};
     choice.captionText = Ref<Text>(choiceCaption);
