@@ -1,26 +1,11 @@
 #include "platform/core/routineFramePool.hpp"
 
+#include "platform/core/memoryPoisoning.hpp"
+
 #include <array>
 #include <cassert>
 #include <new>
 #include <thread>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define HOPLINE_POISON_FRAMES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HOPLINE_POISON_FRAMES 1
-#endif
-#endif
-
-#ifdef HOPLINE_POISON_FRAMES
-#include <sanitizer/asan_interface.h>
-#define HOPLINE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define HOPLINE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define HOPLINE_POISON(p, n) ((void)(p), (void)(n))
-#define HOPLINE_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
 
 namespace platform::routineFrames {
 namespace {
@@ -37,11 +22,7 @@ constexpr std::size_t classCount = 64;
 struct FreeFrame {
     void* next;
 };
-#ifdef HOPLINE_POISON_FRAMES
-constexpr std::size_t linkBytes = sizeof(FreeFrame);
-#else
-constexpr std::size_t linkBytes = 0;
-#endif
+constexpr std::size_t linkBytes = memoryIsPoisoned ? sizeof(FreeFrame) : 0;
 
 // Plain pointers and counters, constant-initialised and never destroyed: a routine frame freed
 // by a static object's destructor at exit still finds its list.
@@ -76,7 +57,7 @@ void* take(std::size_t size) {
     if (sizeClass >= classCount) return ::operator new(size);
     const std::size_t bytes = bytesOf(sizeClass);
     if (void* frame = freeLists[sizeClass]) {
-        HOPLINE_UNPOISON(frame, bytes);
+        unpoisonMemory(frame, bytes);
         freeLists[sizeClass] = linkOf(frame, bytes).next;
         --waiting;
         return frame;
@@ -97,7 +78,7 @@ void giveBack(void* frame, std::size_t size) noexcept {
     linkOf(frame, bytes).next = freeLists[sizeClass];
     freeLists[sizeClass] = frame;
     ++waiting;
-    HOPLINE_POISON(frame, bytes);
+    poisonMemory(frame, bytes);
 }
 
 Counts counts() {

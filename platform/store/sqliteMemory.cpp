@@ -1,28 +1,13 @@
 #include "platform/store/sqliteMemory.hpp"
 
+#include "platform/core/memoryPoisoning.hpp"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <sqlite3.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define HOPLINE_POISON_SQLITE_BLOCKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HOPLINE_POISON_SQLITE_BLOCKS 1
-#endif
-#endif
-
-#ifdef HOPLINE_POISON_SQLITE_BLOCKS
-#include <sanitizer/asan_interface.h>
-#define HOPLINE_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define HOPLINE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define HOPLINE_POISON(p, n) ((void)(p), (void)(n))
-#define HOPLINE_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
 
 namespace platform {
 namespace {
@@ -69,7 +54,7 @@ void* recycledMalloc(int size) {
         std::lock_guard<std::mutex> guard(listsLock);
         if (Header* header = freeLists[sizeClass]) {
             freeLists[sizeClass] = header->next;
-            HOPLINE_UNPOISON(blockOf(header), usable);
+            unpoisonMemory(blockOf(header), usable);
             return blockOf(header);
         }
     }
@@ -86,7 +71,7 @@ void recycledFree(void* block) {
         underneath.xFree(header);
         return;
     }
-    HOPLINE_POISON(block, header->usable);
+    poisonMemory(block, header->usable);
     std::lock_guard<std::mutex> guard(listsLock);
     header->next = freeLists[header->sizeClass];
     freeLists[header->sizeClass] = header;
