@@ -1,5 +1,6 @@
 // Cost of the engine core's frame and of resolving a Ref. Targets: one frame with 1,000 active
-// objects updating and 100 waiting routines under 50 µs; a Ref resolution a few ns.
+// objects updating and 100 waiting routines under 50 µs; a Ref resolution a few ns; starting a
+// routine like the ones started before takes nothing from the heap.
 
 #include "bench/support/allocationCounter.hpp"
 #include "platform/core/core.hpp"
@@ -33,6 +34,23 @@ class Waiter : public Component {
     }
 };
 
+// Starts a few short routines every frame, as landings and world resets do.
+class Starter : public Component {
+  public:
+    int finished = 0;
+    void update() override {
+        for (int i = 0; i < 10; ++i)
+            startRoutine(shortWait(i));
+    }
+
+  private:
+    Routine shortWait(int frames) {
+        for (int i = 0; i < frames; ++i)
+            co_await nextFrame();
+        ++finished;
+    }
+};
+
 void buildBusyScene(int objects, int routines) {
     for (int i = 0; i < objects; ++i)
         createGameObject("spinner").addComponent<Spinner>();
@@ -56,6 +74,22 @@ void BM_EngineFrame(benchmark::State& state) {
     state.SetLabel(std::to_string(state.range(0)) + " updating objects, 100 waiting routines");
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_RoutineStarts(benchmark::State& state) {
+    Engine engine;
+    createGameObject("starter").addComponent<Starter>();
+    for (int i = 0; i < 20; ++i) // as many routines as it keeps alive at once
+        engine.tick(1.f / 60.f);
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        engine.tick(1.f / 60.f);
+        ++frames;
+    }
+    state.counters["allocsPerStart"] = double(allocations.load() - before) / double(10 * frames);
+    state.SetLabel("10 routines started and 10 finished per frame");
+}
+BENCHMARK(BM_RoutineStarts)->Unit(benchmark::kMicrosecond);
 
 void BM_RefResolve(benchmark::State& state) {
     Engine engine;
