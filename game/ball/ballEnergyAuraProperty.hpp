@@ -42,7 +42,8 @@ class ballEnergyAuraProperty : public Component {
     void EnteringPoweredUpMode();
     void InPoweredUpMode();
     void LeavingPoweredUpMode();
-    // The closing burst; `removeAfterSeconds` later the aura is put away.
+    // The closing burst; `removeAfterSeconds` later the aura is put away (or destroyed, when a
+    // newer aura has taken its place in the meantime).
     void doneWithPowerup();
 
   private:
