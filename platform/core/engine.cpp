@@ -289,8 +289,13 @@ void Engine::updateActiveInHierarchy(GameObject& object, std::vector<GameObject*
 }
 
 void Engine::activeSelfChanged(GameObject& object) {
-    if (activationDepth_ == activationScratch_.size())
-        activationScratch_.push_back(std::make_unique<ActivationScratch>());
+    if (activationDepth_ == activationScratch_.size()) {
+        // Sized for a whole pooled piece with its children, so showing one never grows the lists.
+        auto scratch = std::make_unique<ActivationScratch>();
+        scratch->changed.reserve(256);
+        scratch->refs.reserve(256);
+        activationScratch_.push_back(std::move(scratch));
+    }
     ActivationScratch& scratch = *activationScratch_[activationDepth_++];
     scratch.changed.clear();
     updateActiveInHierarchy(object, scratch.changed);

@@ -87,6 +87,9 @@ void RenderModule::buildFrame(FrameDrawList& list) const {
         // Pieces behind the camera or past the far plane (groups the ball has left, scenery ahead)
         // never reach the device.
         const ViewVolume volume(list.camera.projection * list.camera.view);
+        // Room for every renderer at once, so a frame that shows more of them than any before
+        // still takes nothing from the heap while the scene holds no new renderers.
+        list.meshes.reserve(Tracked<MeshRenderer>::all().size());
         for (const MeshRenderer* renderer : Tracked<MeshRenderer>::all()) {
             if (!renderer->isDrawn()) continue;
             const glm::mat4& model = renderer->transform().localToWorldMatrix();
