@@ -25,6 +25,7 @@
 #include "game/scenes/templates/runAudio.hpp"
 #include "game/scenes/templates/runMenus.hpp"
 #include "game/scenes/templates/tutorial.hpp"
+#include "game/scenes/uiKit.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -264,7 +265,10 @@ void buildGameScene(Scene& scene) {
                         "+10", labelFontSize);
     bonus.color = {1.f, 0.95f, 0.4f, 1.f};
     counter.scoreBonusTextObject = Ref<GameObject>(bonus.gameObject());
-    Text& coins = label(scene, "iCoins", hud.transform(), {1.f, 1.f}, {-40.f, -60.f}, {300.f, 90.f}, "0",
+    // The run's iCoins: the count with the wallet's coin to its right, as on the home menu.
+    ui::icon(hud.transform(), "iCoin Icon", ui::icons::coin, ui::at({1.f, 1.f}, {-40.f, -70.f}, {70.f, 70.f}),
+             ui::palette::gold);
+    Text& coins = label(scene, "iCoins", hud.transform(), {1.f, 1.f}, {-130.f, -60.f}, {300.f, 90.f}, "0",
                         labelFontSize);
     coins.align = TextAlign::right;
     counter.InfinityCoinCounter_TextGraphic = Ref<Text>(coins);
