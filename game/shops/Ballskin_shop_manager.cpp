@@ -29,6 +29,7 @@ void Ballskin_shop_manager::ActivateSkinPurchaseDialogBox(GameObject& skinButton
             if (const Image* itemIcon = art->gameObject().getComponent<Image>())
                 icon->color = itemIcon->color;
     }
+    showShortOfCoinsNote(shortOfCoinsNote.get(), ICoinsMgr.get(), Cost);
     openPurchaseDialog(ballskinPurchase_DialogBox.get());
 }
 

@@ -21,6 +21,7 @@ class Ballskin_shop_manager : public Component {
     Ref<GameObject> ballskinPurchase_DialogBox;
     std::vector<Ref<GameObject>> AllBallSkinsForShowcase; // the showcaser keeps its own list
     Ref<Text> cost_textObject;
+    Ref<GameObject> shortOfCoinsNote; // in the dialog, under the price
     Ref<Image> ballSkinINFOCUSicon;
     Ref<iCoinsManager> ICoinsMgr;
     Ref<ballSkinShowcaser> ballShowcaser;

@@ -19,6 +19,7 @@ void Worldtype_item_shop_manager::ActivateWorldtypePurchaseDialogBox(GameObject&
     CostOfWorldINFOCUS = Cost;
     WorldtypeButtonObjectINFOCUS = Ref<GameObject>(worldtypeButtonObject);
     if (Text* price = cost_textObject.get()) price->text = AddComma(Cost);
+    showShortOfCoinsNote(shortOfCoinsNote.get(), ICoinsMgr.get(), Cost);
     openPurchaseDialog(WorldtypePurchase_DialogBox.get());
 }
 

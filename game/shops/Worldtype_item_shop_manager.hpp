@@ -17,6 +17,7 @@ class Worldtype_item_shop_manager : public Component {
   public:
     Ref<GameObject> WorldtypePurchase_DialogBox;
     Ref<Text> cost_textObject;
+    Ref<GameObject> shortOfCoinsNote; // in the dialog, under the price
     Ref<iCoinsManager> ICoinsMgr;
     Ref<gameManager> game_mgr_homeScene;
     int WorldtypeINFOCUS = 0;

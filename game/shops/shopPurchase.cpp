@@ -30,6 +30,10 @@ void openPurchaseDialog(GameObject* dialog) {
     if (auto* sfx = dialog->getComponent<Window_Sfx_property>()) sfx->PlaySoundEffect_OnOpen();
 }
 
+void showShortOfCoinsNote(GameObject* note, const iCoinsManager* wallet, int cost) {
+    if (note) note->setActive(!wallet || wallet->iCoinsCount < cost);
+}
+
 PurchaseOutcome buyItem(const ShopPurchase& purchase, iCoinsManager* wallet, GameObject* dialog,
                         Transform& shop) {
     if (dialog) dialog->setActive(false);

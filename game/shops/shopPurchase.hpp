@@ -23,6 +23,9 @@ enum class PurchaseOutcome { bought, alreadyOwned, shortOfCoins };
 
 // Shows the dialog and plays its opening sound.
 void openPurchaseDialog(GameObject* dialog);
+// Shows the dialog's "not enough" note when the balance falls short of `cost`, so the player
+// knows before tapping BUY that it will not buy the item.
+void showShortOfCoinsNote(GameObject* note, const iCoinsManager* wallet, int cost);
 // The dialog is hidden in every case. An item that is owned already is chosen without taking
 // its price again. Short of the price (or without a wallet) nothing is bought and the shop's
 // window, the nearest ancestor of `shop` with a "Background_graphic" child, plays its closing

@@ -26,7 +26,9 @@ namespace {
 // Skins: 3 x 2 items a page (two pages for twelve skins); worlds: 2 x 2 (two pages for six).
 constexpr int skinColumns = 3;
 constexpr int skinRows = 2;
-constexpr glm::vec2 skinItemSize{280.f, 470.f};
+// As wide as the window allows: the longest one-word name ("Watermelon") fits on one line.
+constexpr glm::vec2 skinItemSize{300.f, 470.f};
+constexpr float skinItemGap = 20.f;
 constexpr int worldColumns = 2;
 constexpr int worldRows = 2;
 constexpr glm::vec2 worldItemSize{420.f, 520.f};
@@ -34,8 +36,9 @@ constexpr glm::vec2 worldItemSize{420.f, 520.f};
 // (nothing clips the pages to the card).
 constexpr float pageViewWidth = 1080.f;
 constexpr float pageViewHeight = 1100.f;
-constexpr float itemGap = 30.f;
-constexpr glm::vec2 dialogSize{860.f, 960.f};
+constexpr float worldItemGap = 30.f;
+// Room under the price for the note a player short of the price sees.
+constexpr glm::vec2 dialogSize{860.f, 1040.f};
 // The chosen item's marker pulses between a warm gold and the resting colour; the turn-arounds
 // read the red component, so the two differ clearly in red.
 const std::vector<Color> highlightColors{{1.f, 0.78f, 0.25f, 1.f}, {0.8f, 0.85f, 0.93f, 1.f}};
@@ -75,7 +78,7 @@ ItemParts buildItemCard(Transform& page, glm::vec2 position, glm::vec2 size, glm
     parts.marker = &marker;
     const float nameY = -size.y / 2.f + 150.f;
     Text& title = label(card.transform(), "Name", std::string(name),
-                        centered({size.x - 20.f, 70.f}, {0.f, nameY}), smallSize);
+                        centered({size.x - 8.f, 70.f}, {0.f, nameY}), smallSize);
     Text_property::attach(title, std::string(nameKey));
     GameObject& cost =
         group(card.transform(), "Cost", centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f}));
@@ -100,7 +103,7 @@ ItemParts buildItemCard(Transform& page, glm::vec2 position, glm::vec2 size, glm
     return parts;
 }
 
-glm::vec2 gridPosition(int indexOnPage, int columns, int rows, glm::vec2 itemSize) {
+glm::vec2 gridPosition(int indexOnPage, int columns, int rows, glm::vec2 itemSize, float itemGap) {
     const int column = indexOnPage % columns;
     const int row = indexOnPage / columns;
     const float x = (static_cast<float>(column) - (columns - 1) / 2.f) * (itemSize.x + itemGap);
@@ -159,12 +162,17 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
     built.frame =
         buildDialogFrame(window, std::move(name), std::move(title), std::move(titleKey), dialogSize, sfx);
     Transform& card = *built.frame.card;
-    artSlot = &group(card, "Art", centered({300.f, 300.f}, {0.f, 150.f})).transform();
+    artSlot = &group(card, "Art", centered({300.f, 300.f}, {0.f, 215.f})).transform();
     // The coin just before the amount, the pair centred: reads as one price.
-    GameObject& price = group(card, "Price", centered({420.f, 110.f}, {0.f, -60.f}));
+    GameObject& price = group(card, "Price", centered({420.f, 110.f}, {0.f, 5.f}));
     icon(price.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {0.f, 0.f}, {96.f, 96.f}), palette::gold);
     priceLabel = &label(price.transform(), "Cost", "0", at({0.f, 0.5f}, {120.f, 0.f}, {300.f, 110.f}),
                         titleSize, palette::ink, TextAlign::left);
+    Text& shortNote = label(card, "Short Of Coins", "NOT ENOUGH iCOINS",
+                            centered({760.f, 56.f}, {0.f, -85.f}), smallSize, palette::primary);
+    Text_property::attach(shortNote, "wallet.notEnough");
+    shortNote.gameObject().setActive(false);
+    built.shortOfCoinsNote = &shortNote.gameObject();
     built.buyButton =
         &button(card, "Buy", "BUY", centered({560.f, buttonHeight}, {0.f, -215.f}), palette::primary);
     Text_property::attach(
@@ -216,7 +224,8 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx
     for (int id = 0; id < static_cast<int>(skins.size()); ++id) {
         const catalogue::BallSkin& skin = skins[static_cast<size_t>(id)];
         Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position = gridPosition(id % perPage, skinColumns, skinRows, skinItemSize);
+        const glm::vec2 position =
+            gridPosition(id % perPage, skinColumns, skinRows, skinItemSize, skinItemGap);
         ItemParts parts = buildItemCard(page, position, skinItemSize, {220.f, 220.f}, 80.f, skin.name,
                                         skin.textKey, skin.price, true);
         skinIcon(parts.item->transform(), skin, {170.f, 170.f}, {0.f, 80.f});
@@ -242,6 +251,7 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx
     Image& icon = skinIcon(*art, skins[0], {260.f, 260.f}, {0.f, 0.f});
     shop.ballskinPurchase_DialogBox = Ref<GameObject>(built.dialog.frame.dialog);
     shop.cost_textObject = Ref<Text>(price);
+    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
     shop.ballSkinINFOCUSicon = Ref<Image>(icon);
     built.dialog.buyButton->onClick.add(&shop, &Ballskin_shop_manager::PurchaseSkin_Clicked);
     built.dialog.cancelButton->onClick.add(&shop, &Ballskin_shop_manager::CancelSkinPurchase);
@@ -265,7 +275,8 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, S
     for (int id = 0; id < static_cast<int>(worlds.size()); ++id) {
         const catalogue::WorldType& world = worlds[static_cast<size_t>(id)];
         Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position = gridPosition(id % perPage, worldColumns, worldRows, worldItemSize);
+        const glm::vec2 position =
+            gridPosition(id % perPage, worldColumns, worldRows, worldItemSize, worldItemGap);
         ItemParts parts = buildItemCard(page, position, worldItemSize, {380.f, 300.f}, 85.f, world.name,
                                         world.textKey, world.price, false);
         // A small view of the world: its sky, a box on it and a landing ring.
@@ -302,6 +313,7 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, S
     icon(*art, "World", icons::globe, centered({240.f, 240.f}), palette::secondary);
     shop.WorldtypePurchase_DialogBox = Ref<GameObject>(built.dialog.frame.dialog);
     shop.cost_textObject = Ref<Text>(price);
+    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
     built.dialog.buyButton->onClick.add(&shop, &Worldtype_item_shop_manager::PurchaseWorldtype_Clicked);
     built.dialog.cancelButton->onClick.add(&shop, &Worldtype_item_shop_manager::CancelWorldtypePurchase);
     return built;

@@ -28,6 +28,7 @@ struct PurchaseDialog {
     DialogFrame frame;
     Button* buyButton = nullptr;
     Button* cancelButton = nullptr;
+    GameObject* shortOfCoinsNote = nullptr; // shown while the balance falls short of the price
 };
 
 struct SkinShopWindow {
