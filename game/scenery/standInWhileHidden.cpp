@@ -6,7 +6,7 @@ void standInWhileHidden::lateUpdate() {
     GameObject* shown = watched.get();
     GameObject* fill = standIn.get();
     if (!shown || !fill) return;
-    const bool wanted = !shown->activeSelf();
+    const bool wanted = shown->activeSelf() == alongside;
     if (fill->activeSelf() != wanted) fill->setActive(wanted);
 }
 

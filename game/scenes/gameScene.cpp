@@ -13,6 +13,7 @@
 #include "game/flow/returnToInitChecker.hpp"
 #include "game/flow/savedState.hpp"
 #include "game/progress/game_collectablesCounter.hpp"
+#include "game/scenery/standInWhileHidden.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/home/menuAudio.hpp"
@@ -80,6 +81,7 @@ constexpr uint32_t iconChevronRight = 0xf054;
 constexpr uint32_t iconPause = 0xf04c;
 constexpr float scoreFontSize = 150.f;
 constexpr float labelFontSize = 60.f;
+constexpr float countdownBackingSize = 340.f; // round a 300-unit digit with room to spare
 // -------------------------------------------------------------------------------------------------
 
 GameObject& uiObject(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
@@ -297,9 +299,19 @@ void buildGameScene(Scene& scene) {
     swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
     ball.SwipeSensor = Ref<swipeController>(swipe);
 
+    // The white digit stands on a dimmed disc: over the pale boxes and a light sky it is read at
+    // a glance, and the track still shows through around the ball.
+    Image& countdownBacking = ui::circle(canvas, "Countdown Backing",
+                                         ui::centered(glm::vec2(countdownBackingSize)), ui::palette::shade);
+    countdownBacking.raycastTarget = false;
     Text& countdown = label(scene, "Countdown", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 400.f}, "3", 300.f);
-    countdown.color = {1.f, 1.f, 1.f, 1.f};
+    countdown.color = ui::palette::white;
     manager.unfreezingCountdownText = Ref<Text>(countdown);
+    auto& backingFollows = canvas.gameObject().addComponent<standInWhileHidden>();
+    backingFollows.watched = Ref<GameObject>(countdown.gameObject());
+    backingFollows.standIn = Ref<GameObject>(countdownBacking.gameObject());
+    backingFollows.alongside = true;
+    countdownBacking.gameObject().setActive(countdown.gameObject().activeSelf());
 
     buildPauseMenu(canvas, manager);
     buildGameEndMenu(canvas, manager);
