@@ -12,6 +12,9 @@ namespace {
 // ---- Texts (English; keys settings.*) ------------------------------------------------------------
 constexpr const char* soundText = "SOUND";
 constexpr const char* languageText = "LANGUAGE";
+constexpr const char* aboutTitleText = "HOPLINE";
+constexpr const char* aboutBodyText =
+    "Made with love\nby the Hopline team.\nEvery sound and tune\nis made by the game itself.";
 // ---- Layout (canvas units, in the window's content area, rows from its top) ----------------------
 constexpr glm::vec2 rowSize{860.f, 210.f};
 constexpr float rowGap = 40.f;
@@ -24,6 +27,15 @@ constexpr float toggleDiameter = 160.f;
 constexpr glm::vec2 dropdownSize{440.f, 140.f};
 constexpr float dropdownFontSize = 46.f;
 constexpr glm::vec4 controlColour = ui::palette::secondary;
+// The about card fills the room under the rows, down to the version line.
+// Top edges from the top of the card, bottom edges from its bottom.
+constexpr float aboutTop = rowSize.y * 0.5f + 2.f * (rowSize.y + rowGap);
+constexpr glm::vec2 aboutSize{rowSize.x, 540.f};
+constexpr float aboutBadgeTop = 40.f;
+constexpr float aboutBadgeDiameter = 140.f;
+constexpr float aboutTitleTop = 200.f;
+constexpr glm::vec2 aboutBodySize{780.f, 210.f}; // four short lines, broken by hand in every language
+constexpr float aboutBodyBottom = 30.f;
 constexpr float versionBottom = 50.f;    // the installed version, small at the foot of the content
 constexpr uint32_t chevronDown = 0xf078; // icon font: tells a drop-down from a plain button
 constexpr float chevronSize = 44.f;
@@ -106,6 +118,8 @@ void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, Setting
     dropdown.listSprite.shape = SpriteShape::roundedRect;
     dropdown.listSprite.cornerRadius = 24.f;
     dropdown.chosenItemColor = palette::primary;
+    // Opaque: the open list lies over the about card, whose text must not show through.
+    dropdown.listColor = palette::ink;
 
     auto& handler = face.gameObject().addComponent<Language_menu_handler>();
     handler.all_UI_Texts_mgr = links.texts;
@@ -117,6 +131,23 @@ void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, Setting
     });
     content.languageDropdown = &dropdown;
     content.languageHandler = &handler;
+}
+
+// Who made the game, in the window players open most: a badge, the game's name and a few lines.
+void buildAboutCard(Transform& root, SettingsWindowContent& content) {
+    using namespace ui;
+    Transform& card =
+        panel(root, "About", at({0.5f, 1.f}, {0.f, -aboutTop}, aboutSize), rowColour, rowRadius).transform();
+    Image& badge =
+        circle(card, "Badge", at({0.5f, 1.f}, {0.f, -aboutBadgeTop}, glm::vec2(aboutBadgeDiameter)),
+               palette::primary);
+    badge.raycastTarget = false;
+    icon(badge.transform(), "Icon", icons::heart, centered(glm::vec2(aboutBadgeDiameter * 0.5f)));
+    label(card, "Title", aboutTitleText, at({0.5f, 1.f}, {0.f, -aboutTitleTop}, {780.f, 90.f}),
+          titleSize * 0.75f, palette::ink);
+    translated(label(card, "Body", aboutBodyText, at({0.5f, 0.f}, {0.f, aboutBodyBottom}, aboutBodySize),
+                     smallSize, palette::ink),
+               "about.body", content);
 }
 
 } // namespace
@@ -142,6 +173,7 @@ SettingsWindowContent buildSettingsWindowContent(Transform& parent, const Settin
 
     buildSoundRow(root.transform(), links, content);
     buildLanguageRow(root.transform(), links, content);
+    buildAboutCard(root.transform(), content);
     // Players quote it when they report a problem; a number needs no translation.
     label(root.transform(), "Version", "v" + std::string(Application::version()),
           at({0.5f, 0.f}, {0.f, versionBottom}, {600.f, 60.f}), smallSize, palette::muted);
