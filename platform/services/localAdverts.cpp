@@ -14,8 +14,9 @@ namespace platform {
 namespace {
 
 // Shown when the game has handed in no promotions of its own.
+// Broken by hand: wrapped at the card's width, the second sentence left one word on a line.
 const HouseAdvert plainHouseAdvert{"Thanks for playing",
-                                   "This break is on the house. Back to the game in a moment."};
+                                   "This break is on the house.\nBack to the game shortly."};
 
 std::string inQuotes(std::string_view text) {
     std::string result = "'";

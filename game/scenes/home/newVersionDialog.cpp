@@ -13,7 +13,10 @@ constexpr const char* updateText = "UPDATE";
 constexpr const char* laterText = "LATER";
 
 // Layout, canvas units.
-constexpr glm::vec2 cardSize{900.f, 900.f};
+// Taller than its contents by the badge that overhangs its top edge, as on the erase dialog.
+constexpr glm::vec2 cardSize{900.f, 1000.f};
+constexpr glm::vec2 badgePosition{0.f, 80.f}; // top edge above the card's
+constexpr float badgeDiameter = 170.f;
 constexpr glm::vec2 titlePosition{0.f, 330.f};
 constexpr glm::vec2 titleBox{820.f, 110.f};
 constexpr glm::vec2 messagePosition{0.f, 110.f};
@@ -37,6 +40,9 @@ NewVersionDialog buildNewVersionDialog(platform::Transform& canvas) {
     shade(dialog.transform());
     Image& card = panel(dialog.transform(), "Card", centered(cardSize), palette::paper);
     Transform& face = card.transform();
+    circle(face, "Badge", at({0.5f, 1.f}, badgePosition, glm::vec2(badgeDiameter)), palette::positive)
+        .raycastTarget = false;
+    icon(*face.find("Badge"), "Icon", icons::refresh, centered(glm::vec2(badgeDiameter * 0.53f)));
     Text_property::attach(
         label(face, "Title", titleText, centered(titleBox, titlePosition), titleSize, palette::ink),
         "newVersion.title");
