@@ -1,5 +1,6 @@
 #include "game/world/boxGroupProperty.hpp"
 
+#include "game/flow/TutorialManager.hpp"
 #include "game/flow/returnToInitChecker.hpp"
 #include "game/world/boxPlatform.hpp"
 #include "game/world/boxSpawner.hpp"
@@ -91,7 +92,16 @@ void boxGroupProperty::layOut() {
         boxGroupState = BoxGroupState::bothSidesOn;
         return;
     }
-    switch (Random::range(0, 3)) {
+    int sides = Random::range(0, 3);
+    // A tutorial run teaches the hop to the right first: until that lesson has been passed, a
+    // left-only group would drop a new player who sits on the right box before any lesson shows,
+    // so it is laid with both boxes. The lesson for the left comes with the first left-only group
+    // laid after it.
+    const boxSpawner* spawner = BoxSpawner.get();
+    if (sides == 1 && TutorialManager::TutorialModeActive && spawner &&
+        spawner->tutorialStepsDoneCount() == 0)
+        sides = 2;
+    switch (sides) {
     case 0:
         ActivatePlatform(*right);
         boxGroupState = BoxGroupState::rightSideOn;

@@ -79,6 +79,19 @@ TEST(TutorialLessons, TeachRightThenLeftThenTheFinalPanelResumesThroughTheCountd
     EXPECT_TRUE(run.manager().gameStarted);
 }
 
+TEST(TutorialLessons, APlayerWhoHasNotSteeredYetMeetsTheFirstLessonBeforeAnyFall) {
+    // The ball starts on the right box; a left-only group ahead of the first lesson would drop a
+    // new player before the tutorial has taught anything.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        testsupport::TestGame game({.seed = seed});
+        writeFirstRunValues(game.store());
+        game.loadScene("GameScene");
+        const auto shown = [&] { return game.find(lessonRight)->activeInHierarchy(); };
+        EXPECT_TRUE(game.stepUntil(shown, 120.f)) << "seed " << seed;
+        EXPECT_EQ(game.store().getInt(keys::numberOfGameOver), 0) << "seed " << seed;
+    }
+}
+
 TEST(TutorialLessons, LosingBeforeTheSecondLessonIsPassedKeepsTheNextRunATutorial) {
     TutorialRun run;
     ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
