@@ -84,14 +84,10 @@ constexpr float labelFontSize = 60.f;
 constexpr float countdownBackingSize = 340.f; // round a 300-unit digit with room to spare
 // -------------------------------------------------------------------------------------------------
 
-GameObject& uiObject(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
+// The HUD's rects, pinned at `anchor` (their pivot too), in the kit's placement terms.
+GameObject& uiObject(Scene&, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
                      glm::vec2 size) {
-    GameObject& o = scene.createGameObject(name, &parent);
-    Transform& t = o.transform();
-    t.anchorMin = t.anchorMax = t.pivot = anchor;
-    t.anchoredPosition = position;
-    t.sizeDelta = size;
-    return o;
+    return ui::group(parent, name, ui::at(anchor, position, size));
 }
 
 Text& label(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
