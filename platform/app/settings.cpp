@@ -6,8 +6,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -136,6 +137,8 @@ std::string Settings::getOr(std::string_view key, std::string_view fallback) con
 }
 
 Settings::LoadResult Settings::parse(std::string_view text, const std::string& fileName) {
+    // Editors on some systems start a UTF-8 file with a byte order mark; it is not part of the key.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Settings settings;
     std::map<std::string, int, std::less<>> firstLine;
     int lineNumber = 0;
@@ -174,15 +177,35 @@ Settings::LoadResult Settings::parse(std::string_view text, const std::string& f
 }
 
 Settings::LoadResult Settings::loadFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        return {std::nullopt, "settings: " + path.string() + ": cannot read: is a directory"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "settings: " + path.string() + ": cannot read: " + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {std::nullopt, "settings: " + path.string() + ": cannot read"};
-    return parse(text.str(), path.string());
+    const auto refuse = [&](const std::string& why) {
+        return LoadResult{std::nullopt, "settings: " + path.string() + ": " + why};
+    };
+    // Opened without blocking, so a FIFO or a device named as the file cannot stall the start; only
+    // a regular file is read, and only up to the limit.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(std::string("cannot read: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return refuse(std::string("cannot read: ") + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return refuse("cannot read: is a directory");
+    if (!S_ISREG(info.st_mode)) return refuse("cannot read: not a regular file");
+
+    std::string text;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refuse(std::string("cannot read: ") + std::strerror(errno));
+        if (got == 0) break;
+        if (text.size() + static_cast<size_t>(got) > maxFileBytes)
+            return refuse("too large to be a settings file (over " +
+                          std::to_string(maxFileBytes / (1024 * 1024)) + " MB)");
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return parse(text, path.string());
 }
 
 Settings::LoadResult Settings::loadFor(const Options& options, const std::filesystem::path& dataDir) {

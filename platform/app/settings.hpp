@@ -49,8 +49,11 @@ class Settings {
     // Reads "key = value" lines: blank lines and lines starting with '#' are skipped; the value
     // runs to the end of the line (a '#' inside it is kept, links may carry one). A line without
     // '=', an empty key, a key given twice, or a value of the wrong form is an error.
+    // A UTF-8 byte order mark at the start is skipped.
     static LoadResult parse(std::string_view text, const std::string& fileName);
+    // Only a regular, readable file of at most maxFileBytes is read; anything else is an error.
     static LoadResult loadFile(const std::filesystem::path& path);
+    static constexpr size_t maxFileBytes = 1024 * 1024;
     // The settings for a run: --settings FILE if given (it must exist), else
     // <dataDir>/settings.ini when present, else the built-in defaults.
     static LoadResult loadFor(const Options& options, const std::filesystem::path& dataDir);

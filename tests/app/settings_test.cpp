@@ -5,6 +5,7 @@
 #include "tests/store/tempDir.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -93,6 +94,53 @@ TEST(Settings, LoadForPicksTheGivenFileThenTheDataDirectoryFile) {
     writeBytes(dir / "settings.ini", "broken\n");
     options.settingsFile.clear();
     EXPECT_NE(Settings::loadFor(options, dir.path()).error.find("settings.ini:1:"), std::string::npos);
+}
+
+TEST(Settings, AByteOrderMarkAtTheStartIsSkipped) {
+    TempDir dir;
+    writeBytes(dir / "settings.ini", "\xEF\xBB\xBF"
+                                     "adverts_game_id = after-mark\n");
+    auto result = Settings::loadFile(dir / "settings.ini");
+    ASSERT_TRUE(result.settings) << result.error;
+    EXPECT_EQ(result.settings->get("adverts_game_id"), "after-mark");
+    // Only at the start: elsewhere the bytes are part of what they stand in.
+    EXPECT_FALSE(Settings::parse("a = 1\n\xEF\xBB\xBF"
+                                 "b = 2\n",
+                                 "s.ini")
+                     .settings);
+}
+
+// What is not a small regular file is refused with one line (the start exits 2 on it), never read
+// as empty and never waited on.
+TEST(Settings, AFileThatIsNotASmallRegularFileIsRefusedWithOneLine) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0600), 0);
+    writeBytes(dir / "huge.ini", std::string(Settings::maxFileBytes, '#') + "\nadverts_game_id = x\n");
+    writeBytes(dir / "limit.ini", std::string(Settings::maxFileBytes - 1, '#') + "\n");
+    struct Case {
+        std::filesystem::path file;
+        const char* error; // empty: the file is read
+    };
+    const Case cases[] = {
+        {dir / "fifo.ini", "cannot read: not a regular file"},
+        {"/dev/zero", "cannot read: not a regular file"},
+        {"/proc/self/mem", "cannot read: Input/output error"},
+        {dir.path(), "cannot read: is a directory"},
+        {dir / "huge.ini", "too large to be a settings file (over 1 MB)"},
+        {dir / "limit.ini", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        Options options;
+        options.settingsFile = c.file;
+        auto result = Settings::loadFor(options, dir.path());
+        if (!*c.error) {
+            EXPECT_TRUE(result.settings) << result.error;
+            continue;
+        }
+        EXPECT_FALSE(result.settings);
+        EXPECT_EQ(result.error, "settings: " + c.file.string() + ": " + c.error);
+    }
 }
 
 TEST(Settings, ActiveSettingsAreTheDefaultsUntilInstalled) {
