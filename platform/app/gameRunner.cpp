@@ -102,6 +102,14 @@ int runGame(int argc, const char* const argv[], const GameDefinition& game,
         std::cout << commandLineHelp();
         return 0;
     }
+    if (options.version) {
+        std::cout << "hopline " << Application::version() << "\n";
+        return 0;
+    }
+    if (!options.screenshot.empty() && !windowFrontEnd) {
+        std::cerr << "hopline: --screenshot needs a window, and this build has none\n";
+        return 2;
+    }
     if (std::string error = prepareRun(options); !error.empty()) {
         std::cerr << error << "\n";
         return 2;

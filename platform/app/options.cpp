@@ -37,6 +37,10 @@ class Parser {
             takeArgument(argv_[index_]);
         if (result_.ok() && result_.options.frames && result_.options.seconds)
             fail("--frames and --seconds cannot be given together");
+        // A headless run draws nothing, so there is no frame to write (and no end to wait for).
+        if (result_.ok() && result_.options.headless && !result_.options.screenshot.empty())
+            fail("--screenshot needs a window: it cannot be used with --headless (run it under xvfb-run "
+                 "where there is no display)");
         return result_;
     }
 
@@ -56,6 +60,7 @@ class Parser {
         if (name == "--autoplay") return flag(o.autoplay);
         if (name == "--fullscreen") return flag(o.fullscreen);
         if (name == "--help") return flag(o.help);
+        if (name == "--version") return flag(o.version);
         if (name == "--data-dir") return path(o.dataDir);
         if (name == "--settings") return path(o.settingsFile);
         if (name == "--screenshot") return path(o.screenshot);
@@ -148,12 +153,13 @@ std::string commandLineHelp() {
            "                      (default $XDG_DATA_HOME/hopline or ~/.local/share/hopline)\n"
            "  --settings FILE     read settings from FILE (default DIR/settings.ini if present)\n"
            "  --autoplay          let the autoplayer steer\n"
-           "  --screenshot FILE   write one frame to FILE as PNG and quit\n"
+           "  --screenshot FILE   write one frame to FILE as PNG and quit (not with --headless)\n"
            "  --scene NAME        start in scene NAME instead of the start-up scene\n"
            "  --fullscreen        open a full-screen window\n"
            "  --width W           window width in pixels\n"
            "  --height H          window height in pixels\n"
            "  --help              show this text\n"
+           "  --version           print the game's version\n"
            "Options that take a value also accept --name=value.\n";
 }
 

@@ -1,6 +1,8 @@
 // The command line: good lines give the options, bad ones one clear line and exit status 2.
 
+#include "platform/app/gameRunner.hpp"
 #include "platform/app/options.hpp"
+#include "platform/core/application.hpp"
 #include "tests/store/tempDir.hpp"
 
 #include <cstdlib>
@@ -26,9 +28,9 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
 }
 
 TEST(CommandLine, GoodLines) {
-    CommandLine line = parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--data-dir",
-                              "/tmp/d", "--settings=/tmp/s.ini", "--autoplay", "--screenshot", "shot.png",
-                              "--fullscreen", "--width", "1080", "--height=1920"});
+    CommandLine line =
+        parse({"--headless", "--frames", "600", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
+               "--settings=/tmp/s.ini", "--autoplay", "--fullscreen", "--width", "1080", "--height=1920"});
     ASSERT_TRUE(line.ok()) << line.error;
     const Options& o = line.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.fullscreen);
@@ -36,13 +38,14 @@ TEST(CommandLine, GoodLines) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.settingsFile, "/tmp/s.ini");
-    EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.width, 1080);
     EXPECT_EQ(o.height, 1920);
 
     EXPECT_EQ(parse({"--seconds", "2.5"}).options.seconds, 2.5);
+    EXPECT_EQ(parse({"--screenshot", "shot.png", "--seconds", "3"}).options.screenshot, "shot.png");
     EXPECT_EQ(parse({"--frames", "0"}).options.frames, 0);
     EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_TRUE(parse({"--version"}).options.version);
 }
 
 TEST(CommandLine, BadLinesGiveOneLineAndStatusTwo) {
@@ -68,6 +71,9 @@ TEST(CommandLine, BadLinesGiveOneLineAndStatusTwo) {
         {{"--settings="}, "--settings"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "10", "--seconds", "3"}, "--frames and --seconds"},
+        {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
+        {{"--screenshot=shot.png", "--headless", "--frames", "5"}, "cannot be used with --headless"},
+        {{"--version=2"}, "--version takes no value"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -80,6 +86,27 @@ TEST(CommandLine, BadLinesGiveOneLineAndStatusTwo) {
         EXPECT_NE(line.error.find(c.mentions), std::string::npos) << line.error;
         EXPECT_EQ(line.error.find('\n'), std::string::npos) << "more than one line: " << line.error;
     }
+}
+
+// The binary's own answers that end the run before anything starts.
+TEST(CommandLine, VersionPrintsTheVersionTheGameComparesAndAHeadlessScreenshotIsRefused) {
+    const GameDefinition noGame;
+    const char* version[] = {"hopline", "--version"};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runGame(2, version, noGame), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "hopline " + std::string(Application::version()) + "\n");
+
+    TempDir dir;
+    const std::string dataDir = dir.path().string();
+    const char* headlessShot[] = {"hopline",  "--headless", "--screenshot",
+                                  "shot.png", "--data-dir", dataDir.c_str()};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runGame(6, headlessShot, noGame), 2);
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("--screenshot needs a window"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "refused before the run set anything up";
 }
 
 TEST(DataDirectory, FollowsXdgThenHomeAndIsCreated) {
