@@ -13,6 +13,22 @@ namespace game {
 #ifdef HOPLINE_READS_XML
 namespace {
 
+// Far deeper than any language file goes. The conversion below, and the element tree's own
+// copies and destruction, take one stack frame per level: a deeper document is refused before
+// it is converted instead of overflowing the stack.
+constexpr int maxElementDepth = 256;
+
+// pugixml walks the tree without recursion.
+class DepthCheck final : public pugi::xml_tree_walker {
+  public:
+    bool tooDeep = false;
+    bool for_each(pugi::xml_node& node) override {
+        // depth() is 0 for the root's children: they are at level 2.
+        if (node.type() == pugi::node_element && depth() + 2 > maxElementDepth) tooDeep = true;
+        return !tooDeep;
+    }
+};
+
 void appendText(const pugi::xml_node& node, std::string& out) {
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
@@ -43,8 +59,12 @@ XmlParseResult PugiXmlReader::parse(std::string_view text) const {
         return {std::nullopt,
                 std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset)};
     }
-    const pugi::xml_node root = document.document_element();
+    pugi::xml_node root = document.document_element();
     if (!root) return {std::nullopt, "no root element"};
+    DepthCheck depth;
+    root.traverse(depth);
+    if (depth.tooDeep)
+        return {std::nullopt, "elements nested deeper than " + std::to_string(maxElementDepth) + " levels"};
     return {convert(root), {}};
 }
 
