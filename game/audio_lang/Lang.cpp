@@ -8,7 +8,8 @@
 namespace game {
 
 Lang::Lang(std::string path, std::string language, const XmlReader& reader)
-    : tAsset(GameResources::loadText(path)), path_(std::move(path)), reader_(&reader) {
+    : path_(std::move(path)), reader_(&reader) {
+    tAsset = GameResources::loadText(path_, &loadError_);
     setLanguage(language);
 }
 
@@ -16,7 +17,7 @@ void Lang::setLanguage(std::string_view language) {
     Strings.clear();
     hasLanguage_ = false;
     if (!tAsset) {
-        Log::error("The text resource could not be loaded: " + path_);
+        Log::error("The text resource could not be loaded: " + path_ + " (" + loadError_ + ")");
         return;
     }
     if (!reader_ || !reader_->available()) {

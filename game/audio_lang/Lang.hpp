@@ -40,6 +40,7 @@ class Lang {
 
   private:
     std::string path_;
+    std::string loadError_; // why tAsset is empty
     const XmlReader* reader_ = nullptr;
     bool hasLanguage_ = false;
 };

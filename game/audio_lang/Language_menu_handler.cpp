@@ -11,7 +11,8 @@ namespace game {
 void Language_menu_handler::start() {
     // A scene that did not wire the texts manager still has its one manager: without it a choice
     // would be saved but the labels would not follow until the next scene.
-    if (!all_UI_Texts_mgr) all_UI_Texts_mgr = Ref<All_ui_texts_manager>(findObjectOfType<All_ui_texts_manager>());
+    if (!all_UI_Texts_mgr)
+        all_UI_Texts_mgr = Ref<All_ui_texts_manager>(findObjectOfType<All_ui_texts_manager>());
     Dropdown* dropdown = dropdownMenu.get();
     if (!dropdown) return;
     const std::string saved = Store::active().getString(keys::current_language);

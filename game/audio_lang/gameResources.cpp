@@ -1,9 +1,10 @@
 #include "game/audio_lang/gameResources.hpp"
 
+#include "game/audio_lang/embeddedAssets.hpp"
+
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace game {
@@ -12,12 +13,6 @@ namespace {
 std::filesystem::path& rootOverride() {
     static std::filesystem::path root;
     return root;
-}
-
-std::filesystem::path executableDirectory() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : exe.parent_path();
 }
 
 // A resource path names a file under the assets folder; anything that could climb out of it
@@ -47,33 +42,45 @@ std::optional<std::filesystem::path> GameResources::locateIn(const std::filesyst
 std::optional<std::filesystem::path> GameResources::locate(std::string_view resourcePath) {
     if (!isPlainResourcePath(resourcePath)) return std::nullopt;
     if (!rootOverride().empty()) return locateIn(rootOverride(), resourcePath);
-
     if (const char* fromEnvironment = std::getenv("HOPLINE_ASSETS"); fromEnvironment && *fromEnvironment)
-        if (auto found = locateIn(fromEnvironment, resourcePath)) return found;
-
-    std::filesystem::path directory = executableDirectory();
-    while (!directory.empty()) {
-        if (auto found = locateIn(directory / "assets", resourcePath)) return found;
-        std::filesystem::path parent = directory.parent_path();
-        if (parent == directory) break;
-        directory = std::move(parent);
-    }
-#ifdef HOPLINE_SOURCE_ASSETS
-    // The source tree's assets, for builds that live outside the tree.
-    if (auto found = locateIn(HOPLINE_SOURCE_ASSETS, resourcePath)) return found;
-#endif
+        return locateIn(fromEnvironment, resourcePath);
     return std::nullopt;
 }
 
-std::optional<std::string> GameResources::loadText(std::string_view resourcePath) {
+std::optional<std::string_view> GameResources::embedded(std::string_view resourcePath) {
+    if (!isPlainResourcePath(resourcePath)) return std::nullopt;
+    static constexpr std::array<std::string_view, 3> extensions{"", ".xml", ".txt"};
+    for (std::string_view extension : extensions)
+        if (const std::string_view* bytes = embeddedAsset(std::string(resourcePath) += extension))
+            return *bytes;
+    return std::nullopt;
+}
+
+std::optional<std::string> GameResources::loadText(std::string_view resourcePath, std::string* whyNot) {
+    const auto fail = [&](std::string why) -> std::optional<std::string> {
+        if (whyNot) *whyNot = std::move(why);
+        return std::nullopt;
+    };
     const auto path = locate(resourcePath);
-    if (!path) return std::nullopt;
+    if (!path) {
+        // The built-in copy, unless a test has put its own folder in place of the search.
+        if (rootOverride().empty())
+            if (auto bytes = embedded(resourcePath)) return std::string(*bytes);
+        return fail("no such resource");
+    }
     std::ifstream file(*path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return std::move(text).str();
+    if (!file) return fail("cannot open " + path->string());
+    // Read in pieces up to the limit: the size the file system reports can be stale or wrong.
+    std::string text;
+    std::array<char, 64 * 1024> buffer{};
+    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
+        if (text.size() + static_cast<size_t>(file.gcount()) > maxTextBytes)
+            return fail(path->string() + " is over the " + std::to_string(maxTextBytes / (1024 * 1024)) +
+                        " MB limit");
+        text.append(buffer.data(), static_cast<size_t>(file.gcount()));
+    }
+    if (file.bad()) return fail("cannot read " + path->string());
+    return text;
 }
 
 void GameResources::setRootOverride(std::filesystem::path root) {

@@ -1,12 +1,9 @@
 #pragma once
 // The game's data files ("language/lang" and the like), found by a resource path without an
-// extension. The desktop build runs from many places (an installed copy, a build folder inside
-// the source tree, a test binary), so the assets folder is looked for in turn:
-//   1. the folder named by the HOPLINE_ASSETS environment variable,
-//   2. "assets" next to the executable or in any folder above it (a build folder under the
-//      source tree finds the tree's own assets/),
-//   3. the source tree's assets folder when the build names it (HOPLINE_SOURCE_ASSETS).
-// Tests point it at their own folder with setRootOverride.
+// extension. The binary carries a copy of the assets folder (embeddedAssets.hpp), so it runs from
+// wherever it is installed or built; a folder named by the HOPLINE_ASSETS environment variable
+// is read first, so a translator can try a text without rebuilding. Tests put their own folder in
+// place of both with setRootOverride.
 
 #include <filesystem>
 #include <optional>
@@ -17,11 +14,18 @@ namespace game {
 
 class GameResources {
   public:
-    // The file of `resourcePath` ("language/lang" -> ".../assets/language/lang.xml"), tried with
-    // no extension, ".xml" and ".txt"; empty when none exists.
+    // A larger file is refused rather than read whole.
+    static constexpr size_t maxTextBytes = 16 * 1024 * 1024;
+
+    // The file of `resourcePath` ("language/lang" -> ".../assets/language/lang.xml") in the
+    // HOPLINE_ASSETS or test folder, tried with no extension, ".xml" and ".txt"; empty when there
+    // is none (the built-in copy is then used).
     static std::optional<std::filesystem::path> locate(std::string_view resourcePath);
-    // The whole file as text; empty when it is missing or unreadable.
-    static std::optional<std::string> loadText(std::string_view resourcePath);
+    // The built-in copy of `resourcePath`, tried with the same extensions.
+    static std::optional<std::string_view> embedded(std::string_view resourcePath);
+    // The whole resource as text: the file found by locate(), else the built-in copy; empty (with
+    // the reason in `whyNot`) when it is missing, unreadable or over maxTextBytes.
+    static std::optional<std::string> loadText(std::string_view resourcePath, std::string* whyNot = nullptr);
 
     // Replaces the search with one folder (an empty path restores the normal search).
     static void setRootOverride(std::filesystem::path root);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using game::GameResources;
 
@@ -38,15 +39,27 @@ TEST(GameResources, TheEnvironmentNamesTheAssetsFolderFirst) {
     std::ofstream(root / "language" / "lang.xml") << "<fromEnvironment/>";
     ::setenv("HOPLINE_ASSETS", root.c_str(), 1);
     EXPECT_EQ(GameResources::loadText("language/lang"), "<fromEnvironment/>");
+    // A file the folder does not hold still comes from the binary.
+    std::filesystem::remove(root / "language" / "lang.xml");
+    EXPECT_EQ(GameResources::loadText("language/lang"), GameResources::embedded("language/lang"));
     ::unsetenv("HOPLINE_ASSETS");
     std::filesystem::remove_all(root);
 }
 
-TEST(GameResources, WithoutTheEnvironmentTheShippedAssetsAreFoundFromTheBinary) {
+// The binary carries the shipped assets, so it needs no folder beside it: the copy is the
+// source tree's file byte for byte, wherever the build directory is.
+TEST(GameResources, TheShippedAssetsAreBuiltIntoTheBinary) {
     ::unsetenv("HOPLINE_ASSETS");
+    EXPECT_EQ(GameResources::locate("language/lang"), std::nullopt) << "no folder is searched";
     const auto text = GameResources::loadText("language/lang");
-    ASSERT_TRUE(text.has_value()) << "a build folder under the source tree finds assets/";
-    EXPECT_NE(text->find("<English>"), std::string::npos);
+    ASSERT_TRUE(text.has_value());
+    std::ifstream source(HOPLINE_TEST_SOURCE_ASSETS "/language/lang.xml", std::ios::binary);
+    ASSERT_TRUE(source) << "the test reads the source tree's copy to compare";
+    const std::string shipped{std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(*text, shipped);
+    EXPECT_EQ(GameResources::embedded("language/lang.xml"), GameResources::embedded("language/lang"));
+    EXPECT_EQ(GameResources::embedded("language/other"), std::nullopt);
+    EXPECT_EQ(GameResources::embedded("../assets/language/lang.xml"), std::nullopt);
 }
 
 } // namespace

@@ -83,8 +83,22 @@ TEST(Lang, SetLanguageRebuildsTheTable) {
     EXPECT_EQ(lang.getString("shop.buy"), "КУПИТЬ");
 }
 
+// `levels` elements nested inside one entry of English.
+std::string nestedEntry(int levels) {
+    std::string text = "<root><English><s name=\"a\">";
+    for (int i = 0; i < levels; ++i)
+        text += "<b>";
+    text += "deep";
+    for (int i = 0; i < levels; ++i)
+        text += "</b>";
+    return text + "</s></English></root>";
+}
+
 TEST(Lang, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
+    const std::string deep = nestedEntry(50'000);
+    const std::string huge =
+        "<root><English>" + std::string(GameResources::maxTextBytes, ' ') + "</English></root>";
     struct Case {
         const char* name;
         const char* text; // nullptr: no resource file at all
@@ -98,6 +112,8 @@ TEST(Lang, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
         {"empty file", "", "English", "not well-formed"},
         {"unknown language", "<root><English/></root>", "Klingon",
          "The specified language does not exist: Klingon"},
+        {"nested 50,000 deep", deep.c_str(), "English", "elements nested deeper than 256 levels"},
+        {"over 16 MB", huge.c_str(), "English", "lang.xml is over the 16 MB limit"},
     };
     for (const Case& c : cases) {
         ResourceFolder folder;
@@ -110,6 +126,14 @@ TEST(Lang, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
         EXPECT_EQ(Log::count(LogLevel::error), 1) << c.name << ": one error, not one per lookup";
         EXPECT_TRUE(Log::contains(LogLevel::error, c.error)) << c.name;
     }
+}
+
+TEST(Lang, NestingWithinTheLimitIsRead) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    ResourceFolder folder;
+    folder.writeLang(nestedEntry(250)); // with root, language and entry: 253 levels
+    const Lang lang("language/lang", "English");
+    EXPECT_EQ(lang.getString("a"), "deep");
 }
 
 } // namespace

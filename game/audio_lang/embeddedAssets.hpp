@@ -1,0 +1,11 @@
+#pragma once
+// The assets folder as built into the binary (generated from assets/ by cmake/embedAssets.cmake).
+
+#include <string_view>
+
+namespace game {
+
+// The bytes of the file at `path` under assets/ ("language/lang.xml"); null when there is none.
+const std::string_view* embeddedAsset(std::string_view path);
+
+} // namespace game
