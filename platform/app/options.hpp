@@ -24,6 +24,7 @@ struct Options {
     std::optional<int> width;
     std::optional<int> height;
     bool help = false;
+    std::string printScene; // print this scene's outline (objects, components, references) and quit
 };
 
 struct CommandLine {

@@ -6,7 +6,9 @@
 //   if (ball) ball->jump();        // or: if (Ball* b = ball.get()) ...
 //
 // T may be incomplete where a Ref<T> member is declared; it must be complete where it is read.
+// A component's Ref fields can be listed without code in the component (see componentType.hpp).
 
+#include "platform/core/componentType.hpp"
 #include "platform/core/object.hpp"
 
 #include <cstdint>
@@ -17,16 +19,23 @@ namespace platform {
 template <class T>
 class Ref {
   public:
-    Ref() = default;
-    Ref(std::nullptr_t) {}
-    Ref(T& target) { assign(&target); }
+    // Copies stay trivial: only these constructors tell a scan for fields (componentType.hpp).
+    Ref() { noteConstructed(); }
+    Ref(std::nullptr_t) { noteConstructed(); }
+    Ref(T& target) {
+        noteConstructed();
+        assign(&target);
+    }
     Ref(T* target) {
+        noteConstructed();
         if (target) assign(target);
     }
     // A Ref to a derived class converts to a Ref to its base.
     template <class U>
     requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
-        : slot_(other.slot_), generation_(other.generation_) {}
+        : slot_(other.slot_), generation_(other.generation_) {
+        noteConstructed();
+    }
 
     T* get() const {
         const auto& slots = detail::objectRegistry.slots;
@@ -53,6 +62,16 @@ class Ref {
     template <class U>
     friend class Ref;
 
+    // The target as an Object, which needs no complete T.
+    static const Object* readTarget(const void* field) {
+        const Ref& ref = *static_cast<const Ref*>(field);
+        const auto& slots = detail::objectRegistry.slots;
+        if (ref.slot_ < slots.size() && slots[ref.slot_].generation == ref.generation_)
+            return slots[ref.slot_].object;
+        return nullptr;
+    }
+    void noteConstructed() { detail::noteRefConstructed(this, &readTarget); }
+
     void assign(T* target) {
         const Object* o = target; // T must be complete here to convert to its Object base
         slot_ = o->slot();
@@ -62,6 +81,9 @@ class Ref {
     uint32_t slot_ = UINT32_MAX;
     uint32_t generation_ = 0;
 };
+
+// Copies of a Ref are plain copies of two numbers (it is passed in registers and copied as bytes).
+static_assert(std::is_trivially_copyable_v<Ref<Object>>);
 
 template <class T>
 Ref(T&) -> Ref<T>;
