@@ -53,7 +53,7 @@ RefFieldScan::~RefFieldScan() {
     activeRefFieldScan = previous_;
 }
 
-void RefFieldScan::note(const void* field, RefFieldReader read) {
+void RefFieldScan::note(const void* field, RefFieldReader read, bool list) {
     const char* at = static_cast<const char*>(field);
     if (at < begin_ || at >= end_) return; // a local or another object's Ref
     if (count_ == capacity) {
@@ -62,6 +62,7 @@ void RefFieldScan::note(const void* field, RefFieldReader read) {
     }
     fields_[count_] = field;
     readers_[count_] = read;
+    lists_[count_] = list;
     ++count_;
 }
 
@@ -76,7 +77,7 @@ void RefFieldScan::finish(ComponentType& type, const Component& component) {
     type.firstField = table.used;
     type.fieldCount = static_cast<uint32_t>(count_);
     for (size_t i = 0; i < count_; ++i)
-        table.fields[table.used++] = {static_cast<const char*>(fields_[i]) - base, readers_[i]};
+        table.fields[table.used++] = {static_cast<const char*>(fields_[i]) - base, readers_[i], lists_[i]};
 }
 
 } // namespace platform::detail

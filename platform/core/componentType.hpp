@@ -7,8 +7,8 @@
 // that range during the constructor is one of its fields (a member, a member of a member or an
 // element of a std::array member). The offsets hold for every later object of the class, so
 // later components are built with a plain `new` and Refs cost nothing more than a null check.
-// Not found: Refs inside a std::vector (they live outside the object) and Refs in a member
-// that is engaged only later (std::optional).
+// Not found: Refs inside a std::vector (they live outside the object; a RefList member is found)
+// and Refs in a member that is engaged only later (std::optional).
 
 #include "platform/core/object.hpp"
 
@@ -17,6 +17,7 @@
 #include <new>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -24,12 +25,14 @@ class Component;
 
 namespace detail {
 
-// Reads the target of the Ref at `field` (null when there is none or it has gone).
-using RefFieldReader = const Object* (*)(const void* field);
+// Appends the targets of the Ref (one) or RefList (each element) at `field`; null for a Ref
+// that was never set or whose target has gone.
+using RefFieldReader = void (*)(const void* field, std::vector<const Object*>& targets);
 
 struct RefField {
     std::ptrdiff_t offset; // from the component's Component base
     RefFieldReader read;
+    bool list;
 };
 
 struct ComponentType {
@@ -61,7 +64,7 @@ class RefFieldScan {
     RefFieldScan(const RefFieldScan&) = delete;
     RefFieldScan& operator=(const RefFieldScan&) = delete;
 
-    void note(const void* field, RefFieldReader read);
+    void note(const void* field, RefFieldReader read, bool list);
     // Stores what was found as `type`'s fields, as offsets from `component`.
     void finish(ComponentType& type, const Component& component);
 
@@ -73,13 +76,14 @@ class RefFieldScan {
     bool overflowed_ = false;
     const void* fields_[capacity];
     RefFieldReader readers_[capacity];
+    bool lists_[capacity];
 };
 
 inline RefFieldScan* activeRefFieldScan = nullptr;
 
-inline void noteRefConstructed(const void* field, RefFieldReader read) {
+inline void noteRefConstructed(const void* field, RefFieldReader read, bool list = false) {
     if (activeRefFieldScan) [[unlikely]]
-        activeRefFieldScan->note(field, read);
+        activeRefFieldScan->note(field, read, list);
 }
 
 // Builds a T for addComponent; the first T is built so that its Ref fields are found.

@@ -12,7 +12,9 @@
 #include "platform/core/object.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -62,13 +64,17 @@ class Ref {
     template <class U>
     friend class Ref;
 
+    template <class U>
+    friend class RefList;
+
     // The target as an Object, which needs no complete T.
-    static const Object* readTarget(const void* field) {
-        const Ref& ref = *static_cast<const Ref*>(field);
+    const Object* target() const {
         const auto& slots = detail::objectRegistry.slots;
-        if (ref.slot_ < slots.size() && slots[ref.slot_].generation == ref.generation_)
-            return slots[ref.slot_].object;
+        if (slot_ < slots.size() && slots[slot_].generation == generation_) return slots[slot_].object;
         return nullptr;
+    }
+    static void readTarget(const void* field, std::vector<const Object*>& targets) {
+        targets.push_back(static_cast<const Ref*>(field)->target());
     }
     void noteConstructed() { detail::noteRefConstructed(this, &readTarget); }
 
@@ -80,6 +86,28 @@ class Ref {
 
     uint32_t slot_ = UINT32_MAX;
     uint32_t generation_ = 0;
+};
+
+// A list of Refs as a component field: a std::vector whose targets the scene outline lists too
+// (the elements of a plain std::vector member live outside the component, where no scan sees them).
+template <class T>
+class RefList : public std::vector<Ref<T>> {
+  public:
+    RefList() { detail::noteRefConstructed(this, &readTargets, true); }
+    RefList(std::initializer_list<Ref<T>> refs) : std::vector<Ref<T>>(refs) {
+        detail::noteRefConstructed(this, &readTargets, true);
+    }
+    RefList(const RefList&) = default;
+    RefList(RefList&&) noexcept = default;
+    RefList& operator=(const RefList&) = default;
+    RefList& operator=(RefList&&) noexcept = default;
+    using std::vector<Ref<T>>::operator=;
+
+  private:
+    static void readTargets(const void* field, std::vector<const Object*>& targets) {
+        for (const Ref<T>& ref : *static_cast<const RefList*>(field))
+            targets.push_back(ref.target());
+    }
 };
 
 // Copies of a Ref are plain copies of two numbers (it is passed in registers and copied as bytes).

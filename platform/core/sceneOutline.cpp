@@ -29,9 +29,16 @@ void writeComponent(const Component& component, std::string& out) {
     const detail::RefField* fields = detail::refFields(type);
     const char* base = reinterpret_cast<const char*>(&component);
     out += '\n';
-    // One line per reference, so a changed link is a one-line diff.
-    for (uint32_t i = 0; i < type.fieldCount; ++i)
-        out += "    -> " + describeTarget(fields[i].read(base + fields[i].offset)) + "\n";
+    // One line per field, so a changed link is a one-line diff; a list's targets go in brackets.
+    std::vector<const Object*> targets;
+    for (uint32_t i = 0; i < type.fieldCount; ++i) {
+        targets.clear();
+        fields[i].read(base + fields[i].offset, targets);
+        out += fields[i].list ? "    -> [" : "    -> ";
+        for (size_t t = 0; t < targets.size(); ++t)
+            out += (t ? ", " : "") + describeTarget(targets[t]);
+        out += fields[i].list ? "]\n" : "\n";
+    }
 }
 
 void writeObject(const GameObject& object, const std::string& path, std::string& out) {

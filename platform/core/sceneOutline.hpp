@@ -10,9 +10,10 @@
 //     Button (disabled)
 //       -> Canvas/Pause Menu (pauseMenu)
 //       -> none
+//       -> [Canvas/Dot 1, Canvas/Dot 2]
 //
 // A reference to a component prints its object's path and the component's class; one to an
-// object that has gone (or was never set) prints "none".
+// object that has gone (or was never set) prints "none"; a RefList prints its targets in brackets.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The scene outline lists a component's Ref fields without code in the component: members,
-// members of members and std::array elements, in declaration order, found from the first object
-// of a class and read at the same offsets in every later one.
+// members of members, std::array elements and RefList members, in declaration order, found from the first
+// object of a class and read at the same offsets in every later one.
 
 #include "platform/core/core.hpp"
 #include "platform/core/sceneOutline.hpp"
@@ -35,6 +35,7 @@ class Linker : public Padding, public Component {
     Ref<Target> target;
     Links links;
     std::array<Ref<GameObject>, 2> pair{};
+    RefList<GameObject> flags;
 };
 
 class Plain : public Component {
@@ -60,6 +61,7 @@ TEST(SceneOutline, ListsEveryRefFieldOfEveryObjectOfAClass) {
     first.target = target;
     first.links.second = target;
     first.pair[1] = child;
+    first.flags = {child, goal};
     auto& b = createGameObject("B");
     Linker& second = b.addComponent<Linker>();
     second.links.first = goal;
@@ -80,6 +82,7 @@ TEST(SceneOutline, ListsEveryRefFieldOfEveryObjectOfAClass) {
                                  "    -> Goal (Target)\n"
                                  "    -> none\n"
                                  "    -> Goal/Flag\n"
+                                 "    -> [Goal/Flag, Goal]\n"
                                  "B  tag Untagged, layer 0, active\n"
                                  "  Transform\n"
                                  "  Linker (disabled)\n"
@@ -88,6 +91,7 @@ TEST(SceneOutline, ListsEveryRefFieldOfEveryObjectOfAClass) {
                                  "    -> none\n"
                                  "    -> Goal\n"
                                  "    -> none\n"
+                                 "    -> []\n"
                                  "  Plain\n");
 }
 
