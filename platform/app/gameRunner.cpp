@@ -4,8 +4,10 @@
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/sceneOutline.hpp"
 #include "platform/core/time.hpp"
 #include "platform/services/services.hpp"
+#include "platform/store/memoryStore.hpp"
 #include "platform/store/sqliteStore.hpp"
 
 #include <chrono>
@@ -90,6 +92,30 @@ int runHeadless(const Options& options, const GameDefinition& game) {
     return 0;
 }
 
+int printSceneOutline(const Options& options, const GameDefinition& game) {
+    // Everything the outline could depend on is fixed: seed, an empty saved state, default settings.
+    MemoryStore store;
+    Store::setActive(&store);
+    Settings::setActive(Settings());
+    HostConfig config;
+    config.seed = options.seed.value_or(1);
+    int status = 0;
+    {
+        EngineHost host(config);
+        if (game.registerScenes) game.registerScenes(host.engine());
+        LocalServices services(Settings::active());
+        if (host.engine().hasScene(options.printScene)) {
+            host.engine().loadSceneNow(options.printScene);
+            std::cout << sceneOutline(host.engine().rootObjects());
+        } else {
+            std::cerr << "hopline: --print-scene: there is no scene named '" << options.printScene << "'\n";
+            status = 2;
+        }
+    }
+    Store::setActive(nullptr);
+    return status;
+}
+
 int runGame(int argc, const char* const argv[], const GameDefinition& game,
             const WindowFrontEnd& windowFrontEnd) {
     CommandLine commandLine = parseCommandLine(argc, argv);
@@ -110,6 +136,7 @@ int runGame(int argc, const char* const argv[], const GameDefinition& game,
         std::cerr << "hopline: --screenshot needs a window, and this build has none\n";
         return 2;
     }
+    if (!options.printScene.empty()) return printSceneOutline(options, game);
     if (std::string error = prepareRun(options); !error.empty()) {
         std::cerr << error << "\n";
         return 2;

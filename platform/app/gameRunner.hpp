@@ -52,4 +52,8 @@ std::string startingScene(const Options& options, const GameDefinition& game, co
 // prints a one-line summary. Returns the exit status.
 int runHeadless(const Options& options, const GameDefinition& game);
 
+// --print-scene: builds the scene (awake and onEnable run, no frame) with a fixed seed, an empty
+// in-memory saved state and default settings, and prints its outline to stdout.
+int printSceneOutline(const Options& options, const GameDefinition& game);
+
 } // namespace platform

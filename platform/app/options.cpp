@@ -65,6 +65,7 @@ class Parser {
         if (name == "--settings") return path(o.settingsFile);
         if (name == "--screenshot") return path(o.screenshot);
         if (name == "--scene") return word(o.scene);
+        if (name == "--print-scene") return word(o.printScene);
         if (name == "--frames") return number(o.frames, "a whole number of frames, 0 or more");
         if (name == "--seed") return number(o.seed, "a whole number, 0 or more");
         if (name == "--width") return size(o.width);
@@ -158,6 +159,7 @@ std::string commandLineHelp() {
            "  --fullscreen        open a full-screen window\n"
            "  --width W           window width in pixels\n"
            "  --height H          window height in pixels\n"
+           "  --print-scene NAME  print scene NAME's objects, components and references, then quit\n"
            "  --help              show this text\n"
            "  --version           print the game's version\n"
            "Options that take a value also accept --name=value.\n";

@@ -25,6 +25,7 @@ struct Options {
     std::optional<int> height;
     bool help = false;
     bool version = false; // print the version the game compares with the published one, and quit
+    std::string printScene; // print this scene's outline (objects, components, references) and quit
 };
 
 struct CommandLine {

@@ -9,6 +9,7 @@
 // Inactive objects and disabled components get no update, lateUpdate, fixedUpdate or contacts.
 // Components are created only by GameObject::addComponent.
 
+#include "platform/core/componentType.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
@@ -43,6 +44,9 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
 
     Ref<Component> ref() { return Ref<Component>(*this); }
+
+    // The class's name without namespaces ("Transform"), and where its Ref fields are.
+    const detail::ComponentType& componentType() const { return *type_; }
 
     // Component lookups on the same object and its relatives (see GameObject).
     template <class T>
@@ -84,6 +88,7 @@ class Component : public Object {
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
+    const detail::ComponentType* type_ = nullptr;
     bool enabled_ = true;
     // Engine bookkeeping.
     bool awoken_ = false;

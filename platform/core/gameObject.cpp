@@ -9,6 +9,9 @@ GameObject::GameObject(std::string name) : Object(true), name_(std::move(name)) 
     GameObject* previous = std::exchange(detail::componentOwnerBeingBuilt, this);
     transform_ = new Transform();
     detail::componentOwnerBeingBuilt = previous;
+    detail::ComponentType& transformType = detail::componentTypeOf<Transform>();
+    transformType.fieldsKnown = true; // it holds no Refs
+    transform_->type_ = &transformType;
     transform_->started_ = true; // nothing to start
     components_.push_back(transform_);
 }
@@ -25,8 +28,9 @@ void GameObject::setActive(bool active) {
     Engine::current().activeSelfChanged(*this);
 }
 
-void GameObject::attach(Component* component, uint8_t hooks) {
+void GameObject::attach(Component* component, uint8_t hooks, const detail::ComponentType& type) {
     component->hooks_ = hooks;
+    component->type_ = &type;
     if (!(hooks & detail::hookStart)) component->started_ = true;
     components_.push_back(component);
     Engine::current().componentAttached(*component);

@@ -118,7 +118,7 @@ class GameObject final : public Object {
     friend class Component;
 
     explicit GameObject(std::string name);
-    void attach(Component* component, uint8_t hooks);
+    void attach(Component* component, uint8_t hooks, const detail::ComponentType& type);
     Component* findInChildren(detail::ComponentMatch match, bool includeInactive) const;
     void collectInChildren(detail::ComponentMatch match, bool includeInactive,
                            std::vector<Component*>& out) const;
@@ -150,9 +150,9 @@ T& GameObject::addComponent(Args&&... args) {
     T* component;
     {
         OwnerScope scope(this);
-        component = new T(std::forward<Args>(args)...);
+        component = detail::constructComponent<T>(std::forward<Args>(args)...);
     }
-    attach(component, detail::componentHooks<T>());
+    attach(component, detail::componentHooks<T>(), detail::componentTypeOf<T>());
     return *component;
 }
 

@@ -29,7 +29,7 @@ class ScrollSnapRect : public UiBehaviour {
     float decelerationRate = 10.f;            // how fast the view eases to its page (per second)
     Ref<Button> previousButton;
     Ref<Button> nextButton;
-    std::vector<Ref<Image>> pageIndicators;
+    RefList<Image> pageIndicators;
     glm::vec4 unselectedIndicatorColor{1.f, 1.f, 1.f, 0.35f};
     glm::vec4 selectedIndicatorColor{1.f};
 

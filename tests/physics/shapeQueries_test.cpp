@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace platform {
 namespace {
@@ -15,6 +16,27 @@ void expectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, kTolerance);
     EXPECT_NEAR(actual.y, expected.y, kTolerance);
     EXPECT_NEAR(actual.z, expected.z, kTolerance);
+}
+
+// One ray against a shape: whether it hits and, when it does, where and with which normal.
+struct RayCase {
+    const char* what;
+    Ray ray;
+    bool hits;
+    float distance;
+    glm::vec3 normal;
+};
+
+template <class Shape>
+void expectRayCases(const Shape& shape, std::span<const RayCase> cases) {
+    for (const RayCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hit = intersect(c.ray, shape);
+        ASSERT_EQ(hit.has_value(), c.hits);
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, c.distance, kTolerance);
+        expectNear(hit->normal, c.normal);
+    }
 }
 
 // A unit box stretched to 4 x 1 x 1, turned 45 degrees about y, centred at (0, 0, 5).
@@ -30,16 +52,9 @@ TEST(RayAgainstOrientedBox, FollowsRotationAndScale) {
     const glm::vec3 longAxis = box.axes[0]; // (cos 45, 0, -sin 45)
     const glm::vec3 shortAxis = box.axes[2];
     const glm::vec3 down(0.0f, -1.0f, 0.0f);
-    struct Case {
-        const char* what;
-        Ray ray;
-        bool hits;
-        float distance;
-        glm::vec3 normal;
-    };
     const glm::vec3 centre(0.0f, 0.0f, 5.0f);
     const glm::vec3 above(0.0f, 10.0f, 0.0f);
-    const Case cases[] = {
+    const RayCase cases[] = {
         {"centre from above", {centre + above, down, 20.0f}, true, 9.5f, {0, 1, 0}},
         {"near the end of the long axis",
          {centre + above + longAxis * 1.9f, down, 20.0f},
@@ -63,40 +78,19 @@ TEST(RayAgainstOrientedBox, FollowsRotationAndScale) {
          {}},
         {"starting inside", {centre, down, 20.0f}, false, 0, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto hit = intersect(c.ray, box);
-        ASSERT_EQ(hit.has_value(), c.hits);
-        if (!hit) continue;
-        EXPECT_NEAR(hit->distance, c.distance, kTolerance);
-        expectNear(hit->normal, c.normal);
-    }
+    expectRayCases(box, cases);
 }
 
 TEST(RayAgainstSphere, HitsTheNearSurface) {
     const Sphere sphere{{0.0f, 0.0f, 0.0f}, 2.0f};
-    struct Case {
-        const char* what;
-        Ray ray;
-        bool hits;
-        float distance;
-        glm::vec3 normal;
-    };
-    const Case cases[] = {
+    const RayCase cases[] = {
         {"head on", {{0, 0, -10}, {0, 0, 1}, 20.0f}, true, 8.0f, {0, 0, -1}},
         {"grazing miss", {{0, 2.01f, -10}, {0, 0, 1}, 20.0f}, false, 0, {}},
         {"too short", {{0, 0, -10}, {0, 0, 1}, 7.9f}, false, 0, {}},
         {"behind the origin", {{0, 0, 10}, {0, 0, 1}, 20.0f}, false, 0, {}},
         {"starting inside", {{0, 0, 0}, {0, 0, 1}, 20.0f}, false, 0, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto hit = intersect(c.ray, sphere);
-        ASSERT_EQ(hit.has_value(), c.hits);
-        if (!hit) continue;
-        EXPECT_NEAR(hit->distance, c.distance, kTolerance);
-        expectNear(hit->normal, c.normal);
-    }
+    expectRayCases(sphere, cases);
 }
 
 TEST(OrientedBoxBounds, EncloseTheTurnedCorners) {
