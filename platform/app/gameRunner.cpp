@@ -24,6 +24,24 @@ std::unique_ptr<SqliteStore>& savedStateStore() {
     return store;
 }
 
+// The session a front end holds: the local services, and the game's own session inside them,
+// so the game's goes first and the services outlive everything the game built on them.
+class RunSession : public GameSession {
+  public:
+    explicit RunSession(const Settings& settings) : services_(settings) {}
+    void start(EngineHost& host, const Options& options, const GameDefinition& game) {
+        if (game.startSession) game_ = game.startSession(host, options);
+    }
+    void beforeFrame(EngineHost& host) override {
+        if (game_) game_->beforeFrame(host);
+    }
+    std::string summary() const override { return game_ ? game_->summary() : std::string(); }
+
+  private:
+    LocalServices services_;
+    std::unique_ptr<GameSession> game_;
+};
+
 } // namespace
 
 std::string prepareRun(const Options& options) {
@@ -47,21 +65,28 @@ std::string startingScene(const Options& options, const GameDefinition& game, co
     return {};
 }
 
+std::unique_ptr<GameSession> startGame(EngineHost& host, const Options& options, const GameDefinition& game,
+                                       std::string& error) {
+    if (game.registerScenes) game.registerScenes(host.engine());
+    const std::string scene = startingScene(options, game, host.engine(), error);
+    if (scene.empty()) return nullptr;
+    auto session = std::make_unique<RunSession>(Settings::active());
+    session->start(host, options, game);
+    host.engine().loadSceneNow(scene);
+    return session;
+}
+
 int runHeadless(const Options& options, const GameDefinition& game) {
     HostConfig config;
     config.seed = options.seed;
     if (options.width && options.height) config.screenSize = {*options.width, *options.height};
     EngineHost host(config);
-    if (game.registerScenes) game.registerScenes(host.engine());
-    std::string sceneError;
-    const std::string scene = startingScene(options, game, host.engine(), sceneError);
-    if (scene.empty()) {
-        std::cerr << sceneError << "\n";
+    std::string startError;
+    std::unique_ptr<GameSession> session = startGame(host, options, game, startError);
+    if (!session) {
+        std::cerr << startError << "\n";
         return 2;
     }
-    LocalServices services(Settings::active());
-    std::unique_ptr<GameSession> session = game.startSession ? game.startSession(host, options) : nullptr;
-    host.engine().loadSceneNow(scene);
 
     const auto started = std::chrono::steady_clock::now();
     int64_t frames = 0;

@@ -48,6 +48,13 @@ std::string prepareRun(const Options& options);
 std::string startingScene(const Options& options, const GameDefinition& game, const Engine& engine,
                           std::string& error);
 
+// Every front end's start on its host: registers the game's scenes, checks the starting scene,
+// starts the local services and the game's session, loads the scene. Returns what must live
+// until the run ends (services and session together); null (with an error line for stderr, exit
+// status 2) when --scene names no registered scene.
+std::unique_ptr<GameSession> startGame(EngineHost& host, const Options& options, const GameDefinition& game,
+                                       std::string& error);
+
 // Frames stepped at a fixed 1/60 s until --frames / --seconds are used up or the game quits;
 // prints a one-line summary. Returns the exit status.
 int runHeadless(const Options& options, const GameDefinition& game);

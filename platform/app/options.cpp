@@ -1,5 +1,7 @@
 #include "platform/app/options.hpp"
 
+#include "platform/core/textUtil.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,17 +10,6 @@
 
 namespace platform {
 namespace {
-
-// 'text' in quotes. Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on
-// "'" + std::string(...) chains.
-std::string inQuotes(std::string_view text) {
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '\'';
-    result.append(text);
-    result += '\'';
-    return result;
-}
 
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {

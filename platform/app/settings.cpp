@@ -1,6 +1,7 @@
 #include "platform/app/settings.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/textUtil.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -12,17 +13,6 @@
 
 namespace platform {
 namespace {
-
-// 'text' in quotes. Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on
-// "'" + std::string(...) chains.
-std::string inQuotes(std::string_view text) {
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '\'';
-    result.append(text);
-    result += '\'';
-    return result;
-}
 
 // The defaults are placeholders: real identifiers and addresses are issued for a published game
 // and belong in its settings file, not in the code.
@@ -65,20 +55,6 @@ const SettingInfo* findKnown(std::string_view key) {
     auto it = std::find_if(knownSettings.begin(), knownSettings.end(),
                            [&](const SettingInfo& info) { return info.key == key; });
     return it == knownSettings.end() ? nullptr : &*it;
-}
-
-std::string_view trim(std::string_view text) {
-    const char* space = " \t\r";
-    size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-bool validKey(std::string_view key) {
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '.' || c == '-';
-    });
 }
 
 bool hasSpaceOrControl(std::string_view text) {
@@ -159,7 +135,7 @@ Settings::LoadResult Settings::parse(std::string_view text, const std::string& f
         if (equals == std::string_view::npos) return fail("expected 'key = value'");
         std::string_view key = trim(line.substr(0, equals));
         std::string_view value = trim(line.substr(equals + 1));
-        if (!validKey(key)) return fail(inQuotes(key) + " is not a valid key");
+        if (!isValidKey(key)) return fail(inQuotes(key) + " is not a valid key");
         if (auto seen = firstLine.find(key); seen != firstLine.end())
             return fail(inQuotes(key) + " is already set on line " + std::to_string(seen->second));
         firstLine.emplace(std::string(key), lineNumber);

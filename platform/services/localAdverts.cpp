@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/textUtil.hpp"
 #include "platform/core/time.hpp"
 #include "platform/services/localOverlay.hpp"
 #include "platform/ui/button.hpp"
@@ -17,13 +18,6 @@ namespace {
 // Broken by hand: wrapped at the card's width, the second sentence left one word on a line.
 const HouseAdvert plainHouseAdvert{"Thanks for playing",
                                    "This break is on the house.\nBack to the game shortly."};
-
-std::string inQuotes(std::string_view text) {
-    std::string result = "'";
-    result.append(text);
-    result += '\'';
-    return result;
-}
 
 int wholeSecondsLeft(double seconds) {
     return std::max(0, static_cast<int>(std::ceil(seconds - 1e-6)));

@@ -3,6 +3,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/numberFormat.hpp"
+#include "platform/core/textUtil.hpp"
 #include "platform/core/time.hpp"
 #include "platform/services/localOverlay.hpp"
 #include "platform/store/store.hpp"
@@ -29,13 +30,6 @@ constexpr float belowRows = 230.f;
 constexpr float mostRowsSpace = 1160.f;
 constexpr float leastRowsSpace = 260.f;
 constexpr float tallestRow = 130.f;
-
-std::string inQuotes(std::string_view text) {
-    std::string result = "'";
-    result.append(text);
-    result += '\'';
-    return result;
-}
 
 std::string keyFor(std::string_view prefix, std::string_view id) {
     std::string key(prefix);

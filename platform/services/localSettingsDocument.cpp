@@ -1,25 +1,12 @@
 #include "platform/services/localSettingsDocument.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/textUtil.hpp"
 
 #include <algorithm>
 
 namespace platform {
 namespace {
-
-std::string_view trim(std::string_view text) {
-    const char* space = " \t\r";
-    const size_t first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-bool validKey(std::string_view key) {
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '.' || c == '-';
-    });
-}
 
 bool hasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -50,7 +37,7 @@ std::optional<LocalSettingsDocument::Values> LocalSettingsDocument::parse(std::s
         std::string why;
         if (equals == std::string_view::npos)
             why = "expected 'key = value'";
-        else if (!validKey(key))
+        else if (!isValidKey(key))
             why = "not a valid key";
         else if (hasControlCharacter(value))
             why = "control characters in the value";

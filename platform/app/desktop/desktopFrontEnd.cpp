@@ -2,7 +2,6 @@
 
 #include "platform/app/desktop/desktopWindow.hpp"
 #include "platform/app/desktop/freedMemoryReturner.hpp"
-#include "platform/app/localServices.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -58,16 +57,12 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     host.engine().addModule(&memoryReturner);
     Application::setUrlOpener([](const std::string& url) { DesktopWindow::openUrl(url); });
 
-    if (game.registerScenes) game.registerScenes(host.engine());
-    std::string sceneError;
-    const std::string scene = startingScene(options, game, host.engine(), sceneError);
-    if (scene.empty()) {
-        std::cerr << sceneError << "\n";
+    std::string startError;
+    std::unique_ptr<GameSession> session = startGame(host, options, game, startError);
+    if (!session) {
+        std::cerr << startError << "\n";
         return 2;
     }
-    LocalServices services(Settings::active());
-    std::unique_ptr<GameSession> session = game.startSession ? game.startSession(host, options) : nullptr;
-    host.engine().loadSceneNow(scene);
 
     const bool screenshotRun = !options.screenshot.empty();
     const double runFor =
