@@ -1,20 +1,20 @@
 #include "game/ball/ballBounceController.hpp"
 
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/ball/ballEnergyAuraProperty.hpp"
-#include "game/ball/ballRotationProperty.hpp"
-#include "game/ball/ballTrackManager.hpp"
-#include "game/ball/swipeController.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/TutorialManager.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
-#include "game/scenery/CameraController.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/ball/ballEnergyAura.hpp"
+#include "game/ball/ballSpin.hpp"
+#include "game/ball/ballTrack.hpp"
+#include "game/ball/swipeSteering.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
+#include "game/runScenery/runCamera.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/score/scoreCounter.hpp"
+#include "game/world/boxGlow.hpp"
 #include "game/world/boxSpawner.hpp"
-#include "game/world/box_glow_handler.hpp"
 #include "game/world/innerRingBumper.hpp"
+#include "game/world/landingBox.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/layerMask.hpp"
 #include "platform/physics/physics.hpp"
@@ -39,17 +39,17 @@ bool isLethal(const Collider& other) {
 
 } // namespace
 
-void ballBounceController::awake() {
+void BallBounceController::awake() {
     int skin = Store::active().getInt(keys::CurrentBall_skin);
     if (skin < 0 || skin >= static_cast<int>(allBallSkins.size())) {
         if (!allBallSkins.empty())
-            Log::warning("ballBounceController: ball skin " + std::to_string(skin) +
+            Log::warning("BallBounceController: ball skin " + std::to_string(skin) +
                          " is unknown, using skin 0");
         skin = 0;
     }
     if (!allBallSkins.empty() && allBallSkins[static_cast<size_t>(skin)]) {
         GameObject& model = instantiate(allBallSkins[static_cast<size_t>(skin)], &transform());
-        model.addComponent<ballRotationProperty>();
+        model.addComponent<BallSpin>();
         instantiatedBall = Ref<GameObject>(model);
     }
     ballRigidbody = getComponent<Rigidbody>();
@@ -58,34 +58,34 @@ void ballBounceController::awake() {
     bounceDurationInUse = bounceDuration;
 }
 
-void ballBounceController::start() {
-    if (gameManager_GameSide* manager = gameManagerGameSide.get())
-        manager->returnWorldToBegining.add(this, &ballBounceController::worldPositionResetActivated);
+void BallBounceController::start() {
+    if (RunManager* manager = gameManagerGameSide.get())
+        manager->returnWorldToBegining.add(this, &BallBounceController::worldPositionResetActivated);
     boxLayerMask = LayerMask::getMask("boxPlatformMask");
     nextTenBoxGroupLayerMask = LayerMask::getMask("boxPlatformGroupMask");
     if (TutorialManager::TutorialModeActive) {
         // The tutorial teaches the buttons, whatever the stored choice.
         Store::active().setInt(keys::ControlType, 1);
-        if (swipeController* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
+        if (SwipeSteering* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
         waitToExecuteTutorialStep = true;
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
     if (Store::active().getInt(keys::ControlType) != 0) {
-        if (swipeController* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
+        if (SwipeSteering* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
         return;
     }
-    if (swipeController* swipe = SwipeSensor.get()) {
-        swipe->rightSwipedEvent.add(this, &ballBounceController::moveBallRightClicked);
-        swipe->leftSwipedEvent.add(this, &ballBounceController::moveBallLeftClicked);
+    if (SwipeSteering* swipe = SwipeSensor.get()) {
+        swipe->rightSwipedEvent.add(this, &BallBounceController::moveBallRightClicked);
+        swipe->leftSwipedEvent.add(this, &BallBounceController::moveBallLeftClicked);
     }
     for (const Ref<GameObject>& button : controlButtons)
         if (GameObject* b = button.get()) b->setActive(false);
 }
 
-void ballBounceController::update() {
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
-    ballTrackManager* track = movementTrackManager.get();
+void BallBounceController::update() {
+    const RunManager* manager = gameManagerGameSide.get();
+    BallTrack* track = movementTrackManager.get();
     if (!manager || !manager->gameStarted || !canBounce || !track) return;
     if (!isBeignAssisted) t += Time::deltaTime() / bounceDurationInUse;
     transform().setPosition(track->GetPoint(t));
@@ -103,21 +103,21 @@ void ballBounceController::update() {
     startRoutine(fallThenExplode());
 }
 
-void ballBounceController::land(Collider& box) {
-    detectedBox = box.getComponentInParent<boxPlatform>();
+void BallBounceController::land(Collider& box) {
+    detectedBox = box.getComponentInParent<LandingBox>();
     readObstacleDetails();
     if (ParticleSystem* touchdown = ballTouchdownEffect.get()) {
         touchdown->transform().setPosition(transform().position() - glm::vec3(0.f, touchdownDrop, 0.f));
         touchdown->play();
     }
-    ballTrackManager* track = movementTrackManager.get();
+    BallTrack* track = movementTrackManager.get();
     track->ballFinishedTrack(transform().position());
     track->switchToRegularBounce();
     t = 0.f;
     if (poweredUpModeActive_) {
         launchPowerUpFlight();
     } else {
-        if (game_collectablesCounter* counter = GCC.get()) counter->ballFinishedBounce(1, false);
+        if (ScoreCounter* counter = GCC.get()) counter->ballFinishedBounce(1, false);
         bounceDurationInUse = bounceDuration;
         if (leftMoveHeld)
             track->PointTrackTowardsX(-steeringStep);
@@ -130,34 +130,34 @@ void ballBounceController::land(Collider& box) {
     rightMoveHeld = false;
 }
 
-void ballBounceController::readObstacleDetails() {
-    boxPlatform* box = detectedBox.get();
-    boxGroupProperty* group = box ? box->getComponentInParent<boxGroupProperty>() : nullptr;
+void BallBounceController::readObstacleDetails() {
+    LandingBox* box = detectedBox.get();
+    BoxGroup* group = box ? box->getComponentInParent<BoxGroup>() : nullptr;
     detectedBoxGroup = group;
     if (!group) return;
     currentObstacle = group->spawnedObstacle;
     currentBoxGroupState = group->boxGroupState;
-    if (const boxGroupProperty* next = group->boxGroupAfterThis.get()) {
+    if (const BoxGroup* next = group->boxGroupAfterThis.get()) {
         nextObstacle = next->spawnedObstacle;
         nextBoxGroupState = next->boxGroupState;
     }
     // A group with a box obstacle gets no bump: the ball is not meant to be welcome there.
     if (currentObstacle == SpawnableObstacle::boxObstacle) return;
-    if (innerRingBumper* ring = box->innerRingBumperProperty.get()) ring->doBumpAnimation();
-    if (box_glow_handler* glow = box->getComponent<box_glow_handler>()) {
+    if (InnerRingBumper* ring = box->innerRingBumperProperty.get()) ring->doBumpAnimation();
+    if (BoxGlow* glow = box->getComponent<BoxGlow>()) {
         glow->show_TouchedGlow();
         glow->showCollisionSignGraphic();
     }
 }
 
-Routine ballBounceController::waitThenBounce() {
+Routine BallBounceController::waitThenBounce() {
     co_await waitForSeconds(bounceDelay);
     canBounce = true;
 }
 
-void ballBounceController::steer(float xDelta) {
-    ballTrackManager* track = movementTrackManager.get();
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
+void BallBounceController::steer(float xDelta) {
+    BallTrack* track = movementTrackManager.get();
+    const RunManager* manager = gameManagerGameSide.get();
     if (!track || track->pointsAreTransitioning() || !manager || !manager->gameStarted ||
         poweredUpModeActive_)
         return;
@@ -172,39 +172,39 @@ void ballBounceController::steer(float xDelta) {
     (xDelta < 0.f ? leftMoveHeld : rightMoveHeld) = true;
 }
 
-Routine ballBounceController::tryDoAssistedGameplayCoroutine() {
+Routine BallBounceController::tryDoAssistedGameplayCoroutine() {
     if (t > assistedAfter) {
         // Hold the ball at its progress, carried sideways by the bend, so it always completes
         // the move before it comes down.
         isBeignAssisted = true;
         co_await waitWhile([this] {
-            const ballTrackManager* track = movementTrackManager.get();
+            const BallTrack* track = movementTrackManager.get();
             return track && track->pointsAreTransitioning();
         });
     }
     isBeignAssisted = false;
 }
 
-Routine ballBounceController::waitThenExecuteTutorialSteps() {
+Routine BallBounceController::waitThenExecuteTutorialSteps() {
     while (waitToExecuteTutorialStep) {
         co_await waitUntil([this] {
-            const boxSpawner* spawner = box_Spawner.get();
+            const BoxSpawner* spawner = box_Spawner.get();
             return t > 0.2f && spawner && nextBoxGroupState == spawner->currentTutorialChallenge();
         });
-        if (boxSpawner* spawner = box_Spawner.get()) spawner->callTutorial();
+        if (BoxSpawner* spawner = box_Spawner.get()) spawner->callTutorial();
         co_await waitUntil([this] {
-            const boxSpawner* spawner = box_Spawner.get();
+            const BoxSpawner* spawner = box_Spawner.get();
             return !canBounce && spawner && currentBoxGroupState == spawner->currentTutorialChallenge();
         });
         Log::info("Tutorial passed 1");
-        boxSpawner* spawner = box_Spawner.get();
+        BoxSpawner* spawner = box_Spawner.get();
         waitToExecuteTutorialStep = spawner && spawner->completedTutorialStep(currentBoxGroupState);
         Log::info(std::string("Tutorial to continue: ") + (waitToExecuteTutorialStep ? "True" : "False"));
     }
 }
 
-void ballBounceController::onTriggerEnter(Collider& other) {
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
+void BallBounceController::onTriggerEnter(Collider& other) {
+    const RunManager* manager = gameManagerGameSide.get();
     if (!manager || !manager->gameStarted) return;
     if (isLethal(other)) {
         destructionEffect();
@@ -213,21 +213,21 @@ void ballBounceController::onTriggerEnter(Collider& other) {
     if (other.compareTag("Power up")) powerUpPickedUp();
 }
 
-void ballBounceController::destructionEffect() {
+void BallBounceController::destructionEffect() {
     if (GameObject* model = instantiatedBall.get()) model->setActive(false);
     if (explodeParticles)
         instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (CameraController* camera = cameraController.get()) camera->doGameOverCameraShake();
+    if (RunCamera* camera = cameraController.get()) camera->doGameOverCameraShake();
 }
 
-void ballBounceController::ballDeathTriggered() {
+void BallBounceController::ballDeathTriggered() {
     if (AudioSource* source = audioplayer.get()) source->setClip(ballDeathSound);
     if (soundIsAllowed())
         if (AudioSource* source = audioplayer.get()) source->play();
-    if (gameManager_GameSide* manager = gameManagerGameSide.get()) manager->ballDestroyed();
+    if (RunManager* manager = gameManagerGameSide.get()) manager->ballDestroyed();
 }
 
-Routine ballBounceController::fallThenExplode() {
+Routine BallBounceController::fallThenExplode() {
     ballDeathTriggered();
     co_await waitForSeconds(fallSecondsBeforeBlast);
     if (Rigidbody* body = ballRigidbody.get()) {
@@ -237,8 +237,8 @@ Routine ballBounceController::fallThenExplode() {
     destructionEffect();
 }
 
-void ballBounceController::prepareBallForGameContinuation() {
-    ballTrackManager* track = movementTrackManager.get();
+void BallBounceController::prepareBallForGameContinuation() {
+    BallTrack* track = movementTrackManager.get();
     if (!track) return;
     track->prepareMovementTrackForContinuation();
     if (GameObject* model = instantiatedBall.get()) model->setActive(true);
@@ -258,69 +258,68 @@ void ballBounceController::prepareBallForGameContinuation() {
     canBounce = true;
 }
 
-void ballBounceController::DoEnergyBlastClicked() {
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
+void BallBounceController::DoEnergyBlastClicked() {
+    const RunManager* manager = gameManagerGameSide.get();
     if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
     if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (CameraController* camera = cameraController.get()) camera->doStrongCameraShake();
+    if (RunCamera* camera = cameraController.get()) camera->doStrongCameraShake();
 }
 
-void ballBounceController::worldPositionResetActivated(float farthestWorldPoint) {
+void BallBounceController::worldPositionResetActivated(float farthestWorldPoint) {
     // The ball follows its track, which carries its own world-reset mover.
     (void)farthestWorldPoint;
 }
 
-void ballBounceController::powerUpPickedUp() {
+void BallBounceController::powerUpPickedUp() {
     // A second pickup before the first power is spent makes a fresh aura; the first one ends,
     // or its hum would loop and its glow hang on the ball for the rest of the run.
-    if (ballEnergyAuraProperty* earlier = instantiatedPowerUpEffectProperty.get()) earlier->doneWithPowerup();
-    if (ballEnergyAuraProperty* aura =
-            ballEnergyAuraProperty::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect)) {
+    if (BallEnergyAura* earlier = instantiatedPowerUpEffectProperty.get()) earlier->doneWithPowerup();
+    if (BallEnergyAura* aura = BallEnergyAura::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect)) {
         instantiatedPowerUpEffect = Ref<GameObject>(aura->gameObject());
-        instantiatedPowerUpEffectProperty = Ref<ballEnergyAuraProperty>(*aura);
+        instantiatedPowerUpEffectProperty = Ref<BallEnergyAura>(*aura);
         aura->EnteringPoweredUpMode();
     }
     if (MusicManager* music = musicManager.get()) music->ChangeVolume(chargedMusicVolume);
     poweredUpModeActive_ = true;
 }
 
-void ballBounceController::launchPowerUpFlight() {
-    ballTrackManager* track = movementTrackManager.get();
+void BallBounceController::launchPowerUpFlight() {
+    BallTrack* track = movementTrackManager.get();
     bounceDurationInUse = bounceDurationOnPowerUp;
     track->switchToPowerUpBounceTrack();
     // The aura's flight particles (InPoweredUpMode) and the aura's sound fade near the end of the
     // flight (waitThenReducePowerupEffect) join with the ball's power effects.
-    if (CameraController* camera = cameraController.get()) camera->doBallPowerupCameraShake();
+    if (RunCamera* camera = cameraController.get()) camera->doBallPowerupCameraShake();
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
     if (Physics::raycast(origin, -transform().up(), RayLength, nextTenBoxGroupLayerMask,
                          &nextTenBoxGroupHit)) {
         const Collider* hit = nextTenBoxGroupHit.collider.get();
-        boxGroupProperty* group = hit ? hit->getComponent<boxGroupProperty>() : nullptr;
+        BoxGroup* group = hit ? hit->getComponent<BoxGroup>() : nullptr;
         for (int i = 0; i < clearedGroupsAhead && group; ++i) {
             group->prepareForBallPowerupLanding();
             group = group->boxGroupAfterThis.get();
         }
     }
-    if (game_collectablesCounter* counter = GCC.get()) counter->ballFinishedBounce(powerUpScore, true);
-    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get()) aura->InPoweredUpMode();
+    if (ScoreCounter* counter = GCC.get()) counter->ballFinishedBounce(powerUpScore, true);
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->InPoweredUpMode();
     stopRoutine(powerUpFadeRoutine_);
     powerUpFadeRoutine_ = startRoutine(waitThenReducePowerupEffect());
     startedPowerUp = true;
 }
 
-void ballBounceController::endPowerUpFlight() {
+void BallBounceController::endPowerUpFlight() {
     // The music's return to full volume joins with the music.
-    if (CameraController* camera = cameraController.get()) camera->doStrongCameraShake();
-    if (ballTrackManager* track = movementTrackManager.get()) track->switchToRegularBounce();
+    if (RunCamera* camera = cameraController.get()) camera->doStrongCameraShake();
+    if (BallTrack* track = movementTrackManager.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;
     endPowerUpEffects();
 }
 
-void ballBounceController::endPowerUpEffects() {
+void BallBounceController::endPowerUpEffects() {
     stopRoutine(powerUpFadeRoutine_);
     if (MusicManager* music = musicManager.get()) music->ChangeVolume(1.f);
-    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get())
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get())
         aura->doneWithPowerup();
     else if (GameObject* auraObject = instantiatedPowerUpEffect.get())
         destroy(*auraObject);
@@ -328,20 +327,20 @@ void ballBounceController::endPowerUpEffects() {
     instantiatedPowerUpEffectProperty.reset();
 }
 
-Routine ballBounceController::waitThenReducePowerupEffect() {
+Routine BallBounceController::waitThenReducePowerupEffect() {
     // The hum fades over the last fifth of the powered flight.
     co_await waitUntil([this] { return canBounce && t > powerFadeFromProgress; });
-    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get()) aura->LeavingPoweredUpMode();
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->LeavingPoweredUpMode();
 }
 
-bool ballBounceController::soundIsAllowed() const {
-    // The scene's Sfx_Manager gates the ball's sounds; a scene without one falls back on the
+bool BallBounceController::soundIsAllowed() const {
+    // The scene's SoundEffectGate gates the ball's sounds; a scene without one falls back on the
     // stored sound setting.
-    if (const Sfx_Manager* sfx = sfx_manager.get()) return sfx->soundIsAllowed;
+    if (const SoundEffectGate* sfx = sfx_manager.get()) return sfx->soundIsAllowed;
     return Store::active().getInt(keys::Sound_Status) == 1;
 }
 
-void ballBounceController::playSound(const AudioClipPtr& clip) {
+void BallBounceController::playSound(const AudioClipPtr& clip) {
     AudioSource* source = audioplayer.get();
     if (!source || !soundIsAllowed()) return;
     if (source->clip() != clip) source->setClip(clip);

@@ -6,7 +6,7 @@
 // (assisted play). A power-up turns the next flight into a long one over ten groups.
 
 #include "game/prelude.hpp"
-#include "game/world/boxGroupProperty.hpp"
+#include "game/world/boxGroup.hpp"
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
@@ -18,19 +18,19 @@
 
 namespace game {
 
-class ballTrackManager;
-class boxPlatform;
-class boxSpawner;
-class gameManager_GameSide;
-class game_collectablesCounter;
-class swipeController;
+class BallTrack;
+class LandingBox;
+class BoxSpawner;
+class RunManager;
+class ScoreCounter;
+class SwipeSteering;
 // Built by later steps of the run; the references stay empty until the scene carries them.
-class CameraController;
-class Sfx_Manager;
+class RunCamera;
+class SoundEffectGate;
 class MusicManager;
-class ballEnergyAuraProperty;
+class BallEnergyAura;
 
-class ballBounceController : public Component {
+class BallBounceController : public Component {
   public:
     static constexpr double bendsCurrentFlightBefore = 0.65;
     static constexpr float assistedAfter = 0.4f;
@@ -40,27 +40,27 @@ class ballBounceController : public Component {
     float bounceDurationOnPowerUp = 2.6f;
     float bounceDelay = 0.04f;
     std::vector<Ref<GameObject>> controlButtons;
-    Ref<swipeController> SwipeSensor;
+    Ref<SwipeSteering> SwipeSensor;
     std::vector<ObjectTemplate> allBallSkins;
     AudioClipPtr ballBounceSound;
     AudioClipPtr ballDeathSound;
-    Ref<ballTrackManager> movementTrackManager;
+    Ref<BallTrack> movementTrackManager;
     ObjectTemplate blastEffect;
     ObjectTemplate powerUpEnergyEffect;
     ObjectTemplate explodeParticles;
     Ref<ParticleSystem> ballTouchdownEffect;
     Ref<ParticleSystem> powerJumpEffect;
-    Ref<CameraController> cameraController;
-    Ref<game_collectablesCounter> GCC;
-    Ref<gameManager_GameSide> gameManagerGameSide;
-    Ref<Sfx_Manager> sfx_manager;
-    Ref<boxSpawner> box_Spawner;
+    Ref<RunCamera> cameraController;
+    Ref<ScoreCounter> GCC;
+    Ref<RunManager> gameManagerGameSide;
+    Ref<SoundEffectGate> sfx_manager;
+    Ref<BoxSpawner> box_Spawner;
     Ref<MusicManager> musicManager;
     Ref<Rigidbody> ballRigidbody;
     Ref<GameObject> instantiatedBall;
     Ref<GameObject> instantiatedPowerUpEffect;
-    Ref<ballEnergyAuraProperty> instantiatedPowerUpEffectProperty;
-    Ref<ballEnergyAuraProperty> keptPowerUpEffect; // worn again by the next power-up
+    Ref<BallEnergyAura> instantiatedPowerUpEffectProperty;
+    Ref<BallEnergyAura> keptPowerUpEffect; // worn again by the next power-up
     bool startedPowerUp = false;
     RaycastHit boxHit;
     RaycastHit nextTenBoxGroupHit;
@@ -76,8 +76,8 @@ class ballBounceController : public Component {
     bool canBounce = true;
     float bounceDurationInUse = 0.f;
     float t = 0.f;
-    Ref<boxPlatform> detectedBox;
-    Ref<boxGroupProperty> detectedBoxGroup;
+    Ref<LandingBox> detectedBox;
+    Ref<BoxGroup> detectedBoxGroup;
     bool isBeignAssisted = false;
     bool leftMoveHeld = false;
     bool rightMoveHeld = false;

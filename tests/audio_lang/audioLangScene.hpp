@@ -3,13 +3,13 @@
 // one translated label and the settings window's content in a card, built as the home menu
 // builds them.
 
-#include "game/audio_lang/All_ui_texts_manager.hpp"
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/audio_lang/Sound_and_music_handler.hpp"
-#include "game/audio_lang/Text_property.hpp"
-#include "game/audio_lang/Window_Sfx_property.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/audio/soundToggle.hpp"
+#include "game/audio/windowSounds.hpp"
+#include "game/language/labelTranslator.hpp"
+#include "game/language/translatedText.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/home/settingsWindow.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "tests/support/testGame.hpp"
@@ -56,27 +56,27 @@ inline void buildAudioLangScene(Scene& scene) {
 
     GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<AudioSource>();
-    auto& sfx = sfxObject.addComponent<Sfx_Manager>();
+    auto& sfx = sfxObject.addComponent<SoundEffectGate>();
     sfx.buttonClickSfx1 = testClip("click1", 0.2f);
     sfx.buttonClickSfx2 = testClip("click2", 0.2f);
     sfx.buttonClickSfx3 = testClip("click3", 0.2f);
 
-    auto& texts = scene.createGameObject("Texts").addComponent<All_ui_texts_manager>();
+    auto& texts = scene.createGameObject("Texts").addComponent<LabelTranslator>();
 
     Transform& canvas = ui::canvas(scene, "Canvas", 0).transform();
-    Text_property::attach(ui::label(canvas, "Play", builtInPlayText, ui::centered({600, 150}, {0, 700})),
-                          "home.play");
+    TranslatedText::attach(ui::label(canvas, "Play", builtInPlayText, ui::centered({600, 150}, {0, 700})),
+                           "home.play");
     texts.addTranslatedLabelsUnder(canvas);
 
     Image& card = ui::panel(canvas, "Window", ui::centered({900, 700}), ui::palette::paper);
-    auto& windowSounds = card.gameObject().addComponent<Window_Sfx_property>();
+    auto& windowSounds = card.gameObject().addComponent<WindowSounds>();
     windowSounds.audioplayer = Ref<AudioSource>(card.gameObject().addComponent<AudioSource>());
     windowSounds.OpeningSound = testClip("open", 0.3f);
     windowSounds.ClosingSound = testClip("close", 0.3f);
-    windowSounds.sfx_manager = Ref<Sfx_Manager>(sfx);
+    windowSounds.sfx_manager = Ref<SoundEffectGate>(sfx);
 
-    buildSettingsWindowContent(card.transform(), {Ref<MusicManager>(music), Ref<Sfx_Manager>(sfx),
-                                                  Ref<All_ui_texts_manager>(texts)});
+    buildSettingsWindowContent(
+        card.transform(), {Ref<MusicManager>(music), Ref<SoundEffectGate>(sfx), Ref<LabelTranslator>(texts)});
 }
 
 struct AudioLangScene {
@@ -96,9 +96,9 @@ struct AudioLangScene {
     }
     MusicManager& music() const { return component<MusicManager>("Music Manager"); }
     AudioSource& musicSource() const { return component<AudioSource>("Music Manager"); }
-    Sfx_Manager& sfx() const { return component<Sfx_Manager>("Sfx Manager"); }
+    SoundEffectGate& sfx() const { return component<SoundEffectGate>("Sfx Manager"); }
     AudioSource& sfxSource() const { return component<AudioSource>("Sfx Manager"); }
-    All_ui_texts_manager& texts() const { return component<All_ui_texts_manager>("Texts"); }
+    LabelTranslator& texts() const { return component<LabelTranslator>("Texts"); }
     Text& playLabel() const { return component<Text>("Canvas/Play"); }
     static constexpr const char* togglePath = "Canvas/Window/Settings Content/Sound Row/Sound Toggle";
     static constexpr const char* dropdownPath =

@@ -1,6 +1,6 @@
 // Finding the game's data files by resource path.
 
-#include "game/audio_lang/gameResources.hpp"
+#include "game/content/gameResources.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
 #include <cstdlib>

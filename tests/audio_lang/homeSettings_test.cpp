@@ -1,7 +1,7 @@
 // The settings window in the real home menu: the language choice switches the menu's labels at
 // once and is kept; the sound toggle silences the menu's music.
 
-#include "game/audio_lang/Language_menu_handler.hpp"
+#include "game/language/languageChoice.hpp"
 #include "tests/audio_lang/audioLangScene.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
@@ -50,7 +50,7 @@ TEST(HomeSettings, ALanguageChosenInTheWindowSwitchesTheMenuAndIsKept) {
     EXPECT_EQ(home.playCaption(), "PLAY");
     ASSERT_TRUE(home.openSettings());
 
-    auto& handler = home.only<Language_menu_handler>();
+    auto& handler = home.only<LanguageChoice>();
     const std::string dropdownPath = pathOf(handler.gameObject());
     ASSERT_TRUE(home.game.tap(dropdownPath));
     Dropdown& dropdown = *handler.dropdownMenu;
@@ -74,10 +74,10 @@ TEST(HomeSettings, TheSoundToggleSilencesTheMenu) {
     const AudioSource& music = *home.only<MusicManager>().soundPlayer;
     ASSERT_TRUE(music.isPlaying());
     ASSERT_TRUE(home.openSettings());
-    ASSERT_TRUE(home.game.tap(pathOf(home.only<Sound_and_music_handler>().gameObject())));
+    ASSERT_TRUE(home.game.tap(pathOf(home.only<SoundToggle>().gameObject())));
     EXPECT_EQ(home.game.store().getInt(keys::Sound_Status), 0);
     EXPECT_FALSE(music.isPlaying());
-    EXPECT_FALSE(home.only<Sfx_Manager>().soundIsAllowed);
+    EXPECT_FALSE(home.only<SoundEffectGate>().soundIsAllowed);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // A private assets folder for one test: the language resource written by the test, found by the
 // game exactly as it finds the real one.
 
-#include "game/audio_lang/gameResources.hpp"
-#include "game/audio_lang/xmlReader.hpp"
+#include "game/content/gameResources.hpp"
+#include "game/language/xmlReader.hpp"
 
 #include <filesystem>
 #include <fstream>

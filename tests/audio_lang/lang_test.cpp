@@ -1,7 +1,7 @@
 // The language table read from the text resource: entries, decoding, and what a broken resource,
 // language or key does.
 
-#include "game/audio_lang/Lang.hpp"
+#include "game/language/languageTable.hpp"
 #include "platform/core/log.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
@@ -32,7 +32,7 @@ constexpr std::string_view resource = R"(<?xml version="1.0" encoding="UTF-8"?>
 </anyRootName>
 )";
 
-TEST(Lang, ReadsTheEntriesOfTheChosenLanguage) {
+TEST(LanguageTable, ReadsTheEntriesOfTheChosenLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     ResourceFolder folder;
     folder.writeLang(resource);
@@ -52,38 +52,38 @@ TEST(Lang, ReadsTheEntriesOfTheChosenLanguage) {
         {"Russian", "shop.buy", "КУПИТЬ"},
     };
     for (const Case& c : cases) {
-        const Lang lang("language/lang", c.language);
+        const LanguageTable lang("language/lang", c.language);
         EXPECT_TRUE(lang.hasLanguage());
         EXPECT_EQ(lang.getString(c.key), c.text) << c.language << " " << c.key;
     }
-    EXPECT_EQ(Lang("language/lang", "English").Strings.size(), 5u) << "the comment is not an entry";
+    EXPECT_EQ(LanguageTable("language/lang", "English").Strings.size(), 5u) << "the comment is not an entry";
     EXPECT_EQ(Log::count(LogLevel::error), 0);
     EXPECT_TRUE(Log::contains(LogLevel::warning, "dup"));
 }
 
-TEST(Lang, AMissingKeyGivesAnEmptyTextAndAnError) {
+TEST(LanguageTable, AMissingKeyGivesAnEmptyTextAndAnError) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     ResourceFolder folder;
     folder.writeLang(resource);
     Log::clear();
-    const Lang lang("language/lang", "Russian");
+    const LanguageTable lang("language/lang", "Russian");
     EXPECT_EQ(lang.getString("home.rate"), "");
     EXPECT_TRUE(Log::contains(LogLevel::error, "The specified string does not exist: home.rate"));
     EXPECT_EQ(lang.getString(""), "") << "Russian has no entry without a name";
     EXPECT_EQ(lang.find("home.rate"), std::nullopt);
 }
 
-TEST(Lang, SetLanguageRebuildsTheTable) {
+TEST(LanguageTable, SetLanguageRebuildsTheTable) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     ResourceFolder folder;
     folder.writeLang(resource);
-    Lang lang("language/lang", "English");
+    LanguageTable lang("language/lang", "English");
     lang.setLanguage("Russian");
     EXPECT_EQ(lang.Strings.size(), 1u);
     EXPECT_EQ(lang.getString("shop.buy"), "КУПИТЬ");
 }
 
-TEST(Lang, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
+TEST(LanguageTable, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     struct Case {
         const char* name;
@@ -103,7 +103,7 @@ TEST(Lang, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
         ResourceFolder folder;
         if (c.text) folder.writeLang(c.text);
         Log::clear();
-        const Lang lang("language/lang", c.language);
+        const LanguageTable lang("language/lang", c.language);
         EXPECT_FALSE(lang.hasLanguage()) << c.name;
         EXPECT_TRUE(lang.Strings.empty()) << c.name;
         EXPECT_EQ(lang.getString("a"), "") << c.name;

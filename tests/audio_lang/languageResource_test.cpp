@@ -1,10 +1,10 @@
 // The shipped language resource: every language has every key, and every text can be drawn with
 // the game's text face and fits the settings window's labels.
 
-#include "game/audio_lang/gameResources.hpp"
-#include "game/audio_lang/xmlReader.hpp"
-#include "game/progress/alertManager.hpp"
+#include "game/content/gameResources.hpp"
+#include "game/language/xmlReader.hpp"
 #include "game/scenes/rankTable.hpp"
+#include "game/score/alertManager.hpp"
 #include "platform/render/font.hpp"
 #include "platform/ui/canvas.hpp"
 #include "tests/audio_lang/audioLangScene.hpp"
@@ -87,7 +87,7 @@ TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
     int labelsMeasured = 0;
     for (const Ref<Text>& labelRef : scene.texts().All_UI_Texts) {
         const Text* label = labelRef.get();
-        const std::string& key = label->getComponent<Text_property>()->TextKey;
+        const std::string& key = label->getComponent<TranslatedText>()->TextKey;
         if (key.rfind("settings.", 0) != 0) continue;
         const float width = label->transform().sizeDelta.x;
         ++labelsMeasured;
@@ -122,12 +122,12 @@ TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
         game.store().setString(keys::current_language, language);
         game.loadScene("HomeMenuScene");
         game.stepSeconds(0.7f);
-        const auto* manager = platform::Engine::current().findObjectOfType<All_ui_texts_manager>();
+        const auto* manager = platform::Engine::current().findObjectOfType<LabelTranslator>();
         if (!manager) GTEST_SKIP() << "the home menu has no texts manager yet";
         for (const Ref<Text>& labelRef : manager->All_UI_Texts) {
             const Text* label = labelRef.get();
             ASSERT_NE(label, nullptr);
-            const auto* property = label->getComponent<Text_property>();
+            const auto* property = label->getComponent<TranslatedText>();
             ASSERT_NE(property, nullptr) << label->name();
             const auto& entries = texts.at(language);
             const auto entry = entries.find(property->TextKey);
@@ -165,13 +165,13 @@ TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
     if (!game.engine().hasScene("HomeMenuScene")) GTEST_SKIP() << "no home menu in this build";
     writeFirstRunValues(game.store());
     game.loadScene("HomeMenuScene");
-    const auto* manager = platform::Engine::current().findObjectOfType<All_ui_texts_manager>();
+    const auto* manager = platform::Engine::current().findObjectOfType<LabelTranslator>();
     if (!manager) GTEST_SKIP() << "the home menu has no texts manager yet";
 
     for (const Ref<Text>& labelRef : manager->All_UI_Texts) {
         const Text* label = labelRef.get();
         ASSERT_NE(label, nullptr);
-        const std::string& key = label->getComponent<Text_property>()->TextKey;
+        const std::string& key = label->getComponent<TranslatedText>()->TextKey;
         for (const auto& [language, entries] : texts)
             expectFitsWhereTheEnglishDoes(font, *label, texts.at("English").at(key), entries.at(key),
                                           language + " " + key);
@@ -243,7 +243,7 @@ TEST(LanguageResource, TheRunSpeaksTheSavedLanguageAndItsTextsFit) {
                                           language + " " + key);
         }
 
-        const alertManager& alerts = *game.engine().findObjectOfType<alertManager>();
+        const AlertManager& alerts = *game.engine().findObjectOfType<AlertManager>();
         const Text& alertText = *game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<Text>();
         std::vector<std::pair<std::string, std::string>> alertTexts{
             {alerts.HighScorePassedText, "run.newBest"},

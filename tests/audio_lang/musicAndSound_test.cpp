@@ -26,7 +26,7 @@ TEST(MusicAndSound, TheSavedSettingDecidesWhetherTheSceneStartsWithSound) {
             EXPECT_EQ(scene.sfxSource().clip()->name, "click3");
         }
 
-        auto& window = scene.component<Window_Sfx_property>("Canvas/Window");
+        auto& window = scene.component<WindowSounds>("Canvas/Window");
         window.PlaySoundEffect_OnClose();
         const AudioSource& windowSource = scene.component<AudioSource>("Canvas/Window");
         EXPECT_EQ(windowSource.isPlaying(), on) << status;
@@ -40,7 +40,7 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
     AudioLangScene scene;
     scene.load();
     scene.game.stepSeconds(1.f);
-    auto& handler = scene.component<Sound_and_music_handler>(AudioLangScene::togglePath);
+    auto& handler = scene.component<SoundToggle>(AudioLangScene::togglePath);
     const Image& glyph =
         scene.component<Image>("Canvas/Window/Settings Content/Sound Row/Sound Toggle/Toggle Image");
     EXPECT_EQ(glyph.sprite.icon, handler.toggleOn.icon);
@@ -52,7 +52,7 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
     EXPECT_FALSE(scene.sfx().soundIsAllowed);
     EXPECT_FALSE(scene.sfxSource().isPlaying()) << "turning sound off makes no click";
     EXPECT_EQ(glyph.sprite.icon, handler.toggleOff.icon);
-    EXPECT_FALSE(Sound_and_music_handler::soundON);
+    EXPECT_FALSE(SoundToggle::soundON);
 
     scene.game.stepSeconds(0.5f);
     ASSERT_TRUE(scene.game.tap(AudioLangScene::togglePath));
@@ -138,20 +138,20 @@ TEST(MusicAndSound, TheEffectGateFollowsItsSwitches) {
     AudioLangScene scene;
     scene.load();
     scene.game.step();
-    Sfx_Manager& sfx = scene.sfx();
+    SoundEffectGate& sfx = scene.sfx();
     sfx.TurnOffSoundEffects();
     sfx.PlayButtonSfx_Type1();
-    scene.component<Window_Sfx_property>("Canvas/Window").PlaySoundEffect_OnOpen();
+    scene.component<WindowSounds>("Canvas/Window").PlaySoundEffect_OnOpen();
     EXPECT_FALSE(scene.sfxSource().isPlaying());
     EXPECT_FALSE(scene.component<AudioSource>("Canvas/Window").isPlaying());
     sfx.TurnOnSoundEffects();
     struct Click {
-        void (Sfx_Manager::*play)();
+        void (SoundEffectGate::*play)();
         const char* clip;
     };
-    for (const Click& click : {Click{&Sfx_Manager::PlayButtonSfx_Type1, "click1"},
-                               Click{&Sfx_Manager::PlayButtonSfx_Type2, "click2"},
-                               Click{&Sfx_Manager::PlayButtonSfx_Type3, "click3"}}) {
+    for (const Click& click : {Click{&SoundEffectGate::PlayButtonSfx_Type1, "click1"},
+                               Click{&SoundEffectGate::PlayButtonSfx_Type2, "click2"},
+                               Click{&SoundEffectGate::PlayButtonSfx_Type3, "click3"}}) {
         (sfx.*click.play)();
         EXPECT_TRUE(scene.sfxSource().isPlaying());
         EXPECT_EQ(scene.sfxSource().clip()->name, click.clip);

@@ -1,7 +1,7 @@
 // The home menu's labels follow the saved language: half a second after the scene starts and
 // after every choice in the settings window's drop-down, and the choice is kept.
 
-#include "game/audio_lang/Language_menu_handler.hpp"
+#include "game/language/languageChoice.hpp"
 #include "tests/audio_lang/audioLangScene.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
@@ -81,7 +81,7 @@ TEST(UiTexts, ChoosingTheShownLanguageAgainReassignsTheSameTexts) {
     scene.load();
     scene.game.stepSeconds(0.6f);
     scene.playLabel().text = "changed by someone";
-    scene.component<Language_menu_handler>(AudioLangScene::dropdownPath).OnLaguageChanged();
+    scene.component<LanguageChoice>(AudioLangScene::dropdownPath).OnLaguageChanged();
     scene.game.stepSeconds(0.55f);
     EXPECT_EQ(scene.playLabel().text, "PLAY");
 }

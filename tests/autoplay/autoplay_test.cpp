@@ -1,11 +1,11 @@
-// The autoplayer over twenty seeds: every run ends by a real loss (the offer runs out and the
+// The Autoplayer over twenty seeds: every run ends by a real loss (the offer runs out and the
 // game-end menu opens), never by a run that sits still, and the replay starts a fresh run.
 
 #include "game/autoplay/autoplayer.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
+#include "game/run/runManager.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/score/scoreCounter.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <cstdio>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using game::autoplayer;
+using game::Autoplayer;
 
 class AutoplaySeed : public testing::TestWithParam<int> {};
 
@@ -23,7 +23,7 @@ TEST_P(AutoplaySeed, EndsItsRunByARealLossAndReplays) {
     game::writeFirstRunValues(game.store());
     // The first seed plays the first run after installation: the tutorial.
     if (seed != 1) game.store().setString(game::keys::TutorialMode, game::savedFalse);
-    autoplayer player({.seed = seed, .missProbability = 0.05});
+    Autoplayer player({.seed = seed, .missProbability = 0.05});
     game.loadScene(game::gameSceneName);
 
     const int maxFrames = 60 * 60 * 20; // far beyond any run at this miss rate
@@ -32,9 +32,9 @@ TEST_P(AutoplaySeed, EndsItsRunByARealLossAndReplays) {
         game.step();
     }
     ASSERT_EQ(player.runs().size(), 1u) << "the run never ended";
-    const autoplayer::Run& run = player.runs().front();
-    std::printf("autoplay seed %d: %s\n", GetParam(), autoplayer::describe(run).c_str());
-    EXPECT_NE(run.loss, autoplayer::Loss::stuck) << autoplayer::describe(run);
+    const Autoplayer::Run& run = player.runs().front();
+    std::printf("autoplay seed %d: %s\n", GetParam(), Autoplayer::describe(run).c_str());
+    EXPECT_NE(run.loss, Autoplayer::Loss::stuck) << Autoplayer::describe(run);
     EXPECT_GE(run.score, 10) << "the starter groups need no steering";
     EXPECT_EQ(run.continues, 0) << "the offer's no path";
     EXPECT_TRUE(game.find("Canvas/Game End Menu")->activeSelf());
@@ -43,8 +43,8 @@ TEST_P(AutoplaySeed, EndsItsRunByARealLossAndReplays) {
     EXPECT_TRUE(game.stepUntil(
         [&] {
             player.beforeFrame();
-            auto* manager = platform::findObjectOfType<game::gameManager_GameSide>();
-            auto* counter = platform::findObjectOfType<game::game_collectablesCounter>();
+            auto* manager = platform::findObjectOfType<game::RunManager>();
+            auto* counter = platform::findObjectOfType<game::ScoreCounter>();
             return manager && counter && manager->gameStarted && counter->countedScore == 0 &&
                    !game.find("Canvas/Game End Menu")->activeSelf();
         },

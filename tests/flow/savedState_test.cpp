@@ -1,7 +1,7 @@
 // First-run set-up and the index list, driven on a memory store.
 
-#include "game/flow/indexList.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/saves/indexList.hpp"
+#include "game/saves/savedState.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/memoryStore.hpp"
 

@@ -1,8 +1,8 @@
 // The home controller on the home menu's own panel: best score and rank, the two signals, the
 // control-type choice, play, tutorial again, erase data and the back key.
 
-#include "game/audio_lang/All_ui_texts_manager.hpp"
-#include "game/audio_lang/Lang.hpp"
+#include "game/language/labelTranslator.hpp"
+#include "game/language/languageTable.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "tests/audio_lang/langFixture.hpp"
@@ -92,12 +92,12 @@ TEST(HomeMenu, ControlTypeChoiceShowsTheSavedTypeAndSavesAChange) {
 TEST(HomeMenu, BackKeyQuitsOnlyWhileNoWindowHoldsTheMenu) {
     HomeFixture home;
     home.visit();
-    gameManager::allowedToQuit = false; // what a window button does while its window is open
+    HomeManager::allowedToQuit = false; // what a window button does while its window is open
     home.game.pushKey(platform::Key::Escape);
     home.game.step();
     EXPECT_FALSE(platform::Application::isQuitRequested());
 
-    gameManager::allowedToQuit = true; // the window closed
+    HomeManager::allowedToQuit = true; // the window closed
     ASSERT_TRUE(home.game.tap("Canvas/Home Panel/Erase Button"));
     EXPECT_TRUE(home.shown(eraseDialog)) << "the erase dialog leaves the permission alone";
     home.game.pushKey(platform::Key::Escape);
@@ -108,9 +108,9 @@ TEST(HomeMenu, BackKeyQuitsOnlyWhileNoWindowHoldsTheMenu) {
 
 TEST(HomeMenu, EveryVisitStartsWithQuittingAllowed) {
     HomeFixture home;
-    gameManager::allowedToQuit = false;
+    HomeManager::allowedToQuit = false;
     home.visit();
-    EXPECT_TRUE(gameManager::allowedToQuit);
+    EXPECT_TRUE(HomeManager::allowedToQuit);
 }
 
 TEST(HomeMenu, PlayAndTutorialAgainLeaveForTheRunWithQuittingBarred) {
@@ -121,7 +121,7 @@ TEST(HomeMenu, PlayAndTutorialAgainLeaveForTheRunWithQuittingBarred) {
         home.visit();
         ASSERT_TRUE(
             home.game.tap(tutorial ? "Canvas/Home Panel/Tutorial Button" : "Canvas/Home Panel/Play Button"));
-        EXPECT_FALSE(gameManager::allowedToQuit);
+        EXPECT_FALSE(HomeManager::allowedToQuit);
         EXPECT_EQ(home.game.store().getString(keys::TutorialMode), tutorial ? savedTrue : savedFalse);
         home.game.step();
         EXPECT_EQ(home.game.engine().activeScene().name(), gameSceneName);
@@ -167,7 +167,7 @@ TEST(HomeMenu, TheRateAndSocialButtonsOpenTheirLinksFromSettings) {
         home.visit();
         ASSERT_TRUE(home.game.tap(std::string("Canvas/Home Panel/") + c.button));
         EXPECT_EQ(opened, std::vector<std::string>{c.url});
-        EXPECT_TRUE(gameManager::allowedToQuit) << "a link opens no window of the menu";
+        EXPECT_TRUE(HomeManager::allowedToQuit) << "a link opens no window of the menu";
         platform::Application::setUrlOpener(nullptr);
     }
 }
@@ -186,7 +186,8 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
         game.store().setString(keys::current_language, language);
         game.loadScene(homeMenuSceneName);
         game.stepSeconds(1.f); // the labels are translated half a second after the start
-        const auto translated = Lang(All_ui_texts_manager::languageResource, language).find("rank.master");
+        const auto translated =
+            LanguageTable(LabelTranslator::languageResource, language).find("rank.master");
         ASSERT_TRUE(translated.has_value());
         EXPECT_EQ(game.find(rankText)->getComponent<platform::Text>()->text, *translated);
         if (std::string_view(language) != "English") {
@@ -196,10 +197,10 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
         EXPECT_FALSE(game.find(rankUpSignal)->activeInHierarchy()) << "the same rank as saved";
 
         // A change of language in the settings renames the rank in place.
-        game.engine().findObjectOfType<All_ui_texts_manager>()->UpdateAllTexts("German");
+        game.engine().findObjectOfType<LabelTranslator>()->UpdateAllTexts("German");
         game.stepSeconds(1.f);
         EXPECT_EQ(game.find(rankText)->getComponent<platform::Text>()->text,
-                  Lang(All_ui_texts_manager::languageResource, "German").getString("rank.master"));
+                  LanguageTable(LabelTranslator::languageResource, "German").getString("rank.master"));
 
         // A new rank is saved by its identity too, and signalled.
         game.store().setInt(keys::Highscore, 200);

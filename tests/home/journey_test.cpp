@@ -3,13 +3,13 @@
 // starts the run, the third run end plays an advert, and erase data takes the player back to a
 // fresh start.
 
-#include "game/flow/gameManager.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/home/homeManager.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "game/shops/Ballskin_item_property.hpp"
-#include "game/shops/Ballskin_shop_manager.hpp"
+#include "game/shops/ballSkinItem.hpp"
+#include "game/shops/ballSkinShop.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -67,7 +67,7 @@ TEST(MenuJourney, FreshInstallAcceptsTheNoticeAndPlayStartsTheFirstRun) {
     EXPECT_FALSE(shown(game, "Canvas/Home Panel/Score Card/Rank Panel")) << "no rank before the first run";
     EXPECT_EQ(game.store().getString(keys::TutorialMode), savedTrue) << "the first run is the tutorial";
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
-    EXPECT_FALSE(gameManager::allowedToQuit);
+    EXPECT_FALSE(HomeManager::allowedToQuit);
     EXPECT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
 }
 
@@ -190,7 +190,7 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
 
     const platform::Text& score =
         *game.find("Canvas/Home Panel/Score Card/High Score")->getComponent<platform::Text>();
-    EXPECT_EQ(score.text, gameManager::AddComma(best));
+    EXPECT_EQ(score.text, HomeManager::AddComma(best));
     std::string expectedRank;
     for (const ranks::Rank& rank : ranks::table)
         if (rank.threshold <= float(best)) expectedRank = rank.name;
@@ -253,18 +253,17 @@ TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
     game.stepSeconds(1.5f); // the curtain leaves
 
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Skin Shop Button"));
-    Ballskin_item_property* item = nullptr;
+    BallSkinItem* item = nullptr;
     ASSERT_TRUE(game.stepUntil(
         [&] {
-            for (Ballskin_item_property* candidate :
-                 game.engine().findObjectsOfType<Ballskin_item_property>())
+            for (BallSkinItem* candidate : game.engine().findObjectsOfType<BallSkinItem>())
                 if (candidate->skin_ID == 2) item = candidate;
             return item != nullptr;
         },
         2.f));
     game.stepSeconds(0.5f);
     ASSERT_TRUE(game.tap(pathOf(item->transform())));
-    const Ballskin_shop_manager& shop = *game.engine().findObjectOfType<Ballskin_shop_manager>();
+    const BallSkinShop& shop = *game.engine().findObjectOfType<BallSkinShop>();
     ASSERT_TRUE(game.stepUntil([&] { return shop.ballskinPurchase_DialogBox->activeInHierarchy(); }, 1.f));
     game.stepSeconds(0.5f);
     ASSERT_TRUE(game.tap(pathOf(*shop.ballskinPurchase_DialogBox->transform().find("Card/Buy"))));

@@ -1,13 +1,13 @@
 // The home menu's self-running behaviours: the camera's sway and settle, the flicker, the
 // endless bouncer, the scrolling pattern, the loading icon and the screenshot key.
 
-#include "game/scenery/HomeCameraBehaviour.hpp"
-#include "game/scenery/ImageFlickeringEffect.hpp"
-#include "game/scenery/engineScreenCapture.hpp"
-#include "game/scenery/home_camera_behaviour_handler.hpp"
-#include "game/scenery/loading_icon_rotator.hpp"
-#include "game/scenery/texture_movement.hpp"
-#include "game/scenery/wall_bouncer.hpp"
+#include "game/effects/imageFlicker.hpp"
+#include "game/effects/loadingIconSpin.hpp"
+#include "game/effects/screenCapture.hpp"
+#include "game/effects/textureScroll.hpp"
+#include "game/effects/wallBouncer.hpp"
+#include "game/homeScenery/homeCameraArrival.hpp"
+#include "game/homeScenery/homeCameraSway.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "platform/physics/boxCollider.hpp"
 #include "platform/physics/sphereCollider.hpp"
@@ -32,12 +32,12 @@ TEST(HomeCameraSway, RunsBackAndForthBetweenItsTwoOffsets) {
     game.loadScene([](Scene& scene) {
         GameObject& rig = scene.createGameObject("Rig");
         rig.transform().setPosition({1.f, 2.f, 3.f});
-        auto& sway = rig.addComponent<home_camera_behaviour_handler>();
+        auto& sway = rig.addComponent<HomeCameraSway>();
         sway.XDelta1 = -0.5f;
         sway.XDelta2 = 0.5f;
         sway.smoothSpeed = 1.f;
     });
-    auto& sway = only<home_camera_behaviour_handler>();
+    auto& sway = only<HomeCameraSway>();
     float lowest = 10.f, highest = -10.f;
     for (int frame = 0; frame < 240; ++frame) {
         game.step();
@@ -53,10 +53,10 @@ TEST(HomeCameraSway, RunsBackAndForthBetweenItsTwoOffsets) {
 TEST(HomeCameraSway, EqualOffsetsFlipTheGoalEveryFrameWithoutMoving) {
     TestGame game;
     game.loadScene([](Scene& scene) {
-        auto& sway = scene.createGameObject("Rig").addComponent<home_camera_behaviour_handler>();
+        auto& sway = scene.createGameObject("Rig").addComponent<HomeCameraSway>();
         sway.XDelta1 = sway.XDelta2 = 0.f;
     });
-    auto& sway = only<home_camera_behaviour_handler>();
+    auto& sway = only<HomeCameraSway>();
     for (int expected : {2, 1, 2, 1}) {
         game.step();
         EXPECT_EQ(sway.Pos_ID, expected);
@@ -69,11 +69,11 @@ TEST(HomeCameraSettle, StartsPulledInAndGlidesToItsRest) {
     game.loadScene([](Scene& scene) {
         GameObject& camera = scene.createGameObject("Camera");
         camera.transform().setLocalPosition({0.5f, 1.f, -6.f});
-        auto& settle = camera.addComponent<HomeCameraBehaviour>();
+        auto& settle = camera.addComponent<HomeCameraArrival>();
         settle.finalCamLocalPosition = {0.5f, 1.f, -6.f};
         settle.positionAdaptSmooth = 30.f; // half a second at 60 frames a second
     });
-    auto& settle = only<HomeCameraBehaviour>();
+    auto& settle = only<HomeCameraArrival>();
     game.step();
     const float firstZ = settle.transform().localPosition().z;
     EXPECT_GT(firstZ, 1.5f) << "from z = 2.1, one frame into the glide";
@@ -88,14 +88,14 @@ TEST(ImageFlicker, OneFlickerABurstThenARestAtTheImagesOwnAlpha) {
         GameObject& canvas = ui::canvas(scene, "Canvas", 0);
         Image& image =
             ui::panel(canvas.transform(), "Glow", ui::centered({100.f, 100.f}), {1.f, 0.5f, 0.f, 0.8f});
-        auto& flicker = image.gameObject().addComponent<ImageFlickeringEffect>();
+        auto& flicker = image.gameObject().addComponent<ImageFlicker>();
         flicker.objectImage = Ref<Image>(image);
         flicker.lowestFade = 0.2f;
         flicker.fadeSpeed = 3.f; // 0.2 s down, 0.2 s up
         flicker.minimumFlickerCount = flicker.maximumFlickerCount = 1;
         flicker.flickerInterval = 0.4f;
     });
-    auto& flicker = only<ImageFlickeringEffect>();
+    auto& flicker = only<ImageFlicker>();
     // Alpha of the image sampled every frame over two cycles of 0.8 s.
     std::vector<float> alpha;
     for (int frame = 0; frame < 96; ++frame) {
@@ -134,10 +134,10 @@ TEST(WallBouncer, LeavesAWallMirroredAtItsSpeedButNeverBelowTheMinimum) {
             auto& body = ball.addComponent<Rigidbody>();
             body.setUseGravity(false);
             ball.addComponent<SphereCollider>(0.5f);
-            auto& bouncer = ball.addComponent<wall_bouncer>();
+            auto& bouncer = ball.addComponent<WallBouncer>();
             bouncer.initialVelocity = {speed, 0.f, 0.f};
         });
-        auto& bouncer = only<wall_bouncer>();
+        auto& bouncer = only<WallBouncer>();
         ASSERT_TRUE(game.stepUntil([&] { return bouncer.rb->velocity().x < 0.f; }, 2.f));
         EXPECT_NEAR(bouncer.rb->velocity().x, -c.speedOut, 1e-4f);
         EXPECT_NEAR(bouncer.rb->velocity().y, 0.f, 1e-4f);
@@ -153,9 +153,9 @@ TEST(WallBouncer, ABodyThatHadNotMovedLeavesAlongTheNormalAtTheMinimum) {
         ball.transform().setPosition({0.f, 0.9f, 0.f}); // already touching the floor's top
         ball.addComponent<Rigidbody>().setUseGravity(false);
         ball.addComponent<SphereCollider>(0.5f);
-        ball.addComponent<wall_bouncer>();
+        ball.addComponent<WallBouncer>();
     });
-    auto& bouncer = only<wall_bouncer>();
+    auto& bouncer = only<WallBouncer>();
     ASSERT_TRUE(game.stepUntil([&] { return bouncer.rb->velocity().y > 0.f; }, 1.f));
     EXPECT_NEAR(glm::length(bouncer.rb->velocity() - glm::vec3(0.f, 10.f, 0.f)), 0.f, 1e-4f);
 }
@@ -167,7 +167,7 @@ TEST(TextureScroll, FollowsTheGameClockFromTheStartOfTheProcess) {
     game.loadScene([](Scene& scene) {
         GameObject& strip = scene.createGameObject("Strip");
         strip.addComponent<MeshRenderer>();
-        auto& scroll = strip.addComponent<texture_movement>();
+        auto& scroll = strip.addComponent<TextureScroll>();
         scroll.scroll_x = 0.5f;
         scroll.scroll_y = -0.25f;
     });
@@ -185,9 +185,9 @@ TEST(LoadingIcon, TurnsSeventyDegreesASecondAboutItsOwnZ) {
         GameObject& canvas = ui::canvas(scene, "Canvas", 0);
         ui::icon(canvas.transform(), "Spinner", ui::icons::refresh, ui::centered({80.f, 80.f}))
             .gameObject()
-            .addComponent<loading_icon_rotator>();
+            .addComponent<LoadingIconSpin>();
     });
-    auto& spinner = only<loading_icon_rotator>();
+    auto& spinner = only<LoadingIconSpin>();
     game.step();
     const float before = spinner.transform().localEulerAngles().z;
     game.stepSeconds(1.f);
@@ -196,11 +196,10 @@ TEST(LoadingIcon, TurnsSeventyDegreesASecondAboutItsOwnZ) {
 }
 
 TEST(ScreenCapture, UpArrowSavesAPictureAtTwiceTheScreenNamedByTheGameTime) {
-    EXPECT_EQ(engineScreenCapture::fileNameFor(12.5f), "promotional screenshot 12.5.png");
-    EXPECT_EQ(engineScreenCapture::fileNameFor(3.f), "promotional screenshot 3.png");
+    EXPECT_EQ(ScreenCapture::fileNameFor(12.5f), "promotional screenshot 12.5.png");
+    EXPECT_EQ(ScreenCapture::fileNameFor(3.f), "promotional screenshot 3.png");
     TestGame game;
-    game.loadScene(
-        [](Scene& scene) { scene.createGameObject("Capture").addComponent<engineScreenCapture>(); });
+    game.loadScene([](Scene& scene) { scene.createGameObject("Capture").addComponent<ScreenCapture>(); });
     game.step(3);
     EXPECT_FALSE(game.logged(platform::LogLevel::warning, "screenshot"));
     EXPECT_FALSE(game.logged(platform::LogLevel::info, "screenshot"));
@@ -208,7 +207,7 @@ TEST(ScreenCapture, UpArrowSavesAPictureAtTwiceTheScreenNamedByTheGameTime) {
     game.step();
     // The headless device may or may not write the file; either way the picture of this frame
     // was asked for under the frame's game time.
-    const std::string name = engineScreenCapture::fileNameFor(Time::time());
+    const std::string name = ScreenCapture::fileNameFor(Time::time());
     EXPECT_TRUE(game.logged(platform::LogLevel::info, name) ||
                 game.logged(platform::LogLevel::warning, name));
     std::remove(name.c_str());

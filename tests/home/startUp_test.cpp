@@ -1,8 +1,8 @@
 // The start-up scene as a player meets it: the first-run values, the privacy notice after the
 // title, accepting it, and the curtain over to the home menu.
 
-#include "game/flow/LoadingGraphic_Property_InitSide.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/curtains/startUpCurtain.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/core/application.hpp"
 #include "tests/support/testGame.hpp"
@@ -26,7 +26,7 @@ bool shown(const TestGame& game, std::string_view path) {
 bool curtainMoving(const TestGame& game) {
     const platform::GameObject* curtain = game.find("Loading Screen Canvas/Curtain");
     return curtain && curtain->activeInHierarchy() &&
-           curtain->getComponent<LoadingGraphic_Property_InitSide>()->activateLoadingTransition;
+           curtain->getComponent<StartUpCurtain>()->activateLoadingTransition;
 }
 
 bool inHome(TestGame& game) {

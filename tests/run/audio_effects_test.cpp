@@ -1,7 +1,7 @@
 // The run's effects ask the scene's sound gate, not the stored setting: a gate closed during the
 // run silences the ball at once, and a run started with sound off stays silent.
 
-#include "game/audio_lang/Sfx_Manager.hpp"
+#include "game/audio/soundEffectGate.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -26,7 +26,7 @@ TEST(RunEffects, TheBallAndTheWindowsSoundOnlyWhileTheGateIsOpen) {
         run.load();
         run.game.step();
         ASSERT_TRUE(run.revealed()) << c.name; // the pause button is under the curtain until then
-        auto& gate = *run.component<Sfx_Manager>("Sfx Manager");
+        auto& gate = *run.component<SoundEffectGate>("Sfx Manager");
         if (c.closeGateDuringRun) gate.TurnOffSoundEffects();
         ASSERT_TRUE(run.flyTo(0.1f)) << c.name;
 

@@ -1,8 +1,8 @@
 // The run's music as the player hears it: the run loop from the start when sound is on, the dip
 // under the pause menu and after a loss, and the game-end loop once the offer to continue runs out.
 
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -34,7 +34,7 @@ struct RunAudioFixture : RunFixture {
         game.stepSeconds(1.f); // past the first groups' layout
         ASSERT_TRUE(game.stepUntil([&] { return manager().gameStarted && ball().canBounce; }, 3.f));
         const float next = std::round(ball().transform().position().z / 6.f) * 6.f + 6.f;
-        boxGroupProperty* group = groupAtZ(next);
+        BoxGroup* group = groupAtZ(next);
         ASSERT_NE(group, nullptr);
         group->rightBox->gameObject().setActive(false);
         group->leftBox->gameObject().setActive(false);

@@ -116,7 +116,7 @@ TEST(BallBounce, AFallReportsTheLossAtOnceAndTheBallBurstsASecondLater) {
     run.load();
     run.startGroups();
     // Take the box away under the ball's first landing.
-    boxGroupProperty* next = run.groupAtZ(6.f);
+    BoxGroup* next = run.groupAtZ(6.f);
     ASSERT_NE(next, nullptr);
     next->rightBox->gameObject().setActive(false);
 

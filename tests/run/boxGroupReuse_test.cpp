@@ -2,9 +2,9 @@
 // a newly built one, and the groups on the track never hold one another's pieces.
 
 #include "game/autoplay/autoplayer.hpp"
-#include "game/world/BoxObstacleParent_property.hpp"
-#include "game/world/Infinity_coin_property.hpp"
-#include "game/world/box_glow_handler.hpp"
+#include "game/world/boxGlow.hpp"
+#include "game/world/boxObstacle.hpp"
+#include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
 #include "game/world/powerUpObjectProperty.hpp"
 #include "platform/physics/collider.hpp"
@@ -28,13 +28,13 @@ bool shown(const platform::Transform* t, const char* child) {
 
 // What a box that was just laid out carries, as a player would see it: nothing used up, nothing
 // lit, nothing left over from an earlier pass. Empty when all is as built.
-std::string staleOn(const boxPlatform& box, int ownChildren) {
+std::string staleOn(const LandingBox& box, int ownChildren) {
     const int carried = box.transform().childCount() - ownChildren;
     if (!box.gameObject().activeSelf()) return carried == 0 ? "" : "a hidden box carries something";
-    const innerRingBumper& ring = *box.innerRingBumperProperty;
+    const InnerRingBumper& ring = *box.innerRingBumperProperty;
     if (ring.startBumpAnimation || ring.count != 2 || ring.transform().localScale() != ring.initialScale)
         return "ring not at rest";
-    const box_glow_handler& glow = *box.getComponent<box_glow_handler>();
+    const BoxGlow& glow = *box.getComponent<BoxGlow>();
     if (glow.FadeInActivated || glow.FadeOutActivated || glow.scaleInActivated) return "glow still running";
     if (glow.boxTouchGlow->activeSelf()) return "glow shown";
     if (const platform::Material* m = glow.currentGlowSurfMaterial(); m && m->color.a != 0.f)
@@ -45,12 +45,12 @@ std::string staleOn(const boxPlatform& box, int ownChildren) {
     if (carried == 0) return "";
     const platform::GameObject& piece = box.transform().getChild(ownChildren)->gameObject();
     if (!piece.activeSelf()) return "its piece is hidden";
-    if (piece.getComponent<Infinity_coin_property>() || piece.getComponent<powerUpObjectProperty>()) {
-        const char* body = piece.getComponent<Infinity_coin_property>() ? "Coin Body" : "Gem Spin";
+    if (piece.getComponent<ICoinPickup>() || piece.getComponent<powerUpObjectProperty>()) {
+        const char* body = piece.getComponent<ICoinPickup>() ? "Coin Body" : "Gem Spin";
         if (!piece.getComponent<platform::Collider>()->enabled() || !shown(&piece.transform(), body) ||
             !shown(&piece.transform(), "Glow") || shown(&piece.transform(), "Burst"))
             return "pickup not whole";
-    } else if (const auto* obstacle = piece.getComponent<BoxObstacleParent_property>()) {
+    } else if (const auto* obstacle = piece.getComponent<BoxObstacle>()) {
         const platform::GameObject& sliding = *obstacle->innerBox;
         if (obstacle->done || obstacle->sparked || sliding.activeSelf() ||
             std::abs(std::abs(sliding.transform().localPosition().x) - 6.f) > 1e-4f)
@@ -65,25 +65,25 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
     RunFixture run;
     run.game.store().setInt(keys::iCoins_available, 0);
     run.load();
-    autoplayer player({.seed = 3, .missProbability = 0.0, .replay = false});
+    Autoplayer player({.seed = 3, .missProbability = 0.0, .replay = false});
     run.startGroups();
     int ownChildren = 100; // what a box is built with: the fewest any box holds
-    for (const boxGroupProperty* g : run.groups())
-        for (const Ref<boxPlatform>& box : {g->leftBox, g->rightBox})
+    for (const BoxGroup* g : run.groups())
+        for (const Ref<LandingBox>& box : {g->leftBox, g->rightBox})
             ownChildren = std::min(ownChildren, box->transform().childCount());
 
-    std::map<const boxGroupProperty*, int> passes;
-    std::map<const boxGroupProperty*, bool> carriedObstacle;
+    std::map<const BoxGroup*, int> passes;
+    std::map<const BoxGroup*, bool> carriedObstacle;
     std::set<std::pair<const platform::GameObject*, int>> coinsTaken; // a coin on one pass of its group
     int reusedLays = 0;
     int obstacleRerolls = 0;
     int coinsOnReusedGroups = 0;
     int bumpsOnReusedGroups = 0;
-    for (const boxGroupProperty* g : run.groups())
+    for (const BoxGroup* g : run.groups())
         passes[g] = 1;
     const platform::GameObject* newest = run.spawner().newBoxGroupObject.get();
-    boxGroupProperty* toCheck = nullptr;
-    Ref<innerRingBumper> landedRing;
+    BoxGroup* toCheck = nullptr;
+    Ref<InnerRingBumper> landedRing;
     int framesSinceLanding = -1;
     bool wasFlying = true;
 
@@ -94,7 +94,7 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
 
         // The group laid last frame has chosen its layout in this one.
         if (toCheck) {
-            for (const Ref<boxPlatform>& box : {toCheck->leftBox, toCheck->rightBox})
+            for (const Ref<LandingBox>& box : {toCheck->leftBox, toCheck->rightBox})
                 ASSERT_EQ(staleOn(*box, ownChildren), "")
                     << "pass " << passes[toCheck] << " at z " << toCheck->transform().position().z;
             const bool obstacle = static_cast<bool>(toCheck->ObstacleGameObject);
@@ -105,29 +105,29 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
         }
         if (run.spawner().newBoxGroupObject.get() != newest) {
             newest = run.spawner().newBoxGroupObject.get();
-            toCheck = newest->getComponent<boxGroupProperty>();
+            toCheck = newest->getComponent<BoxGroup>();
             if (++passes[toCheck] > 1) ++reusedLays;
         }
 
         // The groups on the track hold only their own pieces, and each piece once.
         std::set<const platform::GameObject*> held;
-        const std::vector<boxGroupProperty*> live = run.groups();
+        const std::vector<BoxGroup*> live = run.groups();
         ASSERT_EQ(live.size(), 15u);
-        for (const boxGroupProperty* g : live) {
+        for (const BoxGroup* g : live) {
             for (const Ref<GameObject>& piece : {g->ObstacleGameObject, g->NonObstacleObject}) {
                 if (!piece) continue;
                 EXPECT_TRUE(piece->transform().isChildOf(g->transform()));
                 EXPECT_TRUE(held.insert(piece.get()).second) << "a piece held twice";
             }
-            if (const boxGroupProperty* next = g->boxGroupAfterThis.get()) {
+            if (const BoxGroup* next = g->boxGroupAfterThis.get()) {
                 EXPECT_TRUE(next->gameObject().activeSelf()) << "linked to a group in the pool";
             }
         }
         // Coins are counted from the boxes: a two-box group can carry two, and records the last.
-        for (const boxGroupProperty* g : live)
-            for (const Ref<boxPlatform>& box : {g->leftBox, g->rightBox})
+        for (const BoxGroup* g : live)
+            for (const Ref<LandingBox>& box : {g->leftBox, g->rightBox})
                 for (const platform::Transform* child : box->transform().children()) {
-                    const auto* coin = child->gameObject().getComponent<Infinity_coin_property>();
+                    const auto* coin = child->gameObject().getComponent<ICoinPickup>();
                     if (coin && !coin->getComponent<platform::Collider>()->enabled() &&
                         coinsTaken.emplace(&coin->gameObject(), passes[g]).second && passes[g] > 1)
                         ++coinsOnReusedGroups;
@@ -136,8 +136,8 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
         // A landing on a reused group's clear box swells its ring again.
         const bool flying = run.ball().canBounce;
         if (wasFlying && !flying) {
-            const boxGroupProperty* landed = run.ball().detectedBoxGroup.get();
-            const boxPlatform* box = run.ball().detectedBox.get();
+            const BoxGroup* landed = run.ball().detectedBoxGroup.get();
+            const LandingBox* box = run.ball().detectedBox.get();
             if (landed && box && passes[landed] > 1 &&
                 landed->spawnedObstacle == SpawnableObstacle::nothing) {
                 landedRing = box->innerRingBumperProperty;

@@ -10,11 +10,11 @@ using namespace runtest;
 
 namespace {
 
-bool shows(const Ref<boxPlatform>& box) {
+bool shows(const Ref<LandingBox>& box) {
     return box && box->gameObject().activeSelf();
 }
 
-bool carriesSomething(const boxGroupProperty& g) {
+bool carriesSomething(const BoxGroup& g) {
     return g.ObstacleGameObject || g.NonObstacleObject;
 }
 
@@ -23,21 +23,21 @@ GameObject& markerObstacle(Scene& scene) {
     return scene.createGameObject("Test Obstacle");
 }
 
-TEST(BoxSpawner, LaysFifteenGroupsSixApartAndTheFirstElevenAreSafe) {
+TEST(boxSpawner, LaysFifteenGroupsSixApartAndTheFirstElevenAreSafe) {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         RunFixture run;
         platform::Random::setSeed(seed);
         run.load();
-        run.spawner().BoxObstacle = markerObstacle;
-        boxSpawner::canSpawnBoxObstacle = true; // even then the starters stay clear
+        run.spawner().boxObstacleTemplate = markerObstacle;
+        BoxSpawner::canSpawnBoxObstacle = true; // even then the starters stay clear
         run.startGroups();
 
-        std::vector<boxGroupProperty*> groups = run.groups();
+        std::vector<BoxGroup*> groups = run.groups();
         ASSERT_EQ(groups.size(), 15u);
         std::sort(groups.begin(), groups.end(),
                   [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
         for (size_t i = 0; i < groups.size(); ++i) {
-            const boxGroupProperty& g = *groups[i];
+            const BoxGroup& g = *groups[i];
             EXPECT_FLOAT_EQ(g.transform().position().z, 6.f * static_cast<float>(i));
             EXPECT_EQ(g.boxGroupBeforeThis.get(), i ? groups[i - 1] : nullptr);
             EXPECT_EQ(g.boxGroupAfterThis.get(), i + 1 < groups.size() ? groups[i + 1] : nullptr);
@@ -50,18 +50,18 @@ TEST(BoxSpawner, LaysFifteenGroupsSixApartAndTheFirstElevenAreSafe) {
     }
 }
 
-TEST(BoxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo) {
+TEST(boxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo) {
     RunFixture run;
     run.load();
-    run.spawner().BoxObstacle = markerObstacle;
+    run.spawner().boxObstacleTemplate = markerObstacle;
     run.startGroups();
-    boxSpawner::canSpawnBoxObstacle = true;
+    BoxSpawner::canSpawnBoxObstacle = true;
 
     int withObstacle = 0;
     for (int i = 0; i < 300; ++i) {
         run.spawner().spawnBoxGroup(false);
         run.game.step(); // the new group starts
-        auto* newest = run.spawner().newBoxGroupObject->getComponent<boxGroupProperty>();
+        auto* newest = run.spawner().newBoxGroupObject->getComponent<BoxGroup>();
         const bool obstacle = static_cast<bool>(newest->ObstacleGameObject);
         EXPECT_EQ(newest->spawnedObstacle == SpawnableObstacle::boxObstacle, obstacle);
         if (newest->boxGroupState != BoxGroupState::bothSidesOn) {
@@ -78,47 +78,47 @@ TEST(BoxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo)
     EXPECT_NEAR(withObstacle / 300.0, 1.0 / 6.0, 0.06);
 }
 
-TEST(BoxSpawner, BoxObstaclesAreAllowedOnceAGroupIsLaidAboveFortyPoints) {
+TEST(boxSpawner, BoxObstaclesAreAllowedOnceAGroupIsLaidAboveFortyPoints) {
     RunFixture run;
     run.load();
     run.startGroups();
-    EXPECT_FALSE(boxSpawner::canSpawnBoxObstacle);
+    EXPECT_FALSE(BoxSpawner::canSpawnBoxObstacle);
     run.counter().countedScore = 40;
     run.spawner().spawnBoxGroup(false);
-    EXPECT_FALSE(boxSpawner::canSpawnBoxObstacle);
+    EXPECT_FALSE(BoxSpawner::canSpawnBoxObstacle);
     run.counter().countedScore = 41;
     run.spawner().spawnBoxGroup(false);
-    EXPECT_TRUE(boxSpawner::canSpawnBoxObstacle);
+    EXPECT_TRUE(BoxSpawner::canSpawnBoxObstacle);
 }
 
-TEST(BoxSpawner, GroupsFallingBehindAreReplacedSoFifteenStayAhead) {
+TEST(boxSpawner, GroupsFallingBehindAreReplacedSoFifteenStayAhead) {
     RunFixture run;
     run.load();
     run.game.stepSeconds(3.f);
     ASSERT_GE(run.counter().countedScore, 4);
     EXPECT_EQ(run.groups().size(), 15u);
     const float ballZ = run.ball().transform().position().z;
-    for (boxGroupProperty* g : run.groups())
+    for (BoxGroup* g : run.groups())
         EXPECT_GE(g->transform().position().z - ballZ, -15.f);
 }
 
-TEST(BoxSpawner, MakingSafeShowsBothBoxesAndHidesObstaclesButKeepsPickups) {
+TEST(boxSpawner, MakingSafeShowsBothBoxesAndHidesObstaclesButKeepsPickups) {
     RunFixture run;
     run.load();
-    run.spawner().BoxObstacle = markerObstacle;
+    run.spawner().boxObstacleTemplate = markerObstacle;
     run.startGroups();
-    boxSpawner::canSpawnBoxObstacle = true;
+    BoxSpawner::canSpawnBoxObstacle = true;
     for (int i = 0; i < 60; ++i)
         run.spawner().spawnBoxGroup(false);
     run.game.step();
 
     std::vector<Ref<GameObject>> obstacles;
-    for (boxGroupProperty* g : run.groups())
+    for (BoxGroup* g : run.groups())
         if (g->ObstacleGameObject) obstacles.push_back(g->ObstacleGameObject);
     ASSERT_FALSE(obstacles.empty());
 
     run.manager().PrepareGameForContinuation();
-    for (boxGroupProperty* g : run.groups()) {
+    for (BoxGroup* g : run.groups()) {
         EXPECT_TRUE(shows(g->leftBox) && shows(g->rightBox));
         EXPECT_EQ(g->spawnedObstacle, SpawnableObstacle::nothing);
     }
@@ -126,11 +126,11 @@ TEST(BoxSpawner, MakingSafeShowsBothBoxesAndHidesObstaclesButKeepsPickups) {
         EXPECT_FALSE(o->activeSelf());
 }
 
-TEST(BoxSpawner, ThePowerUpLandingClearingAlsoHidesThePickup) {
+TEST(boxSpawner, ThePowerUpLandingClearingAlsoHidesThePickup) {
     RunFixture run;
     run.load();
     run.startGroups();
-    boxGroupProperty& g = *run.groups().front();
+    BoxGroup& g = *run.groups().front();
     GameObject& pickup = platform::createGameObject("Pickup", &g.transform());
     g.NonObstacleObject = Ref<GameObject>(pickup);
     g.prepareForBallPowerupLanding();
@@ -138,11 +138,11 @@ TEST(BoxSpawner, ThePowerUpLandingClearingAlsoHidesThePickup) {
     EXPECT_EQ(g.boxGroupState, BoxGroupState::bothSidesOn);
 }
 
-TEST(BoxSpawner, TutorialAsksForARightThenALeftGroup) {
+TEST(boxSpawner, TutorialAsksForARightThenALeftGroup) {
     RunFixture run;
     run.load();
     run.startGroups();
-    boxSpawner& s = run.spawner();
+    BoxSpawner& s = run.spawner();
     EXPECT_FALSE(s.completedTutorialStep(BoxGroupState::leftSideOn));
     EXPECT_EQ(s.tutorialStepsDoneCount(), 0);
     EXPECT_TRUE(s.completedTutorialStep(BoxGroupState::rightSideOn));

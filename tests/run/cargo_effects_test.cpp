@@ -2,11 +2,11 @@
 // fades out, the blast field grows and goes, the ball's body spins in game time, a box glow
 // fades in and out, and timed clean-up hides or removes its object.
 
-#include "game/ball/ballEnergyAuraProperty.hpp"
-#include "game/ball/ballRotationProperty.hpp"
+#include "game/ball/ballEnergyAura.hpp"
+#include "game/ball/ballSpin.hpp"
+#include "game/effects/timedRemoval.hpp"
 #include "game/scenes/templates/effects.hpp"
-#include "game/world/box_glow_handler.hpp"
-#include "game/world/destroy_over_time.hpp"
+#include "game/world/boxGlow.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "tests/run/runFixture.hpp"
@@ -47,7 +47,7 @@ TEST(BallEffects, TheAurasHumPausesWithTheGameAndPlaysAgainOnResume) {
     ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
     EXPECT_FALSE(hum.isPlaying()) << "paused in the pause's frame";
     ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
-    ASSERT_TRUE(run.game.stepUntil([] { return !gameManager_GameSide::gameIsPaused; }, 5.f));
+    ASSERT_TRUE(run.game.stepUntil([] { return !RunManager::gameIsPaused; }, 5.f));
     run.game.step();
     EXPECT_TRUE(hum.isPlaying());
 }
@@ -58,7 +58,7 @@ TEST(BallEffects, WithSoundOffTheAuraStaysSilent) {
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
     pickUpPowerUp(run);
-    ballEnergyAuraProperty& aura = *run.ball().instantiatedPowerUpEffectProperty;
+    BallEnergyAura& aura = *run.ball().instantiatedPowerUpEffectProperty;
     EXPECT_FALSE(aura.audioSource->isPlaying());
     aura.LeavingPoweredUpMode();
     run.game.step(5);
@@ -70,7 +70,7 @@ TEST(BallEffects, ASecondPickupBeforeThePowerIsSpentEndsTheFirstAura) {
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
     pickUpPowerUp(run);
-    const Ref<ballEnergyAuraProperty> first = run.ball().instantiatedPowerUpEffectProperty;
+    const Ref<BallEnergyAura> first = run.ball().instantiatedPowerUpEffectProperty;
     pickUpPowerUp(run);
     ASSERT_NE(run.ball().instantiatedPowerUpEffectProperty, first);
     EXPECT_TRUE(first->EnergyAura3->isPlaying());
@@ -82,7 +82,7 @@ TEST(BallEffects, ASecondPickupBeforeThePowerIsSpentEndsTheFirstAura) {
 TEST(BallEffects, AFadeOfTwoPerSecondSilencesTheHumInHalfASecond) {
     BareScene scene;
     GameObject& auraObject = platform::instantiate(makeAuraTemplate());
-    ballEnergyAuraProperty& aura = *auraObject.getComponent<ballEnergyAuraProperty>();
+    BallEnergyAura& aura = *auraObject.getComponent<BallEnergyAura>();
     aura.audioReductionRateOverTime = 2.f;
     aura.audioSource->setVolume(1.f);
     aura.LeavingPoweredUpMode();
@@ -119,7 +119,7 @@ TEST(BallEffects, TheBlastFieldGrowsFromNothingToItsSizeAndTheBlastGoesAfterItsD
 TEST(BallEffects, TheBallsBodyTurns560DegreesASecondOfPlayAndNotWhileFrozen) {
     BareScene scene;
     GameObject& body = platform::createGameObject("Ball Model");
-    body.addComponent<ballRotationProperty>();
+    body.addComponent<BallSpin>();
     float turned = 0.f;
     for (int i = 0; i < 60; ++i) {
         const glm::quat before = body.transform().localRotation();
@@ -137,7 +137,7 @@ TEST(BallEffects, TheBallsBodyTurns560DegreesASecondOfPlayAndNotWhileFrozen) {
 
 struct GlowFixture {
     BareScene scene;
-    box_glow_handler* handler = nullptr;
+    BoxGlow* handler = nullptr;
     GameObject* glow = nullptr;
     GameObject* sign = nullptr;
 
@@ -150,7 +150,7 @@ struct GlowFixture {
         glow->setActive(false);
         sign = &platform::createGameObject("Collision Sign", &box.transform());
         sign->setActive(false);
-        handler = &box.addComponent<box_glow_handler>();
+        handler = &box.addComponent<BoxGlow>();
         handler->boxTouchGlow = Ref<GameObject>(*glow);
         handler->collisionSignGraphicTransform = Ref<platform::Transform>(sign->transform());
         scene.game.step();
@@ -204,7 +204,7 @@ TEST(TimedCleanUp, HidesOrRemovesItsObjectAsItIsSetUp) {
     for (const Case& c : cases) {
         BareScene scene;
         GameObject& o = platform::createGameObject(c.what);
-        auto& cleanUp = o.addComponent<destroy_over_time>();
+        auto& cleanUp = o.addComponent<TimedRemoval>();
         cleanUp.isForDeactivating = c.deactivating;
         cleanUp.isOneTime = c.oneTime;
         cleanUp.clickToDestroyType = c.clickToDestroy;

@@ -3,10 +3,10 @@
 // plasma box buzzes only with the sound setting on.
 
 #include "game/scenes/templates/obstacles.hpp"
-#include "game/world/BoxObstacleParent_property.hpp"
-#include "game/world/BreakableBox_Obstacle_Property.hpp"
-#include "game/world/PlasmaBox_Obstacle_Property.hpp"
+#include "game/world/boxObstacle.hpp"
+#include "game/world/glassBox.hpp"
 #include "game/world/innerRingBumper.hpp"
+#include "game/world/plasmaBox.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphereCollider.hpp"
@@ -21,7 +21,7 @@ namespace {
 // Puts a copy of the template on the right box of the group at z, as the box group places what a
 // box carries; the ball's first flights land on the right boxes.
 GameObject& placeOnRightBox(RunFixture& run, const ObjectTemplate& what, float z) {
-    boxGroupProperty* group = run.groupAtZ(z);
+    BoxGroup* group = run.groupAtZ(z);
     EXPECT_NE(group, nullptr) << z;
     return platform::instantiate(what, &group->rightBox->transform());
 }
@@ -99,10 +99,10 @@ TEST(Obstacles, ABoxObstacleOnTheLandingBoxEndsTheRunAndItsRingDoesNotBump) {
     RunFixture run;
     run.load();
     run.startGroups();
-    boxGroupProperty* group = run.groupAtZ(6.f);
-    group->ObstacleGameObject = Ref<GameObject>(placeOnRightBox(run, run.spawner().BoxObstacle, 6.f));
+    BoxGroup* group = run.groupAtZ(6.f);
+    group->ObstacleGameObject = Ref<GameObject>(placeOnRightBox(run, run.spawner().boxObstacleTemplate, 6.f));
     group->spawnedObstacle = SpawnableObstacle::boxObstacle;
-    innerRingBumper* ring = group->rightBox->innerRingBumperProperty.get();
+    InnerRingBumper* ring = group->rightBox->innerRingBumperProperty.get();
     ASSERT_NE(ring, nullptr);
 
     ASSERT_TRUE(run.game.stepUntil([&] { return !run.manager().gameStarted; }, 1.f));
@@ -164,7 +164,7 @@ TEST(Obstacles, ThePlasmaBoxBuzzesAtTheBallOnlyWithTheStoredSoundOn) {
         toucher.setTag(c.toucher);
         auto& collider = toucher.addComponent<platform::SphereCollider>(0.5f);
         scene.game.step();
-        plasma.getComponent<PlasmaBox_Obstacle_Property>()->onTriggerEnter(collider);
+        plasma.getComponent<PlasmaBox>()->onTriggerEnter(collider);
         EXPECT_EQ(playing(plasma), c.buzzes) << c.soundStatus << " " << c.toucher;
         EXPECT_EQ(plasma.tag(), "Super Destroyer field");
     }

@@ -3,7 +3,7 @@
 // once.
 
 #include "game/scenes/templates/pickups.hpp"
-#include "game/world/Infinity_coin_property.hpp"
+#include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
 #include "game/world/powerUpObjectProperty.hpp"
 #include "platform/physics/collider.hpp"
@@ -17,7 +17,7 @@ using namespace runtest;
 namespace {
 
 GameObject& placeOnRightBox(RunFixture& run, const ObjectTemplate& what, float z) {
-    boxGroupProperty* group = run.groupAtZ(z);
+    BoxGroup* group = run.groupAtZ(z);
     EXPECT_NE(group, nullptr) << z;
     GameObject& o = platform::instantiate(what, &group->rightBox->transform());
     group->NonObstacleObject = Ref<GameObject>(o);
@@ -89,11 +89,11 @@ TEST(Pickups, TheRingSwellsAtItsSpeedSettlesAtAQuarterOfItAndBumpsOnlyOnce) {
     testsupport::TestGame game;
     game.loadScene([](platform::Scene& scene) {
         GameObject& ring = scene.createGameObject("Ring");
-        auto& bumper = ring.addComponent<innerRingBumper>();
+        auto& bumper = ring.addComponent<InnerRingBumper>();
         bumper.sizeIncrease = 1.2f;
         bumper.speed = 4.f;
     });
-    innerRingBumper& ring = *game.find("Ring")->getComponent<innerRingBumper>();
+    InnerRingBumper& ring = *game.find("Ring")->getComponent<InnerRingBumper>();
     const glm::vec3 top(1.2f);
     ring.doBumpAnimation();
     // Up by a fifth on each axis: |(0.2, 0.2, 0.2)| = 0.346 at 4 per second.
@@ -114,8 +114,8 @@ TEST(Pickups, ALandingBumpsTheRingAndLightsTheBox) {
     RunFixture run;
     run.load();
     run.startGroups();
-    boxPlatform& box = *run.groupAtZ(6.f)->rightBox;
-    innerRingBumper& ring = *box.innerRingBumperProperty;
+    LandingBox& box = *run.groupAtZ(6.f)->rightBox;
+    InnerRingBumper& ring = *box.innerRingBumperProperty;
     ASSERT_TRUE(run.land());
     EXPECT_TRUE(ring.startBumpAnimation);
     EXPECT_TRUE(box.transform().find("Touch Glow")->gameObject().activeSelf());

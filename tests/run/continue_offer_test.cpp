@@ -1,8 +1,8 @@
 // The continuation offer as the player meets it after a loss: when it opens, what it counts,
 // what paying costs through one run, and the rewarded advert's continue and its failures.
 
-#include "game/flow/GameContinuation_Manager.hpp"
-#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
+#include "game/curtains/runCurtain.hpp"
+#include "game/run/continuationOffer.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <cmath>
@@ -27,9 +27,7 @@ struct OfferFixture : RunFixture {
         game.stepSeconds(1.f); // the opening reveal
     }
 
-    GameContinuation_Manager& offer() const {
-        return *component<GameContinuation_Manager>("Game Continuation Manager");
-    }
+    ContinuationOffer& offer() const { return *component<ContinuationOffer>("Game Continuation Manager"); }
     bool offerShown() const { return game.find(menuPath)->activeInHierarchy(); }
     bool gameEnded() const { return game.find("Canvas/Game End Menu")->activeSelf(); }
     std::string countdownText() const {
@@ -46,7 +44,7 @@ struct OfferFixture : RunFixture {
     // Takes both boxes away from the group the ball flies to next, so this flight falls.
     void removeNextBoxes() {
         const float next = std::round(ball().transform().position().z / 6.f) * 6.f + 6.f;
-        boxGroupProperty* group = groupAtZ(next);
+        BoxGroup* group = groupAtZ(next);
         ASSERT_NE(group, nullptr);
         group->rightBox->gameObject().setActive(false);
         group->leftBox->gameObject().setActive(false);
@@ -142,7 +140,7 @@ TEST(ContinueOffer, AFinishedAdvertContinuesOnceAndLeavesThePayButtonAloneInTheC
     EXPECT_FALSE(f.manager().gameStarted);
     ASSERT_TRUE(f.game.adverts().completeShow(AdvertResult::finished));
     ASSERT_TRUE(f.continued());
-    EXPECT_TRUE(LoadingGraphic_Property_GameSide::playerHasWatchedAnAd);
+    EXPECT_TRUE(RunCurtain::playerHasWatchedAnAd);
     EXPECT_EQ(f.game.adverts().shows().size(), 1u);
 
     f.loseAndWaitForOffer();
@@ -195,7 +193,7 @@ TEST(ContinueOffer, AnAdvertNotWatchedReopensTheOfferWithAFreshCountdownAndItsBu
         EXPECT_EQ(f.countdownText(), "5");
         EXPECT_TRUE(f.game.find(watchPath)->activeSelf());
         EXPECT_FALSE(f.manager().gameStarted);
-        EXPECT_FALSE(LoadingGraphic_Property_GameSide::playerHasWatchedAnAd);
+        EXPECT_FALSE(RunCurtain::playerHasWatchedAnAd);
         EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
         // And it still ends like any offer.
         EXPECT_TRUE(f.game.stepUntil([&] { return f.gameEnded(); }, 6.f));

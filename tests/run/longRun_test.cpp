@@ -11,7 +11,7 @@ namespace {
 
 // The side a careful player lands on in a group: the one it shows, or the one its box obstacle
 // leaves clear.
-BoxGroupState safeSide(const boxGroupProperty& g) {
+BoxGroupState safeSide(const BoxGroup& g) {
     const GameObject* obstacle = g.ObstacleGameObject.get();
     if (g.boxGroupState != BoxGroupState::bothSidesOn || !obstacle || !obstacle->activeSelf())
         return g.boxGroupState;
@@ -21,9 +21,9 @@ BoxGroupState safeSide(const boxGroupProperty& g) {
 
 // At each landing, turn toward the side of the next group the ball can land on.
 void steerForNextGroup(RunFixture& run) {
-    ballBounceController& ball = run.ball();
-    const boxGroupProperty* landed = ball.detectedBoxGroup.get();
-    const boxGroupProperty* next = landed ? landed->boxGroupAfterThis.get() : nullptr;
+    BallBounceController& ball = run.ball();
+    const BoxGroup* landed = ball.detectedBoxGroup.get();
+    const BoxGroup* next = landed ? landed->boxGroupAfterThis.get() : nullptr;
     if (!next) return;
     const float x = ball.transform().position().x;
     const BoxGroupState side = safeSide(*next);

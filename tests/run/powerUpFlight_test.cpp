@@ -1,7 +1,7 @@
 // The power-up flight as far as the ball carries it: the take-off scores 10 and clears the
 // landing area 60 units ahead, the flight ignores steering, and its landing scores 1.
 
-#include "game/ball/ballEnergyAuraProperty.hpp"
+#include "game/ball/ballEnergyAura.hpp"
 #include "game/scenes/templates/pickups.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "tests/run/runFixture.hpp"
@@ -29,7 +29,7 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     ASSERT_TRUE(run.flyTo(0.3f));
     pickUpPowerUp(run);
     EXPECT_TRUE(run.ball().poweredUpModeActive());
-    ballEnergyAuraProperty* aura = run.ball().instantiatedPowerUpEffectProperty.get();
+    BallEnergyAura* aura = run.ball().instantiatedPowerUpEffectProperty.get();
     ASSERT_NE(aura, nullptr);
     EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject()) << "the ball wears it";
     EXPECT_TRUE(aura->EnergyAura1->isPlaying());
@@ -38,7 +38,7 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     EXPECT_FALSE(run.track().pointsAreTransitioning()) << "no steering while powered up";
 
     for (float z : {72.f, 78.f, 84.f}) { // 60 units beyond the coming landing at z = 12
-        boxGroupProperty* g = run.groupAtZ(z);
+        BoxGroup* g = run.groupAtZ(z);
         ASSERT_NE(g, nullptr) << z;
         g->leftBox->gameObject().setActive(false);
         g->boxGroupState = BoxGroupState::rightSideOn;
@@ -73,7 +73,7 @@ TEST(PowerUpFlight, APowerUpOnTheLandingBoxChargesTheBallAndThatLandingTakesOff)
     RunFixture run;
     run.load();
     run.startGroups();
-    boxGroupProperty* group = run.groupAtZ(6.f);
+    BoxGroup* group = run.groupAtZ(6.f);
     GameObject& powerUp = platform::instantiate(makePowerUpTemplate(), &group->rightBox->transform());
     ASSERT_TRUE(run.land());
     EXPECT_EQ(run.counter().countedScore, 10);
@@ -104,7 +104,7 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
     run.load();
     ASSERT_TRUE(run.flyTo(0.3f));
     pickUpPowerUp(run);
-    const Ref<ballEnergyAuraProperty> aura = run.ball().instantiatedPowerUpEffectProperty;
+    const Ref<BallEnergyAura> aura = run.ball().instantiatedPowerUpEffectProperty;
     ASSERT_TRUE(aura);
     aura->InPoweredUpMode();
     aura->audioSource->setVolume(0.1f); // where the hum's fade leaves it
@@ -119,7 +119,7 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
     ASSERT_TRUE(run.flyTo(0.3f));
     pickUpPowerUp(run);
     EXPECT_EQ(run.ball().instantiatedPowerUpEffectProperty, aura);
-    EXPECT_EQ(platform::findObjectsOfType<ballEnergyAuraProperty>().size(), 1u);
+    EXPECT_EQ(platform::findObjectsOfType<BallEnergyAura>().size(), 1u);
     EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject());
     EXPECT_FLOAT_EQ(aura->audioSource->volume(), 0.7f);
     EXPECT_TRUE(aura->audioSource->isPlaying());

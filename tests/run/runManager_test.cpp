@@ -1,7 +1,7 @@
 // The run manager as the player meets it: the pause and its 3-2-1 countdown, losing the
 // foreground, the end of a run and its bookkeeping, and the world reset.
 
-#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
+#include "game/curtains/runCurtain.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -20,7 +20,7 @@ TEST(RunManager, ResumeCountsThreeTwoOneOverAboutTwoAndAHalfSecondsWithTheWorldS
     ASSERT_TRUE(run.revealed()); // the pause button is under the curtain until then
     ASSERT_TRUE(run.flyTo(0.3f));
     ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
-    EXPECT_TRUE(gameManager_GameSide::gameIsPaused);
+    EXPECT_TRUE(RunManager::gameIsPaused);
     EXPECT_TRUE(run.game.find("Canvas/Pause Menu")->activeSelf());
     const glm::vec3 frozenAt = run.ball().transform().position();
 
@@ -39,7 +39,7 @@ TEST(RunManager, ResumeCountsThreeTwoOneOverAboutTwoAndAHalfSecondsWithTheWorldS
     EXPECT_NEAR(framesShowing["1"] / 60.f, 1.0f, 0.05f);
     EXPECT_LE(framesShowing["0"], 1);
     EXPECT_FALSE(text.gameObject().activeSelf());
-    EXPECT_FALSE(gameManager_GameSide::gameIsPaused);
+    EXPECT_FALSE(RunManager::gameIsPaused);
     run.game.step();
     EXPECT_NE(run.ball().transform().position(), frozenAt);
 }
@@ -55,7 +55,7 @@ TEST(RunManager, APauseDuringTheCountdownKeepsTheGameFrozenUntilAFreshCountdownE
     ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
     run.game.stepSeconds(3.f);
     EXPECT_EQ(Time::timeScale(), 0.f);
-    EXPECT_TRUE(gameManager_GameSide::gameIsPaused);
+    EXPECT_TRUE(RunManager::gameIsPaused);
     EXPECT_FALSE(run.game.find("Canvas/Countdown")->activeSelf());
 
     ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
@@ -161,7 +161,7 @@ TEST(RunManager, ReplayStartsAFreshRun) {
     ASSERT_TRUE(run.game.stepUntil(
         [&] {
             const auto* curtain = run.manager().loadingGraphic_Gameside.get();
-            return curtain && curtain->isToGamePlay == LoadingGraphic_Property_GameSide::reveal;
+            return curtain && curtain->isToGamePlay == RunCurtain::reveal;
         },
         3.f));
     run.game.step();
@@ -184,7 +184,7 @@ TEST(RunManager, TheWorldResetMovesEveryRegisteredObjectBackInOneFrame) {
     bool reset = false;
     for (int frame = 0; frame < 600 && !reset; ++frame) {
         zBefore.clear();
-        for (boxGroupProperty* g : run.groups())
+        for (BoxGroup* g : run.groups())
             zBefore[g] = g->transform().position().z;
         zBefore[&run.track()] = run.track().transform().position().z;
         zBefore[&run.ball()] = run.ball().transform().position().z;
@@ -195,7 +195,7 @@ TEST(RunManager, TheWorldResetMovesEveryRegisteredObjectBackInOneFrame) {
                        << run.ball().transform().position().z << " spawn z " << run.spawner().spawnPosition.z
                        << " groups " << run.groups().size();
     int moved = 0;
-    for (boxGroupProperty* g : run.groups()) {
+    for (BoxGroup* g : run.groups()) {
         auto before = zBefore.find(g);
         if (before == zBefore.end()) {
             EXPECT_FLOAT_EQ(g->transform().position().z, 0.f) << "the group that triggered it";
@@ -204,7 +204,7 @@ TEST(RunManager, TheWorldResetMovesEveryRegisteredObjectBackInOneFrame) {
         EXPECT_FLOAT_EQ(g->transform().position().z, before->second - 90.f);
         ++moved;
     }
-    EXPECT_EQ(moved, boxSpawner::groupsAtStart - 1);
+    EXPECT_EQ(moved, BoxSpawner::groupsAtStart - 1);
     EXPECT_FLOAT_EQ(run.track().transform().position().z, zBefore[&run.track()] - 90.f);
     // The ball flew on a little in that frame, but it went back with the world.
     EXPECT_NEAR(run.ball().transform().position().z, zBefore[&run.ball()] - 90.f, 0.5f);

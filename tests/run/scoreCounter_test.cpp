@@ -14,7 +14,7 @@ struct CounterRun : RunFixture {
         load();
         game.step();
     }
-    game_collectablesCounter& c() { return counter(); }
+    ScoreCounter& c() { return counter(); }
     std::string scoreText() { return game.find("Canvas/HUD/Score")->getComponent<platform::Text>()->text; }
     std::string coinText() { return game.find("Canvas/HUD/iCoins")->getComponent<platform::Text>()->text; }
 };
@@ -50,7 +50,7 @@ TEST(ScoreCounter, PowerUpsAreGrantedWhenAMilestoneIsReachedOrPassed) {
     CounterRun run;
     run.c().allowedToReadScore = true;
     run.c().powerUpInstantiationMilestone = 100;
-    boxSpawner& spawner = run.spawner();
+    BoxSpawner& spawner = run.spawner();
 
     const struct {
         int from;
@@ -100,7 +100,7 @@ TEST(ScoreCounter, ICoinsStopAtTheBankLimitAndShowInKs) {
     } forms[] = {{0, "0"},       {999, "999"},     {1000, "1K"},      {1099, "1K"},
                  {1234, "1.2K"}, {15500, "15.5K"}, {999999, "999.9K"}};
     for (const auto& f : forms)
-        EXPECT_EQ(game_collectablesCounter::RoundUpInKs(f.amount), f.shown) << f.amount;
+        EXPECT_EQ(ScoreCounter::RoundUpInKs(f.amount), f.shown) << f.amount;
 
     CounterRun run;
     run.c().setTotalICoins(999'998);

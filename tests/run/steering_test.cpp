@@ -1,7 +1,7 @@
 // Steering by the two buttons or by swipes, as the saved control type says.
 
-#include "game/ball/JoyButton.hpp"
-#include "game/ball/swipeController.hpp"
+#include "game/ball/steeringButton.hpp"
+#include "game/ball/swipeSteering.hpp"
 #include "platform/ui/image.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -34,7 +34,7 @@ TEST(Steering, AHeldButtonSteersOnceAtThePressAndDipsItsImage) {
     ASSERT_TRUE(run.land());
     ASSERT_TRUE(run.flyTo(0.1f));
     GameObject& button = *run.game.find("Canvas/HUD/Left Button");
-    auto& joy = *button.getComponent<JoyButton>();
+    auto& joy = *button.getComponent<SteeringButton>();
     const glm::vec2 centre = *run.game.screenCenterOf("Canvas/HUD/Left Button");
     const glm::vec3 scale = button.transform().localScale();
 
@@ -82,7 +82,7 @@ TEST(Steering, SwipesSteerOnceByTheirHorizontalPartBeyondTheMinimumDistance) {
         RunFixture run(0);
         run.load();
         run.game.step();
-        auto& swipe = *run.component<swipeController>("Canvas/Swipe Sensor");
+        auto& swipe = *run.component<SwipeSteering>("Canvas/Swipe Sensor");
         ASSERT_NEAR(swipe.minimumSwipingDistance, minimum, 0.01f);
         int right = 0, left = 0;
         swipe.rightSwipedEvent.add(&run, [&] { ++right; });

@@ -26,7 +26,7 @@ bool loseAndWaitForOffer(RunFixture& run) {
     if (!run.game.stepUntil([&] { return run.manager().gameStarted && run.ball().canBounce; }, 3.f))
         return false;
     const float next = std::round(run.ball().transform().position().z / 6.f) * 6.f + 6.f;
-    boxGroupProperty* group = run.groupAtZ(next);
+    BoxGroup* group = run.groupAtZ(next);
     if (!group) return false;
     group->rightBox->gameObject().setActive(false);
     group->leftBox->gameObject().setActive(false);

@@ -34,7 +34,7 @@ TEST(TrackManager, LandingSnapsTheNextStartToTheSixUnitGridHalvesToEven) {
 TEST(TrackManager, BendsStayInsideTheBandAndOneAtATime) {
     RunFixture run;
     run.load();
-    ballTrackManager& track = run.track();
+    BallTrack& track = run.track();
     track.maxControlPointXDelta = 4.f;
     const struct {
         float trackX;
@@ -60,7 +60,7 @@ TEST(TrackManager, BendsStayInsideTheBandAndOneAtATime) {
 TEST(TrackManager, BendGlidesAtItsSpeedAndALandingMidBendKeepsItsTarget) {
     RunFixture run;
     run.load();
-    ballTrackManager& track = run.track();
+    BallTrack& track = run.track();
     track.transform().setPosition({2.f, 0.f, 0.f});
     track.PointTrackTowardsX(-4.f);
     run.game.step(); // one frame of gliding (the request came between frames)

@@ -2,8 +2,8 @@
 // before the ball reaches its group, then the final panel and the countdown back into a normal run.
 
 #include "game/autoplay/autoplayer.hpp"
-#include "game/ball/swipeController.hpp"
-#include "game/flow/TutorialManager.hpp"
+#include "game/ball/swipeSteering.hpp"
+#include "game/run/tutorialManager.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <functional>
@@ -20,7 +20,7 @@ constexpr const char* finalInfo = "Canvas/Tutorial Menu/Main Panel/Final Info";
 
 struct TutorialRun : RunFixture {
     // A steady player who leaves the panels to the test.
-    autoplayer player{{.seed = 3, .missProbability = 0.0, .closeTutorialPanels = false, .replay = false}};
+    Autoplayer player{{.seed = 3, .missProbability = 0.0, .closeTutorialPanels = false, .replay = false}};
 
     explicit TutorialRun(std::string_view tutorialMode = savedTrue) : RunFixture(0) {
         game.store().setString(keys::TutorialMode, tutorialMode);

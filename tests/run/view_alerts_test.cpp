@@ -1,7 +1,7 @@
 // The run's alerts: the starting message, the high-score message, the name of each new rank once
 // the best is beaten, and each rank's achievement reported only while signed in.
 
-#include "game/progress/alertManager.hpp"
+#include "game/score/alertManager.hpp"
 #include "platform/services/scriptedGamesService.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
@@ -78,7 +78,7 @@ TEST(ViewAlerts, TheStartingMessageFlashesASecondInAndTheBoxHidesAfterward) {
     a.run.game.stepSeconds(0.9f);
     EXPECT_FALSE(a.box().activeSelf()) << "a second into the run, not before";
     ASSERT_TRUE(a.run.game.stepUntil([&] { return a.box().activeSelf(); }, 0.3f));
-    const auto& starts = a.run.component<alertManager>("Alert Manager")->startingDistractionTexts;
+    const auto& starts = a.run.component<AlertManager>("Alert Manager")->startingDistractionTexts;
     EXPECT_NE(std::find(starts.begin(), starts.end(), a.text()), starts.end()) << a.text();
     a.run.game.stepSeconds(1.9f);
     EXPECT_TRUE(a.box().activeSelf()) << "shown for two seconds";

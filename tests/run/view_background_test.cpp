@@ -1,8 +1,8 @@
 // The background along the run: the world type's sky and fog, the turn between owned world types
 // from run to run, and the chain of pieces that keeps one or two ahead of the ball.
 
-#include "game/scenery/Background_art_manager.hpp"
-#include "game/scenery/background_art_property.hpp"
+#include "game/runScenery/backgroundArtManager.hpp"
+#include "game/runScenery/backgroundPiece.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderSettings.hpp"
@@ -17,14 +17,13 @@ using namespace runtest;
 
 namespace {
 
-Background_art_manager& art(RunFixture& run) {
-    return *run.component<Background_art_manager>("Background Art Manager");
+BackgroundArtManager& art(RunFixture& run) {
+    return *run.component<BackgroundArtManager>("Background Art Manager");
 }
 
 std::vector<float> pieceZs() {
     std::vector<float> zs;
-    for (background_art_property* piece :
-         platform::Engine::current().findObjectsOfType<background_art_property>())
+    for (BackgroundPiece* piece : platform::Engine::current().findObjectsOfType<BackgroundPiece>())
         zs.push_back(piece->transform().position().z);
     std::sort(zs.begin(), zs.end());
     return zs;
@@ -32,9 +31,9 @@ std::vector<float> pieceZs() {
 
 // At each landing, turn toward the side the next group shows, as a careful player does.
 void steerForNextGroup(RunFixture& run) {
-    ballBounceController& ball = run.ball();
-    const boxGroupProperty* landed = ball.detectedBoxGroup.get();
-    const boxGroupProperty* next = landed ? landed->boxGroupAfterThis.get() : nullptr;
+    BallBounceController& ball = run.ball();
+    const BoxGroup* landed = ball.detectedBoxGroup.get();
+    const BoxGroup* next = landed ? landed->boxGroupAfterThis.get() : nullptr;
     if (!next) return;
     const float x = ball.transform().position().x;
     if (next->boxGroupState == BoxGroupState::leftSideOn && x > 0.f) ball.moveBallLeftClicked();
@@ -118,7 +117,7 @@ TEST(ViewBackground, TheChainGoesOnFromTheNewestPieceAfterAWorldReset) {
     RunFixture run;
     run.load();
     run.game.step(2);
-    Background_art_manager& manager = art(run);
+    BackgroundArtManager& manager = art(run);
     run.manager().worldIsAtFarthestPoint(600.f);
     EXPECT_EQ(manager.nextSpawnPoint, glm::vec3(0.f, 0.f, 100.f));
     // A piece asked for in the reset frame, before the frame's end, lands at (0, 0, 100).

@@ -1,10 +1,10 @@
 // The run's camera as the player sees it: it follows the ball from behind and above, moves back
 // with the world in the very frame of a world reset, and its shakes freeze under the pause.
 
-#include "game/scenery/Background_art_manager.hpp"
-#include "game/scenery/CameraController.hpp"
-#include "game/scenery/Camera_Shaker.hpp"
-#include "game/scenery/background_art_property.hpp"
+#include "game/runScenery/backgroundArtManager.hpp"
+#include "game/runScenery/backgroundPiece.hpp"
+#include "game/runScenery/cameraShaker.hpp"
+#include "game/runScenery/runCamera.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -14,11 +14,11 @@ using namespace runtest;
 
 namespace {
 
-CameraController& rig(RunFixture& run) {
-    return *run.component<CameraController>("Game Camera");
+RunCamera& rig(RunFixture& run) {
+    return *run.component<RunCamera>("Game Camera");
 }
-Camera_Shaker& shaker(RunFixture& run) {
-    return *run.component<Camera_Shaker>("Game Camera/Main Camera");
+CameraShaker& shaker(RunFixture& run) {
+    return *run.component<CameraShaker>("Game Camera/Main Camera");
 }
 
 TEST(ViewCamera, FollowsTheBallFromBehindAndAboveAndHoldsStillWhileTheRunIsStopped) {
@@ -44,7 +44,7 @@ TEST(ViewCamera, APowerUpFlightLeansTheViewLeftAndItGlidesBackAfterward) {
     run.load();
     run.startGroups();
     ASSERT_TRUE(run.land());
-    CameraController& camera = rig(run);
+    RunCamera& camera = rig(run);
     auto gapX = [&] { return camera.transform().position().x - run.ball().transform().position().x; };
     ASSERT_NEAR(gapX(), 0.f, 0.05f);
     GameObject& pickup = platform::createGameObject("Power Up");
@@ -73,13 +73,12 @@ TEST(ViewCamera, AWorldResetMovesCameraAndBackgroundBackInTheSameFrame) {
     run.load();
     for (int i = 0; i < 12; ++i)
         ASSERT_TRUE(run.land());
-    CameraController& camera = rig(run);
+    RunCamera& camera = rig(run);
     ASSERT_NE(camera.Zvelocity, glm::vec3(0.f)) << "the camera is catching up with the ball";
     const glm::vec3 cameraBefore = camera.transform().position();
     const glm::vec3 ballBefore = run.ball().transform().position();
-    std::vector<std::pair<background_art_property*, float>> pieces;
-    for (background_art_property* piece :
-         platform::Engine::current().findObjectsOfType<background_art_property>())
+    std::vector<std::pair<BackgroundPiece*, float>> pieces;
+    for (BackgroundPiece* piece : platform::Engine::current().findObjectsOfType<BackgroundPiece>())
         pieces.emplace_back(piece, piece->transform().position().z);
     ASSERT_FALSE(pieces.empty());
 
@@ -105,7 +104,7 @@ TEST(ViewCamera, AShakeStaysWithinItsMagnitudeFreezesUnderThePauseAndEndsAtRest)
     RunFixture run;
     run.load();
     run.game.step(2);
-    Camera_Shaker& camera = shaker(run);
+    CameraShaker& camera = shaker(run);
     const glm::vec3 rest = camera.transform().localPosition();
     rig(run).doGameOverCameraShake(); // 0.2 for 0.1 + 1 + 0.2 s
     run.game.stepSeconds(0.5f);
@@ -131,7 +130,7 @@ TEST(ViewCamera, AShakeWithoutFadeInNeverMovesAndStillRestores) {
     RunFixture run;
     run.load();
     run.game.step(2);
-    Camera_Shaker& camera = shaker(run);
+    CameraShaker& camera = shaker(run);
     const glm::vec3 rest = camera.transform().localPosition();
     camera.CustomShake(0.3f, 0.f, 0.4f, 0.1f);
     for (int frame = 0; frame < 40; ++frame) {

@@ -1,7 +1,7 @@
 // The game-end menu's count-up: the run's score counts from 0 in 1.4 s whatever its size, with
 // ticking while it counts, and the label shrinks from four times its size.
 
-#include "game/progress/Gameend_collectedUnitsCounter.hpp"
+#include "game/score/gameEndCounter.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
@@ -68,8 +68,7 @@ TEST(ViewSummary, AScoreOfZeroShowsZeroAndStopsAtOnce) {
     end.run.game.step();
     EXPECT_EQ(end.label->text, "0");
     EXPECT_FALSE(end.ticks->isPlaying());
-    EXPECT_FALSE(
-        end.run.game.find("Canvas/Game End Menu")->getComponent<Gameend_collectedUnitsCounter>()->startCount);
+    EXPECT_FALSE(end.run.game.find("Canvas/Game End Menu")->getComponent<GameEndCounter>()->startCount);
 }
 
 TEST(ViewSummary, TheLabelStartsFourTimesItsSizeAndIsBackToNormalAboutASecondLater) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using game::dottedVersion;
+using game::DottedVersion;
 
 namespace {
 
@@ -15,8 +15,8 @@ TEST(DottedVersion, ComparesPartByPartAsWholeNumbers) {
     };
     for (const Case& c : {Case{"1.4", "1.5"}, Case{"1.9", "1.10"}, Case{"1.4.0", "1.4.1"},
                           Case{"1.4", "1.4.1"}, Case{"1", "2.0"}, Case{"0.9.9", "1"}, Case{"2.0", "10.0"}}) {
-        const auto older = dottedVersion::parse(c.older);
-        const auto newer = dottedVersion::parse(c.newer);
+        const auto older = DottedVersion::parse(c.older);
+        const auto newer = DottedVersion::parse(c.newer);
         ASSERT_TRUE(older && newer) << c.older << " / " << c.newer;
         EXPECT_LT(*older, *newer) << c.older << " < " << c.newer;
         EXPECT_GT(*newer, *older) << c.newer << " > " << c.older;
@@ -26,13 +26,13 @@ TEST(DottedVersion, ComparesPartByPartAsWholeNumbers) {
 TEST(DottedVersion, MissingPartsAndLeadingZerosCountAsTheSameVersion) {
     for (auto [a, b] : {std::pair{"1.4", "1.4.0"}, std::pair{"1.4", "1.4"}, std::pair{"1.04", "1.4"},
                         std::pair{"2", "2.0.0"}})
-        EXPECT_EQ(*dottedVersion::parse(a), *dottedVersion::parse(b)) << a << " == " << b;
+        EXPECT_EQ(*DottedVersion::parse(a), *DottedVersion::parse(b)) << a << " == " << b;
 }
 
 TEST(DottedVersion, RefusesAnythingButDigitsJoinedBySingleDots) {
     for (const char* text : {"", ".", "1.", ".1", "1..4", "1.4a", "v1.4", " 1.4", "1.4 ", "1,4", "-1.4", "+1",
                              "1.4-beta", "99999999999999999999.1"})
-        EXPECT_FALSE(dottedVersion::parse(text)) << "'" << text << "'";
+        EXPECT_FALSE(DottedVersion::parse(text)) << "'" << text << "'";
 }
 
 } // namespace

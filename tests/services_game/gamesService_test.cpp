@@ -1,8 +1,8 @@
 // Signing in to the games service from the home section, automatic sign-in on later launches,
 // the best score on the leaderboard, and the service's two screens.
 
-#include "game/audio_lang/All_ui_texts_manager.hpp"
-#include "game/services/HalvernGPGSIds.hpp"
+#include "game/language/labelTranslator.hpp"
+#include "game/services/gamesServiceIds.hpp"
 #include "platform/services/localGamesService.hpp"
 #include "platform/services/services.hpp"
 #include "platform/store/store.hpp"
@@ -17,7 +17,7 @@ using platform::ScriptedGamesService;
 namespace {
 
 std::string leaderboardId() {
-    return HalvernGPGSIds::leaderboard_world_scores_ranking();
+    return GamesServiceIds::leaderboard_world_scores_ranking();
 }
 
 TEST(GamesService, FirstLaunchWaitsForThePlayerToSignIn) {
@@ -140,7 +140,7 @@ TEST(GamesService, AViewButtonWhileSignedOutSignsInFirstAndOpensOnlyOnSuccess) {
         EXPECT_EQ(home.game.logged(LogLevel::warning, "Connection Error! Could not login to Social Network."),
                   !c.signInWorks);
         EXPECT_FALSE(home.manager().isConnected != c.signInWorks);
-        EXPECT_FALSE(home.game.find(sectionPath)->getComponent<SocialsComponentsManager>()->handlingProcess);
+        EXPECT_FALSE(home.game.find(sectionPath)->getComponent<GamesServiceMenu>()->handlingProcess);
     }
 }
 
@@ -157,7 +157,7 @@ TEST(GamesService, AViewButtonWhileSignedInOpensAtOnce) {
 
 TEST(GamesService, TheLoginLabelSpeaksTheChosenLanguageInBothStatesAndAcrossChanges) {
     auto text = [](const char* language, const char* key) {
-        return Lang(All_ui_texts_manager::languageResource, language).getString(key);
+        return LanguageTable(LabelTranslator::languageResource, language).getString(key);
     };
     ASSERT_NE(text("Spanish", "gamesService.signedIn"), "SIGNED IN") << "needs a translated resource";
     ServicesScene home;
@@ -165,7 +165,7 @@ TEST(GamesService, TheLoginLabelSpeaksTheChosenLanguageInBothStatesAndAcrossChan
     home.game.loadScene(
         [](platform::Scene& scene) {
             buildServicesScene(scene);
-            auto& texts = scene.createGameObject("UI Texts").addComponent<All_ui_texts_manager>();
+            auto& texts = scene.createGameObject("UI Texts").addComponent<LabelTranslator>();
             for (platform::GameObject* root : scene.rootObjects())
                 if (root->name() == "Canvas") texts.addTranslatedLabelsUnder(root->transform());
         },
@@ -178,7 +178,7 @@ TEST(GamesService, TheLoginLabelSpeaksTheChosenLanguageInBothStatesAndAcrossChan
     home.game.step();
     EXPECT_EQ(home.loginLabel(), text("Spanish", "gamesService.signedIn"));
 
-    home.game.find("UI Texts")->getComponent<All_ui_texts_manager>()->UpdateAllTexts("German");
+    home.game.find("UI Texts")->getComponent<LabelTranslator>()->UpdateAllTexts("German");
     home.game.stepSeconds(0.6f);
     EXPECT_EQ(home.loginLabel(), text("German", "gamesService.signedIn")) << "still the signed-in text";
 }
@@ -197,7 +197,7 @@ TEST(GamesService, TheLocalServiceScreensNameWhatEachAchievementAsks) {
     };
     for (const char* title : {"Reach Novice", "Reach Infinity King", "First game over", "Hold 100 iCoins"})
         EXPECT_TRUE(shown(title)) << title;
-    EXPECT_FALSE(shown(HalvernGPGSIds::achievement_novice_rank())) << "no bare identifiers";
+    EXPECT_FALSE(shown(GamesServiceIds::achievement_novice_rank())) << "no bare identifiers";
     local.showLeaderboardUI();
     home.game.step();
     EXPECT_TRUE(shown("Best scores"));
@@ -208,7 +208,7 @@ TEST(ProcessWideManagers, ASceneLoadedAgainKeepsTheFirstAndItsCopiesRemoveThemse
     ServicesScene home;
     home.game.store().setInt(keys::playerHasLoggedInOnce, 1);
     home.load();
-    const Ref<SocialsManager> socials(home.manager());
+    const Ref<GamesServiceManager> socials(home.manager());
     const Ref<RemoteSettingsManager> remote(home.remote());
     home.game.gamesService().completeAuthentication(true);
     home.remote().gameVersionFromCloud = "7.0";
@@ -217,9 +217,9 @@ TEST(ProcessWideManagers, ASceneLoadedAgainKeepsTheFirstAndItsCopiesRemoveThemse
         home.game.loadScene(buildServicesScene, "ServicesScene");
         home.game.step(2);
     }
-    EXPECT_EQ(home.game.engine().findObjectsOfType<SocialsManager>().size(), 1u);
+    EXPECT_EQ(home.game.engine().findObjectsOfType<GamesServiceManager>().size(), 1u);
     EXPECT_EQ(home.game.engine().findObjectsOfType<RemoteSettingsManager>().size(), 1u);
-    EXPECT_TRUE(Ref<SocialsManager>(home.manager()) == socials);
+    EXPECT_TRUE(Ref<GamesServiceManager>(home.manager()) == socials);
     EXPECT_TRUE(Ref<RemoteSettingsManager>(home.remote()) == remote);
     EXPECT_TRUE(home.manager().isConnected) << "the kept manager's state survives";
     EXPECT_EQ(home.remote().gameVersionFromCloud, "7.0");

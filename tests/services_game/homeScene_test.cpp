@@ -1,9 +1,9 @@
 // The games service and the version check in the real home menu, across launches.
 
-#include "game/flow/savedState.hpp"
-#include "game/services/HalvernGPGSIds.hpp"
-#include "game/services/RemoteSettingsManager.hpp"
-#include "game/services/SocialsManager.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/services/gamesServiceIds.hpp"
+#include "game/services/gamesServiceManager.hpp"
+#include "game/services/remoteSettingsManager.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/support/testGame.hpp"
@@ -56,7 +56,7 @@ TEST(HomeMenuGamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostT
         EXPECT_EQ(first.loginLabel(), "SIGNED IN");
         EXPECT_EQ(first.game.gamesService().scoreReports(),
                   (std::vector<ScriptedGamesService::ScoreReport>{
-                      {120, HalvernGPGSIds::leaderboard_world_scores_ranking()}}));
+                      {120, GamesServiceIds::leaderboard_world_scores_ranking()}}));
     }
     device.setInt(keys::Highscore, 150);
     {
@@ -68,7 +68,7 @@ TEST(HomeMenuGamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostT
         EXPECT_FALSE(second.login().getComponent<platform::Button>()->interactable);
         EXPECT_EQ(second.game.gamesService().scoreReports(),
                   (std::vector<ScriptedGamesService::ScoreReport>{
-                      {150, HalvernGPGSIds::leaderboard_world_scores_ranking()}}));
+                      {150, GamesServiceIds::leaderboard_world_scores_ranking()}}));
     }
 }
 

@@ -2,8 +2,8 @@
 // A small home-like scene for the services' tests: the two process-wide managers, a canvas with
 // the games-service section and the new-version dialog.
 
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/home/gamesServiceSection.hpp"
 #include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/home/newVersionDialog.hpp"
@@ -29,7 +29,7 @@ inline void buildServicesScene(platform::Scene& scene) {
     NewVersionDialog dialog = buildNewVersionDialog(canvas.transform());
     platform::GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<platform::AudioSource>();
-    attachWindowSounds(*dialog.dialog, sfxObject.addComponent<Sfx_Manager>());
+    attachWindowSounds(*dialog.dialog, sfxObject.addComponent<SoundEffectGate>());
 }
 
 struct ServicesScene {
@@ -43,7 +43,7 @@ struct ServicesScene {
         game.step();
     }
 
-    SocialsManager& manager() const { return *SocialsManager::instance(); }
+    GamesServiceManager& manager() const { return *GamesServiceManager::instance(); }
     RemoteSettingsManager& remote() const { return *RemoteSettingsManager::instance(); }
     std::string loginLabel() const {
         return game.find(loginPath)

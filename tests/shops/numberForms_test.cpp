@@ -1,4 +1,4 @@
-#include "game/progress/numberForms.hpp"
+#include "game/score/numberForms.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "game/audio_lang/All_ui_texts_manager.hpp"
-#include "game/audio_lang/Lang.hpp"
+#include "game/language/labelTranslator.hpp"
+#include "game/language/languageTable.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "game/shops/Ballskin_item_property.hpp"
-#include "game/shops/Ballskin_shop_manager.hpp"
-#include "game/shops/Worldtype_item_property.hpp"
-#include "game/shops/Worldtype_item_shop_manager.hpp"
-#include "game/shops/ballSkinShowcaser.hpp"
+#include "game/shops/ballSkinItem.hpp"
+#include "game/shops/ballSkinShop.hpp"
+#include "game/shops/ballSkinShowcase.hpp"
+#include "game/shops/worldTypeItem.hpp"
+#include "game/shops/worldTypeShop.hpp"
 #include "shopScene.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
@@ -23,7 +23,7 @@ int skinPrice(int id) {
 int worldPrice(int id) {
     return catalogue::worldTypes()[static_cast<size_t>(id)].price;
 }
-glm::vec3 markerScale(const Ballskin_item_property& item) {
+glm::vec3 markerScale(const BallSkinItem& item) {
     return item.Marker->transform().localScale();
 }
 
@@ -47,7 +47,7 @@ TEST(SkinShop, BuyingWithExactlyThePriceLeavesZeroAndChoosesTheSkin) {
     ShopScene s(skinPrice(7));
     s.load();
     s.open(s.skins.window);
-    Ballskin_item_property& item = *s.skins.items[7];
+    BallSkinItem& item = *s.skins.items[7];
     EXPECT_FALSE(item.unlockedStatus());
     EXPECT_EQ(item.Status_Text->text, "SELECT");
     EXPECT_TRUE(item.Cost_GameObject->activeSelf());
@@ -78,12 +78,12 @@ TEST(SkinShop, ShortOfThePriceNothingIsBoughtAndTheShopCloses) {
     ShopScene s(skinPrice(2) - 1);
     s.load();
     s.open(s.skins.window);
-    EXPECT_FALSE(gameManager::allowedToQuit);
+    EXPECT_FALSE(HomeManager::allowedToQuit);
     ASSERT_TRUE(s.tapItem(s.skins, 2, skinsPerPage));
     ASSERT_TRUE(s.tapButton(s.skins.dialog.buyButton));
 
     EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
-    EXPECT_TRUE(gameManager::allowedToQuit);
+    EXPECT_TRUE(HomeManager::allowedToQuit);
     EXPECT_FALSE(s.skins.window.innerPanel->activeSelf());
     EXPECT_TRUE(s.game.stepUntil([&] { return !s.skins.window.window->activeSelf(); }, 2.f));
     EXPECT_EQ(s.walletManager().iCoinsCount, skinPrice(2) - 1);
@@ -95,7 +95,7 @@ TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
     ShopScene s;
     s.load();
     s.open(s.skins.window);
-    Ballskin_item_property& ember = *s.skins.items[1];
+    BallSkinItem& ember = *s.skins.items[1];
     ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
     EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 1);
     EXPECT_TRUE(s.showcase.models[1]->activeSelf());
@@ -161,7 +161,7 @@ TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
     EXPECT_EQ(s.walletManager().iCoinsCount, 0);
     EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,3");
     EXPECT_EQ(s.game.store().getInt(keys::Current_Worldtype), 3);
-    Worldtype_item_property& bought = *s.worlds.items[3];
+    WorldTypeItem& bought = *s.worlds.items[3];
     EXPECT_GT(bought.Marker->transform().localScale().x, 1.2f);
     s.game.stepSeconds(0.4f);
     EXPECT_EQ(bought.Status_Text->text, "IN USE");
@@ -231,19 +231,19 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
     game.loadScene(homeMenuSceneName);
     game.stepSeconds(1.f);
     const auto expectStatus = [&](const char* language) {
-        const Lang texts(All_ui_texts_manager::languageResource, language);
-        const auto skins = game.engine().findObjectsOfType<Ballskin_item_property>();
-        const auto worlds = game.engine().findObjectsOfType<Worldtype_item_property>();
+        const LanguageTable texts(LabelTranslator::languageResource, language);
+        const auto skins = game.engine().findObjectsOfType<BallSkinItem>();
+        const auto worlds = game.engine().findObjectsOfType<WorldTypeItem>();
         ASSERT_FALSE(skins.empty());
         ASSERT_FALSE(worlds.empty());
         // Owned: skin and world 0 (chosen) and 1.
         const auto status = [&](int id) { return texts.getString(id == 0 ? "shops.inUse" : "shops.select"); };
-        for (const Ballskin_item_property* item : skins) {
+        for (const BallSkinItem* item : skins) {
             if (item->skin_ID >= 2) continue;
             EXPECT_EQ(item->Status_Text->text, status(item->skin_ID))
                 << language << " skin " << item->skin_ID;
         }
-        for (const Worldtype_item_property* item : worlds) {
+        for (const WorldTypeItem* item : worlds) {
             if (item->Worldtype_ID >= 2) continue;
             EXPECT_EQ(item->Status_Text->text, status(item->Worldtype_ID))
                 << language << " world " << item->Worldtype_ID;
@@ -254,7 +254,7 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
         game.find(window)->setActive(true);
     game.stepSeconds(1.f);
     expectStatus("Spanish");
-    game.engine().findObjectOfType<All_ui_texts_manager>()->UpdateAllTexts("Russian");
+    game.engine().findObjectOfType<LabelTranslator>()->UpdateAllTexts("Russian");
     game.stepSeconds(1.f);
     expectStatus("Russian");
 }

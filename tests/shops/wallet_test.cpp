@@ -1,4 +1,4 @@
-#include "game/progress/iCoinChangeDisplayerProperty.hpp"
+#include "game/wallet/walletChangePopup.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/uiLayout.hpp"
@@ -10,8 +10,8 @@ using namespace shopstest;
 
 namespace {
 
-std::vector<iCoinChangeDisplayerProperty*> popUps() {
-    return Engine::current().findObjectsOfType<iCoinChangeDisplayerProperty>();
+std::vector<WalletChangePopup*> popUps() {
+    return Engine::current().findObjectsOfType<WalletChangePopup>();
 }
 
 // Where an object is drawn on the screen, and how opaque its canvas groups leave it.
@@ -54,7 +54,7 @@ TEST(Wallet, APopUpCountsTheChangeAndOnlyThenTheLabelShowsTheNewBalance) {
     s.walletManager().addToICoins(50);
     EXPECT_EQ(s.game.store().getInt(keys::iCoins_available), 150); // saved at once
     ASSERT_EQ(popUps().size(), 1u);
-    iCoinChangeDisplayerProperty& popUp = *popUps()[0];
+    WalletChangePopup& popUp = *popUps()[0];
     EXPECT_EQ(popUp.iCoinCountTextUI->text, "100");
 
     std::set<std::string> shown;
@@ -81,7 +81,7 @@ TEST(Wallet, ThePopUpCountsOverTheBadgeHidingTheOldBalance) {
     ShopScene s(1500);
     s.load();
     s.walletManager().deductFromICoins(1000);
-    iCoinChangeDisplayerProperty& popUp = *popUps()[0];
+    WalletChangePopup& popUp = *popUps()[0];
     ASSERT_TRUE(s.game.stepUntil([&] { return popUp.iCoinCountTextUI->text != "1,500"; }, 1.f)) << "counting";
     const Drawn over = drawn(popUp.gameObject()), badge = drawn(*s.wallet.badge);
     EXPECT_FLOAT_EQ(over.alpha, 1.f);
@@ -96,7 +96,7 @@ TEST(Wallet, ThePopUpCountsOverTheBadgeHidingTheOldBalance) {
 TEST(Wallet, TheBankLimitCapsAdditionsAndADeductionEmptiesTheFullFlag) {
     ShopScene s(999995);
     s.load();
-    iCoinsManager& wallet = s.walletManager();
+    Wallet& wallet = s.walletManager();
     wallet.addToICoins(10);
     EXPECT_EQ(wallet.iCoinsCount, 999999);
     EXPECT_TRUE(wallet.iCoinBankFull);
@@ -127,7 +127,7 @@ TEST(Wallet, TheFullSignalSlidesInHoldsAndLeavesWithoutCounting) {
     ShopScene s(999999);
     s.load();
     s.walletManager().showICoinsFullAnimation();
-    iCoinChangeDisplayerProperty& popUp = *popUps()[0];
+    WalletChangePopup& popUp = *popUps()[0];
     ASSERT_TRUE(s.game.stepUntil(
         [&] {
             return approximately(popUp.transform().anchoredPosition, popUp.movementTargetAnchoredPosition);
@@ -150,7 +150,7 @@ TEST(Wallet, TheCountingSoundFollowsTheSoundSetting) {
         ShopScene s(0, soundStatus);
         s.load();
         s.walletManager().addToICoins(200);
-        iCoinChangeDisplayerProperty& popUp = *popUps()[0];
+        WalletChangePopup& popUp = *popUps()[0];
         ASSERT_TRUE(s.game.stepUntil([&] { return popUp.iCoinCountTextUI->text != "0"; }, 1.f));
         EXPECT_EQ(popUp.soundPlayer->isPlaying(), soundStatus == 1) << soundStatus;
         ASSERT_TRUE(s.game.stepUntil([&] { return popUp.iCoinCountTextUI->text == "200"; }, 2.f));

@@ -1,8 +1,8 @@
-#include "game/shops/ball_item_showcase_property.hpp"
-#include "game/shops/buttonBeatingScript.hpp"
-#include "game/shops/buttonFadeBeatingScript.hpp"
-#include "game/shops/mainHomeMenuButtonsProperty.hpp"
-#include "game/shops/main_button_ballskinshop_click_hanlder.hpp"
+#include "game/shops/showcaseModel.hpp"
+#include "game/windows/ballSkinShopButton.hpp"
+#include "game/windows/buttonBeat.hpp"
+#include "game/windows/buttonBreath.hpp"
+#include "game/windows/fullScreenWindowButton.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/image.hpp"
 #include "shopScene.hpp"
@@ -16,7 +16,7 @@ namespace {
 struct BareWindow {
     GameObject* window = nullptr;
     GameObject* panel = nullptr;
-    background_1_behaviour* animation = nullptr;
+    WindowFill* animation = nullptr;
     Image* layers[3] = {};
 };
 
@@ -32,7 +32,7 @@ BareWindow buildBareWindow(Scene& scene, bool thirdLayer) {
         w.layers[i] = &layer.addComponent<Image>();
         w.layers[i]->fillMethod = FillMethod::vertical;
     }
-    w.animation = &background.addComponent<background_1_behaviour>();
+    w.animation = &background.addComponent<WindowFill>();
     w.animation->Graphic1 = Ref<Image>(w.layers[0]);
     w.animation->Graphic2 = Ref<Image>(w.layers[1]);
     if (thirdLayer) w.animation->Graphic3 = Ref<Image>(w.layers[2]);
@@ -102,39 +102,38 @@ TEST(WindowButtons, AnOpenWindowKeepsTheBackKeyFromQuittingUntilItsCloseButton) 
     ShopScene s;
     s.load();
     GameObject& homePanel = *s.game.find("Canvas/Wallet");
-    main_button_ballskinshop_click_hanlder& shopButton =
-        homePanel.addComponent<main_button_ballskinshop_click_hanlder>();
+    BallSkinShopButton& shopButton = homePanel.addComponent<BallSkinShopButton>();
     shopButton.ballSkinShopWindow = Ref<GameObject>(s.skins.window.window);
     shopButton.OpenBallSkinShop_Clicked();
-    EXPECT_FALSE(gameManager::allowedToQuit);
+    EXPECT_FALSE(HomeManager::allowedToQuit);
     EXPECT_TRUE(s.skins.window.window->activeSelf());
     ASSERT_TRUE(s.game.stepUntil([&] { return s.skins.window.innerPanel->activeSelf(); }, 2.f));
     s.game.step(30);
     ASSERT_TRUE(s.tapButton(s.skins.window.closeButton));
-    EXPECT_TRUE(gameManager::allowedToQuit);
+    EXPECT_TRUE(HomeManager::allowedToQuit);
     EXPECT_TRUE(s.game.stepUntil([&] { return !s.skins.window.window->activeSelf(); }, 2.f));
 
     // The home-panel variant hides the panel while its window is open.
-    mainHomeMenuButtonsProperty& general = homePanel.addComponent<mainHomeMenuButtonsProperty>();
+    FullScreenWindowButton& general = homePanel.addComponent<FullScreenWindowButton>();
     general.windowToOpen = Ref<GameObject>(s.worlds.window.window);
     general.homePanel = Ref<GameObject>(homePanel);
     general.OpenWindow_Clicked();
-    EXPECT_FALSE(gameManager::allowedToQuit);
+    EXPECT_FALSE(HomeManager::allowedToQuit);
     EXPECT_FALSE(homePanel.activeSelf());
     general.CloseWindow_Clicked();
-    EXPECT_TRUE(gameManager::allowedToQuit);
+    EXPECT_TRUE(HomeManager::allowedToQuit);
     EXPECT_TRUE(homePanel.activeSelf());
 }
 
 TEST(ButtonPulses, SizeBeatSwingsBetweenRestAndFactorAndAFactorOfOneFlipsEveryFrame) {
     testsupport::TestGame game;
-    buttonBeatingScript* beat = nullptr;
-    buttonBeatingScript* still = nullptr;
+    ButtonBeat* beat = nullptr;
+    ButtonBeat* still = nullptr;
     game.loadScene([&](Scene& scene) {
-        beat = &scene.createGameObject("Beat").addComponent<buttonBeatingScript>();
+        beat = &scene.createGameObject("Beat").addComponent<ButtonBeat>();
         beat->scaleFactor = 1.2f;
         beat->scaleSpeed = 1.2f;
-        still = &scene.createGameObject("Still").addComponent<buttonBeatingScript>();
+        still = &scene.createGameObject("Still").addComponent<ButtonBeat>();
         still->scaleFactor = 1.f;
     });
     game.step(1);
@@ -154,13 +153,13 @@ TEST(ButtonPulses, SizeBeatSwingsBetweenRestAndFactorAndAFactorOfOneFlipsEveryFr
 
 TEST(ButtonPulses, FadeBeatGoesDownToTheLowestAlphaAndBackToTheImagesOwn) {
     testsupport::TestGame game;
-    buttonFadeBeatingScript* fade = nullptr;
+    ButtonBreath* fade = nullptr;
     Image* image = nullptr;
     game.loadScene([&](Scene& scene) {
         GameObject& canvas = ui::canvas(scene, "Canvas", 0);
         image =
             &ui::panel(canvas.transform(), "Button", ui::centered({200.f, 200.f}), {1.f, 0.5f, 0.2f, 0.8f});
-        fade = &image->gameObject().addComponent<buttonFadeBeatingScript>();
+        fade = &image->gameObject().addComponent<ButtonBreath>();
         fade->lowestFade = 0.2f;
         fade->fadeSpeed = 3.f;
     });
@@ -180,7 +179,7 @@ TEST(SkinShowcase, ADragTurnsTheModelAndTheBallIdlesOnlyWithNoFingerDown) {
     ShopScene s;
     s.load();
     GameObject& model = *s.showcase.models[0];
-    auto& motion = *model.getComponent<ball_item_showcase_property>();
+    auto& motion = *model.getComponent<ShowcaseModel>();
     Transform& ball = *model.transform().getChild(0);
     const glm::quat ballBefore = ball.localRotation();
     s.game.stepSeconds(0.5f);
@@ -206,7 +205,7 @@ TEST(SkinShowcase, ADragTurnsTheModelAndTheBallIdlesOnlyWithNoFingerDown) {
 TEST(SkinShowcase, EveryTouchIsSeenWhateverTheFrameAndACancelledOneKeepsTheSpinStopped) {
     ShopScene s;
     s.load();
-    auto& motion = *s.showcase.models[0]->getComponent<ball_item_showcase_property>();
+    auto& motion = *s.showcase.models[0]->getComponent<ShowcaseModel>();
     const glm::vec2 centre = s.game.screenSize() / 2.f;
     // Frames and 50 Hz physics steps fall differently for each offset.
     for (int offset = 0; offset < 6; ++offset) {

@@ -1,6 +1,6 @@
 // SqliteStore: what reaches the disk, and what happens to a file that is not fit to read.
 
-#include "game/flow/savedState.hpp"
+#include "game/saves/savedState.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/sqliteStore.hpp"
 #include "tests/store/tempDir.hpp"

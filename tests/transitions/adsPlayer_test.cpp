@@ -13,12 +13,12 @@ using platform::LogLevel;
 
 namespace {
 
-TEST(AdsPlayer, OneWrapperLivesAcrossSceneLoadsAndStartsTheServiceWithTheConfiguredId) {
+TEST(AdvertPlayer, OneWrapperLivesAcrossSceneLoadsAndStartsTheServiceWithTheConfiguredId) {
     TransitionFixture f;
     f.game.setSetting("adverts_game_id", "id-from-settings");
     f.game.setSetting("adverts_test_mode", "true");
     f.game.loadScene(homeMenuSceneName);
-    AdsPlayer* first = AdsPlayer::instance();
+    AdvertPlayer* first = AdvertPlayer::instance();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(f.game.adverts().initialisation().has_value());
     EXPECT_EQ(f.game.adverts().initialisation()->gameId, "id-from-settings");
@@ -29,28 +29,29 @@ TEST(AdsPlayer, OneWrapperLivesAcrossSceneLoadsAndStartsTheServiceWithTheConfigu
     for (const char* scene : {gameSceneName, homeMenuSceneName, gameSceneName}) {
         SCOPED_TRACE(scene);
         f.game.loadScene(scene);
-        EXPECT_EQ(AdsPlayer::instance(), first);
-        EXPECT_EQ(platform::findObjectOfType<AdsPlayer>(), first) << "the new copy is out of sight at once";
+        EXPECT_EQ(AdvertPlayer::instance(), first);
+        EXPECT_EQ(platform::findObjectOfType<AdvertPlayer>(), first)
+            << "the new copy is out of sight at once";
         f.game.step();
-        EXPECT_EQ(platform::findObjectsOfType<AdsPlayer>().size(), 1u);
+        EXPECT_EQ(platform::findObjectsOfType<AdvertPlayer>().size(), 1u);
         EXPECT_EQ(f.game.adverts().listener(), first);
         EXPECT_EQ(f.game.adverts().initialisation()->gameId, "id-from-settings") << "initialised once";
     }
 }
 
-TEST(AdsPlayer, ShowingAPlacementThatIsNotReadyFailsAtOnce) {
+TEST(AdvertPlayer, ShowingAPlacementThatIsNotReadyFailsAtOnce) {
     struct Case {
         bool reward;
         bool ready;
-        adsEndStatus result;
+        AdvertOutcome result;
         const char* logged; // error text, or null
     };
     const std::vector<Case> cases{
-        {true, true, adsEndStatus::Undefined, nullptr},
-        {false, true, adsEndStatus::Undefined, nullptr},
-        {true, false, adsEndStatus::Failed,
+        {true, true, AdvertOutcome::Undefined, nullptr},
+        {false, true, AdvertOutcome::Undefined, nullptr},
+        {true, false, AdvertOutcome::Failed,
          "Error:: Could not show reward Ad because it hasn't been loaded."},
-        {false, false, adsEndStatus::Failed,
+        {false, false, AdvertOutcome::Failed,
          "Error:: Could not show instatitial Ad because it hasn't been loaded."},
     };
     for (const Case& c : cases) {
@@ -62,8 +63,8 @@ TEST(AdsPlayer, ShowingAPlacementThatIsNotReadyFailsAtOnce) {
             c.reward ? AdvertPlacements::rewarded : AdvertPlacements::interstitial;
         f.game.adverts().setReady(AdvertPlacements::interstitial, false);
         f.game.adverts().setReady(placement, c.ready);
-        AdsPlayer& ads = *AdsPlayer::instance();
-        ads.adsResult = adsEndStatus::Finished; // from an earlier advert
+        AdvertPlayer& ads = *AdvertPlayer::instance();
+        ads.adsResult = AdvertOutcome::Finished; // from an earlier advert
         ads.ShowAd(c.reward);
         EXPECT_EQ(ads.adsResult, c.result);
         EXPECT_EQ(f.game.adverts().showing().has_value(), c.ready);
@@ -76,11 +77,11 @@ TEST(AdsPlayer, ShowingAPlacementThatIsNotReadyFailsAtOnce) {
     }
 }
 
-TEST(AdsPlayer, TheNotificationsSetTheOutcomeWhateverThePlacement) {
+TEST(AdvertPlayer, TheNotificationsSetTheOutcomeWhateverThePlacement) {
     struct Case {
         const char* name;
         void (*notify)(platform::ScriptedAdverts&);
-        adsEndStatus result;
+        AdvertOutcome result;
         const char* logged;
     };
     const std::vector<Case> cases{
@@ -88,31 +89,31 @@ TEST(AdsPlayer, TheNotificationsSetTheOutcomeWhateverThePlacement) {
          [](platform::ScriptedAdverts& a) {
              a.notifyFinished(AdvertPlacements::rewarded, AdvertResult::failed);
          },
-         adsEndStatus::Failed, "The Ad failed to load? Probably Internet issue?"},
+         AdvertOutcome::Failed, "The Ad failed to load? Probably Internet issue?"},
         {"skipped",
          [](platform::ScriptedAdverts& a) {
              a.notifyFinished(AdvertPlacements::interstitial, AdvertResult::skipped);
          },
-         adsEndStatus::Skipped, "Player skipped the advert"},
+         AdvertOutcome::Skipped, "Player skipped the advert"},
         {"finished",
          [](platform::ScriptedAdverts& a) {
              a.notifyFinished(AdvertPlacements::rewarded, AdvertResult::finished);
          },
-         adsEndStatus::Finished, "Player finished watching ads"},
-        {"error", [](platform::ScriptedAdverts& a) { a.raiseError("no fill"); }, adsEndStatus::Failed,
+         AdvertOutcome::Finished, "Player finished watching ads"},
+        {"error", [](platform::ScriptedAdverts& a) { a.raiseError("no fill"); }, AdvertOutcome::Failed,
          "Error:: Could not show Ad."},
         {"ready", [](platform::ScriptedAdverts& a) { a.announceReady(AdvertPlacements::rewarded); },
-         adsEndStatus::Undefined, nullptr},
+         AdvertOutcome::Undefined, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TransitionFixture f;
         f.game.loadScene(homeMenuSceneName);
-        AdsPlayer& ads = *AdsPlayer::instance();
+        AdvertPlayer& ads = *AdvertPlayer::instance();
         ads.ShowAd(false); // the interstitial is ready: the outcome is open
-        ASSERT_EQ(ads.adsResult, adsEndStatus::Undefined);
+        ASSERT_EQ(ads.adsResult, AdvertOutcome::Undefined);
         f.game.adverts().startShow();
-        EXPECT_EQ(ads.adsResult, adsEndStatus::Undefined) << "a start is no outcome";
+        EXPECT_EQ(ads.adsResult, AdvertOutcome::Undefined) << "a start is no outcome";
         c.notify(f.game.adverts());
         EXPECT_EQ(ads.adsResult, c.result);
         if (c.logged) {
@@ -124,13 +125,13 @@ TEST(AdsPlayer, TheNotificationsSetTheOutcomeWhateverThePlacement) {
     }
 }
 
-TEST(AdsPlayer, AGoneWrapperIsNoLongerTheServicesListener) {
+TEST(AdvertPlayer, AGoneWrapperIsNoLongerTheServicesListener) {
     TransitionFixture f;
     f.game.loadScene(homeMenuSceneName);
-    AdsPlayer* ads = AdsPlayer::instance();
+    AdvertPlayer* ads = AdvertPlayer::instance();
     platform::destroy(ads->gameObject());
     f.game.step();
-    EXPECT_EQ(AdsPlayer::instance(), nullptr);
+    EXPECT_EQ(AdvertPlayer::instance(), nullptr);
     EXPECT_EQ(f.game.adverts().listener(), nullptr);
     f.game.adverts().raiseError("late"); // must reach nobody
 }

@@ -1,8 +1,8 @@
 // The home scene's curtain: the reveal when the home menu opens, and the sweep back over the
 // screen that starts a run.
 
-#include "game/flow/LoadingGraphic_Property.hpp"
-#include "game/flow/gameManager.hpp"
+#include "game/curtains/homeCurtain.hpp"
+#include "game/home/homeManager.hpp"
 #include "game/scenes/home/curtain.hpp"
 #include "tests/transitions/transitionFixture.hpp"
 
@@ -14,10 +14,10 @@ namespace {
 
 // The curtain with the home controller wired to it, as the home menu has them.
 void buildHomeWithCurtain(platform::Scene& scene) {
-    HomeCurtain parts = buildHomeCurtain(scene);
-    auto& home = scene.createGameObject("Home Manager").addComponent<gameManager>();
+    HomeCurtainObjects parts = buildHomeCurtain(scene);
+    auto& home = scene.createGameObject("Home Manager").addComponent<HomeManager>();
     home.loadingScreenCanvas = platform::Ref<platform::GameObject>(*parts.canvas);
-    parts.curtain->gameMgr = platform::Ref<gameManager>(home);
+    parts.curtain->gameMgr = platform::Ref<HomeManager>(home);
 }
 
 int initSceneBuilds = 0;
@@ -31,13 +31,13 @@ struct HomeCurtainFixture : TransitionFixture {
         });
         game.loadScene(buildHomeWithCurtain, homeMenuSceneName);
     }
-    LoadingGraphic_Property& curtain() const {
-        return *game.find("Loading Screen Canvas/Curtain")->getComponent<LoadingGraphic_Property>();
+    HomeCurtain& curtain() const {
+        return *game.find("Loading Screen Canvas/Curtain")->getComponent<HomeCurtain>();
     }
     float curtainX() const { return curtain().transform().anchoredPosition.x; }
 };
 
-TEST(HomeCurtain, TheHomeMenuOpensCoveredAndTheCurtainRestsOffTheScreen) {
+TEST(HomeCurtainObjects, TheHomeMenuOpensCoveredAndTheCurtainRestsOffTheScreen) {
     HomeCurtainFixture f;
     EXPECT_EQ(f.curtainX(), 0.f);
     ASSERT_TRUE(f.game.stepUntil([&] { return !f.canvas().activeSelf(); }, 2.f));
@@ -46,7 +46,7 @@ TEST(HomeCurtain, TheHomeMenuOpensCoveredAndTheCurtainRestsOffTheScreen) {
     EXPECT_LT(f.curtainX(), 0.f);
 }
 
-TEST(HomeCurtain, PlayCoversTheScreenFromWhereItRestedThenShowsTheIconsAndLoadsTheRun) {
+TEST(HomeCurtainObjects, PlayCoversTheScreenFromWhereItRestedThenShowsTheIconsAndLoadsTheRun) {
     HomeCurtainFixture f;
     f.game.stepSeconds(1.f);
     ASSERT_FALSE(f.canvas().activeSelf());
@@ -68,7 +68,7 @@ TEST(HomeCurtain, PlayCoversTheScreenFromWhereItRestedThenShowsTheIconsAndLoadsT
     EXPECT_EQ(f.sceneName(), gameSceneName);
 }
 
-TEST(HomeCurtain, EraseCoversTheScreenThenErasesOnceAfterASecondAndStartsOver) {
+TEST(HomeCurtainObjects, EraseCoversTheScreenThenErasesOnceAfterASecondAndStartsOver) {
     HomeCurtainFixture f;
     f.game.stepSeconds(1.f);
     f.game.store().setInt(keys::Highscore, 120);

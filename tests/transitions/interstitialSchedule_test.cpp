@@ -78,7 +78,7 @@ TEST(InterstitialSchedule, ThePlayCountReadAtTheRunEndDecides) {
             TransitionFixture f;
             f.game.store().setInt(keys::PlayCount, c.playCount);
             f.startRun();
-            LoadingGraphic_Property_GameSide::playerHasWatchedAnAd = c.watchedAnAd;
+            RunCurtain::playerHasWatchedAnAd = c.watchedAnAd;
             const bool loaded = f.leaveRun(gameState);
             EXPECT_EQ(loaded, !c.advert);
             EXPECT_EQ(f.game.adverts().showing().has_value(), c.advert);
@@ -91,10 +91,10 @@ TEST(InterstitialSchedule, AWatchedAdvertCoversOnlyTheRunItContinued) {
     TransitionFixture f;
     f.game.store().setInt(keys::PlayCount, 2);
     f.startRun();
-    LoadingGraphic_Property_GameSide::playerHasWatchedAnAd = true;
+    RunCurtain::playerHasWatchedAnAd = true;
     ASSERT_TRUE(f.leaveRun("toReplay"));
     f.game.stepSeconds(1.f);
-    EXPECT_FALSE(LoadingGraphic_Property_GameSide::playerHasWatchedAnAd) << "the new run's curtain clears it";
+    EXPECT_FALSE(RunCurtain::playerHasWatchedAnAd) << "the new run's curtain clears it";
     EXPECT_FALSE(f.leaveRun("toReplay")) << "PlayCount 3: this run end plays the advert";
 }
 

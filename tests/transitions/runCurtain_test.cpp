@@ -1,12 +1,12 @@
 // The run scene's curtain: the reveal when a run starts, the sweep for each destination, and the
 // two continues, with what each does to the run and when.
 
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/flow/GameContinuation_Manager.hpp"
+#include "game/run/continuationOffer.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "tests/transitions/transitionFixture.hpp"
 
@@ -65,11 +65,11 @@ TEST(RunCurtain, LeavingCoversTheScreenFromTheRightSideThenShowsTheIconsAndLoads
 TEST(RunCurtain, PayingToContinuePreparesOnceLeftOfTheCentreAndResumesWhenTheSweepEnds) {
     TransitionFixture f;
     f.startRun();
-    gameManager_GameSide& manager = f.manager();
+    RunManager& manager = f.manager();
     int prepared = 0;
     float preparedAtX = 0.f;
     float xBeforePrepare = 0.f;
-    manager.BoxSpawner->disableAllObstacles.add(&f.curtain(), [&] {
+    manager.boxSpawner->disableAllObstacles.add(&f.curtain(), [&] {
         ++prepared;
         preparedAtX = curtainX(f);
     });
@@ -92,9 +92,9 @@ TEST(RunCurtain, PayingToContinuePreparesOnceLeftOfTheCentreAndResumesWhenTheSwe
 }
 
 // Loses the ball and waits for the continuation offer, then presses its watch-advert button.
-GameContinuation_Manager& openOfferAndWatch(TransitionFixture& f) {
+ContinuationOffer& openOfferAndWatch(TransitionFixture& f) {
     f.manager().ballDestroyed();
-    GameContinuation_Manager& offer = *f.manager().gameContinuationManager;
+    ContinuationOffer& offer = *f.manager().gameContinuationManager;
     EXPECT_TRUE(f.game.stepUntil([&] { return offer.activatedContinuationMenu; }, 2.f));
     offer.play_Ads();
     return offer;
@@ -106,7 +106,7 @@ TEST(RunCurtain, AContinueByAdvertHoldsOverTheScreenWhileItPlaysAndResumesTheRun
     f.game.adverts().setReady(AdvertPlacements::rewarded, true);
     f.startRun();
     int prepared = 0;
-    f.manager().BoxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
+    f.manager().boxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
     openOfferAndWatch(f);
     ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
     EXPECT_EQ(*f.game.adverts().showing(), AdvertPlacements::rewarded);
@@ -123,7 +123,7 @@ TEST(RunCurtain, AContinueByAdvertHoldsOverTheScreenWhileItPlaysAndResumesTheRun
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(f.manager().gameStarted);
     EXPECT_FALSE(f.canvas().activeSelf());
-    EXPECT_TRUE(LoadingGraphic_Property_GameSide::playerHasWatchedAnAd);
+    EXPECT_TRUE(RunCurtain::playerHasWatchedAnAd);
 
     // This run end is a third one, but the run was continued by the advert: none follows.
     const size_t shows = f.game.adverts().shows().size();
@@ -147,8 +147,8 @@ TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAg
         f.game.adverts().setReady(AdvertPlacements::rewarded, true);
         f.startRun();
         int prepared = 0;
-        f.manager().BoxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
-        GameContinuation_Manager& offer = openOfferAndWatch(f);
+        f.manager().boxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
+        ContinuationOffer& offer = openOfferAndWatch(f);
         if (!c.readyAtTheCentre) f.game.adverts().setReady(AdvertPlacements::rewarded, false);
         ASSERT_TRUE(f.game.stepUntil([&] { return curtainX(f) <= 0.f; }, 2.f));
         if (c.readyAtTheCentre) {
@@ -159,7 +159,7 @@ TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAg
         EXPECT_EQ(prepared, 0);
         EXPECT_FALSE(f.manager().gameStarted);
         EXPECT_FALSE(f.canvas().activeSelf());
-        EXPECT_FALSE(LoadingGraphic_Property_GameSide::playerHasWatchedAnAd);
+        EXPECT_FALSE(RunCurtain::playerHasWatchedAnAd);
         EXPECT_TRUE(offer.activatedContinuationMenu) << "a fresh countdown";
         EXPECT_NEAR(offer.currCountVal, offer.CountdownFromVal, 0.05f);
         EXPECT_EQ(platform::Time::timeScale(), 1.f);
@@ -192,22 +192,22 @@ TEST(RunCurtain, EverySweepPlaysTheCurtainSoundAndOnlyTheContinueKeepsTheMusicUp
         SCOPED_TRACE(c.gameState);
         TransitionFixture f;
         f.startRun();
-        LoadingGraphic_Property_GameSide& curtain = f.curtain();
+        RunCurtain& curtain = f.curtain();
         platform::GameObject& musicObject = platform::createGameObject("Music");
         auto& musicSource = musicObject.addComponent<platform::AudioSource>(SoundLibrary::get(MusicId::Run));
         auto& music = musicObject.addComponent<MusicManager>();
         curtain.musicManager = platform::Ref<MusicManager>(music);
-        auto& gate = platform::createGameObject("Sfx").addComponent<Sfx_Manager>();
+        auto& gate = platform::createGameObject("Sfx").addComponent<SoundEffectGate>();
         gate.soundIsAllowed = true;
         // The scene gives the curtain its swoosh; the open gate here makes it heard whatever the
         // stored sound setting.
-        auto* scenesSounds = curtain.gameObject().getComponent<Window_Sfx_property>();
+        auto* scenesSounds = curtain.gameObject().getComponent<WindowSounds>();
         ASSERT_NE(scenesSounds, nullptr);
-        Window_Sfx_property& sounds = *scenesSounds;
+        WindowSounds& sounds = *scenesSounds;
         EXPECT_EQ(sounds.OpeningSound, SoundLibrary::get(SoundId::CurtainSwoosh));
         ASSERT_TRUE(sounds.audioplayer);
         platform::AudioSource& swooshSource = *sounds.audioplayer;
-        sounds.sfx_manager = platform::Ref<Sfx_Manager>(gate);
+        sounds.sfx_manager = platform::Ref<SoundEffectGate>(gate);
 
         f.activate(c.gameState);
         EXPECT_TRUE(swooshSource.isPlaying());

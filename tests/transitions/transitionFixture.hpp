@@ -2,14 +2,14 @@
 // A run scene with its curtain, compulsory advert manager and advert wrapper, as the player gets
 // it, and a stand-in home menu, so a test can leave runs by the curtain again and again.
 
-#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
-#include "game/flow/compulsoryAdsManager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/curtains/compulsoryAdvert.hpp"
+#include "game/curtains/runCurtain.hpp"
+#include "game/run/runManager.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/gameScene.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "game/services/AdsPlayer.hpp"
+#include "game/services/advertPlayer.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <string>
@@ -51,8 +51,7 @@ inline void buildRunWithCurtain(platform::Scene& scene) {
     ++sceneBuilds;
     buildGameScene(scene);
     if (!rootNamed(scene, "Loading Screen Canvas")) {
-        gameManager_GameSide* manager =
-            rootNamed(scene, "Game Manager")->getComponent<gameManager_GameSide>();
+        RunManager* manager = rootNamed(scene, "Game Manager")->getComponent<RunManager>();
         buildGameCurtain(scene, manager);
     }
     if (!rootNamed(scene, "Ads Player")) buildAdsPlayer(scene);
@@ -82,12 +81,10 @@ struct TransitionFixture {
         game.stepSeconds(1.f);
     }
 
-    LoadingGraphic_Property_GameSide& curtain() const {
-        return *game.find("Loading Screen Canvas/Curtain")->getComponent<LoadingGraphic_Property_GameSide>();
+    RunCurtain& curtain() const {
+        return *game.find("Loading Screen Canvas/Curtain")->getComponent<RunCurtain>();
     }
-    gameManager_GameSide& manager() const {
-        return *game.find("Game Manager")->getComponent<gameManager_GameSide>();
-    }
+    RunManager& manager() const { return *game.find("Game Manager")->getComponent<RunManager>(); }
     platform::GameObject& canvas() const { return *game.find("Loading Screen Canvas"); }
 
     // Shows the curtain's canvas and starts its sweep, as the run's callers do.

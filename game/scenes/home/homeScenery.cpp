@@ -1,9 +1,9 @@
 #include "game/scenes/home/homeScenery.hpp"
 
 #include "game/content/meshLibrary.hpp"
-#include "game/scenery/HomeCameraBehaviour.hpp"
-#include "game/scenery/home_camera_behaviour_handler.hpp"
-#include "game/scenery/postEffectScript.hpp"
+#include "game/effects/postEffect.hpp"
+#include "game/homeScenery/homeCameraArrival.hpp"
+#include "game/homeScenery/homeCameraSway.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
@@ -142,16 +142,16 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     camera.backgroundColor = world.skyHorizon;
     camera.backgroundTopColor = world.skyTop;
     // A soft vignette pulls the eye to the middle of the menu.
-    auto& wash = cameraObject.addComponent<postEffectScript>();
+    auto& wash = cameraObject.addComponent<PostEffect>();
     wash.camMat.colorTop = {1.f, 1.f, 1.f, 0.f};
     wash.camMat.colorBottom = {1.f, 1.f, 1.f, 0.f};
     wash.camMat.vignette = 0.35f;
     if (moving) {
-        auto& sway = rig.addComponent<home_camera_behaviour_handler>();
+        auto& sway = rig.addComponent<HomeCameraSway>();
         sway.XDelta1 = swayLeft;
         sway.XDelta2 = swayRight;
         sway.smoothSpeed = swaySpeed;
-        auto& settle = cameraObject.addComponent<HomeCameraBehaviour>();
+        auto& settle = cameraObject.addComponent<HomeCameraArrival>();
         settle.finalCamLocalPosition = cameraRest;
         settle.positionAdaptSmooth = settleFactor;
     }

@@ -1,8 +1,8 @@
 #include "game/scenes/home/menuAudio.hpp"
 
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "platform/audio/audioSource.hpp"
 
@@ -16,7 +16,7 @@ MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
     MenuAudio audio;
     GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<AudioSource>().setVolume(effectsVolume);
-    auto& sfx = sfxObject.addComponent<Sfx_Manager>();
+    auto& sfx = sfxObject.addComponent<SoundEffectGate>();
     sfx.buttonClickSfx1 = SoundLibrary::get(SoundId::Click1);
     sfx.buttonClickSfx2 = SoundLibrary::get(SoundId::Click2);
     sfx.buttonClickSfx3 = SoundLibrary::get(SoundId::Click3);
@@ -31,15 +31,15 @@ MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
     return audio;
 }
 
-Window_Sfx_property& attachWindowSounds(GameObject& window, Sfx_Manager& gate, SoundId opening,
-                                        SoundId closing) {
+WindowSounds& attachWindowSounds(GameObject& window, SoundEffectGate& gate, SoundId opening,
+                                 SoundId closing) {
     auto& source = window.addComponent<AudioSource>();
     source.setVolume(effectsVolume);
-    auto& sounds = window.addComponent<Window_Sfx_property>();
+    auto& sounds = window.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
     sounds.OpeningSound = SoundLibrary::get(opening);
     sounds.ClosingSound = SoundLibrary::get(closing);
-    sounds.sfx_manager = Ref<Sfx_Manager>(gate);
+    sounds.sfx_manager = Ref<SoundEffectGate>(gate);
     return sounds;
 }
 

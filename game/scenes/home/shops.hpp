@@ -17,12 +17,12 @@
 
 namespace game {
 
-class Ballskin_shop_manager;
-class Ballskin_item_property;
-class Worldtype_item_shop_manager;
-class Worldtype_item_property;
-class ballSkinShowcaser;
-class iCoinsManager;
+class BallSkinShop;
+class BallSkinItem;
+class WorldTypeShop;
+class WorldTypeItem;
+class BallSkinShowcase;
+class Wallet;
 
 struct PurchaseDialog {
     DialogFrame frame;
@@ -33,29 +33,29 @@ struct PurchaseDialog {
 
 struct SkinShopWindow {
     HomeWindow window;
-    Ballskin_shop_manager* shop = nullptr;      // on the window object
-    std::vector<Ballskin_item_property*> items; // by skin number
+    BallSkinShop* shop = nullptr;     // on the window object
+    std::vector<BallSkinItem*> items; // by skin number
     ScrollSnapRect* pages = nullptr;
     PurchaseDialog dialog;
 
-    void setShowcase(ballSkinShowcaser* showcase);
+    void setShowcase(BallSkinShowcase* showcase);
 };
-SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet = nullptr,
-                                   Sfx_Manager* sfx = nullptr);
+SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet = nullptr,
+                                   SoundEffectGate* sfx = nullptr);
 
 struct WorldShopWindow {
     HomeWindow window;
-    Worldtype_item_shop_manager* shop = nullptr;
-    std::vector<Worldtype_item_property*> items; // by world type number
+    WorldTypeShop* shop = nullptr;
+    std::vector<WorldTypeItem*> items; // by world type number
     ScrollSnapRect* pages = nullptr;
     PurchaseDialog dialog;
 };
-WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet = nullptr,
-                                     Sfx_Manager* sfx = nullptr);
+WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet = nullptr,
+                                     SoundEffectGate* sfx = nullptr);
 
 struct SkinShowcase {
     GameObject* root = nullptr;
-    ballSkinShowcaser* showcaser = nullptr;
+    BallSkinShowcase* showcaser = nullptr;
     std::vector<GameObject*> models; // by skin number, all hidden until the showcaser starts
 };
 // One model per skin at `position`, each a holder (drag rotation) with the ball as its child

@@ -2,12 +2,12 @@
 
 #include "game/ball/ballBounceController.hpp"
 #include "game/content/meshLibrary.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/returnToInitChecker.hpp"
-#include "game/scenery/Background_art_manager.hpp"
-#include "game/scenery/CameraController.hpp"
-#include "game/scenery/Camera_Shaker.hpp"
-#include "game/scenery/background_art_property.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/worldResetMover.hpp"
+#include "game/runScenery/backgroundArtManager.hpp"
+#include "game/runScenery/backgroundPiece.hpp"
+#include "game/runScenery/cameraShaker.hpp"
+#include "game/runScenery/runCamera.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/camera.hpp"
@@ -24,7 +24,7 @@ namespace {
 constexpr float zSmoothFactor = 3.f;
 constexpr float xySmoothFactor = 14.f;
 // ---- Background pieces (world units, relative to the piece's origin) --------------------------
-constexpr float halfSpan = Background_art_manager::pieceSpacing / 2.f; // a piece covers z in ±50
+constexpr float halfSpan = BackgroundArtManager::pieceSpacing / 2.f; // a piece covers z in ±50
 constexpr float groundWidth = 160.f;
 constexpr float groundDepth = -7.f; // far enough below the boxes that a fall reads as a fall
 constexpr float nearSide = 6.f;     // the boxes' outer edges are at x = ±3.1
@@ -55,8 +55,8 @@ class PieceBuilder {
   public:
     PieceBuilder(Scene& scene, uint64_t seed) : scene_(scene), rng_(seed) {
         root_ = &scene.createGameObject("Background Art");
-        root_->addComponent<returnToInitChecker>();
-        root_->addComponent<background_art_property>();
+        root_->addComponent<WorldResetMover>();
+        root_->addComponent<BackgroundPiece>();
     }
 
     GameObject& root() { return *root_; }
@@ -218,18 +218,18 @@ GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offse
     r.camera = &scene.createGameObject("Main Camera", &r.rig->transform());
     r.camera->setTag("MainCamera");
     r.camera->addComponent<Camera>().fieldOfView = fieldOfView;
-    auto& shaker = r.camera->addComponent<Camera_Shaker>();
-    r.controller = &r.rig->addComponent<CameraController>();
+    auto& shaker = r.camera->addComponent<CameraShaker>();
+    r.controller = &r.rig->addComponent<RunCamera>();
     r.controller->ZSmoothTime = zSmoothFactor;
     r.controller->XYSmoothTime = xySmoothFactor;
-    r.controller->childCameraShaker = Ref<Camera_Shaker>(shaker);
+    r.controller->childCameraShaker = Ref<CameraShaker>(shaker);
     return r;
 }
 
-void wireGameCamera(const GameCameraRig& rig, gameManager_GameSide& manager, ballBounceController& ball) {
-    rig.controller->ballController = Ref<ballBounceController>(ball);
-    rig.controller->gameManagerGameSide = Ref<gameManager_GameSide>(manager);
-    ball.cameraController = Ref<CameraController>(*rig.controller);
+void wireGameCamera(const GameCameraRig& rig, RunManager& manager, BallBounceController& ball) {
+    rig.controller->ballController = Ref<BallBounceController>(ball);
+    rig.controller->gameManagerGameSide = Ref<RunManager>(manager);
+    ball.cameraController = Ref<RunCamera>(*rig.controller);
 }
 
 std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {
@@ -248,16 +248,16 @@ std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {
     return pieces;
 }
 
-Background_art_manager& buildBackgroundArt(Scene& scene, gameManager_GameSide& manager) {
+BackgroundArtManager& buildBackgroundArt(Scene& scene, RunManager& manager) {
     GameObject& o = scene.createGameObject("Background Art Manager");
-    auto& art = o.addComponent<Background_art_manager>();
+    auto& art = o.addComponent<BackgroundArtManager>();
     art.world_types = makeBackgroundPieceTemplates();
     for (const catalogue::WorldType& world : catalogue::worldTypes()) {
         art.worldTypes_cameraColour.push_back(world.skyHorizon);
         art.worldTypes_cameraTopColour.push_back(world.skyTop);
         art.worldTypes_fogColour.push_back(world.skyHorizon);
     }
-    art.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    art.gameManagerGameSide = Ref<RunManager>(manager);
     return art;
 }
 

@@ -2,13 +2,13 @@
 
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/world/BoxObstacleParent_property.hpp"
-#include "game/world/BoxObstacle_Property.hpp"
-#include "game/world/BreakableBox_Obstacle_Property.hpp"
-#include "game/world/GeneralObstacleProperty.hpp"
-#include "game/world/PlasmaBox_Obstacle_Property.hpp"
-#include "game/world/broken_force_applicator.hpp"
-#include "game/world/destroy_over_time.hpp"
+#include "game/effects/timedRemoval.hpp"
+#include "game/world/boxObstacle.hpp"
+#include "game/world/glassBox.hpp"
+#include "game/world/obstacleMarker.hpp"
+#include "game/world/plasmaBox.hpp"
+#include "game/world/shardScatter.hpp"
+#include "game/world/slidingBox.hpp"
 #include "platform/physics/boxCollider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphereCollider.hpp"
@@ -52,7 +52,7 @@ GameObject& body(Scene& scene, GameObject& parent, const char* name, MeshId mesh
 }
 
 void markObstacle(GameObject& o) {
-    o.addComponent<GeneralObstacleProperty>().ObjectHeight = obstacleSize.y;
+    o.addComponent<ObstacleMarker>().ObjectHeight = obstacleSize.y;
 }
 
 ParticleSettings slideSparks() {
@@ -87,7 +87,7 @@ ObjectTemplate makeBoxObstacleTemplate() {
         sliding.transform().setLocalPosition(obstacleCentre);
         sliding.addComponent<BoxCollider>(obstacleSize).setTrigger(true);
         sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::SlideArrival));
-        sliding.addComponent<BoxObstacle_Property>();
+        sliding.addComponent<SlidingBox>();
         body(scene, sliding, "Body", MeshId::Cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.02f}),
              obstacleSize);
         sliding.setActive(false);
@@ -95,7 +95,7 @@ ObjectTemplate makeBoxObstacleTemplate() {
         spark.transform().setLocalPosition({0.f, boxTop, 0.f});
         spark.addComponent<ParticleSystem>(slideSparks());
         spark.setActive(false);
-        root.addComponent<BoxObstacleParent_property>().Slide_Spark_effect = Ref<GameObject>(spark);
+        root.addComponent<BoxObstacle>().Slide_Spark_effect = Ref<GameObject>(spark);
         return root;
     };
 }
@@ -127,14 +127,14 @@ ObjectTemplate makeGlassBoxTemplate() {
                     shard.addComponent<SphereCollider>(0.5f);
                     shard.addComponent<Rigidbody>();
                 }
-        broken.addComponent<broken_force_applicator>();
-        auto& cleanUp = broken.addComponent<destroy_over_time>();
+        broken.addComponent<ShardScatter>();
+        auto& cleanUp = broken.addComponent<TimedRemoval>();
         cleanUp.isForDeactivating = true;
         cleanUp.isOneTime = true;
         cleanUp.lifespan = shardsHideAfter;
         broken.setActive(false);
 
-        auto& property = glass.addComponent<BreakableBox_Obstacle_Property>();
+        auto& property = glass.addComponent<GlassBox>();
         property.smoothGlass = Ref<GameObject>(whole);
         property.BrokenGlass = Ref<GameObject>(broken);
         return glass;
@@ -149,7 +149,7 @@ ObjectTemplate makePlasmaBoxTemplate() {
         markObstacle(plasma);
         plasma.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
         plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::PlasmaBuzz));
-        plasma.addComponent<PlasmaBox_Obstacle_Property>();
+        plasma.addComponent<PlasmaBox>();
         Material look = solid(plasmaColour, glm::vec3(plasmaColour) * 0.7f);
         look.unlit = true;
         body(scene, plasma, "Core", MeshId::Cube, look, obstacleSize * 0.7f)

@@ -2,9 +2,9 @@
 
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/world/Infinity_coin_property.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
+#include "game/world/landingBox.hpp"
 #include "game/world/powerUpObjectProperty.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -89,7 +89,7 @@ ObjectTemplate makeICoinTemplate() {
         glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowShell(coinColour));
         GameObject& burst = child(scene, coin, "Burst", centre);
         burst.addComponent<ParticleSystem>(collectionBurst(coinColour));
-        auto& property = coin.addComponent<Infinity_coin_property>();
+        auto& property = coin.addComponent<ICoinPickup>();
         property.innerCoinObj = Ref<GameObject>(body);
         property.InnerGlow = Ref<GameObject>(glow);
         property.iCoinParticle = Ref<GameObject>(burst);
@@ -125,17 +125,17 @@ ObjectTemplate makePowerUpTemplate() {
     };
 }
 
-void addInnerRing(Scene& scene, boxPlatform& box, float topY, Color ringColour) {
+void addInnerRing(Scene& scene, LandingBox& box, float topY, Color ringColour) {
     GameObject& ring = child(scene, box.gameObject(), "Inner Ring", {0.f, topY + 0.01f, 0.f});
     ring.transform().setLocalScale(glm::vec3(ringScale));
     Material look;
     look.color = ringColour;
     look.emission = glm::vec3(ringColour) * 0.2f;
     ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), look);
-    auto& bumper = ring.addComponent<innerRingBumper>();
+    auto& bumper = ring.addComponent<InnerRingBumper>();
     bumper.sizeIncrease = ringSizeIncrease;
     bumper.speed = ringBumpSpeed;
-    box.innerRingBumperProperty = Ref<innerRingBumper>(bumper);
+    box.innerRingBumperProperty = Ref<InnerRingBumper>(bumper);
 }
 
 } // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The scene's sound-effect gate and its three button clicks. Every effect of the scene asks
+// soundIsAllowed before it plays; it follows the sound setting from the scene's creation on,
+// and the settings toggle keeps it in step.
+
+#include "game/prelude.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class SoundEffectGate : public Component {
+  public:
+    Ref<AudioSource> audioplayer;
+    AudioClipPtr buttonClickSfx1;
+    AudioClipPtr buttonClickSfx2;
+    AudioClipPtr buttonClickSfx3;
+    // Read at creation, so the other objects' starts can already ask it.
+    bool soundIsAllowed = false;
+
+    void awake() override;
+
+    void TurnOffSoundEffects() { soundIsAllowed = false; }
+    void TurnOnSoundEffects() { soundIsAllowed = true; }
+    void PlayButtonSfx_Type1() { playClick(buttonClickSfx1); }
+    void PlayButtonSfx_Type2() { playClick(buttonClickSfx2); }
+    void PlayButtonSfx_Type3() { playClick(buttonClickSfx3); }
+
+  private:
+    void playClick(const AudioClipPtr& clip);
+};
+
+} // namespace game

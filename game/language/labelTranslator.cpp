@@ -1,0 +1,50 @@
+#include "game/language/labelTranslator.hpp"
+
+#include "game/language/translatedText.hpp"
+#include "game/saves/savedState.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+
+void LabelTranslator::addTranslatedLabelsUnder(const Transform& root) {
+    for (Text* label : root.gameObject().getComponentsInChildren<Text>(true))
+        if (label->getComponent<TranslatedText>()) All_UI_Texts.emplace_back(*label);
+}
+
+void LabelTranslator::awake() {
+    currentLang = Store::active().getString(keys::current_language);
+}
+
+void LabelTranslator::start() {
+    // The routine loads the table itself; loading it here as well would read and parse the
+    // resource twice (and report a broken one twice).
+    startRoutine(reassignAllTexts(currentLang));
+}
+
+void LabelTranslator::UpdateAllTexts(std::string currentLanguage) {
+    startRoutine(reassignAllTexts(std::move(currentLanguage)));
+}
+
+Routine LabelTranslator::reassignAllTexts(std::string currentLanguage) {
+    langClass = LanguageTable(languageResource, currentLanguage);
+    co_await waitForSeconds(reassignDelay);
+    // From the table current now: with two changes close together the later one wins.
+    assignAllTexts();
+}
+
+void LabelTranslator::assignAllTexts() {
+    // Without a usable table the labels keep what they show: built-in English beats blank.
+    if (!langClass.hasLanguage()) return;
+    for (const Ref<Text>& labelRef : All_UI_Texts) {
+        Text* label = labelRef.get();
+        if (!label) continue;
+        const TranslatedText* property = label->getComponent<TranslatedText>();
+        if (!property) {
+            Log::warning("A translated label has no Text_property: " + label->name());
+            continue;
+        }
+        label->text = langClass.getString(property->TextKey);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#include "game/language/languageChoice.hpp"
+
+#include "game/language/labelTranslator.hpp"
+#include "game/saves/savedState.hpp"
+#include "platform/store/store.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+void LanguageChoice::start() {
+    // A scene that did not wire the texts manager still has its one manager: without it a choice
+    // would be saved but the labels would not follow until the next scene.
+    if (!all_UI_Texts_mgr) all_UI_Texts_mgr = Ref<LabelTranslator>(findObjectOfType<LabelTranslator>());
+    Dropdown* dropdown = dropdownMenu.get();
+    if (!dropdown) return;
+    const std::string saved = Store::active().getString(keys::current_language);
+    const auto found = std::find(allLanguages.begin(), allLanguages.end(), saved);
+    if (found != allLanguages.end())
+        dropdown->setValueWithoutNotify(static_cast<int>(found - allLanguages.begin()));
+}
+
+void LanguageChoice::OnLaguageChanged() {
+    Log::info(":: Language Value changed!");
+    const Dropdown* dropdown = dropdownMenu.get();
+    if (!dropdown) {
+        Log::warning("The language drop-down is missing");
+        return;
+    }
+    const int option = dropdown->value();
+    if (option < 0 || option >= static_cast<int>(allLanguages.size())) {
+        Log::warning("The language drop-down has no language for option " + std::to_string(option));
+        return;
+    }
+    const std::string& language = allLanguages[static_cast<size_t>(option)];
+    Store::active().setString(keys::current_language, language);
+    if (LabelTranslator* manager = all_UI_Texts_mgr.get()) {
+        manager->currentLang = language;
+        manager->UpdateAllTexts(language);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,112 @@
+#include "game/runScenery/backgroundArtManager.hpp"
+
+#include "game/run/runManager.hpp"
+#include "game/runScenery/backgroundPiece.hpp"
+#include "game/runScenery/runCamera.hpp"
+#include "game/saves/indexList.hpp"
+#include "game/saves/savedState.hpp"
+#include "platform/core/random.hpp"
+#include "platform/render/renderSettings.hpp"
+
+#include <string>
+
+namespace game {
+
+void BackgroundArtManager::awake() {
+    if (RunCamera* rig = Engine::current().findObjectOfType<RunCamera>())
+        mainCam = rig->getComponentInChildren<Camera>();
+    if (!mainCam) Log::warning("BackgroundArtManager: no camera under the game camera rig");
+}
+
+void BackgroundArtManager::start() {
+    if (const RunManager* manager = gameManagerGameSide.get()) currentWorldType = manager->currentWorldType();
+    if (currentWorldType < 0 || currentWorldType >= static_cast<int>(world_types.size())) {
+        Log::warning("BackgroundArtManager: unknown world type " + std::to_string(currentWorldType) +
+                     ", showing world type 0");
+        currentWorldType = 0;
+    }
+    colourSkyAndFog();
+    chooseNextRunsWorldType();
+    if (RunManager* manager = gameManagerGameSide.get())
+        manager->returnWorldToBegining.add(this, &BackgroundArtManager::worldPositionResetInvoked);
+    buildPool();
+    nextSpawnPoint = glm::vec3(0.f);
+    spawn_NextBackgroundArt();
+}
+
+void BackgroundArtManager::buildPool() {
+    const auto n = static_cast<size_t>(currentWorldType);
+    if (n >= world_types.size() || !world_types[n]) return;
+    for (int i = 0; i < piecePoolSize; ++i) {
+        GameObject& piece = instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+        piece.setActive(false);
+        pool_.emplace_back(piece);
+    }
+}
+
+GameObject* BackgroundArtManager::freePiece() {
+    for (const Ref<GameObject>& piece : pool_)
+        if (GameObject* p = piece.get(); p && !p->activeSelf()) return p;
+    return nullptr;
+}
+
+void BackgroundArtManager::recycleBackgroundArt(GameObject& piece) {
+    piece.setActive(false);
+}
+
+void BackgroundArtManager::colourSkyAndFog() {
+    const auto n = static_cast<size_t>(currentWorldType);
+    if (Camera* camera = mainCam.get()) {
+        if (n < worldTypes_cameraColour.size()) camera->backgroundColor = worldTypes_cameraColour[n];
+        if (n < worldTypes_cameraTopColour.size()) camera->backgroundTopColor = worldTypes_cameraTopColour[n];
+    }
+    if (n < worldTypes_fogColour.size()) RenderSettings::fog.color = glm::vec3(worldTypes_fogColour[n]);
+}
+
+void BackgroundArtManager::chooseNextRunsWorldType() {
+    const std::vector<int> owned =
+        parseIndexList(Store::active().getString(keys::All_Unlocked_Worldtypes_IDs));
+    if (owned.size() < 2) return;
+    // Draw among the owned types other than this run's: the same equal chances as drawing until
+    // the pick differs, and a damaged list that repeats only the current type cannot loop forever.
+    std::vector<int> others;
+    for (int type : owned)
+        if (type != currentWorldType) others.push_back(type);
+    if (others.empty()) return;
+    const int pick = others[static_cast<size_t>(Random::range(0, static_cast<int>(others.size())))];
+    Store::active().setInt(keys::Current_Worldtype, pick);
+}
+
+void BackgroundArtManager::spawn_NextBackgroundArt() {
+    const auto n = static_cast<size_t>(currentWorldType);
+    if (n >= world_types.size() || !world_types[n]) return;
+    GameObject* piece = freePiece();
+    if (piece) {
+        piece->transform().setPosition(nextSpawnPoint);
+        if (auto* property = piece->getComponent<BackgroundPiece>())
+            property->hasCalledForNewBackgroundArt = false;
+        piece->setActive(true);
+    } else {
+        // Only when the pool is short (never in a normal run): build one more and keep it.
+        piece = &instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+        pool_.emplace_back(*piece);
+    }
+    newBackgroundObject = Ref<GameObject>(*piece);
+    nextSpawnPoint += glm::vec3(0.f, 0.f, pieceSpacing);
+}
+
+void BackgroundArtManager::worldPositionResetInvoked(float farthestWorldPoint) {
+    (void)farthestWorldPoint;
+    // A piece that asks for its successor later in this frame lands at (0, 0, 100); the chain's
+    // true next point is known only once every piece has moved back, at the end of the frame.
+    nextSpawnPoint = glm::vec3(0.f, 0.f, pieceSpacing);
+    startRoutine(waitThenReasignNextSpawnPoint());
+}
+
+Routine BackgroundArtManager::waitThenReasignNextSpawnPoint() {
+    co_await endOfFrame();
+    if (GameObject* newest = newBackgroundObject.get())
+        nextSpawnPoint = newest->transform().position() + glm::vec3(0.f, 0.f, pieceSpacing);
+}
+
+} // namespace game

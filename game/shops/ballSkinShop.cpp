@@ -1,0 +1,58 @@
+#include "game/shops/ballSkinShop.hpp"
+
+#include "game/audio/windowSounds.hpp"
+#include "game/saves/indexList.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/score/numberForms.hpp"
+#include "game/shops/ballSkinItem.hpp"
+#include "game/shops/ballSkinShowcase.hpp"
+#include "game/shops/shopPurchase.hpp"
+#include "game/wallet/wallet.hpp"
+#include "game/windows/windowFill.hpp"
+
+namespace game {
+
+bool BallSkinShop::BallskinIsUnlocked(int skinID) {
+    return indexListContains(Store::active().getString(keys::All_Unlocked_Ballskin_IDs), skinID);
+}
+
+void BallSkinShop::ActivateSkinPurchaseDialogBox(GameObject& skinButtonObject, const Sprite& skinSprite,
+                                                 int skinID, int Cost) {
+    skinINFOCUS = skinID;
+    CostOfskinINFOCUS = Cost;
+    skinButtonObjectINFOCUS = Ref<GameObject>(skinButtonObject);
+    if (Text* price = cost_textObject.get()) price->text = AddComma(Cost);
+    if (Image* icon = ballSkinINFOCUSicon.get()) {
+        icon->sprite = skinSprite;
+        // The item's icon colour travels with its sprite, so the dialog shows the same ball.
+        if (const Transform* art = skinButtonObject.transform().find("skin_Image"))
+            if (const Image* itemIcon = art->gameObject().getComponent<Image>())
+                icon->color = itemIcon->color;
+    }
+    showShortOfCoinsNote(shortOfCoinsNote.get(), ICoinsMgr.get(), Cost);
+    openPurchaseDialog(ballskinPurchase_DialogBox.get());
+}
+
+void BallSkinShop::PurchaseSkin_Clicked() {
+    const ShopPurchase purchase{keys::All_Unlocked_Ballskin_IDs, keys::CurrentBall_skin, skinINFOCUS,
+                                CostOfskinINFOCUS};
+    const PurchaseOutcome outcome =
+        buyItem(purchase, ICoinsMgr.get(), ballskinPurchase_DialogBox.get(), transform());
+    if (outcome == PurchaseOutcome::shortOfCoins) return;
+    if (GameObject* button = skinButtonObjectINFOCUS.get())
+        if (auto* item = button->getComponent<BallSkinItem>()) {
+            item->refreshUnlockedStatus();
+            item->showSkinPurchasedAnimation();
+        }
+    if (BallSkinShowcase* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skinINFOCUS);
+}
+
+void BallSkinShop::CancelSkinPurchase() {
+    if (GameObject* dialog = ballskinPurchase_DialogBox.get()) dialog->setActive(false);
+}
+
+std::string BallSkinShop::AddComma(int amount) {
+    return thousandsForm(amount);
+}
+
+} // namespace game

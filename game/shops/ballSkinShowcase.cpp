@@ -1,0 +1,28 @@
+#include "game/shops/ballSkinShowcase.hpp"
+
+#include "game/saves/savedState.hpp"
+
+namespace game {
+
+void BallSkinShowcase::start() {
+    skinInfocus = Store::active().getInt(keys::CurrentBall_skin);
+    setModelShown(skinInfocus, true);
+}
+
+void BallSkinShowcase::showcaseBallSkin(int skinID) {
+    setModelShown(skinInfocus, false);
+    skinInfocus = skinID;
+    setModelShown(skinID, true);
+}
+
+void BallSkinShowcase::setModelShown(int skinID, bool shown) {
+    // A damaged save can name a skin that has no model: show nothing rather than crash.
+    if (skinID < 0 || skinID >= static_cast<int>(AllBallSkinsForShowcase.size())) {
+        if (shown) Log::warning("BallSkinShowcase: no model for skin " + std::to_string(skinID));
+        return;
+    }
+    if (GameObject* model = AllBallSkinsForShowcase[static_cast<size_t>(skinID)].get())
+        model->setActive(shown);
+}
+
+} // namespace game
