@@ -19,37 +19,37 @@ void MusicManager::awake() {
         return;
     }
     soundPlayer = Ref<AudioSource>(*source);
-    starting_volume = source->volume();
+    startingVolume = source->volume();
 }
 
 void MusicManager::start() {
-    Start_Soundtrack();
+    startSoundtrack();
 }
 
 void MusicManager::playIfSoundIsOn() {
     if (AudioSource* source = soundPlayer.get(); source && soundSettingIsOn()) source->play();
 }
 
-void MusicManager::Start_Soundtrack() {
+void MusicManager::startSoundtrack() {
     playIfSoundIsOn();
 }
 
-void MusicManager::Stop_Soundtrack() {
+void MusicManager::stopSoundtrack() {
     if (AudioSource* source = soundPlayer.get()) source->stop();
 }
 
-void MusicManager::ChangeVolume(float Volume_percent) {
-    if (AudioSource* source = soundPlayer.get()) source->setVolume(starting_volume * Volume_percent);
+void MusicManager::changeVolume(float Volume_percent) {
+    if (AudioSource* source = soundPlayer.get()) source->setVolume(startingVolume * Volume_percent);
 }
 
-void MusicManager::FadeOutMusic() {
+void MusicManager::fadeOutMusic() {
     transitionSpeed = fadeSpeed;
     startRoutine(fadeMusic(0.f));
 }
 
-void MusicManager::FadeInMusic() {
+void MusicManager::fadeInMusic() {
     transitionSpeed = fadeSpeed;
-    startRoutine(fadeMusic(starting_volume));
+    startRoutine(fadeMusic(startingVolume));
 }
 
 Routine MusicManager::fadeMusic(float targetVolume) {
@@ -62,15 +62,15 @@ Routine MusicManager::fadeMusic(float targetVolume) {
     }
 }
 
-void MusicManager::PlayGamePlaySoundtrack() {
-    if (AudioSource* source = soundPlayer.get()) source->setClip(GameplaySountrack);
-    ChangeVolume(1.f);
+void MusicManager::playGamePlaySoundtrack() {
+    if (AudioSource* source = soundPlayer.get()) source->setClip(gameplaySoundtrack);
+    changeVolume(1.f);
     playIfSoundIsOn();
 }
 
-void MusicManager::PlayGameEnd_Soundtrack(bool fullVolume) {
-    if (AudioSource* source = soundPlayer.get()) source->setClip(GameEndSoundtrack);
-    ChangeVolume(fullVolume ? 1.f : quietGameEndVolume);
+void MusicManager::playGameEndSoundtrack(bool fullVolume) {
+    if (AudioSource* source = soundPlayer.get()) source->setClip(gameEndSoundtrack);
+    changeVolume(fullVolume ? 1.f : quietGameEndVolume);
     playIfSoundIsOn();
 }
 

@@ -13,10 +13,10 @@ class MusicManager : public Component {
   public:
     Ref<AudioSource> soundPlayer;
     // Loops may still be rendering when the scene is built; the source starts them on arrival.
-    platform::AudioClipFuture GameEndSoundtrack;
-    platform::AudioClipFuture GameplaySountrack;
+    platform::AudioClipFuture gameEndSoundtrack;
+    platform::AudioClipFuture gameplaySoundtrack;
     float transitionSpeed = 0.f;
-    float starting_volume = 0.f;
+    float startingVolume = 0.f;
 
     // Volume change per second of a fade: a full-volume fade takes half a second.
     static constexpr float fadeSpeed = 2.f;
@@ -26,14 +26,14 @@ class MusicManager : public Component {
     void awake() override;
     void start() override;
 
-    void Start_Soundtrack();
-    void Stop_Soundtrack();
-    void ChangeVolume(float Volume_percent);
-    void FadeOutMusic();
-    void FadeInMusic();
+    void startSoundtrack();
+    void stopSoundtrack();
+    void changeVolume(float Volume_percent);
+    void fadeOutMusic();
+    void fadeInMusic();
     Routine fadeMusic(float targetVolume);
-    void PlayGamePlaySoundtrack();
-    void PlayGameEnd_Soundtrack(bool fullVolume);
+    void playGamePlaySoundtrack();
+    void playGameEndSoundtrack(bool fullVolume);
 
   private:
     void playIfSoundIsOn();

@@ -20,11 +20,11 @@ class SoundEffectGate : public Component {
 
     void awake() override;
 
-    void TurnOffSoundEffects() { soundIsAllowed = false; }
-    void TurnOnSoundEffects() { soundIsAllowed = true; }
-    void PlayButtonSfx_Type1() { playClick(buttonClickSfx1); }
-    void PlayButtonSfx_Type2() { playClick(buttonClickSfx2); }
-    void PlayButtonSfx_Type3() { playClick(buttonClickSfx3); }
+    void turnOffSoundEffects() { soundIsAllowed = false; }
+    void turnOnSoundEffects() { soundIsAllowed = true; }
+    void playButtonClick1() { playClick(buttonClickSfx1); }
+    void playButtonClick2() { playClick(buttonClickSfx2); }
+    void playButtonClick3() { playClick(buttonClickSfx3); }
 
   private:
     void playClick(const AudioClipPtr& clip);

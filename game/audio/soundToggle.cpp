@@ -8,27 +8,27 @@
 namespace game {
 
 void SoundToggle::awake() {
-    sound_status = Store::active().getInt(keys::Sound_Status);
+    soundStatus = Store::active().getInt(keys::Sound_Status);
     updateToggle();
 }
 
 void SoundToggle::updateToggle() {
-    soundON = sound_status == 1;
+    soundON = soundStatus == 1;
     if (Image* image = toggleImageObject.get()) image->sprite = soundON ? toggleOn : toggleOff;
 }
 
-void SoundToggle::Toggle_SoundStatus() {
-    const bool turnOn = sound_status == 0;
-    sound_status = turnOn ? 1 : 0;
-    Store::active().setInt(keys::Sound_Status, sound_status);
+void SoundToggle::toggleSoundStatus() {
+    const bool turnOn = soundStatus == 0;
+    soundStatus = turnOn ? 1 : 0;
+    Store::active().setInt(keys::Sound_Status, soundStatus);
     updateToggle();
     if (MusicManager* music = musicManager.get()) {
         if (turnOn)
-            music->Start_Soundtrack();
+            music->startSoundtrack();
         else
-            music->Stop_Soundtrack();
+            music->stopSoundtrack();
     }
-    if (SoundEffectGate* effects = sfxManager.get()) effects->soundIsAllowed = turnOn;
+    if (SoundEffectGate* effects = soundEffects.get()) effects->soundIsAllowed = turnOn;
 }
 
 } // namespace game

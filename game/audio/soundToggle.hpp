@@ -14,16 +14,16 @@ class SoundEffectGate;
 
 class SoundToggle : public Component {
   public:
-    int sound_status = 0;
+    int soundStatus = 0;
     Ref<Image> toggleImageObject;
     Sprite toggleOn;
     Sprite toggleOff;
     static inline bool soundON = false;
     Ref<MusicManager> musicManager;
-    Ref<SoundEffectGate> sfxManager;
+    Ref<SoundEffectGate> soundEffects;
 
     void awake() override;
-    void Toggle_SoundStatus();
+    void toggleSoundStatus();
 
   private:
     void updateToggle();

@@ -5,7 +5,7 @@
 namespace game {
 
 void WindowSounds::play(const AudioClipPtr& clip) {
-    const SoundEffectGate* gate = sfx_manager.get();
+    const SoundEffectGate* gate = soundEffects.get();
     // No gate means no one can say the sound is allowed: stay silent rather than guess.
     if (!gate) {
         Log::warning("Window_Sfx_property on " + name() + " has no Sfx_Manager");

@@ -13,12 +13,12 @@ class SoundEffectGate;
 class WindowSounds : public Component {
   public:
     Ref<AudioSource> audioplayer;
-    AudioClipPtr OpeningSound;
-    AudioClipPtr ClosingSound;
-    Ref<SoundEffectGate> sfx_manager;
+    AudioClipPtr openingSound;
+    AudioClipPtr closingSound;
+    Ref<SoundEffectGate> soundEffects;
 
-    void PlaySoundEffect_OnOpen() { play(OpeningSound); }
-    void PlaySoundEffect_OnClose() { play(ClosingSound); }
+    void playSoundEffectOnOpen() { play(openingSound); }
+    void playSoundEffectOnClose() { play(closingSound); }
 
   private:
     void play(const AudioClipPtr& clip);

@@ -72,7 +72,7 @@ bool Autoplayer::findScene() {
     counter_ = Ref<ScoreCounter>(engine.findObjectOfType<ScoreCounter>());
     tutorial_ = Ref<TutorialManager>(engine.findObjectOfType<TutorialManager>());
     if (!manager_ || !ball_ || !counter_) return false;
-    gameEndMenu_ = manager_->GameEndMenu;
+    gameEndMenu_ = manager_->gameEndMenu;
     // A new run scene: a new run.
     runRecorded_ = lossSeen_ = wasPlaying_ = seenPlaying_ = wasPoweredUp_ = false;
     iCoinsAtStart_ = counter_->iCoinCount;
@@ -154,7 +154,7 @@ BoxGroup* Autoplayer::groupAt(float z, const BallBounceController& ball) const {
 void Autoplayer::steer(BallBounceController& ball) {
     BallTrack* track = ball.movementTrackManager.get();
     if (!track || !ball.canBounce || ball.poweredUpModeActive() || track->pointsAreTransitioning()) return;
-    const glm::vec3 flightEnd = track->GetPoint(1.f);
+    const glm::vec3 flightEnd = track->getPoint(1.f);
     if (std::abs(flightEnd.z - flightEndZ_) > 0.5f) {
         flightEndZ_ = flightEnd.z;
         reactAtProgress_ = std::uniform_real_distribution<float>(earliestReaction, latestReaction)(dice_);
@@ -163,7 +163,7 @@ void Autoplayer::steer(BallBounceController& ball) {
     if (ball.t < reactAtProgress_ || ball.t > lastUsefulProgress) return;
     const BoxGroup* group = groupAt(flightEnd.z, ball);
     if (!group) return;
-    const GameObject* obstacle = group->ObstacleGameObject.get();
+    const GameObject* obstacle = group->obstacleGameObject.get();
     const bool rightOk = boxUsable(group->rightBox, obstacle);
     const bool leftOk = boxUsable(group->leftBox, obstacle);
     const bool endsRight = flightEnd.x > 0.f;
@@ -195,7 +195,7 @@ void Autoplayer::finishRun(Loss loss) {
     if (!config_.replay) return;
     Engine& engine = Engine::current();
     if (RunManager* manager = manager_.get(); manager && loss != Loss::stuck)
-        manager->ReplayGame_Clicked();
+        manager->replayGameClicked();
     else
         engine.loadScene(engine.activeScene().name());
 }

@@ -59,23 +59,23 @@ void BallBounceController::awake() {
 }
 
 void BallBounceController::start() {
-    if (RunManager* manager = gameManagerGameSide.get())
-        manager->returnWorldToBegining.add(this, &BallBounceController::worldPositionResetActivated);
+    if (RunManager* manager = runManager.get())
+        manager->returnWorldToBeginning.add(this, &BallBounceController::worldPositionResetActivated);
     boxLayerMask = LayerMask::getMask("boxPlatformMask");
     nextTenBoxGroupLayerMask = LayerMask::getMask("boxPlatformGroupMask");
-    if (TutorialManager::TutorialModeActive) {
+    if (TutorialManager::tutorialModeActive) {
         // The tutorial teaches the buttons, whatever the stored choice.
         Store::active().setInt(keys::ControlType, 1);
-        if (SwipeSteering* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
+        if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         waitToExecuteTutorialStep = true;
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
     if (Store::active().getInt(keys::ControlType) != 0) {
-        if (SwipeSteering* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
+        if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         return;
     }
-    if (SwipeSteering* swipe = SwipeSensor.get()) {
+    if (SwipeSteering* swipe = swipeSensor.get()) {
         swipe->rightSwipedEvent.add(this, &BallBounceController::moveBallRightClicked);
         swipe->leftSwipedEvent.add(this, &BallBounceController::moveBallLeftClicked);
     }
@@ -84,17 +84,17 @@ void BallBounceController::start() {
 }
 
 void BallBounceController::update() {
-    const RunManager* manager = gameManagerGameSide.get();
+    const RunManager* manager = runManager.get();
     BallTrack* track = movementTrackManager.get();
     if (!manager || !manager->gameStarted || !canBounce || !track) return;
-    if (!isBeignAssisted) t += Time::deltaTime() / bounceDurationInUse;
-    transform().setPosition(track->GetPoint(t));
+    if (!isBeingAssisted) t += Time::deltaTime() / bounceDurationInUse;
+    transform().setPosition(track->getPoint(t));
     if (t < 1.f) return;
 
     canBounce = false;
     if (startedPowerUp) endPowerUpFlight();
     const glm::vec3 down = -transform().up();
-    if (Physics::raycast(transform().position(), down, RayLength, boxLayerMask, &boxHit)) {
+    if (Physics::raycast(transform().position(), down, rayLength, boxLayerMask, &boxHit)) {
         if (Collider* box = boxHit.collider.get()) land(*box);
         startRoutine(waitThenBounce());
         return;
@@ -117,12 +117,12 @@ void BallBounceController::land(Collider& box) {
     if (poweredUpModeActive_) {
         launchPowerUpFlight();
     } else {
-        if (ScoreCounter* counter = GCC.get()) counter->ballFinishedBounce(1, false);
+        if (ScoreCounter* counter = scoreCounter.get()) counter->ballFinishedBounce(1, false);
         bounceDurationInUse = bounceDuration;
         if (leftMoveHeld)
-            track->PointTrackTowardsX(-steeringStep);
+            track->pointTrackTowardsX(-steeringStep);
         else if (rightMoveHeld)
-            track->PointTrackTowardsX(steeringStep);
+            track->pointTrackTowardsX(steeringStep);
         else
             track->switchToRegularBounce();
     }
@@ -143,9 +143,9 @@ void BallBounceController::readObstacleDetails() {
     }
     // A group with a box obstacle gets no bump: the ball is not meant to be welcome there.
     if (currentObstacle == SpawnableObstacle::boxObstacle) return;
-    if (InnerRingBumper* ring = box->innerRingBumperProperty.get()) ring->doBumpAnimation();
+    if (InnerRingBumper* ring = box->innerRingBumper.get()) ring->doBumpAnimation();
     if (BoxGlow* glow = box->getComponent<BoxGlow>()) {
-        glow->show_TouchedGlow();
+        glow->showTouchedGlow();
         glow->showCollisionSignGraphic();
     }
 }
@@ -157,13 +157,13 @@ Routine BallBounceController::waitThenBounce() {
 
 void BallBounceController::steer(float xDelta) {
     BallTrack* track = movementTrackManager.get();
-    const RunManager* manager = gameManagerGameSide.get();
+    const RunManager* manager = runManager.get();
     if (!track || track->pointsAreTransitioning() || !manager || !manager->gameStarted ||
         poweredUpModeActive_)
         return;
     playSound(ballBounceSound);
     if (static_cast<double>(t) < bendsCurrentFlightBefore) {
-        track->PointTrackTowardsX(xDelta);
+        track->pointTrackTowardsX(xDelta);
         startRoutine(tryDoAssistedGameplayCoroutine());
         if (ParticleSystem* effect = powerJumpEffect.get()) effect->play();
         return;
@@ -176,35 +176,35 @@ Routine BallBounceController::tryDoAssistedGameplayCoroutine() {
     if (t > assistedAfter) {
         // Hold the ball at its progress, carried sideways by the bend, so it always completes
         // the move before it comes down.
-        isBeignAssisted = true;
+        isBeingAssisted = true;
         co_await waitWhile([this] {
             const BallTrack* track = movementTrackManager.get();
             return track && track->pointsAreTransitioning();
         });
     }
-    isBeignAssisted = false;
+    isBeingAssisted = false;
 }
 
 Routine BallBounceController::waitThenExecuteTutorialSteps() {
     while (waitToExecuteTutorialStep) {
         co_await waitUntil([this] {
-            const BoxSpawner* spawner = box_Spawner.get();
+            const BoxSpawner* spawner = boxSpawner.get();
             return t > 0.2f && spawner && nextBoxGroupState == spawner->currentTutorialChallenge();
         });
-        if (BoxSpawner* spawner = box_Spawner.get()) spawner->callTutorial();
+        if (BoxSpawner* spawner = boxSpawner.get()) spawner->callTutorial();
         co_await waitUntil([this] {
-            const BoxSpawner* spawner = box_Spawner.get();
+            const BoxSpawner* spawner = boxSpawner.get();
             return !canBounce && spawner && currentBoxGroupState == spawner->currentTutorialChallenge();
         });
         Log::info("Tutorial passed 1");
-        BoxSpawner* spawner = box_Spawner.get();
+        BoxSpawner* spawner = boxSpawner.get();
         waitToExecuteTutorialStep = spawner && spawner->completedTutorialStep(currentBoxGroupState);
         Log::info(std::string("Tutorial to continue: ") + (waitToExecuteTutorialStep ? "True" : "False"));
     }
 }
 
 void BallBounceController::onTriggerEnter(Collider& other) {
-    const RunManager* manager = gameManagerGameSide.get();
+    const RunManager* manager = runManager.get();
     if (!manager || !manager->gameStarted) return;
     if (isLethal(other)) {
         destructionEffect();
@@ -217,14 +217,14 @@ void BallBounceController::destructionEffect() {
     if (GameObject* model = instantiatedBall.get()) model->setActive(false);
     if (explodeParticles)
         instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (RunCamera* camera = cameraController.get()) camera->doGameOverCameraShake();
+    if (RunCamera* camera = runCamera.get()) camera->doGameOverCameraShake();
 }
 
 void BallBounceController::ballDeathTriggered() {
     if (AudioSource* source = audioplayer.get()) source->setClip(ballDeathSound);
     if (soundIsAllowed())
         if (AudioSource* source = audioplayer.get()) source->play();
-    if (RunManager* manager = gameManagerGameSide.get()) manager->ballDestroyed();
+    if (RunManager* manager = runManager.get()) manager->ballDestroyed();
 }
 
 Routine BallBounceController::fallThenExplode() {
@@ -252,17 +252,17 @@ void BallBounceController::prepareBallForGameContinuation() {
     bounceDurationInUse = bounceDuration;
     leftMoveHeld = rightMoveHeld = false;
     t = 0.f;
-    transform().setPosition(track->GetPoint(0.f));
+    transform().setPosition(track->getPoint(0.f));
     if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
     if (detectedBox) readObstacleDetails();
     canBounce = true;
 }
 
-void BallBounceController::DoEnergyBlastClicked() {
-    const RunManager* manager = gameManagerGameSide.get();
+void BallBounceController::doEnergyBlastClicked() {
+    const RunManager* manager = runManager.get();
     if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
     if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (RunCamera* camera = cameraController.get()) camera->doStrongCameraShake();
+    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
 }
 
 void BallBounceController::worldPositionResetActivated(float farthestWorldPoint) {
@@ -277,9 +277,9 @@ void BallBounceController::powerUpPickedUp() {
     if (BallEnergyAura* aura = BallEnergyAura::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect)) {
         instantiatedPowerUpEffect = Ref<GameObject>(aura->gameObject());
         instantiatedPowerUpEffectProperty = Ref<BallEnergyAura>(*aura);
-        aura->EnteringPoweredUpMode();
+        aura->enteringPoweredUpMode();
     }
-    if (MusicManager* music = musicManager.get()) music->ChangeVolume(chargedMusicVolume);
+    if (MusicManager* music = musicManager.get()) music->changeVolume(chargedMusicVolume);
     poweredUpModeActive_ = true;
 }
 
@@ -287,11 +287,11 @@ void BallBounceController::launchPowerUpFlight() {
     BallTrack* track = movementTrackManager.get();
     bounceDurationInUse = bounceDurationOnPowerUp;
     track->switchToPowerUpBounceTrack();
-    // The aura's flight particles (InPoweredUpMode) and the aura's sound fade near the end of the
+    // The aura's flight particles (inPoweredUpMode) and the aura's sound fade near the end of the
     // flight (waitThenReducePowerupEffect) join with the ball's power effects.
-    if (RunCamera* camera = cameraController.get()) camera->doBallPowerupCameraShake();
+    if (RunCamera* camera = runCamera.get()) camera->doBallPowerupCameraShake();
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
-    if (Physics::raycast(origin, -transform().up(), RayLength, nextTenBoxGroupLayerMask,
+    if (Physics::raycast(origin, -transform().up(), rayLength, nextTenBoxGroupLayerMask,
                          &nextTenBoxGroupHit)) {
         const Collider* hit = nextTenBoxGroupHit.collider.get();
         BoxGroup* group = hit ? hit->getComponent<BoxGroup>() : nullptr;
@@ -300,8 +300,8 @@ void BallBounceController::launchPowerUpFlight() {
             group = group->boxGroupAfterThis.get();
         }
     }
-    if (ScoreCounter* counter = GCC.get()) counter->ballFinishedBounce(powerUpScore, true);
-    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->InPoweredUpMode();
+    if (ScoreCounter* counter = scoreCounter.get()) counter->ballFinishedBounce(powerUpScore, true);
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->inPoweredUpMode();
     stopRoutine(powerUpFadeRoutine_);
     powerUpFadeRoutine_ = startRoutine(waitThenReducePowerupEffect());
     startedPowerUp = true;
@@ -309,7 +309,7 @@ void BallBounceController::launchPowerUpFlight() {
 
 void BallBounceController::endPowerUpFlight() {
     // The music's return to full volume joins with the music.
-    if (RunCamera* camera = cameraController.get()) camera->doStrongCameraShake();
+    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
     if (BallTrack* track = movementTrackManager.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;
@@ -318,7 +318,7 @@ void BallBounceController::endPowerUpFlight() {
 
 void BallBounceController::endPowerUpEffects() {
     stopRoutine(powerUpFadeRoutine_);
-    if (MusicManager* music = musicManager.get()) music->ChangeVolume(1.f);
+    if (MusicManager* music = musicManager.get()) music->changeVolume(1.f);
     if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get())
         aura->doneWithPowerup();
     else if (GameObject* auraObject = instantiatedPowerUpEffect.get())
@@ -330,13 +330,13 @@ void BallBounceController::endPowerUpEffects() {
 Routine BallBounceController::waitThenReducePowerupEffect() {
     // The hum fades over the last fifth of the powered flight.
     co_await waitUntil([this] { return canBounce && t > powerFadeFromProgress; });
-    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->LeavingPoweredUpMode();
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->leavingPoweredUpMode();
 }
 
 bool BallBounceController::soundIsAllowed() const {
     // The scene's SoundEffectGate gates the ball's sounds; a scene without one falls back on the
     // stored sound setting.
-    if (const SoundEffectGate* sfx = sfx_manager.get()) return sfx->soundIsAllowed;
+    if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
     return Store::active().getInt(keys::Sound_Status) == 1;
 }
 

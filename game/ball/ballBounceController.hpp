@@ -40,7 +40,7 @@ class BallBounceController : public Component {
     float bounceDurationOnPowerUp = 2.6f;
     float bounceDelay = 0.04f;
     std::vector<Ref<GameObject>> controlButtons;
-    Ref<SwipeSteering> SwipeSensor;
+    Ref<SwipeSteering> swipeSensor;
     std::vector<ObjectTemplate> allBallSkins;
     AudioClipPtr ballBounceSound;
     AudioClipPtr ballDeathSound;
@@ -50,11 +50,11 @@ class BallBounceController : public Component {
     ObjectTemplate explodeParticles;
     Ref<ParticleSystem> ballTouchdownEffect;
     Ref<ParticleSystem> powerJumpEffect;
-    Ref<RunCamera> cameraController;
-    Ref<ScoreCounter> GCC;
-    Ref<RunManager> gameManagerGameSide;
-    Ref<SoundEffectGate> sfx_manager;
-    Ref<BoxSpawner> box_Spawner;
+    Ref<RunCamera> runCamera;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<RunManager> runManager;
+    Ref<SoundEffectGate> soundEffects;
+    Ref<BoxSpawner> boxSpawner;
     Ref<MusicManager> musicManager;
     Ref<Rigidbody> ballRigidbody;
     Ref<GameObject> instantiatedBall;
@@ -64,7 +64,7 @@ class BallBounceController : public Component {
     bool startedPowerUp = false;
     RaycastHit boxHit;
     RaycastHit nextTenBoxGroupHit;
-    float RayLength = 10.f;
+    float rayLength = 10.f;
     int boxLayerMask = 0;
     int nextTenBoxGroupLayerMask = 0;
     bool waitToExecuteTutorialStep = false;
@@ -78,7 +78,7 @@ class BallBounceController : public Component {
     float t = 0.f;
     Ref<LandingBox> detectedBox;
     Ref<BoxGroup> detectedBoxGroup;
-    bool isBeignAssisted = false;
+    bool isBeingAssisted = false;
     bool leftMoveHeld = false;
     bool rightMoveHeld = false;
 
@@ -91,7 +91,7 @@ class BallBounceController : public Component {
 
     void moveBallLeftClicked() { steer(-steeringStep); }
     void moveBallRightClicked() { steer(steeringStep); }
-    void DoEnergyBlastClicked();
+    void doEnergyBlastClicked();
     void prepareBallForGameContinuation();
     void worldPositionResetActivated(float farthestWorldPoint);
 

@@ -41,7 +41,7 @@ BallEnergyAura* BallEnergyAura::wearNew(const ObjectTemplate& effect, Transform&
 void BallEnergyAura::awake() {
     audioReductionRateOverTime = std::max(audioReductionRateOverTime, minimumReductionRate);
     audioSource = getComponent<AudioSource>();
-    soundEffectsManager = findSceneSfxManager();
+    soundEffects = findSceneSoundEffects();
     if (AudioSource* source = audioSource.get()) builtVolume_ = source->volume();
     startHum();
 }
@@ -77,7 +77,7 @@ void BallEnergyAura::finishClosingIfDue() {
 }
 
 bool BallEnergyAura::soundIsAllowed() const {
-    return effectSoundAllowed(soundEffectsManager);
+    return effectSoundAllowed(soundEffects);
 }
 
 void BallEnergyAura::update() {
@@ -93,22 +93,22 @@ void BallEnergyAura::update() {
     }
 }
 
-void BallEnergyAura::EnteringPoweredUpMode() {
-    play(EnergyAura1);
+void BallEnergyAura::enteringPoweredUpMode() {
+    play(energyAura1);
 }
 
-void BallEnergyAura::InPoweredUpMode() {
-    play(EnergyAura2);
+void BallEnergyAura::inPoweredUpMode() {
+    play(energyAura2);
 }
 
-void BallEnergyAura::LeavingPoweredUpMode() {
+void BallEnergyAura::leavingPoweredUpMode() {
     if (soundIsAllowed()) startRoutine(slowlyReduceSound());
 }
 
 void BallEnergyAura::doneWithPowerup() {
-    stop(EnergyAura1);
-    stop(EnergyAura2);
-    play(EnergyAura3);
+    stop(energyAura1);
+    stop(energyAura2);
+    play(energyAura3);
     // Long enough for the closing burst to be seen around the landed ball.
     closing_ = true;
     closingEndsAt_ = Time::timeAsDouble() + removeAfterSeconds;

@@ -22,11 +22,11 @@ class BallEnergyAura : public Component {
     static constexpr float minimumReductionRate = 0.05f; // volume per second; slower never ends
     static constexpr float removeAfterSeconds = 1.f;
 
-    Ref<ParticleSystem> EnergyAura1;
-    Ref<ParticleSystem> EnergyAura2;
-    Ref<ParticleSystem> EnergyAura3;
+    Ref<ParticleSystem> energyAura1;
+    Ref<ParticleSystem> energyAura2;
+    Ref<ParticleSystem> energyAura3;
     float audioReductionRateOverTime = 1.f; // volume per second
-    Ref<SoundEffectGate> soundEffectsManager;
+    Ref<SoundEffectGate> soundEffects;
     Ref<AudioSource> audioSource;
     bool audioPaused = false;
 
@@ -39,9 +39,9 @@ class BallEnergyAura : public Component {
     static BallEnergyAura* wearNew(const ObjectTemplate& effect, Transform& wearer,
                                    Ref<BallEnergyAura>& kept);
 
-    void EnteringPoweredUpMode();
-    void InPoweredUpMode();
-    void LeavingPoweredUpMode();
+    void enteringPoweredUpMode();
+    void inPoweredUpMode();
+    void leavingPoweredUpMode();
     // The closing burst; `removeAfterSeconds` later the aura is put away (or destroyed, when a
     // newer aura has taken its place in the meantime).
     void doneWithPowerup();

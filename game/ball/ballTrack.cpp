@@ -17,11 +17,11 @@ void BallTrack::awake() {
     points = normalBounceTrackPoints;
 }
 
-glm::vec3 BallTrack::GetPoint(float t) const {
-    return transform().transformPoint(Bezier::GetPoint(points[0], points[1], points[2], t));
+glm::vec3 BallTrack::getPoint(float t) const {
+    return transform().transformPoint(Bezier::getPoint(points[0], points[1], points[2], t));
 }
 
-void BallTrack::PointTrackTowardsX(float xDelta) {
+void BallTrack::pointTrackTowardsX(float xDelta) {
     if (pointsAreTransitioning_) return;
     const float endX = transform().transformPoint(normalBounceTrackPoints[2]).x + xDelta;
     if (endX > maxControlPointXDelta || endX < -maxControlPointXDelta) return;
@@ -57,7 +57,7 @@ void BallTrack::ballFinishedTrack(glm::vec3 endPositionInWorldSPace) {
 
 void BallTrack::prepareMovementTrackForContinuation() {
     glm::vec3 p = transform().position();
-    p.y = YPositionAtfloorLevel;
+    p.y = yPositionAtFloorLevel;
     transform().setPosition(p);
 }
 

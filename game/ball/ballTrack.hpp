@@ -13,13 +13,13 @@ namespace game {
 
 class BallBounceController;
 
-enum class ballBounceType { normalBounce = 0, divertedBounce = 1, PowerupBounce = 2 };
+enum class BallBounceType { normalBounce = 0, divertedBounce = 1, PowerupBounce = 2 };
 
 class BallTrack : public Component {
   public:
     using TrackPoints = std::array<glm::vec3, 3>;
 
-    float YPositionAtfloorLevel = 0.f;
+    float yPositionAtFloorLevel = 0.f;
     float speedOfTrackChangeSmooth = 14.f; // world units per second; raised by difficulty steps
     ObjectTemplate pathOrbGameObject;
     TrackPoints normalBounceTrackPoints{};
@@ -33,10 +33,10 @@ class BallTrack : public Component {
 
     void awake() override;
 
-    glm::vec3 GetPoint(float t) const;
+    glm::vec3 getPoint(float t) const;
     void switchToRegularBounce() { points = normalBounceTrackPoints; }
     void switchToPowerUpBounceTrack() { points = powerupBounceTrackPoints; }
-    void PointTrackTowardsX(float xDelta);
+    void pointTrackTowardsX(float xDelta);
     void ballFinishedTrack(glm::vec3 endPositionInWorldSPace);
     void prepareMovementTrackForContinuation();
 

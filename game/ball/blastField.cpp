@@ -6,8 +6,8 @@
 namespace game {
 
 void BlastField::awake() {
-    ReturnToInitChecker = getComponent<WorldResetMover>();
-    if (GameObject* field = child_forcefield.get()) field->setActive(false);
+    worldResetMover = getComponent<WorldResetMover>();
+    if (GameObject* field = childBlastField.get()) field->setActive(false);
 }
 
 void BlastField::start() {
@@ -15,11 +15,11 @@ void BlastField::start() {
 }
 
 Routine BlastField::growField() {
-    sfx_Mgr = findSceneSfxManager();
-    if (effectSoundAllowed(sfx_Mgr))
+    soundEffects = findSceneSoundEffects();
+    if (effectSoundAllowed(soundEffects))
         if (AudioSource* source = getComponent<AudioSource>()) source->play();
     startRoutine(destroyAfterDelay());
-    GameObject* field = child_forcefield.get();
+    GameObject* field = childBlastField.get();
     if (!field) co_return;
     Ref<Transform> forcefieldTransform(field->transform());
     const glm::vec3 forcefieldStartingScale = forcefieldTransform->localScale();
@@ -35,7 +35,7 @@ Routine BlastField::growField() {
 
 Routine BlastField::destroyAfterDelay() {
     co_await waitForSeconds(destroyDelay);
-    if (WorldResetMover* mover = ReturnToInitChecker.get()) mover->unlinkFromGameManager();
+    if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromGameManager();
     destroy(gameObject());
 }
 

@@ -15,11 +15,11 @@ class WorldResetMover;
 
 class BlastField : public Component {
   public:
-    Ref<GameObject> child_forcefield;
+    Ref<GameObject> childBlastField;
     float forcefieldScaleSpeed = 40.f; // scale units per second
     float destroyDelay = 1.f;          // seconds of game time
-    Ref<SoundEffectGate> sfx_Mgr;
-    Ref<WorldResetMover> ReturnToInitChecker;
+    Ref<SoundEffectGate> soundEffects;
+    Ref<WorldResetMover> worldResetMover;
 
     void awake() override;
     void start() override;

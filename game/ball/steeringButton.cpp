@@ -6,7 +6,7 @@ void SteeringButton::awake() {
     buttonTransform = Ref<Transform>(transform());
     initialScale = transform().localScale();
     buttonImage = getComponent<Image>();
-    if (const Image* image = buttonImage.get()) ImageOriginalAlpha = image->color.a;
+    if (const Image* image = buttonImage.get()) imageOriginalAlpha = image->color.a;
 }
 
 void SteeringButton::setAlpha(float alpha) {
@@ -19,10 +19,10 @@ void SteeringButton::onPointerDown(const PointerEvent& event) {
     fadeCount = 0;
     startTransition = false;
     transform().setLocalScale(initialScale * scaleFactor);
-    setAlpha(ImageOriginalAlpha);
+    setAlpha(imageOriginalAlpha);
     pressed_ = true;
     startTransition = true;
-    FadeCap = transitionFadeLimit;
+    fadeCap = transitionFadeLimit;
 }
 
 void SteeringButton::onPointerUp(const PointerEvent& event) {
@@ -30,22 +30,22 @@ void SteeringButton::onPointerUp(const PointerEvent& event) {
     fadeCount = 0;
     startTransition = false;
     transform().setLocalScale(initialScale);
-    setAlpha(ImageOriginalAlpha);
+    setAlpha(imageOriginalAlpha);
     pressed_ = false;
     startTransition = true;
-    FadeCap = transitionFadeLimit;
+    fadeCap = transitionFadeLimit;
 }
 
 void SteeringButton::update() {
     Image* image = buttonImage.get();
     if (!startTransition || !image) return;
-    image->color.a = moveTowards(image->color.a, FadeCap, transitionSpeed * Time::deltaTime());
-    if (!approximately(image->color.a, FadeCap)) return;
+    image->color.a = moveTowards(image->color.a, fadeCap, transitionSpeed * Time::deltaTime());
+    if (!approximately(image->color.a, fadeCap)) return;
     if (++fadeCount > 1) {
         fadeCount = 0;
         startTransition = false; // dipped and back
     } else {
-        FadeCap = ImageOriginalAlpha;
+        fadeCap = imageOriginalAlpha;
     }
 }
 

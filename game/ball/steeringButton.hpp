@@ -16,13 +16,13 @@ class SteeringButton : public Component {
     float transitionSpeed = 3.f;
     float transitionFadeLimit = 0.25f;
     Ref<Image> buttonImage;
-    float ImageOriginalAlpha = 1.f;
+    float imageOriginalAlpha = 1.f;
     bool startTransition = false;
-    float FadeCap = 0.f;
+    float fadeCap = 0.f;
     Event<> onButtonPressedDown;
     int fadeCount = 0;
 
-    bool Pressed() const { return pressed_; }
+    bool pressed() const { return pressed_; }
 
     void awake() override;
     void update() override;

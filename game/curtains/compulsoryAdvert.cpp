@@ -41,15 +41,15 @@ void CompulsoryAdvert::playCompulsoryAd() {
 }
 
 Routine CompulsoryAdvert::communicateWithAdsPlayer(bool isInstatitial) {
-    if (RunManager* manager = gameMgr_gameside.get())
+    if (RunManager* manager = runManager.get())
         manager->setGameSpeedToFrozen(false);
     else
         Time::setTimeScale(0.f);
-    if (AdvertPlayer* ads = adsPlayer.get()) ads->ShowAd(!isInstatitial);
+    if (AdvertPlayer* ads = adsPlayer.get()) ads->showAd(!isInstatitial);
     // A wrapper gone mid-advert can report nothing more: go on as after a failed advert.
     while (adsPlayer && adsPlayer->adsResult == AdvertOutcome::Undefined)
         co_await nextFrame();
-    if (RunManager* manager = gameMgr_gameside.get())
+    if (RunManager* manager = runManager.get())
         manager->setGameSpeedToNormal();
     else
         Time::setTimeScale(1.f);
@@ -59,15 +59,15 @@ Routine CompulsoryAdvert::communicateWithAdsPlayer(bool isInstatitial) {
 }
 
 void CompulsoryAdvert::doActionOnSuccess() {
-    RunCurtain* curtain = LoadingGraphic.get();
+    RunCurtain* runCurtain = curtain.get();
     if (destinationScene == "forHome") {
-        if (curtain)
-            curtain->AdsClosed_ProceedToHome();
+        if (runCurtain)
+            runCurtain->adsClosedProceedToHome();
         else
             Engine::current().loadScene(homeMenuSceneName);
     } else {
-        if (curtain)
-            curtain->AdsClosed_ProceedToGame();
+        if (runCurtain)
+            runCurtain->adsClosedProceedToGame();
         else
             Engine::current().loadScene(gameSceneName);
     }

@@ -18,8 +18,8 @@ class AdvertPlayer;
 
 class CompulsoryAdvert : public Component {
   public:
-    Ref<RunCurtain> LoadingGraphic;
-    Ref<RunManager> gameMgr_gameside;
+    Ref<RunCurtain> curtain;
+    Ref<RunManager> runManager;
     Ref<AdvertPlayer> adsPlayer;
     // "forHome" or "forGame" while an advert is due.
     std::string destinationScene;

@@ -44,7 +44,7 @@ void HomeCurtain::arrive() {
         eraseEveryData();
 }
 
-void HomeCurtain::ActivateTransition(std::string_view gameState) {
+void HomeCurtain::activateTransition(std::string_view gameState) {
     // The caller shows the canvas; showing it here too keeps a forgotten call from leaving a
     // curtain that never moves.
     if (GameObject* canvas = parentCanvas.get()) canvas->setActive(true);
@@ -59,16 +59,16 @@ void HomeCurtain::ActivateTransition(std::string_view gameState) {
 }
 
 void HomeCurtain::fadeOutMusic() {
-    if (MusicManager* music = musicManager.get()) music->FadeOutMusic();
+    if (MusicManager* music = musicManager.get()) music->fadeOutMusic();
 }
 
 void HomeCurtain::playOpeningSound() {
-    if (auto* sounds = getComponent<WindowSounds>()) sounds->PlaySoundEffect_OnOpen();
+    if (auto* sounds = getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
 }
 
 void HomeCurtain::eraseEveryData() {
-    if (HomeManager* home = gameMgr.get()) {
-        home->TotallyEraseEveryData();
+    if (HomeManager* home = homeManager.get()) {
+        home->totallyEraseEveryData();
         return;
     }
     Log::error("HomeCurtain: no home controller to erase the data");

@@ -25,7 +25,7 @@ class HomeCurtain : public Component {
     // Canvas units (the curtain's anchored position): the off-screen rest position.
     glm::vec3 finalPosition{0.f};
     float transitionSpeed = 3000.f;
-    Ref<HomeManager> gameMgr;
+    Ref<HomeManager> homeManager;
     Ref<MusicManager> musicManager;
     std::array<Ref<GameObject>, 2> loadingIcons{};
     Ref<Transform> rectTransform;
@@ -35,7 +35,7 @@ class HomeCurtain : public Component {
     void update() override;
 
     // "toGame" or "toEraseData".
-    void ActivateTransition(std::string_view gameState);
+    void activateTransition(std::string_view gameState);
 
   private:
     glm::vec3 position() const;

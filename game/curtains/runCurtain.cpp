@@ -28,9 +28,8 @@ void RunCurtain::start() {
         if (Transform* child = transform().getChild(i))
             loadingIcons[i] = Ref<GameObject>(child->gameObject());
     // The run manager knows the scene's offer when the scene did not give it to the curtain.
-    if (!GameContinuationMGR)
-        if (RunManager* manager = gameMgr_gameside.get())
-            GameContinuationMGR = manager->gameContinuationManager;
+    if (!continuationOffer)
+        if (RunManager* manager = runManager.get()) continuationOffer = manager->continuationOffer;
 }
 
 glm::vec3 RunCurtain::position() const {
@@ -53,7 +52,7 @@ void RunCurtain::update() {
         const bool arrived = moveTowardsFinal();
         if (position().x < 0.f && !checkedForContinuation) {
             checkedForContinuation = true;
-            if (RunManager* manager = gameMgr_gameside.get()) manager->PrepareGameForContinuation();
+            if (RunManager* manager = runManager.get()) manager->prepareGameForContinuation();
         }
         if (arrived) arriveContinued();
         break;
@@ -84,7 +83,7 @@ void RunCurtain::update() {
     }
 }
 
-void RunCurtain::ActivateTransition(std::string_view gameState) {
+void RunCurtain::activateTransition(std::string_view gameState) {
     // The caller shows the canvas; showing it here too keeps a forgotten call from leaving a
     // curtain that never moves.
     if (GameObject* canvas = parentCanvas.get()) canvas->setActive(true);
@@ -112,13 +111,13 @@ void RunCurtain::ActivateTransition(std::string_view gameState) {
     activateLoadingTransition = true;
 }
 
-void RunCurtain::AdsFinishedPlaying() {
+void RunCurtain::adsFinishedPlaying() {
     playingContinuationAd = false;
     reopenOfferOnArrival_ = false;
-    if (RunManager* manager = gameMgr_gameside.get()) manager->PrepareGameForContinuation();
+    if (RunManager* manager = runManager.get()) manager->prepareGameForContinuation();
 }
 
-void RunCurtain::AdsFailedPlaying() {
+void RunCurtain::adsFailedPlaying() {
     playingContinuationAd = false;
     reopenOfferOnArrival_ = true;
 }
@@ -133,7 +132,7 @@ void RunCurtain::arriveContinued() {
         reopenOffer();
         return;
     }
-    if (RunManager* manager = gameMgr_gameside.get()) manager->startGamePlay_phase();
+    if (RunManager* manager = runManager.get()) manager->startGamePlayPhase();
 }
 
 void RunCurtain::arriveLeavingRun() {
@@ -145,7 +144,7 @@ void RunCurtain::arriveLeavingRun() {
         setPlayCount(count + 1);
     } else {
         setPlayCount(1);
-        CompulsoryAdvert* ads = compulsoryAdsMgr.get();
+        CompulsoryAdvert* ads = compulsoryAdvert.get();
         if (!playerHasWatchedAnAd && ads) {
             // The advert manager loads the destination once the advert is over.
             ads->showCompulsoryAd(home ? "forHome" : "forGame");
@@ -153,16 +152,16 @@ void RunCurtain::arriveLeavingRun() {
         }
     }
     if (home)
-        AdsClosed_ProceedToHome();
+        adsClosedProceedToHome();
     else
-        AdsClosed_ProceedToGame();
+        adsClosedProceedToGame();
 }
 
-void RunCurtain::AdsClosed_ProceedToHome() {
+void RunCurtain::adsClosedProceedToHome() {
     Engine::current().loadScene(homeMenuSceneName);
 }
 
-void RunCurtain::AdsClosed_ProceedToGame() {
+void RunCurtain::adsClosedProceedToGame() {
     Engine::current().loadScene(gameSceneName);
 }
 
@@ -176,30 +175,30 @@ void RunCurtain::hideCanvas() {
 }
 
 void RunCurtain::fadeOutMusic() {
-    if (MusicManager* music = musicManager.get()) music->FadeOutMusic();
+    if (MusicManager* music = musicManager.get()) music->fadeOutMusic();
 }
 
 void RunCurtain::playOpeningSound() {
-    if (auto* sounds = getComponent<WindowSounds>()) sounds->PlaySoundEffect_OnOpen();
+    if (auto* sounds = getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
 }
 
 void RunCurtain::askOfferToShowAd() {
-    if (ContinuationOffer* offer = GameContinuationMGR.get()) {
+    if (ContinuationOffer* offer = continuationOffer.get()) {
         offer->showTheAd();
         return;
     }
     // Without an offer no advert will ever be shown, so the sweep must not wait for one.
     Log::warning("RunCurtain: no continuation offer to show the advert");
-    AdsFailedPlaying();
+    adsFailedPlaying();
 }
 
 void RunCurtain::reopenOffer() {
-    if (ContinuationOffer* offer = GameContinuationMGR.get()) {
-        offer->Activate_AskForContinuationMenu();
+    if (ContinuationOffer* offer = continuationOffer.get()) {
+        offer->activateAskForContinuationMenu();
         return;
     }
     // Without an offer the run ends, so the player is never left on a frozen screen.
-    if (RunManager* manager = gameMgr_gameside.get()) manager->FinishedCountdown_ContinuationOption();
+    if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
 }
 
 } // namespace game

@@ -37,10 +37,10 @@ class RunCurtain : public Component {
     glm::vec3 initialPosition{0.f};
     glm::vec3 finalPosition{0.f};
     float transitionSpeed = 3000.f;
-    Ref<RunManager> gameMgr_gameside;
+    Ref<RunManager> runManager;
     Ref<MusicManager> musicManager;
-    Ref<CompulsoryAdvert> compulsoryAdsMgr;
-    Ref<ContinuationOffer> GameContinuationMGR;
+    Ref<CompulsoryAdvert> compulsoryAdvert;
+    Ref<ContinuationOffer> continuationOffer;
     std::array<Ref<GameObject>, 2> loadingIcons{};
     Ref<Transform> rectTransform;
     Ref<GameObject> parentCanvas;
@@ -57,14 +57,14 @@ class RunCurtain : public Component {
     void update() override;
 
     // "toHome", "toReplay", "toContinue" or "toWatchAdToContinue".
-    void ActivateTransition(std::string_view gameState);
+    void activateTransition(std::string_view gameState);
     // The continuation advert was watched to its end: the sweep goes on and the run is prepared.
-    void AdsFinishedPlaying();
+    void adsFinishedPlaying();
     // The continuation advert failed, was skipped or could not be shown: the sweep goes on without
     // preparing a continue, and once the screen is clear the offer opens again.
-    void AdsFailedPlaying();
-    void AdsClosed_ProceedToHome();
-    void AdsClosed_ProceedToGame();
+    void adsFailedPlaying();
+    void adsClosedProceedToHome();
+    void adsClosedProceedToGame();
 
   private:
     glm::vec3 position() const;

@@ -11,7 +11,7 @@ void StartUpCurtain::start() {
     rectTransform = Ref<Transform>(transform());
 }
 
-void StartUpCurtain::ActivateTransition() {
+void StartUpCurtain::activateTransition() {
     activateLoadingTransition = true;
 }
 

@@ -17,14 +17,14 @@ class StartUpCurtain : public Component {
     bool activateLoadingTransition = false;
     glm::vec2 finalPosition{0.f}; // canvas units: the curtain's anchored position when it covers the screen
     float transitionSpeed = 4000.f;
-    Ref<StartUpManager> gameMgr_initSide;
+    Ref<StartUpManager> startUpManager;
     Ref<MusicManager> musicManager;
     std::vector<Ref<GameObject>> loadingIcons;
     Ref<Transform> rectTransform;
 
     void start() override;
     void update() override;
-    void ActivateTransition();
+    void activateTransition();
 };
 
 } // namespace game

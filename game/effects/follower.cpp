@@ -3,11 +3,11 @@
 namespace game {
 
 void Follower::lateUpdate() {
-    Transform* target = Target.get();
-    if (!target) return;
-    transform().setPosition(smoothDamp(transform().position(), target->position() + offset, velocity,
+    Transform* followed = target.get();
+    if (!followed) return;
+    transform().setPosition(smoothDamp(transform().position(), followed->position() + offset, velocity,
                                        smoothSpeed * Time::deltaTime()));
-    transform().lookAt(target->position());
+    transform().lookAt(followed->position());
 }
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 class Follower : public Component {
   public:
-    Ref<Transform> Target;
+    Ref<Transform> target;
     float smoothSpeed = 5.f; // times the frame time gives the smoothing time
     glm::vec3 offset{0.f};
     glm::vec3 velocity{0.f};

@@ -7,11 +7,11 @@ constexpr float degreesPerSecond = 70.f;
 }
 
 void LoadingIconSpin::start() {
-    UI_Transform = Ref<Transform>(transform());
+    uiTransform = Ref<Transform>(transform());
 }
 
 void LoadingIconSpin::update() {
-    if (Transform* rect = UI_Transform.get()) rect->rotate({0.f, 0.f, degreesPerSecond * Time::deltaTime()});
+    if (Transform* rect = uiTransform.get()) rect->rotate({0.f, 0.f, degreesPerSecond * Time::deltaTime()});
 }
 
 } // namespace game

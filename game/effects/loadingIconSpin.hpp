@@ -8,7 +8,7 @@ namespace game {
 
 class LoadingIconSpin : public Component {
   public:
-    Ref<Transform> UI_Transform;
+    Ref<Transform> uiTransform;
 
     void start() override;
     void update() override;

@@ -8,7 +8,7 @@ void TextureScroll::update() {
     auto* renderer = getComponent<MeshRenderer>();
     if (!renderer) return;
     const float t = Time::time();
-    renderer->setTextureOffset({t * scroll_x, t * scroll_y});
+    renderer->setTextureOffset({t * scrollX, t * scrollY});
 }
 
 } // namespace game

@@ -9,8 +9,8 @@ namespace game {
 
 class TextureScroll : public Component {
   public:
-    float scroll_x = 0.5f; // offset per second
-    float scroll_y = 0.5f;
+    float scrollX = 0.5f; // offset per second
+    float scrollY = 0.5f;
 
     void update() override;
 };

@@ -22,7 +22,7 @@ Routine TimedRemoval::hideAfterLifespan() {
     gameObject().setActive(false);
 }
 
-void TimedRemoval::Destroy_Window() {
+void TimedRemoval::destroyWindow() {
     destroy(gameObject());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Removes or hides its object after a set time: bursts and other short effects destroy
 // themselves; reusable pop-ups hide themselves each time after being shown; one-time windows are
-// destroyed by their close button (Destroy_Window) and start no timer.
+// destroyed by their close button (destroyWindow) and start no timer.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -19,7 +19,7 @@ class TimedRemoval : public Component {
     void start() override;
     void update() override;
 
-    void Destroy_Window();
+    void destroyWindow();
 
   private:
     Routine hideAfterLifespan();

@@ -18,7 +18,7 @@ constexpr float eraseDelay = 1.f;
 
 void playOpeningSound(GameObject* window) {
     if (!window) return;
-    if (auto* sounds = window->getComponent<WindowSounds>()) sounds->PlaySoundEffect_OnOpen();
+    if (auto* sounds = window->getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
 }
 } // namespace
 
@@ -31,37 +31,37 @@ void HomeManager::awake() {
 void HomeManager::start() {
     allowedToQuit = true;
     if (GameObject* canvas = loadingScreenCanvas.get())
-        loadingGraphic = Ref<HomeCurtain>(canvas->getComponentInChildren<HomeCurtain>(true));
-    remoteSettingsMgr = Ref<RemoteSettingsManager>(RemoteSettingsManager::instance());
-    socialsManager = Ref<GamesServiceManager>(GamesServiceManager::instance());
-    if (Dropdown* choice = ControlTypeDropDown.get())
+        curtain = Ref<HomeCurtain>(canvas->getComponentInChildren<HomeCurtain>(true));
+    remoteSettingsManager = Ref<RemoteSettingsManager>(RemoteSettingsManager::instance());
+    gamesServiceManager = Ref<GamesServiceManager>(GamesServiceManager::instance());
+    if (Dropdown* choice = controlTypeDropDown.get())
         choice->setValueWithoutNotify(Store::active().getInt(keys::ControlType));
-    Reload_Highscore_Display();
+    reloadHighscoreDisplay();
 }
 
 void HomeManager::update() {
     if (Input::getKeyDown(Key::Escape) && allowedToQuit) Application::quit();
 }
 
-int HomeManager::HighScore() const {
+int HomeManager::highScore() const {
     return Store::active().getInt(keys::Highscore);
 }
 
-std::string HomeManager::AddComma(int amount) {
+std::string HomeManager::addComma(int amount) {
     return formatN0(amount);
 }
 
-void HomeManager::Reload_Highscore_Display() {
-    const int best = HighScore();
+void HomeManager::reloadHighscoreDisplay() {
+    const int best = highScore();
     if (best < 0) return;
-    if (Text* display = HighScoreDisplayer.get()) display->text = AddComma(best);
+    if (Text* display = highScoreDisplayer.get()) display->text = addComma(best);
     Store& store = Store::active();
     if (store.getString(keys::doHighScoreCelebrationInHome) == savedTrue) {
         store.setString(keys::doHighScoreCelebrationInHome, savedFalse);
         if (GameObject* signal = highscorePassedSignalGraphic.get()) signal->setActive(true);
     }
     if (best <= 0) {
-        if (Text* rank = RankDisplayer.get())
+        if (Text* rank = rankDisplayer.get())
             if (Transform* panel = rank->transform().parent()) panel->gameObject().setActive(false);
         return;
     }
@@ -77,52 +77,52 @@ void HomeManager::updateRank(int highscore) {
     // display stays as it is rather than reading outside the names.
     if (j == rankingsScores.size() || j == 0 || j - 1 >= rankingsNames.size()) return;
     const std::string& name = rankingsNames[j - 1];
-    if (Text* display = RankDisplayer.get()) {
+    if (Text* display = rankDisplayer.get()) {
         display->text = name;
         if (j - 1 < rankingsTextKeys.size())
             if (auto* property = display->getComponent<TranslatedText>())
-                property->TextKey = rankingsTextKeys[j - 1];
+                property->textKey = rankingsTextKeys[j - 1];
     }
     Store& store = Store::active();
     if (store.getString(keys::Last_Rank) == name) return;
     store.setString(keys::Last_Rank, name);
-    if (GameObject* signal = RankIncreaseSignalGraphic.get()) signal->setActive(true);
+    if (GameObject* signal = rankIncreaseSignalGraphic.get()) signal->setActive(true);
 }
 
 void HomeManager::changeControlType(int value) {
     Store::active().setInt(keys::ControlType, value);
 }
 
-void HomeManager::PlayGame_Clicked() {
+void HomeManager::playGameClicked() {
     allowedToQuit = false;
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
     activateCurtain("toGame");
 }
 
-void HomeManager::PlayTutorialAgain() {
+void HomeManager::playTutorialAgain() {
     allowedToQuit = false;
     Store::active().setString(keys::TutorialMode, savedTrue);
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
     activateCurtain("toGame");
 }
 
-void HomeManager::EraseGame_clicked() {
-    GameObject* dialog = eraseGame_DialogueBox.get();
+void HomeManager::eraseGameClicked() {
+    GameObject* dialog = eraseGameDialog.get();
     if (!dialog) return;
     dialog->setActive(true);
     playOpeningSound(dialog);
 }
 
-void HomeManager::CancelErase_clicked() {
-    if (GameObject* dialog = eraseGame_DialogueBox.get()) dialog->setActive(false);
+void HomeManager::cancelEraseClicked() {
+    if (GameObject* dialog = eraseGameDialog.get()) dialog->setActive(false);
 }
 
-void HomeManager::ConfirmErase_clicked() {
+void HomeManager::confirmEraseClicked() {
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
     activateCurtain("toEraseData");
 }
 
-void HomeManager::TotallyEraseEveryData() {
+void HomeManager::totallyEraseEveryData() {
     startRoutine(waitBeforeErasingData());
 }
 
@@ -132,7 +132,7 @@ Routine HomeManager::waitBeforeErasingData() {
     Engine::current().loadScene(initSceneName);
 }
 
-void HomeManager::RateGame_clicked() {
+void HomeManager::rateGameClicked() {
     openApplicationStore();
 }
 
@@ -144,17 +144,17 @@ void HomeManager::closeGameUpdateAlertBox() {
     if (GameObject* dialog = gameUpdateAlertBox.get()) dialog->setActive(false);
 }
 
-void HomeManager::facebookpage_clicked() {
+void HomeManager::facebookPageClicked() {
     Application::openUrl(Settings::active().get("social_page_1_url"));
 }
 
-void HomeManager::instagramPage_clicked() {
+void HomeManager::instagramPageClicked() {
     Application::openUrl(Settings::active().get("social_page_2_url"));
 }
 
 void HomeManager::activateCurtain(const std::string& destination) {
-    if (HomeCurtain* curtain = loadingGraphic.get()) {
-        curtain->ActivateTransition(destination);
+    if (HomeCurtain* homeCurtain = curtain.get()) {
+        homeCurtain->activateTransition(destination);
         return;
     }
     // Without a curtain the player must still get where they asked to go.
@@ -162,7 +162,7 @@ void HomeManager::activateCurtain(const std::string& destination) {
     if (destination == "toGame")
         Engine::current().loadScene(gameSceneName);
     else if (destination == "toEraseData")
-        TotallyEraseEveryData();
+        totallyEraseEveryData();
 }
 
 } // namespace game

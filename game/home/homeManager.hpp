@@ -20,14 +20,14 @@ class RemoteSettingsManager;
 
 class HomeManager : public Component {
   public:
-    Ref<GameObject> eraseGame_DialogueBox;
+    Ref<GameObject> eraseGameDialog;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<HomeCurtain> loadingGraphic;         // looked up under loadingScreenCanvas at start
-    Ref<GamesServiceManager> socialsManager; // the process-wide one, looked up at start
-    Ref<Text> HighScoreDisplayer;
-    Ref<Text> RankDisplayer; // its parent is the rank panel
-    Ref<Dropdown> ControlTypeDropDown;
-    Ref<GameObject> RankIncreaseSignalGraphic;
+    Ref<HomeCurtain> curtain;                     // looked up under loadingScreenCanvas at start
+    Ref<GamesServiceManager> gamesServiceManager; // the process-wide one, looked up at start
+    Ref<Text> highScoreDisplayer;
+    Ref<Text> rankDisplayer; // its parent is the rank panel
+    Ref<Dropdown> controlTypeDropDown;
+    Ref<GameObject> rankIncreaseSignalGraphic;
     Ref<GameObject> highscorePassedSignalGraphic;
     std::vector<std::string> rankingsNames; // what "Last_Rank" saves: the same in every language
     // The names' keys in the language resource: the rank display takes its rank's key, so the
@@ -35,7 +35,7 @@ class HomeManager : public Component {
     std::vector<std::string> rankingsTextKeys;
     std::vector<float> rankingsScores; // ascending
     Ref<GameObject> gameUpdateAlertBox;
-    Ref<RemoteSettingsManager> remoteSettingsMgr; // the process-wide one, if any
+    Ref<RemoteSettingsManager> remoteSettingsManager; // the process-wide one, if any
     // Process-wide: the back key quits only while this holds.
     static inline bool allowedToQuit = true;
 
@@ -43,24 +43,24 @@ class HomeManager : public Component {
     void start() override;
     void update() override;
 
-    void PlayGame_Clicked();
-    void PlayTutorialAgain();
+    void playGameClicked();
+    void playTutorialAgain();
     void changeControlType(int value);
-    void EraseGame_clicked();
-    void CancelErase_clicked();
-    void ConfirmErase_clicked();
-    void RateGame_clicked();
+    void eraseGameClicked();
+    void cancelEraseClicked();
+    void confirmEraseClicked();
+    void rateGameClicked();
     void openApplicationStore();
     void closeGameUpdateAlertBox();
-    void facebookpage_clicked();
-    void instagramPage_clicked();
+    void facebookPageClicked();
+    void instagramPageClicked();
 
-    void Reload_Highscore_Display();
+    void reloadHighscoreDisplay();
     void updateRank(int highscore);
-    int HighScore() const;
-    static std::string AddComma(int amount);
+    int highScore() const;
+    static std::string addComma(int amount);
     // Called by the curtain once its erase-data sweep covers the screen.
-    void TotallyEraseEveryData();
+    void totallyEraseEveryData();
 
   private:
     // The new-version check itself is the scene's NewVersionCheck (it owns the dialog's buttons);

@@ -4,8 +4,8 @@ namespace game {
 
 void HomeCameraSway::start() {
     const glm::vec3 origin = transform().position();
-    position1 = origin + glm::vec3(XDelta1, 0.f, 0.f);
-    position2 = origin + glm::vec3(XDelta2, 0.f, 0.f);
+    position1 = origin + glm::vec3(xDelta1, 0.f, 0.f);
+    position2 = origin + glm::vec3(xDelta2, 0.f, 0.f);
     destPosition = position1;
 }
 
@@ -13,11 +13,11 @@ void HomeCameraSway::update() {
     transform().setPosition(
         moveTowards(transform().position(), destPosition, smoothSpeed * Time::deltaTime()));
     if (!approximately(transform().position(), destPosition)) return;
-    if (Pos_ID == 1) {
-        Pos_ID = 2;
+    if (posId == 1) {
+        posId = 2;
         destPosition = position2;
     } else {
-        Pos_ID = 1;
+        posId = 1;
         destPosition = position1;
     }
 }

@@ -9,14 +9,14 @@ namespace game {
 
 class HomeCameraSway : public Component {
   public:
-    float XDelta1 = -0.5f;
-    float XDelta2 = 0.5f;
+    float xDelta1 = -0.5f;
+    float xDelta2 = 0.5f;
     float smoothSpeed = 0.2f; // units per second
     glm::vec3 velocity{0.f};  // kept for the scene's sake; the sway moves at a constant speed
     glm::vec3 position1{0.f};
     glm::vec3 position2{0.f};
     glm::vec3 destPosition{0.f};
-    int Pos_ID = 1;
+    int posId = 1;
 
     void start() override;
     void update() override;

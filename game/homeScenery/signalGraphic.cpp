@@ -5,13 +5,13 @@
 
 namespace game {
 
-void SignalGraphic::Play_SignalSFX() {
-    const SoundEffectGate* gate = sfx_mgr.get();
+void SignalGraphic::playSignalSound() {
+    const SoundEffectGate* gate = soundEffects.get();
     if (!gate || !gate->soundIsAllowed) return;
     if (auto* source = getComponent<AudioSource>()) source->play();
 }
 
-void SignalGraphic::Disable_GraphicSignal() {
+void SignalGraphic::disableGraphicSignal() {
     gameObject().setActive(false);
 }
 

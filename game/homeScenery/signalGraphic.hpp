@@ -11,10 +11,10 @@ class SoundEffectGate;
 
 class SignalGraphic : public Component {
   public:
-    Ref<SoundEffectGate> sfx_mgr;
+    Ref<SoundEffectGate> soundEffects;
 
-    void Play_SignalSFX();
-    void Disable_GraphicSignal();
+    void playSignalSound();
+    void disableGraphicSignal();
 };
 
 } // namespace game

@@ -16,7 +16,7 @@ Routine SignalPop::play() {
     auto* group = getComponent<CanvasGroup>();
     if (group) group->alpha = 1.f;
     transform().setLocalScale(glm::vec3(0.f));
-    if (signal) signal->Play_SignalSFX();
+    if (signal) signal->playSignalSound();
 
     // Up to the overshoot in the first 60 % of the pop, then settle back to full size.
     for (float t = 0.f; t < popSeconds; t += Time::deltaTime()) {
@@ -33,7 +33,7 @@ Routine SignalPop::play() {
         co_await nextFrame();
     }
     if (signal)
-        signal->Disable_GraphicSignal();
+        signal->disableGraphicSignal();
     else
         gameObject().setActive(false);
 }

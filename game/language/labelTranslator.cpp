@@ -8,7 +8,7 @@ namespace game {
 
 void LabelTranslator::addTranslatedLabelsUnder(const Transform& root) {
     for (Text* label : root.gameObject().getComponentsInChildren<Text>(true))
-        if (label->getComponent<TranslatedText>()) All_UI_Texts.emplace_back(*label);
+        if (label->getComponent<TranslatedText>()) translatedLabels.emplace_back(*label);
 }
 
 void LabelTranslator::awake() {
@@ -21,12 +21,12 @@ void LabelTranslator::start() {
     startRoutine(reassignAllTexts(currentLang));
 }
 
-void LabelTranslator::UpdateAllTexts(std::string currentLanguage) {
+void LabelTranslator::updateAllTexts(std::string currentLanguage) {
     startRoutine(reassignAllTexts(std::move(currentLanguage)));
 }
 
 Routine LabelTranslator::reassignAllTexts(std::string currentLanguage) {
-    langClass = LanguageTable(languageResource, currentLanguage);
+    languageTable = LanguageTable(languageResource, currentLanguage);
     co_await waitForSeconds(reassignDelay);
     // From the table current now: with two changes close together the later one wins.
     assignAllTexts();
@@ -34,8 +34,8 @@ Routine LabelTranslator::reassignAllTexts(std::string currentLanguage) {
 
 void LabelTranslator::assignAllTexts() {
     // Without a usable table the labels keep what they show: built-in English beats blank.
-    if (!langClass.hasLanguage()) return;
-    for (const Ref<Text>& labelRef : All_UI_Texts) {
+    if (!languageTable.hasLanguage()) return;
+    for (const Ref<Text>& labelRef : translatedLabels) {
         Text* label = labelRef.get();
         if (!label) continue;
         const TranslatedText* property = label->getComponent<TranslatedText>();
@@ -43,7 +43,7 @@ void LabelTranslator::assignAllTexts() {
             Log::warning("A translated label has no Text_property: " + label->name());
             continue;
         }
-        label->text = langClass.getString(property->TextKey);
+        label->text = languageTable.getString(property->textKey);
     }
 }
 

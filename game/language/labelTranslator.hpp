@@ -1,7 +1,7 @@
 #pragma once
 // Owns the language table of the home menu and the list of its translated labels. Half a second
 // after the scene starts, and half a second after every language change, every label in
-// All_UI_Texts gets the text of its TranslatedText's key in the language asked for. Each change
+// translatedLabels gets the text of its TranslatedText's key in the language asked for. Each change
 // builds a fresh table from the resource; nothing is cached between them.
 
 #include "game/language/languageTable.hpp"
@@ -21,9 +21,9 @@ class LabelTranslator : public Component {
     // Long enough for the settings window's drop-down to close before the labels change under it.
     static constexpr float reassignDelay = 0.5f;
 
-    LanguageTable langClass;
+    LanguageTable languageTable;
     std::string currentLang;
-    std::vector<Ref<Text>> All_UI_Texts;
+    std::vector<Ref<Text>> translatedLabels;
 
     // For builders: appends every label below `root` (inactive ones included) that carries a
     // TranslatedText, in hierarchy order.
@@ -32,9 +32,9 @@ class LabelTranslator : public Component {
     void awake() override;
     void start() override;
 
-    void UpdateAllTexts(std::string currentLanguage);
+    void updateAllTexts(std::string currentLanguage);
     Routine reassignAllTexts(std::string currentLanguage);
-    std::string fetch_text(std::string_view textID) const { return langClass.getString(textID); }
+    std::string fetchText(std::string_view textID) const { return languageTable.getString(textID); }
 
   private:
     void assignAllTexts();

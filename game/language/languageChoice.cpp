@@ -11,7 +11,7 @@ namespace game {
 void LanguageChoice::start() {
     // A scene that did not wire the texts manager still has its one manager: without it a choice
     // would be saved but the labels would not follow until the next scene.
-    if (!all_UI_Texts_mgr) all_UI_Texts_mgr = Ref<LabelTranslator>(findObjectOfType<LabelTranslator>());
+    if (!labelTranslator) labelTranslator = Ref<LabelTranslator>(findObjectOfType<LabelTranslator>());
     Dropdown* dropdown = dropdownMenu.get();
     if (!dropdown) return;
     const std::string saved = Store::active().getString(keys::current_language);
@@ -20,7 +20,7 @@ void LanguageChoice::start() {
         dropdown->setValueWithoutNotify(static_cast<int>(found - allLanguages.begin()));
 }
 
-void LanguageChoice::OnLaguageChanged() {
+void LanguageChoice::onLanguageChanged() {
     Log::info(":: Language Value changed!");
     const Dropdown* dropdown = dropdownMenu.get();
     if (!dropdown) {
@@ -34,9 +34,9 @@ void LanguageChoice::OnLaguageChanged() {
     }
     const std::string& language = allLanguages[static_cast<size_t>(option)];
     Store::active().setString(keys::current_language, language);
-    if (LabelTranslator* manager = all_UI_Texts_mgr.get()) {
+    if (LabelTranslator* manager = labelTranslator.get()) {
         manager->currentLang = language;
-        manager->UpdateAllTexts(language);
+        manager->updateAllTexts(language);
     }
 }
 

@@ -16,14 +16,14 @@ class LabelTranslator;
 
 class LanguageChoice : public Component {
   public:
-    Ref<LabelTranslator> all_UI_Texts_mgr;
+    Ref<LabelTranslator> labelTranslator;
     Ref<Dropdown> dropdownMenu;
     std::vector<std::string> allLanguages;
 
     // Shows the saved language in the drop-down (without raising its change); looks up the
     // scene's texts manager when none was set.
     void start() override;
-    void OnLaguageChanged();
+    void onLanguageChanged();
 };
 
 } // namespace game

@@ -13,7 +13,7 @@ LanguageTable::LanguageTable(std::string path, std::string language, const XmlRe
 }
 
 void LanguageTable::setLanguage(std::string_view language) {
-    Strings.clear();
+    strings.clear();
     hasLanguage_ = false;
     if (!tAsset) {
         Log::error("The text resource could not be loaded: " + path_);
@@ -46,14 +46,14 @@ void LanguageTable::setLanguage(std::string_view language) {
     for (const XmlElement& entry : entries->children) {
         const std::string* key = entry.attribute("name");
         // A repeated key keeps its first text rather than failing the whole language.
-        if (!Strings.emplace(key ? *key : std::string(), entry.text).second)
+        if (!strings.emplace(key ? *key : std::string(), entry.text).second)
             Log::warning("The text key appears twice in " + std::string(language) + ": " + (key ? *key : ""));
     }
 }
 
 std::optional<std::string> LanguageTable::find(std::string_view name) const {
-    const auto found = Strings.find(std::string(name));
-    if (found == Strings.end()) return std::nullopt;
+    const auto found = strings.find(std::string(name));
+    if (found == strings.end()) return std::nullopt;
     return found->second;
 }
 

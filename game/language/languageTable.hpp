@@ -26,9 +26,9 @@ class LanguageTable {
 
     // The loaded resource text; empty when it could not be loaded.
     std::optional<std::string> tAsset;
-    std::unordered_map<std::string, std::string> Strings;
+    std::unordered_map<std::string, std::string> strings;
 
-    // Rebuilds Strings for `language` from the loaded resource.
+    // Rebuilds strings for `language` from the loaded resource.
     void setLanguage(std::string_view language);
     // The text of `name`; "" with an error logged when the language has no such entry.
     std::string getString(std::string_view name) const;

@@ -5,7 +5,7 @@ namespace game {
 TranslatedText& TranslatedText::attach(Text& label, std::string key) {
     TranslatedText* property = label.getComponent<TranslatedText>();
     if (!property) property = &label.gameObject().addComponent<TranslatedText>();
-    property->TextKey = std::move(key);
+    property->textKey = std::move(key);
     return *property;
 }
 

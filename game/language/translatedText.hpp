@@ -1,5 +1,5 @@
 #pragma once
-// Marks a label as translated: the label's text is replaced by the entry `TextKey` of the chosen
+// Marks a label as translated: the label's text is replaced by the entry `textKey` of the chosen
 // language whenever the scene's LabelTranslator reassigns its texts.
 
 #include "game/prelude.hpp"
@@ -12,7 +12,7 @@ namespace game {
 
 class TranslatedText : public Component {
   public:
-    std::string TextKey;
+    std::string textKey;
 
     // For builders: puts a TranslatedText with `key` on the label's object (or re-keys the one
     // already there). The label keeps its built-in English text until the first reassignment.

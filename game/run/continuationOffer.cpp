@@ -8,87 +8,86 @@
 namespace game {
 
 void ContinuationOffer::awake() {
-    if (Button* pay = PayToContinueButton.get())
+    if (Button* pay = payToContinueButton.get())
         if (Transform* label = pay->transform().find(priceTextName))
-            PriceText = label->gameObject().getComponent<Text>();
-    if (!PriceText) Log::warning("ContinuationOffer: the pay button has no icoin_price_Text label");
+            priceText = label->gameObject().getComponent<Text>();
+    if (!priceText) Log::warning("ContinuationOffer: the pay button has no icoin_price_Text label");
 }
 
 void ContinuationOffer::start() {
     adsPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     // The run manager holds the curtain's canvas when the scene set it there rather than here.
     if (!loadingScreenCanvas)
-        if (RunManager* manager = gameMgr_gameside.get()) loadingScreenCanvas = manager->loadingScreenCanvas;
+        if (RunManager* manager = runManager.get()) loadingScreenCanvas = manager->loadingScreenCanvas;
     if (GameObject* canvas = loadingScreenCanvas.get())
-        loadingGraphic_Gameside = canvas->getComponentInChildren<RunCurtain>();
+        runCurtain = canvas->getComponentInChildren<RunCurtain>();
     // The curtain hands the advert's middle of the sweep back to this offer.
-    if (RunCurtain* curtain = loadingGraphic_Gameside.get())
-        if (!curtain->GameContinuationMGR) curtain->GameContinuationMGR = Ref<ContinuationOffer>(*this);
-    if (GameObject* menu = Game_Continuation_Menu.get()) menu->setActive(false);
+    if (RunCurtain* curtain = runCurtain.get())
+        if (!curtain->continuationOffer) curtain->continuationOffer = Ref<ContinuationOffer>(*this);
+    if (GameObject* menu = continuationMenu.get()) menu->setActive(false);
 }
 
-void ContinuationOffer::Activate_AskForContinuationMenu() {
-    Button* pay = PayToContinueButton.get();
-    Text* price = PriceText.get();
-    if (price) price->color = iCoinsEnoughColour;
+void ContinuationOffer::activateAskForContinuationMenu() {
+    Button* pay = payToContinueButton.get();
+    Text* label = priceText.get();
+    if (label) label->color = iCoinsEnoughColour;
     if (pay) pay->interactable = true;
-    if (price) price->text = AddComma(Price);
-    const ScoreCounter* counter = GCC.get();
+    if (label) label->text = addComma(price);
+    const ScoreCounter* counter = scoreCounter.get();
     const int coins = counter ? counter->iCoinCount : 0;
-    ICoins_Exhusted = coins < Price;
-    if (ICoins_Exhusted) {
+    iCoinsExhausted = coins < price;
+    if (iCoinsExhausted) {
         if (pay) pay->interactable = false;
-        if (price) price->color = iCoinsExhaustedColour;
+        if (label) label->color = iCoinsExhaustedColour;
     }
-    if (GameObject* menu = Game_Continuation_Menu.get()) menu->setActive(true);
+    if (GameObject* menu = continuationMenu.get()) menu->setActive(true);
     activatedContinuationMenu = true;
-    currCountVal = CountdownFromVal;
+    currCountVal = countdownFrom;
 }
 
-void ContinuationOffer::Deactivate_AskForContinuationMenu() {
+void ContinuationOffer::deactivateAskForContinuationMenu() {
     activatedContinuationMenu = false;
-    if (GameObject* menu = Game_Continuation_Menu.get()) menu->setActive(false);
+    if (GameObject* menu = continuationMenu.get()) menu->setActive(false);
 }
 
 void ContinuationOffer::update() {
     if (!activatedContinuationMenu) return;
     currCountVal -= Time::deltaTime();
-    if (Text* text = countdown_Text_Graphic.get())
-        text->text = std::to_string(static_cast<int>(currCountVal));
+    if (Text* text = countdownTextGraphic.get()) text->text = std::to_string(static_cast<int>(currCountVal));
     if (currCountVal <= 1.f) {
-        Deactivate_AskForContinuationMenu();
-        if (RunManager* manager = gameMgr_gameside.get()) manager->FinishedCountdown_ContinuationOption();
+        deactivateAskForContinuationMenu();
+        if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
     }
 }
 
-void ContinuationOffer::PayToContinue() {
-    if (ICoins_Exhusted) return;
+void ContinuationOffer::payToContinue() {
+    if (iCoinsExhausted) return;
     // Only an open offer can be paid for: a second tap in the same frame must not pay twice.
     if (!activatedContinuationMenu) return;
-    RunManager* manager = gameMgr_gameside.get();
+    RunManager* manager = runManager.get();
     if (manager) manager->setGameSpeedToNormal();
-    Deactivate_AskForContinuationMenu();
+    deactivateAskForContinuationMenu();
     // Written before the curtain moves, so leaving the game during the sweep keeps the payment.
-    if (ScoreCounter* counter = GCC.get()) counter->setTotalICoins(counter->iCoinCount - Price);
-    Price *= 2;
+    if (ScoreCounter* counter = scoreCounter.get()) counter->setTotalICoins(counter->iCoinCount - price);
+    price *= 2;
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
-    if (RunCurtain* curtain = loadingGraphic_Gameside.get()) {
-        curtain->ActivateTransition("toContinue");
+    if (RunCurtain* curtain = runCurtain.get()) {
+        curtain->activateTransition("toContinue");
         return;
     }
     Log::warning("ContinuationOffer: no curtain, the run continues at once");
     continueWithoutCurtain();
 }
 
-void ContinuationOffer::play_Ads() {
+void ContinuationOffer::playAds() {
     const AdvertPlayer* ads = adsPlayer.get();
     if (!ads || !ads->rewardAdIsReady()) return;
     if (!activatedContinuationMenu) return;
     activatedContinuationMenu = false;
-    if (RunManager* manager = gameMgr_gameside.get()) manager->setGameSpeedToNormal();
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
-    if (RunCurtain* curtain = loadingGraphic_Gameside.get()) {
-        curtain->ActivateTransition("toWatchAdToContinue");
+    if (RunCurtain* curtain = runCurtain.get()) {
+        curtain->activateTransition("toWatchAdToContinue");
         return;
     }
     Log::warning("ContinuationOffer: no curtain, the advert plays over the offer");
@@ -100,53 +99,53 @@ void ContinuationOffer::showTheAd() {
 }
 
 Routine ContinuationOffer::communicateWithAdsPlayer() {
-    if (RunManager* manager = gameMgr_gameside.get()) manager->setGameSpeedToFrozen(false);
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
     AdvertPlayer* ads = adsPlayer.get();
-    if (ads) ads->ShowAd(true);
+    if (ads) ads->showAd(true);
     co_await waitUntil([this] {
         const AdvertPlayer* wrapper = adsPlayer.get();
         return !wrapper || wrapper->adsResult != AdvertOutcome::Undefined;
     });
     ads = adsPlayer.get();
     const AdvertOutcome result = ads ? ads->adsResult : AdvertOutcome::Failed;
-    if (RunManager* manager = gameMgr_gameside.get()) manager->setGameSpeedToNormal();
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (result == AdvertOutcome::Finished)
-        PlayerHas_WatchedAnAd();
+        playerHasWatchedAnAdvert();
     else
         advertNotWatched();
 }
 
-void ContinuationOffer::PlayerHas_WatchedAnAd() {
+void ContinuationOffer::playerHasWatchedAnAdvert() {
     RunCurtain::playerHasWatchedAnAd = true;
-    Deactivate_AskForContinuationMenu();
-    if (RunCurtain* curtain = loadingGraphic_Gameside.get())
-        curtain->AdsFinishedPlaying();
+    deactivateAskForContinuationMenu();
+    if (RunCurtain* curtain = runCurtain.get())
+        curtain->adsFinishedPlaying();
     else
         continueWithoutCurtain();
     if (GameObject* watch = watchAdToContinueButton.get()) watch->setActive(false);
-    if (Button* pay = PayToContinueButton.get())
+    if (Button* pay = payToContinueButton.get())
         pay->transform().anchoredPosition = {0.f, pay->transform().anchoredPosition.y};
 }
 
 void ContinuationOffer::advertNotWatched() {
     // No continue is granted, and the run must not stay frozen under a curtain that waits: the
     // curtain finishes its sweep and the offer opens again with a fresh countdown.
-    if (RunCurtain* curtain = loadingGraphic_Gameside.get()) {
-        curtain->AdsFailedPlaying();
+    if (RunCurtain* curtain = runCurtain.get()) {
+        curtain->adsFailedPlaying();
         return;
     }
-    Activate_AskForContinuationMenu();
+    activateAskForContinuationMenu();
 }
 
 void ContinuationOffer::continueWithoutCurtain() {
-    if (RunManager* manager = gameMgr_gameside.get()) {
-        manager->PrepareGameForContinuation();
-        manager->startGamePlay_phase();
+    if (RunManager* manager = runManager.get()) {
+        manager->prepareGameForContinuation();
+        manager->startGamePlayPhase();
     }
 }
 
-std::string ContinuationOffer::AddComma(int amount) {
-    return ScoreCounter::AddComma(amount);
+std::string ContinuationOffer::addComma(int amount) {
+    return ScoreCounter::addComma(amount);
 }
 
 } // namespace game

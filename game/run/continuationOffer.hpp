@@ -24,36 +24,36 @@ class ContinuationOffer : public Component {
   public:
     static constexpr const char* priceTextName = "icoin_price_Text";
 
-    Ref<RunManager> gameMgr_gameside;
-    Ref<ScoreCounter> GCC;
-    Ref<GameObject> Game_Continuation_Menu;
-    Ref<Button> PayToContinueButton;
+    Ref<RunManager> runManager;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<GameObject> continuationMenu;
+    Ref<Button> payToContinueButton;
     Ref<GameObject> watchAdToContinueButton;
     glm::vec4 iCoinsEnoughColour{1.f};
     glm::vec4 iCoinsExhaustedColour{1.f, 0.3f, 0.3f, 1.f};
-    Ref<Text> countdown_Text_Graphic;
+    Ref<Text> countdownTextGraphic;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<RunCurtain> loadingGraphic_Gameside;
+    Ref<RunCurtain> runCurtain;
     Ref<AdvertPlayer> adsPlayer;
-    Ref<Text> PriceText;
+    Ref<Text> priceText;
     bool activatedContinuationMenu = false;
-    float CountdownFromVal = 6.f;
+    float countdownFrom = 6.f;
     float currCountVal = 0.f;
-    int32_t Price = 50;
-    bool ICoins_Exhusted = false;
+    int32_t price = 50;
+    bool iCoinsExhausted = false;
 
     void awake() override;
     void start() override;
     void update() override;
 
-    void Activate_AskForContinuationMenu();
-    void Deactivate_AskForContinuationMenu();
-    void PayToContinue();
-    void play_Ads();
+    void activateAskForContinuationMenu();
+    void deactivateAskForContinuationMenu();
+    void payToContinue();
+    void playAds();
     // Called by the curtain when its advert sweep reaches the middle of the screen.
     void showTheAd();
-    void PlayerHas_WatchedAnAd();
-    static std::string AddComma(int amount);
+    void playerHasWatchedAnAdvert();
+    static std::string addComma(int amount);
 
   private:
     Routine communicateWithAdsPlayer();

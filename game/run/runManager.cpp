@@ -35,11 +35,11 @@ void RunManager::show(const Ref<GameObject>& object, bool visible) {
 }
 
 void RunManager::playOpeningSound(GameObject& window) {
-    if (auto* sounds = window.getComponent<WindowSounds>()) sounds->PlaySoundEffect_OnOpen();
+    if (auto* sounds = window.getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
 }
 
 void RunManager::awake() {
-    Time::setTimeScale(NormalTimescale);
+    Time::setTimeScale(normalTimescale);
     currentWorldType_ = Store::active().getInt(keys::Current_Worldtype);
     show(loadingScreenCanvas, true);
 }
@@ -47,26 +47,27 @@ void RunManager::awake() {
 void RunManager::start() {
     gameStarted = false;
     gameIsPaused = false;
-    // The scene hands over its curtain (loadingGraphic_Gameside) and the canvas it covers.
-    if (!GCC) GCC = getComponent<ScoreCounter>();
-    if (GameObject* ball = Ball.get()) ballBounceController = ball->getComponent<BallBounceController>();
+    // The scene hands over its curtain (runCurtain) and the canvas it covers.
+    if (!scoreCounter) scoreCounter = getComponent<ScoreCounter>();
+    if (GameObject* ballObject = ball.get())
+        ballBounceController = ballObject->getComponent<BallBounceController>();
     if (!ballBounceController) Log::error("RunManager: the ball has no ballBounceController");
-    show(GameEndMenu, false);
-    show(PauseMenu, false);
-    show(NonPauseMenu, true);
+    show(gameEndMenu, false);
+    show(pauseMenu, false);
+    show(nonPauseMenu, true);
     if (Text* text = unfreezingCountdownText.get()) text->gameObject().setActive(false);
-    startGamePlay_phase();
+    startGamePlayPhase();
 }
 
-void RunManager::startGamePlay_phase() {
+void RunManager::startGamePlayPhase() {
     gameStarted = true;
     setAllowedToReadScore(true);
-    show(Ball, true);
-    show(NonPauseMenu, true);
-    Time::setTimeScale(NormalTimescale);
+    show(ball, true);
+    show(nonPauseMenu, true);
+    Time::setTimeScale(normalTimescale);
 }
 
-void RunManager::Pause_Clicked() {
+void RunManager::pauseClicked() {
     // A pause during the resume countdown wins: the countdown stops and the next resume runs a
     // fresh one, so the game never starts moving under the pause menu.
     if (countdownRoutine_) {
@@ -79,18 +80,18 @@ void RunManager::Pause_Clicked() {
     gameIsPaused = true;
     setAllowedToReadScore(false);
     changeMusicVolume(0.4f);
-    show(NonPauseMenu, false);
-    show(PauseMenu, true);
+    show(nonPauseMenu, false);
+    show(pauseMenu, true);
 }
 
 void RunManager::onApplicationPause(bool isPaused) {
-    if (isPaused && gameStarted) Pause_Clicked();
+    if (isPaused && gameStarted) pauseClicked();
 }
 
-void RunManager::ResumeGame_Clicked() {
+void RunManager::resumeGameClicked() {
     setAllowedToReadScore(true);
-    show(PauseMenu, false);
-    show(NonPauseMenu, true);
+    show(pauseMenu, false);
+    show(nonPauseMenu, true);
     setGameSpeedToNormal();
     changeMusicVolume(1.f);
 }
@@ -106,7 +107,7 @@ void RunManager::setGameSpeedToNormal() {
         countdownRoutine_ = startRoutine(countDownThenUnfreeze());
         return;
     }
-    Time::setTimeScale(NormalTimescale);
+    Time::setTimeScale(normalTimescale);
     gameIsPaused = false;
 }
 
@@ -125,7 +126,7 @@ Routine RunManager::countDownThenUnfreeze() {
     }
     if ((text = unfreezingCountdownText.get())) text->gameObject().setActive(false);
     countdownRoutine_ = {};
-    Time::setTimeScale(NormalTimescale);
+    Time::setTimeScale(normalTimescale);
     gameIsPaused = false;
 }
 
@@ -141,15 +142,15 @@ void RunManager::increaseGameSpeed(float value) {
 }
 
 void RunManager::worldIsAtFarthestPoint(float farthestWorldPoint) {
-    if (returnWorldToBegining.hasHandlers()) returnWorldToBegining.invoke(farthestWorldPoint);
+    if (returnWorldToBeginning.hasHandlers()) returnWorldToBeginning.invoke(farthestWorldPoint);
 }
 
 void RunManager::ballDestroyed() {
     setAllowedToReadScore(false);
-    Time::setTimeScale(NormalTimescale);
+    Time::setTimeScale(normalTimescale);
     gameStarted = false;
     changeMusicVolume(0.14f);
-    show(NonPauseMenu, false);
+    show(nonPauseMenu, false);
     startRoutine(waitThenShowContinuationMenu());
 }
 
@@ -159,29 +160,30 @@ Routine RunManager::waitThenShowContinuationMenu() {
 }
 
 void RunManager::openContinuationOffer() {
-    if (ContinuationOffer* offer = gameContinuationManager.get()) {
-        offer->Activate_AskForContinuationMenu();
-        if (GameObject* window = offer->Game_Continuation_Menu.get()) playOpeningSound(*window);
+    if (ContinuationOffer* offer = continuationOffer.get()) {
+        offer->activateAskForContinuationMenu();
+        if (GameObject* window = offer->continuationMenu.get()) playOpeningSound(*window);
         return;
     }
     // Without an offer in the scene the run ends at once, so a loss never leaves the player stuck.
     Log::warning("RunManager: no continuation offer in this scene, the run ends");
-    FinishedCountdown_ContinuationOption();
+    finishedCountdownContinuationOption();
 }
 
-void RunManager::FinishedCountdown_ContinuationOption() {
-    Time::setTimeScale(NormalTimescale);
-    UpdateGooglePlay_achievement();
-    if (MusicManager* music = musicManager.get()) music->PlayGameEnd_Soundtrack(true);
-    show(GameEndMenu, true);
-    show(Ball, false);
-    if (GameObject* menu = GameEndMenu.get())
+void RunManager::finishedCountdownContinuationOption() {
+    Time::setTimeScale(normalTimescale);
+    unlockAchievement();
+    if (MusicManager* music = musicManager.get()) music->playGameEndSoundtrack(true);
+    show(gameEndMenu, true);
+    show(ball, false);
+    if (GameObject* menu = gameEndMenu.get())
         if (Transform* first = menu->transform().getChild(0)) playOpeningSound(first->gameObject());
-    if (GameEndCounter* summary = GCUC.get()) summary->showSmoothCountOfUnits(GCC ? GCC->countedScore : 0);
-    startRoutine(checkForShowingRating_dialogBox());
+    if (GameEndCounter* summary = gameEndCounter.get())
+        summary->showSmoothCountOfUnits(scoreCounter ? scoreCounter->countedScore : 0);
+    startRoutine(checkForShowingRatingDialogBox());
 }
 
-void RunManager::UpdateGooglePlay_achievement() {
+void RunManager::unlockAchievement() {
     Store& store = Store::active();
     const int n = store.getInt(keys::numberOfGameOver) + 1;
     store.setInt(keys::numberOfGameOver, n);
@@ -200,42 +202,42 @@ void RunManager::reportAchievement(std::string_view settingKey) {
     Services::gamesService().reportProgress(id, 100.0, [](bool) {});
 }
 
-Routine RunManager::checkForShowingRating_dialogBox() {
+Routine RunManager::checkForShowingRatingDialogBox() {
     const int r = Store::active().getInt(keys::AllowedToShowRating);
     co_await waitForRealSeconds(ratingCheckDelay);
-    ScoreCounter* counter = GCC.get();
+    ScoreCounter* counter = scoreCounter.get();
     if (counter && counter->highScorePassed && r == ratingShowsAtCount) {
         Store::active().setInt(keys::AllowedToShowRating, ratingDone);
-        show(RatingDialogBox, true);
-        if (GameObject* dialog = RatingDialogBox.get()) playOpeningSound(*dialog);
+        show(ratingDialogBox, true);
+        if (GameObject* dialog = ratingDialogBox.get()) playOpeningSound(*dialog);
     } else if (r <= ratingShowsAtCount) {
         Store::active().setInt(keys::AllowedToShowRating, r + 1);
     }
 }
 
-void RunManager::RateGame() {
-    show(RatingDialogBox, false);
+void RunManager::rateGame() {
+    show(ratingDialogBox, false);
     Application::openUrl(Settings::active().get("store_page_url"));
 }
 
-void RunManager::CancelRating() {
-    show(RatingDialogBox, false);
+void RunManager::cancelRating() {
+    show(ratingDialogBox, false);
 }
 
 void RunManager::viewInstagramPageClicked() {
     Application::openUrl(Settings::active().get("social_page_1_url"));
 }
 
-void RunManager::EndGame_Clicked() {
+void RunManager::endGameClicked() {
     gameStarted = false;
-    show(Ball, false);
-    Time::setTimeScale(NormalTimescale);
+    show(ball, false);
+    Time::setTimeScale(normalTimescale);
     show(loadingScreenCanvas, true);
     activateTransition("toHome");
 }
 
-void RunManager::ReplayGame_Clicked() {
-    Time::setTimeScale(NormalTimescale);
+void RunManager::replayGameClicked() {
+    Time::setTimeScale(normalTimescale);
     show(loadingScreenCanvas, true);
     activateTransition("toReplay");
 }
@@ -243,8 +245,8 @@ void RunManager::ReplayGame_Clicked() {
 void RunManager::activateTransition(std::string_view destination) {
     // The curtain sweeps across, runs the advert schedule and loads the next scene itself. A
     // scene without one (a bare test scene) still loads straight away so leaving always works.
-    if (RunCurtain* curtain = loadingGraphic_Gameside.get()) {
-        curtain->ActivateTransition(destination);
+    if (RunCurtain* curtain = runCurtain.get()) {
+        curtain->activateTransition(destination);
         return;
     }
     const char* scene = destination == "toHome" ? homeMenuSceneName : gameSceneName;
@@ -256,7 +258,7 @@ void RunManager::activateTransition(std::string_view destination) {
     engine.loadScene(scene);
 }
 
-void RunManager::PrepareGameForContinuation() {
+void RunManager::prepareGameForContinuation() {
     if (BoxSpawner* spawner = boxSpawner.get())
         if (spawner->disableAllObstacles.hasHandlers()) spawner->disableAllObstacles.invoke();
     if (BallBounceController* ball = ballBounceController.get()) ball->prepareBallForGameContinuation();
@@ -264,11 +266,11 @@ void RunManager::PrepareGameForContinuation() {
 }
 
 void RunManager::setAllowedToReadScore(bool allowed) {
-    if (ScoreCounter* counter = GCC.get()) counter->allowedToReadScore = allowed;
+    if (ScoreCounter* counter = scoreCounter.get()) counter->allowedToReadScore = allowed;
 }
 
 void RunManager::changeMusicVolume(float fraction) {
-    if (MusicManager* music = musicManager.get()) music->ChangeVolume(fraction);
+    if (MusicManager* music = musicManager.get()) music->changeVolume(fraction);
 }
 
 } // namespace game

@@ -25,26 +25,26 @@ class RunManager : public Component {
   public:
     // True while the ball is in play; the ball and the camera do nothing while it is false.
     bool gameStarted = false;
-    Ref<GameObject> Ball;
+    Ref<GameObject> ball;
     Ref<GameObject> gameCamera;
     Ref<Text> unfreezingCountdownText;
     Ref<BallBounceController> ballBounceController;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<RunCurtain> loadingGraphic_Gameside;
-    Ref<GameObject> NonPauseMenu;
-    Ref<GameObject> PauseMenu;
-    Ref<GameObject> GameEndMenu;
-    Ref<ContinuationOffer> gameContinuationManager;
-    Ref<ScoreCounter> GCC;
-    Ref<GameEndCounter> GCUC;
+    Ref<RunCurtain> runCurtain;
+    Ref<GameObject> nonPauseMenu;
+    Ref<GameObject> pauseMenu;
+    Ref<GameObject> gameEndMenu;
+    Ref<ContinuationOffer> continuationOffer;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<GameEndCounter> gameEndCounter;
     Ref<MusicManager> musicManager;
-    Ref<GameObject> RatingDialogBox;
+    Ref<GameObject> ratingDialogBox;
     Ref<BoxSpawner> boxSpawner;
-    float NormalTimescale = 1.f;
+    float normalTimescale = 1.f;
     float frozenTimescale = 0.f;
     // Process-wide: survives scene loads (the home menu reads it).
     static inline bool gameIsPaused = false;
-    Event<float> returnWorldToBegining;
+    Event<float> returnWorldToBeginning;
     bool doResumeCountDown = false;
     float c = 0.f;
 
@@ -54,27 +54,27 @@ class RunManager : public Component {
     void start() override;
     void onApplicationPause(bool isPaused) override;
 
-    void startGamePlay_phase();
-    void Pause_Clicked();
-    void ResumeGame_Clicked();
-    void EndGame_Clicked();
-    void ReplayGame_Clicked();
+    void startGamePlayPhase();
+    void pauseClicked();
+    void resumeGameClicked();
+    void endGameClicked();
+    void replayGameClicked();
     void ballDestroyed();
-    void FinishedCountdown_ContinuationOption();
-    void PrepareGameForContinuation();
+    void finishedCountdownContinuationOption();
+    void prepareGameForContinuation();
     void setGameSpeedToFrozen(bool doCountDownOnUnfreeze);
     void setGameSpeedToNormal();
     void increaseGameSpeed(float value);
     void worldIsAtFarthestPoint(float farthestWorldPoint);
-    void RateGame();
-    void CancelRating();
+    void rateGame();
+    void cancelRating();
     void viewInstagramPageClicked();
 
   private:
-    void UpdateGooglePlay_achievement();
+    void unlockAchievement();
     Routine countDownThenUnfreeze();
     Routine waitThenShowContinuationMenu();
-    Routine checkForShowingRating_dialogBox();
+    Routine checkForShowingRatingDialogBox();
 
     void setAllowedToReadScore(bool allowed);
     void changeMusicVolume(float fraction);

@@ -24,8 +24,8 @@ Ref<GameObject> childObject(const Transform& parent, int index) {
 
 void TutorialManager::awake() {
     // Exact and case-sensitive: "true" is not a tutorial run.
-    TutorialModeActive = Store::active().getString(keys::TutorialMode) == savedTrue;
-    if (!TutorialModeActive) return;
+    tutorialModeActive = Store::active().getString(keys::TutorialMode) == savedTrue;
+    if (!tutorialModeActive) return;
     GameObject* menu = tutorialMenu.get();
     Transform* main = menu ? menu->transform().getChild(0) : nullptr;
     if (!main) {
@@ -33,7 +33,7 @@ void TutorialManager::awake() {
         return;
     }
     mainTutorialPanel = Ref<Transform>(*main);
-    windowSfx = main->gameObject().getComponent<WindowSounds>();
+    windowSounds = main->gameObject().getComponent<WindowSounds>();
     tutorialInnerPanel1 = childObject(*main, 0);
     tutorialInnerPanel2 = childObject(*main, 1);
     tutorialInnerPanelEnding = childObject(*main, 2);
@@ -44,13 +44,13 @@ void TutorialManager::awake() {
 }
 
 void TutorialManager::start() {
-    if (!gameManagerGameSide) gameManagerGameSide = Ref<RunManager>(findObjectOfType<RunManager>());
+    if (!runManager) runManager = Ref<RunManager>(findObjectOfType<RunManager>());
     // The alert banner is laid by its own builder; the scene's one carries the tutorial-complete alert.
     if (!alerts_) alerts_ = Ref<::game::AlertManager>(findObjectOfType<::game::AlertManager>());
     // The window sounds go through the scene's sound-effect gate.
-    if (WindowSounds* sounds = windowSfx.get())
-        if (!sounds->sfx_manager)
-            sounds->sfx_manager = Ref<SoundEffectGate>(findObjectOfType<SoundEffectGate>());
+    if (WindowSounds* sounds = windowSounds.get())
+        if (!sounds->soundEffects)
+            sounds->soundEffects = Ref<SoundEffectGate>(findObjectOfType<SoundEffectGate>());
 }
 
 void TutorialManager::showTutorial(int tutorialID) {
@@ -59,13 +59,13 @@ void TutorialManager::showTutorial(int tutorialID) {
     currentTutorial = tutorialID;
     if (tutorialID != 0 && tutorialID != 1) return;
     setShown(tutorialID == 0 ? tutorialInnerPanel1 : tutorialInnerPanel2, true);
-    if (RunManager* manager = gameManagerGameSide.get()) manager->setGameSpeedToFrozen(false);
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
 }
 
 void TutorialManager::hideTutorialPanels() {
     // A pause that came while the panel was up (the game sent to the background) keeps the game
     // frozen under its menu: the pause menu's resume brings the speed back, with its countdown.
-    if (RunManager* manager = gameManagerGameSide.get(); manager && !RunManager::gameIsPaused)
+    if (RunManager* manager = runManager.get(); manager && !RunManager::gameIsPaused)
         manager->setGameSpeedToNormal();
     setShown(tutorialInnerPanel1, false);
     setShown(tutorialInnerPanel2, false);
@@ -75,7 +75,7 @@ void TutorialManager::hideTutorialPanels() {
 
 void TutorialManager::playerCompletedTutorial() {
     Store::active().setString(keys::TutorialMode, savedFalse);
-    TutorialModeActive = false;
+    tutorialModeActive = false;
     if (::game::AlertManager* alerts = alerts_.get()) alerts->showTutorialCompleteAlert();
     startRoutine(waitThenShowFinalInfo());
 }
@@ -86,11 +86,11 @@ Routine TutorialManager::waitThenShowFinalInfo() {
     playOpeningSound();
     setShown(tutorialInnerPanelEnding, true);
     // The run resumes from the final panel through the 3-2-1 countdown.
-    if (RunManager* manager = gameManagerGameSide.get()) manager->setGameSpeedToFrozen(true);
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(true);
 }
 
 void TutorialManager::playOpeningSound() {
-    if (WindowSounds* sounds = windowSfx.get()) sounds->PlaySoundEffect_OnOpen();
+    if (WindowSounds* sounds = windowSounds.get()) sounds->playSoundEffectOnOpen();
 }
 
 } // namespace game

@@ -26,10 +26,10 @@ class TutorialManager : public Component {
     Ref<GameObject> tutorialInnerPanel1;
     Ref<GameObject> tutorialInnerPanel2;
     Ref<GameObject> tutorialInnerPanelEnding;
-    Ref<WindowSounds> windowSfx;
-    Ref<RunManager> gameManagerGameSide;
+    Ref<WindowSounds> windowSounds;
+    Ref<RunManager> runManager;
     // Process-wide: true while the current run is a tutorial run.
-    static inline bool TutorialModeActive = false;
+    static inline bool tutorialModeActive = false;
     int32_t currentTutorial = 0;
 
     void awake() override;

@@ -5,14 +5,14 @@
 namespace game {
 
 void WorldResetMover::awake() {
-    gameManagerGameSide = Engine::current().findObjectOfType<RunManager>();
-    RunManager* manager = gameManagerGameSide.get();
+    runManager = Engine::current().findObjectOfType<RunManager>();
+    RunManager* manager = runManager.get();
     if (!manager) {
         Log::warning("WorldResetMover: no run manager in the scene, " + gameObject().name() +
                      " will not follow the world reset");
         return;
     }
-    manager->returnWorldToBegining.add(this, &WorldResetMover::worldPositionResetActivated);
+    manager->returnWorldToBeginning.add(this, &WorldResetMover::worldPositionResetActivated);
     linked_ = true;
 }
 
@@ -29,8 +29,8 @@ void WorldResetMover::worldPositionResetActivated(float farthestWorldPoint) {
 void WorldResetMover::unlinkFromGameManager() {
     if (!linked_) return;
     linked_ = false;
-    if (RunManager* manager = gameManagerGameSide.get())
-        manager->returnWorldToBegining.remove(this, &WorldResetMover::worldPositionResetActivated);
+    if (RunManager* manager = runManager.get())
+        manager->returnWorldToBeginning.remove(this, &WorldResetMover::worldPositionResetActivated);
 }
 
 } // namespace game

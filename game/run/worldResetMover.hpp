@@ -12,7 +12,7 @@ class RunManager;
 
 class WorldResetMover : public Component {
   public:
-    Ref<RunManager> gameManagerGameSide;
+    Ref<RunManager> runManager;
 
     void awake() override;
     void onDestroy() override;

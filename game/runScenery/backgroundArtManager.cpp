@@ -19,26 +19,26 @@ void BackgroundArtManager::awake() {
 }
 
 void BackgroundArtManager::start() {
-    if (const RunManager* manager = gameManagerGameSide.get()) currentWorldType = manager->currentWorldType();
-    if (currentWorldType < 0 || currentWorldType >= static_cast<int>(world_types.size())) {
+    if (const RunManager* manager = runManager.get()) currentWorldType = manager->currentWorldType();
+    if (currentWorldType < 0 || currentWorldType >= static_cast<int>(worldTypes.size())) {
         Log::warning("BackgroundArtManager: unknown world type " + std::to_string(currentWorldType) +
                      ", showing world type 0");
         currentWorldType = 0;
     }
     colourSkyAndFog();
     chooseNextRunsWorldType();
-    if (RunManager* manager = gameManagerGameSide.get())
-        manager->returnWorldToBegining.add(this, &BackgroundArtManager::worldPositionResetInvoked);
+    if (RunManager* manager = runManager.get())
+        manager->returnWorldToBeginning.add(this, &BackgroundArtManager::worldPositionResetInvoked);
     buildPool();
     nextSpawnPoint = glm::vec3(0.f);
-    spawn_NextBackgroundArt();
+    spawnNextBackgroundArt();
 }
 
 void BackgroundArtManager::buildPool() {
     const auto n = static_cast<size_t>(currentWorldType);
-    if (n >= world_types.size() || !world_types[n]) return;
+    if (n >= worldTypes.size() || !worldTypes[n]) return;
     for (int i = 0; i < piecePoolSize; ++i) {
-        GameObject& piece = instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+        GameObject& piece = instantiate(worldTypes[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
         piece.setActive(false);
         pool_.emplace_back(piece);
     }
@@ -57,10 +57,10 @@ void BackgroundArtManager::recycleBackgroundArt(GameObject& piece) {
 void BackgroundArtManager::colourSkyAndFog() {
     const auto n = static_cast<size_t>(currentWorldType);
     if (Camera* camera = mainCam.get()) {
-        if (n < worldTypes_cameraColour.size()) camera->backgroundColor = worldTypes_cameraColour[n];
-        if (n < worldTypes_cameraTopColour.size()) camera->backgroundTopColor = worldTypes_cameraTopColour[n];
+        if (n < worldTypesCameraColour.size()) camera->backgroundColor = worldTypesCameraColour[n];
+        if (n < worldTypesCameraTopColour.size()) camera->backgroundTopColor = worldTypesCameraTopColour[n];
     }
-    if (n < worldTypes_fogColour.size()) RenderSettings::fog.color = glm::vec3(worldTypes_fogColour[n]);
+    if (n < worldTypesFogColour.size()) RenderSettings::fog.color = glm::vec3(worldTypesFogColour[n]);
 }
 
 void BackgroundArtManager::chooseNextRunsWorldType() {
@@ -77,9 +77,9 @@ void BackgroundArtManager::chooseNextRunsWorldType() {
     Store::active().setInt(keys::Current_Worldtype, pick);
 }
 
-void BackgroundArtManager::spawn_NextBackgroundArt() {
+void BackgroundArtManager::spawnNextBackgroundArt() {
     const auto n = static_cast<size_t>(currentWorldType);
-    if (n >= world_types.size() || !world_types[n]) return;
+    if (n >= worldTypes.size() || !worldTypes[n]) return;
     GameObject* piece = freePiece();
     if (piece) {
         piece->transform().setPosition(nextSpawnPoint);
@@ -88,7 +88,7 @@ void BackgroundArtManager::spawn_NextBackgroundArt() {
         piece->setActive(true);
     } else {
         // Only when the pool is short (never in a normal run): build one more and keep it.
-        piece = &instantiate(world_types[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
+        piece = &instantiate(worldTypes[n], nextSpawnPoint, glm::quat(1.f, 0.f, 0.f, 0.f));
         pool_.emplace_back(*piece);
     }
     newBackgroundObject = Ref<GameObject>(*piece);

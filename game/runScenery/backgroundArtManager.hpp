@@ -23,12 +23,12 @@ class BackgroundArtManager : public Component {
     // makes the repeat of a piece's layout 400 units long.
     static constexpr int piecePoolSize = 4;
 
-    std::vector<ObjectTemplate> world_types;
-    std::vector<Color> worldTypes_cameraColour;
+    std::vector<ObjectTemplate> worldTypes;
+    std::vector<Color> worldTypesCameraColour;
     // The sky's top colour by world type: the camera draws its sky as a gradient.
-    std::vector<Color> worldTypes_cameraTopColour;
-    std::vector<Color> worldTypes_fogColour;
-    Ref<RunManager> gameManagerGameSide;
+    std::vector<Color> worldTypesCameraTopColour;
+    std::vector<Color> worldTypesFogColour;
+    Ref<RunManager> runManager;
     glm::vec3 nextSpawnPoint{0.f};
     Ref<Camera> mainCam;
     int currentWorldType = 0;
@@ -37,7 +37,7 @@ class BackgroundArtManager : public Component {
     void awake() override;
     void start() override;
 
-    void spawn_NextBackgroundArt();
+    void spawnNextBackgroundArt();
     void worldPositionResetInvoked(float farthestWorldPoint);
     Routine waitThenReasignNextSpawnPoint();
     // A piece the ball has passed: hidden until it is laid again.

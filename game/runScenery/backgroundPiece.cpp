@@ -12,11 +12,11 @@ constexpr const char* ballMissing =
 } // namespace
 
 void BackgroundPiece::awake() {
-    ReturnToInitChecker = getComponent<WorldResetMover>();
+    worldResetMover = getComponent<WorldResetMover>();
 }
 
 void BackgroundPiece::start() {
-    background_art_mgr = Engine::current().findObjectOfType<BackgroundArtManager>();
+    backgroundArtManager = Engine::current().findObjectOfType<BackgroundArtManager>();
     findBall();
 }
 
@@ -40,15 +40,15 @@ void BackgroundPiece::update() {
     distanceBetweenObjectAndBall = transform().position().z - ball->transform().position().z;
     if (distanceBetweenObjectAndBall < reach && !hasCalledForNewBackgroundArt) {
         hasCalledForNewBackgroundArt = true;
-        if (BackgroundArtManager* manager = background_art_mgr.get()) manager->spawn_NextBackgroundArt();
+        if (BackgroundArtManager* manager = backgroundArtManager.get()) manager->spawnNextBackgroundArt();
     }
     if (distanceBetweenObjectAndBall < -reach) {
         // Back to the manager's pool; a piece without a manager has no further use.
-        if (BackgroundArtManager* manager = background_art_mgr.get()) {
+        if (BackgroundArtManager* manager = backgroundArtManager.get()) {
             manager->recycleBackgroundArt(gameObject());
             return;
         }
-        if (WorldResetMover* mover = ReturnToInitChecker.get()) mover->unlinkFromGameManager();
+        if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromGameManager();
         destroy(gameObject());
     }
 }

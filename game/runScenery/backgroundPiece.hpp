@@ -16,10 +16,10 @@ class BackgroundPiece : public Component {
   public:
     static constexpr float reach = 55.f;
 
-    Ref<BackgroundArtManager> background_art_mgr;
+    Ref<BackgroundArtManager> backgroundArtManager;
     Ref<GameObject> theBallTransform; // the ball, whose z the piece measures against
     float distanceBetweenObjectAndBall = 0.f;
-    Ref<WorldResetMover> ReturnToInitChecker;
+    Ref<WorldResetMover> worldResetMover;
     bool hasCalledForNewBackgroundArt = false;
 
     void awake() override;

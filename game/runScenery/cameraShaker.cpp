@@ -8,11 +8,11 @@ void CameraShaker::awake() {
     originalPosition = transform().localPosition();
 }
 
-void CameraShaker::CustomShake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime) {
-    startRoutine(Shake(magnitude, fadeInTime, peakStayTime, fadeOutTime));
+void CameraShaker::customShake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime) {
+    startRoutine(shake(magnitude, fadeInTime, peakStayTime, fadeOutTime));
 }
 
-Routine CameraShaker::Shake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime) {
+Routine CameraShaker::shake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime) {
     const float duration = fadeInTime + peakStayTime + fadeOutTime;
     float elapsedTime = 0.f;
     float currentMagnitude = 0.f;

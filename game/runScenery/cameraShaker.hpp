@@ -16,8 +16,8 @@ class CameraShaker : public Component {
 
     void awake() override;
 
-    void CustomShake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime);
-    Routine Shake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime);
+    void customShake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime);
+    Routine shake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime);
 
   private:
     // Its own numbers: a shake never changes which layouts the spawner rolls for a seed.

@@ -15,34 +15,34 @@ constexpr glm::vec3 poweredUpLean{-1.4f, 0.f, 0.f};
 
 void RunCamera::awake() {
     // The camera lives as long as the scene, as the event does: no unsubscription needed.
-    if (RunManager* manager = gameManagerGameSide.get())
-        manager->returnWorldToBegining.add(this, &RunCamera::worldPositionResetActivated);
+    if (RunManager* manager = runManager.get())
+        manager->returnWorldToBeginning.add(this, &RunCamera::worldPositionResetActivated);
     else
         Log::warning("RunCamera: no run manager, the camera will not follow the world reset");
 }
 
 void RunCamera::start() {
-    if (BallBounceController* ball = ballController.get()) Target = Ref<GameObject>(ball->gameObject());
-    if (GameObject* target = Target.get())
-        offset = transform().position() - target->transform().position();
+    if (BallBounceController* ball = ballController.get()) target = Ref<GameObject>(ball->gameObject());
+    if (GameObject* followed = target.get())
+        offset = transform().position() - followed->transform().position();
     else
         Log::warning("RunCamera: no ball to follow");
 }
 
 void RunCamera::update() {
-    const RunManager* manager = gameManagerGameSide.get();
-    GameObject* target = Target.get();
-    if (!manager || !manager->gameStarted || !target) return;
-    glm::vec3 desired = target->transform().position() + offset;
+    const RunManager* manager = runManager.get();
+    GameObject* followed = target.get();
+    if (!manager || !manager->gameStarted || !followed) return;
+    glm::vec3 desired = followed->transform().position() + offset;
     if (const BallBounceController* ball = ballController.get(); ball && ball->poweredUpModeActive())
         desired += poweredUpLean;
     // The smoothing time scales with the frame time: each frame closes the same share of the gap.
     const float dt = Time::deltaTime();
     const glm::vec3 here = transform().position();
     const glm::vec3 xy = smoothDamp(glm::vec3(here.x, here.y, 0.f), glm::vec3(desired.x, desired.y, 0.f),
-                                    XYvelocity, dt * XYSmoothTime, infinity, dt);
-    const glm::vec3 z = smoothDamp(glm::vec3(0.f, 0.f, here.z), glm::vec3(0.f, 0.f, desired.z), Zvelocity,
-                                   dt * ZSmoothTime, infinity, dt);
+                                    xyVelocity, dt * xySmoothTime, infinity, dt);
+    const glm::vec3 z = smoothDamp(glm::vec3(0.f, 0.f, here.z), glm::vec3(0.f, 0.f, desired.z), zVelocity,
+                                   dt * zSmoothTime, infinity, dt);
     transform().setPosition(xy + z);
 }
 
@@ -50,8 +50,8 @@ void RunCamera::worldPositionResetActivated(float farthestWorldPoint) {
     glm::vec3 p = transform().position();
     p.z -= farthestWorldPoint;
     transform().setPosition(p);
-    XYvelocity = glm::vec3(0.f);
-    Zvelocity = glm::vec3(0.f);
+    xyVelocity = glm::vec3(0.f);
+    zVelocity = glm::vec3(0.f);
 }
 
 void RunCamera::shake(float m, float fadeIn, float peak, float fadeOut) {
@@ -59,7 +59,7 @@ void RunCamera::shake(float m, float fadeIn, float peak, float fadeOut) {
     fadeInTime = fadeIn;
     peakStayTime = peak;
     fadeOutTime = fadeOut;
-    if (CameraShaker* shaker = childCameraShaker.get()) shaker->CustomShake(m, fadeIn, peak, fadeOut);
+    if (CameraShaker* shaker = childCameraShaker.get()) shaker->customShake(m, fadeIn, peak, fadeOut);
 }
 
 void RunCamera::doSlightCameraShake() {

@@ -16,13 +16,13 @@ class CameraShaker;
 class RunCamera : public Component {
   public:
     Ref<BallBounceController> ballController;
-    Ref<GameObject> Target; // the ball, whose transform the rig follows
-    float ZSmoothTime = 3.f;
-    float XYSmoothTime = 12.f;
+    Ref<GameObject> target; // the ball, whose transform the rig follows
+    float zSmoothTime = 3.f;
+    float xySmoothTime = 12.f;
     glm::vec3 offset{0.f};
-    glm::vec3 XYvelocity{0.f};
-    glm::vec3 Zvelocity{0.f};
-    Ref<RunManager> gameManagerGameSide;
+    glm::vec3 xyVelocity{0.f};
+    glm::vec3 zVelocity{0.f};
+    Ref<RunManager> runManager;
     Ref<CameraShaker> childCameraShaker;
     float magnitude = 0.f;
     float fadeInTime = 0.f;

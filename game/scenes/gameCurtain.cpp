@@ -102,15 +102,15 @@ GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
 
     GameObject& adsObject = scene.createGameObject("Compulsory Ads Manager");
     auto& ads = adsObject.addComponent<CompulsoryAdvert>();
-    ads.LoadingGraphic = Ref<RunCurtain>(curtain);
-    curtain.compulsoryAdsMgr = Ref<CompulsoryAdvert>(ads);
+    ads.curtain = Ref<RunCurtain>(curtain);
+    curtain.compulsoryAdvert = Ref<CompulsoryAdvert>(ads);
     parts.adsManager = &ads;
 
     if (manager) {
-        curtain.gameMgr_gameside = Ref<RunManager>(*manager);
-        ads.gameMgr_gameside = Ref<RunManager>(*manager);
+        curtain.runManager = Ref<RunManager>(*manager);
+        ads.runManager = Ref<RunManager>(*manager);
         manager->loadingScreenCanvas = Ref<GameObject>(canvas);
-        manager->loadingGraphic_Gameside = Ref<RunCurtain>(curtain);
+        manager->runCurtain = Ref<RunCurtain>(curtain);
     }
     return parts;
 }

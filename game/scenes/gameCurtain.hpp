@@ -36,7 +36,7 @@ struct GameCurtain {
 };
 // The curtain canvas and the compulsory advert manager of "GameScene", in the current world
 // type's colours. With a run manager, both are wired to it and it to them (its
-// loadingScreenCanvas and loadingGraphic_Gameside).
+// loadingScreenCanvas and runCurtain).
 GameCurtain buildGameCurtain(Scene& scene, RunManager* manager);
 
 // The advert wrapper on a root object of its own. Every scene may hold one: the first one made

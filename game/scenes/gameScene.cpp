@@ -176,8 +176,8 @@ void buildGameScene(Scene& scene) {
     auto& manager = managerObject.addComponent<RunManager>();
     auto& counter = managerObject.addComponent<ScoreCounter>();
     manager.gameCamera = Ref<GameObject>(cameraObject);
-    manager.GCC = Ref<ScoreCounter>(counter);
-    counter.game_mgr_gameside = Ref<RunManager>(manager);
+    manager.scoreCounter = Ref<ScoreCounter>(counter);
+    counter.runManager = Ref<RunManager>(manager);
     counter.speedIncreaseMilestone = speedIncreaseMilestone;
     counter.maxSpeedIncreaseCount = maxSpeedIncreaseCount;
     counter.powerUpInstantiationMilestone = firstPowerUpMilestone;
@@ -190,7 +190,7 @@ void buildGameScene(Scene& scene) {
     track.powerupBounceTrackPoints = powerupBounceTrackPoints;
     track.maxControlPointXDelta = maxControlPointXDelta;
     track.speedOfTrackChangeSmooth = speedOfTrackChangeSmooth;
-    track.YPositionAtfloorLevel = 0.f;
+    track.yPositionAtFloorLevel = 0.f;
 
     GameObject& ballObject = scene.createGameObject("Ball");
     ballObject.transform().setPosition(ballStart);
@@ -211,13 +211,13 @@ void buildGameScene(Scene& scene) {
     ball.ballBounceSound = SoundLibrary::get(SoundId::Hop);
     ball.ballDeathSound = SoundLibrary::get(SoundId::Death);
     ball.movementTrackManager = Ref<BallTrack>(track);
-    ball.GCC = Ref<ScoreCounter>(counter);
+    ball.scoreCounter = Ref<ScoreCounter>(counter);
     ball.blastEffect = makeBlastTemplate();
     ball.powerUpEnergyEffect = makeAuraTemplate();
     ball.explodeParticles = makeExplosionTemplate();
-    ball.gameManagerGameSide = Ref<RunManager>(manager);
+    ball.runManager = Ref<RunManager>(manager);
     track.ballController = Ref<BallBounceController>(ball);
-    manager.Ball = Ref<GameObject>(ballObject);
+    manager.ball = Ref<GameObject>(ballObject);
     wireGameCamera(view, manager, ball);
     buildBackgroundArt(scene, manager);
 
@@ -233,14 +233,14 @@ void buildGameScene(Scene& scene) {
     look.ringColour = world.ringColor;
     spawner.boxGroupPrefab = makeBoxGroupTemplate(look);
     spawner.boxObstacleTemplate = makeBoxObstacleTemplate();
-    spawner.PlasmaObstacle = makePlasmaBoxTemplate();
-    spawner.GlassObstacle = makeGlassBoxTemplate();
+    spawner.plasmaObstacle = makePlasmaBoxTemplate();
+    spawner.glassObstacle = makeGlassBoxTemplate();
     spawner.farthestWorldPoint = farthestWorldPoint;
-    spawner.GCC = Ref<ScoreCounter>(counter);
-    spawner.gameManagerGameSide = Ref<RunManager>(manager);
+    spawner.scoreCounter = Ref<ScoreCounter>(counter);
+    spawner.runManager = Ref<RunManager>(manager);
     manager.boxSpawner = Ref<BoxSpawner>(spawner);
     counter.boxSpawner = Ref<BoxSpawner>(spawner);
-    ball.box_Spawner = Ref<BoxSpawner>(spawner);
+    ball.boxSpawner = Ref<BoxSpawner>(spawner);
 
     // ---- HUD and menus ----
     GameObject& canvasObject = scene.createGameObject("Canvas");
@@ -253,12 +253,12 @@ void buildGameScene(Scene& scene) {
     hud.transform().anchorMin = {0.f, 0.f};
     hud.transform().anchorMax = {1.f, 1.f};
     hud.transform().sizeDelta = {0.f, 0.f};
-    manager.NonPauseMenu = Ref<GameObject>(hud);
+    manager.nonPauseMenu = Ref<GameObject>(hud);
     buildAlerts(scene, hud.transform(), counter);
     Text& score = label(scene, "Score", hud.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}, "0",
                         scoreFontSize);
     score.color = {1.f, 1.f, 1.f, 1.f};
-    counter.ScoreCounter_TextGraphic = Ref<Text>(score);
+    counter.scoreLabel = Ref<Text>(score);
     // Beside the score, not under it, so the score's beat does not scale the flying +10.
     Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -200.f}, {300.f, 100.f},
                         "+10", labelFontSize);
@@ -270,14 +270,14 @@ void buildGameScene(Scene& scene) {
     Text& coins = label(scene, "iCoins", hud.transform(), {1.f, 1.f}, {-130.f, -60.f}, {300.f, 90.f}, "0",
                         labelFontSize);
     coins.align = TextAlign::right;
-    counter.InfinityCoinCounter_TextGraphic = Ref<Text>(coins);
+    counter.iCoinCounterLabel = Ref<Text>(coins);
 
     GameObject& pauseButtonObject =
         uiObject(scene, "Pause Button", hud.transform(), {0.f, 1.f}, {40.f, -40.f}, {150.f, 150.f});
     Image& pauseImage = pauseButtonObject.addComponent<Image>();
     pauseImage.sprite.shape = SpriteShape::icon;
     pauseImage.sprite.icon = iconPause;
-    pauseButtonObject.addComponent<Button>().onClick.add(&manager, &RunManager::Pause_Clicked);
+    pauseButtonObject.addComponent<Button>().onClick.add(&manager, &RunManager::pauseClicked);
 
     SteeringButton& left = steeringButton(scene, "Left Button", hud.transform(), 0.f, iconChevronLeft);
     SteeringButton& right = steeringButton(scene, "Right Button", hud.transform(), 1.f, iconChevronRight);
@@ -294,7 +294,7 @@ void buildGameScene(Scene& scene) {
         label(scene, "Swipe Hint", swipeObject.transform(), {0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f},
               savedLanguageText("run.swipeHint", "Swipe left or right to steer"), labelFontSize);
     swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
-    ball.SwipeSensor = Ref<SwipeSteering>(swipe);
+    ball.swipeSensor = Ref<SwipeSteering>(swipe);
 
     // The white digit stands on a dimmed disc: over the pale boxes and a light sky it is read at
     // a glance, and the track still shows through around the ball.

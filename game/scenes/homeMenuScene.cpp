@@ -76,23 +76,23 @@ void buildHomeMenuScene(Scene& scene) {
     links.music = Ref<MusicManager>(audio.music);
     links.effects = Ref<SoundEffectGate>(sfx);
     buildSettingsWindowContent(*settings.content, links);
-    if (skins.shop) skins.shop->game_mgr_homeScene = Ref<HomeManager>(manager);
-    if (worlds.shop) worlds.shop->game_mgr_homeScene = Ref<HomeManager>(manager);
+    if (skins.shop) skins.shop->homeManager = Ref<HomeManager>(manager);
+    if (worlds.shop) worlds.shop->homeManager = Ref<HomeManager>(manager);
 
     auto& skinButton = panel.skinShopButton->gameObject().addComponent<BallSkinShopButton>();
     skinButton.ballSkinShopWindow = Ref<GameObject>(skins.window.window);
-    panel.skinShopButton->onClick.add(&skinButton, &BallSkinShopButton::OpenBallSkinShop_Clicked);
+    panel.skinShopButton->onClick.add(&skinButton, &BallSkinShopButton::openBallSkinShopClicked);
     auto& worldButton = panel.worldShopButton->gameObject().addComponent<WorldTypeShopButton>();
     worldButton.worldTypeShopWindow = Ref<GameObject>(worlds.window.window);
-    panel.worldShopButton->onClick.add(&worldButton, &WorldTypeShopButton::OpenWorldTypeShop_Clicked);
+    panel.worldShopButton->onClick.add(&worldButton, &WorldTypeShopButton::openWorldTypeShopClicked);
     auto& settingsButton = panel.settingsButton->gameObject().addComponent<SettingsButton>();
     settingsButton.settingsWindow = Ref<GameObject>(settings.window);
-    panel.settingsButton->onClick.add(&settingsButton, &SettingsButton::OpenSettings_Clicked);
+    panel.settingsButton->onClick.add(&settingsButton, &SettingsButton::openSettingsClicked);
     for (Button* button :
          {panel.skinShopButton, panel.worldShopButton, panel.settingsButton, panel.tutorialButton,
           panel.rateButton, panel.eraseButton, panel.firstSocialButton, panel.secondSocialButton})
-        button->onClick.add(&sfx, &SoundEffectGate::PlayButtonSfx_Type1);
-    panel.playButton->onClick.add(&sfx, &SoundEffectGate::PlayButtonSfx_Type3);
+        button->onClick.add(&sfx, &SoundEffectGate::playButtonClick1);
+    panel.playButton->onClick.add(&sfx, &SoundEffectGate::playButtonClick3);
 
     GameObject& dialogs = ui::canvas(scene, "Dialog Canvas", dialogSortOrder);
     buildEraseDialog(dialogs.transform(), manager, sfx);
@@ -105,7 +105,7 @@ void buildHomeMenuScene(Scene& scene) {
     HomeCurtainObjects curtain = buildHomeCurtain(scene);
     manager.loadingScreenCanvas = Ref<GameObject>(curtain.canvas);
     if (curtain.curtain) {
-        curtain.curtain->gameMgr = Ref<HomeManager>(manager);
+        curtain.curtain->homeManager = Ref<HomeManager>(manager);
         curtain.curtain->musicManager = Ref<MusicManager>(audio.music);
         attachWindowSounds(curtain.curtain->gameObject(), sfx, SoundId::CurtainSwoosh,
                            SoundId::CurtainSwoosh);

@@ -71,7 +71,7 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
     auto& curtain = curtainObject.addComponent<StartUpCurtain>();
     curtain.finalPosition = {0.f, 0.f};
     curtain.transitionSpeed = curtainSpeed;
-    curtain.gameMgr_initSide = Ref<StartUpManager>(manager);
+    curtain.startUpManager = Ref<StartUpManager>(manager);
     curtain.musicManager = Ref<MusicManager>(music);
     for (int i = 0; i < 2; ++i) {
         GameObject& icon = curtainObject.transform().getChild(i)->gameObject();
@@ -119,7 +119,7 @@ void buildInitScene(Scene& scene) {
     GameObject& privacyCanvas = ui::canvas(scene, "Privacy Canvas", privacySortOrder);
     PrivacyWindow privacy = buildPrivacyWindow(privacyCanvas.transform(), manager);
     attachWindowSounds(*privacy.root, *audio.sfx);
-    manager.privacyPolicy_Object = Ref<GameObject>(*privacy.root);
+    manager.privacyPolicyObject = Ref<GameObject>(*privacy.root);
 
     GameObject* curtainCanvas = nullptr;
     buildCurtain(scene, manager, audio.music, *audio.sfx, curtainCanvas);

@@ -16,7 +16,7 @@ namespace game {
 
 void AlertManager::awake() {
     audioSource = getComponent<AudioSource>();
-    if (!sfxManager) sfxManager = Engine::current().findObjectOfType<SoundEffectGate>();
+    if (!soundEffects) soundEffects = Engine::current().findObjectOfType<SoundEffectGate>();
 }
 
 void AlertManager::start() {
@@ -25,7 +25,7 @@ void AlertManager::start() {
 
 bool AlertManager::soundIsAllowed() const {
     // Without the scene's sound gate the stored sound setting decides.
-    if (const SoundEffectGate* sfx = sfxManager.get()) return sfx->soundIsAllowed;
+    if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
     return Store::active().getInt(keys::Sound_Status) == 1;
 }
 
@@ -38,14 +38,14 @@ Routine AlertManager::startSequence() {
     if (GameObject* box = alertDisplayerUI.get()) {
         if (const Transform* first = box->transform().getChild(0))
             textBox = first->gameObject().getComponent<Text>();
-        alertDisplayerProperty = box->getComponent<AlertBox>();
+        alertBox = box->getComponent<AlertBox>();
         box->setActive(false);
     }
     // A rank table whose first threshold lies above the best would give rank -1, which indexes
     // nothing; such a player simply stands on the first rank.
     currentRankID = std::max(0, checkNewRankID(ScoreCounter::highScore()));
     co_await waitForSeconds(startingAlertDelay);
-    if (TutorialManager::TutorialModeActive)
+    if (TutorialManager::tutorialModeActive)
         showAlertText(tutorialStartText);
     else if (!startingDistractionTexts.empty())
         showAlertText(startingDistractionTexts[static_cast<size_t>(
@@ -53,14 +53,14 @@ Routine AlertManager::startSequence() {
 }
 
 void AlertManager::update() {
-    const ScoreCounter* counter = GCC.get();
+    const ScoreCounter* counter = scoreCounter.get();
     if (!counter) return;
     currentScore = counter->countedScore;
     if (counter->highScorePassed && !doneHighScoreCelebration) {
         doneHighScoreCelebration = true;
         Store::active().setString(keys::doHighScoreCelebrationInHome, savedTrue);
         // "PlayCount" is the place in the three-run advert cycle: no alert in a cycle's first run.
-        if (counter->playCount > 1) showAlertText(HighScorePassedText);
+        if (counter->playCount > 1) showAlertText(highScorePassedText);
     }
     const auto rank = static_cast<size_t>(currentRankID);
     if (counter->highScorePassed && rank < rankingsScores.size() &&
@@ -70,7 +70,7 @@ void AlertManager::update() {
             currentRankID = reached;
             if (static_cast<size_t>(reached) < rankingsNames.size())
                 showAlertText(rankingsNames[static_cast<size_t>(reached)]);
-            update_GooglePlayAchievement(reached);
+            reportAchievement(reached);
         }
     }
 }
@@ -90,7 +90,7 @@ int AlertManager::checkNewRankID(int Score) const {
     return static_cast<int>(rankingsScores.size()) - 1;
 }
 
-void AlertManager::update_GooglePlayAchievement(int rank) {
+void AlertManager::reportAchievement(int rank) {
     GamesService& service = Services::gamesService();
     if (!service.isSignedIn()) return;
     const std::optional<std::string> id = GamesServiceIds::rankAchievement(rank);
@@ -105,10 +105,10 @@ void AlertManager::update_GooglePlayAchievement(int rank) {
 Routine AlertManager::doAlertFlashAnimation() {
     playAlertSound();
     if (GameObject* box = alertDisplayerUI.get()) box->setActive(true);
-    if (AlertBox* property = alertDisplayerProperty.get()) property->flashIn();
+    if (AlertBox* property = alertBox.get()) property->flashIn();
     co_await waitForSeconds(alertShownSeconds);
     playAlertSound();
-    if (AlertBox* property = alertDisplayerProperty.get()) property->flashOut();
+    if (AlertBox* property = alertBox.get()) property->flashOut();
 }
 
 } // namespace game

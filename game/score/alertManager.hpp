@@ -20,16 +20,16 @@ class SoundEffectGate;
 
 class AlertManager : public Component {
   public:
-    Ref<ScoreCounter> GCC;
+    Ref<ScoreCounter> scoreCounter;
     Ref<GameObject> alertDisplayerUI;
-    Ref<AlertBox> alertDisplayerProperty;
+    Ref<AlertBox> alertBox;
     Ref<Text> textBox;
     float threshholdForDistraction = 0.f; // kept with the scene data; no rule reads it
-    std::string HighScorePassedText;
+    std::string highScorePassedText;
     std::string speedIncreasedText;             // kept with the scene data; the speed-up shows no alert
     std::string tutorialStartText = "Tutorial"; // the starting message of a tutorial run
     std::string tutorialCompleteText;
-    Ref<SoundEffectGate> sfxManager;
+    Ref<SoundEffectGate> soundEffects;
     std::vector<std::string> startingDistractionTexts;
     std::vector<std::string> rankingsNames;
     std::vector<float> rankingsScores;
@@ -47,9 +47,9 @@ class AlertManager : public Component {
 
     void showAlertText(const std::string& text);
     void showTutorialCompleteAlert();
-    void showSpeedIncreased_alert() {}
+    void showSpeedIncreasedAlert() {}
     int checkNewRankID(int Score) const;
-    void update_GooglePlayAchievement(int rank);
+    void reportAchievement(int rank);
 
   private:
     Routine startSequence();

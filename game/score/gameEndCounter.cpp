@@ -14,25 +14,25 @@ constexpr float shrinkSpeed = 5.f; // scale units per second
 
 void GameEndCounter::awake() {
     audioplayer = getComponent<AudioSource>();
-    if (!sfx_manager) sfx_manager = Engine::current().findObjectOfType<SoundEffectGate>();
+    if (!soundEffects) soundEffects = Engine::current().findObjectOfType<SoundEffectGate>();
 }
 
 bool GameEndCounter::soundIsAllowed() const {
     // Without the scene's sound gate the stored sound setting decides.
-    if (const SoundEffectGate* sfx = sfx_manager.get()) return sfx->soundIsAllowed;
+    if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
     return Store::active().getInt(keys::Sound_Status) == 1;
 }
 
 void GameEndCounter::showSmoothCountOfUnits(int score) {
-    RunUnitsScore(score);
+    runUnitsScore(score);
 }
 
-void GameEndCounter::RunUnitsScore(int units) {
+void GameEndCounter::runUnitsScore(int units) {
     forScoreCount = true;
     finalValue = units;
     countSpeed = static_cast<float>(units) / countSeconds;
     // The label starts from 0 in the frame the menu opens, not from whatever it showed before.
-    if (Text* label = CollectedScoreGraphic.get()) label->text = AddComma(0);
+    if (Text* label = collectedScoreGraphic.get()) label->text = addComma(0);
     startRoutine(showTextScaleDownEffect());
     startCount = true;
     if (soundIsAllowed())
@@ -44,8 +44,8 @@ void GameEndCounter::update() {
     smoothCountVlaue =
         moveTowards(smoothCountVlaue, static_cast<float>(finalValue), countSpeed * Time::deltaTime());
     if (forScoreCount)
-        if (Text* label = CollectedScoreGraphic.get())
-            label->text = AddComma(static_cast<int>(smoothCountVlaue));
+        if (Text* label = collectedScoreGraphic.get())
+            label->text = addComma(static_cast<int>(smoothCountVlaue));
     if (smoothCountVlaue == static_cast<float>(finalValue)) {
         startCount = false;
         smoothCountVlaue = 0.f;
@@ -54,7 +54,7 @@ void GameEndCounter::update() {
 }
 
 Routine GameEndCounter::showTextScaleDownEffect() {
-    Text* label = CollectedScoreGraphic.get();
+    Text* label = collectedScoreGraphic.get();
     if (!label) co_return;
     Transform& textUITransform = label->transform();
     const glm::vec3 targetLocalScale = textUITransform.localScale();
@@ -66,7 +66,7 @@ Routine GameEndCounter::showTextScaleDownEffect() {
     }
 }
 
-std::string GameEndCounter::AddComma(int amount) {
+std::string GameEndCounter::addComma(int amount) {
     return thousandsForm(amount);
 }
 

@@ -23,16 +23,16 @@ class GameEndCounter : public Component {
     bool startCount = false;
     float smoothCountVlaue = 0.f;
     bool forScoreCount = false;
-    Ref<Text> CollectedScoreGraphic;
-    Ref<SoundEffectGate> sfx_manager;
+    Ref<Text> collectedScoreGraphic;
+    Ref<SoundEffectGate> soundEffects;
     Ref<AudioSource> audioplayer;
 
     void awake() override;
     void update() override;
 
     void showSmoothCountOfUnits(int score);
-    void RunUnitsScore(int units);
-    static std::string AddComma(int amount);
+    void runUnitsScore(int units);
+    static std::string addComma(int amount);
 
   private:
     Routine showTextScaleDownEffect();

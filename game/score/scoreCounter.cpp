@@ -25,11 +25,10 @@ void ScoreCounter::setHighScore(int value) {
 
 void ScoreCounter::awake() {
     highScorePassed = false;
-    if (Text* label = ScoreCounter_TextGraphic.get())
-        originalScoreCounterScale = label->transform().localScale();
+    if (Text* label = scoreLabel.get()) originalScoreCounterScale = label->transform().localScale();
     if (GameObject* bonus = scoreBonusTextObject.get()) bonus->setActive(false);
     iCoinCount = Store::active().getInt(keys::iCoins_available);
-    if (Text* coins = InfinityCoinCounter_TextGraphic.get()) coins->text = RoundUpInKs(iCoinCount);
+    if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(iCoinCount);
     playCount = Store::active().getInt(keys::PlayCount);
 }
 
@@ -44,7 +43,7 @@ void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
     }
     if (forPowerup) startRoutine(doAdd10ScoreEffect());
     startRoutine(doScoreDisplayerBeatEffect(forPowerup));
-    if (Text* label = ScoreCounter_TextGraphic.get()) label->text = AddComma(countedScore);
+    if (Text* label = scoreLabel.get()) label->text = addComma(countedScore);
 
     // Reached or passed: a powered landing that jumps over a milestone must not lose every
     // later power-up of the run.
@@ -57,8 +56,8 @@ void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
     }
     if (speedIncreaseMilestone > 0 && countedScore % speedIncreaseMilestone == 0 &&
         speedIncreasedCount < maxSpeedIncreaseCount) {
-        if (RunManager* manager = game_mgr_gameside.get()) manager->increaseGameSpeed(difficultyStep);
-        if (AlertManager* alerts = distractionBoardMgr.get()) alerts->showSpeedIncreased_alert();
+        if (RunManager* manager = runManager.get()) manager->increaseGameSpeed(difficultyStep);
+        if (AlertManager* alertManager = alerts.get()) alertManager->showSpeedIncreasedAlert();
         ++speedIncreasedCount;
     }
 }
@@ -67,14 +66,14 @@ void ScoreCounter::setTotalICoins(int amount) {
     if (amount > iCoinBankLimit) return;
     Store::active().setInt(keys::iCoins_available, amount);
     iCoinCount = amount;
-    if (Text* coins = InfinityCoinCounter_TextGraphic.get()) coins->text = RoundUpInKs(amount);
+    if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(amount);
 }
 
-std::string ScoreCounter::AddComma(int amount) {
+std::string ScoreCounter::addComma(int amount) {
     return thousandsForm(amount);
 }
 
-std::string ScoreCounter::RoundUpInKs(int amount) {
+std::string ScoreCounter::roundDownInThousands(int amount) {
     return shortThousandsForm(amount);
 }
 
@@ -83,7 +82,7 @@ Routine ScoreCounter::doScoreDisplayerBeatEffect(bool forPowerup) {
     const float s = originalScoreCounterScale.x + (forPowerup ? 1.0f : 0.5f);
     glm::vec3 targetScale(s);
     for (;;) {
-        Text* label = ScoreCounter_TextGraphic.get();
+        Text* label = scoreLabel.get();
         if (!label) co_return;
         Transform& t = label->transform();
         if (approximately(t.localScale(), targetScale)) co_return;

@@ -20,11 +20,11 @@ class ScoreCounter : public Component {
     static constexpr int scoreCap = 9'999'999;
     static constexpr int iCoinBankLimit = 999'999;
 
-    Ref<AlertManager> distractionBoardMgr;
-    Ref<RunManager> game_mgr_gameside;
+    Ref<AlertManager> alerts;
+    Ref<RunManager> runManager;
     bool allowedToReadScore = false;
-    Ref<Text> ScoreCounter_TextGraphic;
-    Ref<Text> InfinityCoinCounter_TextGraphic;
+    Ref<Text> scoreLabel;
+    Ref<Text> iCoinCounterLabel;
     Ref<GameObject> scoreBonusTextObject;
     int speedIncreaseMilestone = 25;
     int speedIncreasedCount = 0;
@@ -46,8 +46,8 @@ class ScoreCounter : public Component {
     void ballFinishedBounce(int scoreToAdd, bool forPowerup);
     void addICoin() { setTotalICoins(iCoinCount + 1); }
     void setTotalICoins(int amount);
-    static std::string AddComma(int amount);
-    static std::string RoundUpInKs(int amount);
+    static std::string addComma(int amount);
+    static std::string roundDownInThousands(int amount);
 
   private:
     Routine doScoreDisplayerBeatEffect(bool forPowerup);

@@ -27,7 +27,7 @@ bool AdvertPlayer::instatitialAdIsReady() const {
     return Services::adverts().isReady(instatitialAdPlacementID);
 }
 
-void AdvertPlayer::ShowAd(bool isRewardAd) {
+void AdvertPlayer::showAd(bool isRewardAd) {
     adsResult = AdvertOutcome::Undefined;
     if (isRewardAd) {
         if (rewardAdIsReady()) {

@@ -34,7 +34,7 @@ class AdvertPlayer : public Component, public AdvertsListener, public KeptSingle
     bool instatitialAdIsReady() const;
     // Clears the outcome and shows the placement; a placement that is not ready reports Failed
     // at once, so nobody waits for an advert that never starts.
-    void ShowAd(bool isRewardAd);
+    void showAd(bool isRewardAd);
 
     void awake() override;
     void onDestroy() override;

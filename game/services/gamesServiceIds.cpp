@@ -20,58 +20,58 @@ std::string setting(size_t index) {
 
 } // namespace
 
-std::string GamesServiceIds::achievement_novice_rank() {
+std::string GamesServiceIds::achievementNoviceRank() {
     return setting(0);
 }
-std::string GamesServiceIds::achievement_learner_rank() {
+std::string GamesServiceIds::achievementLearnerRank() {
     return setting(1);
 }
-std::string GamesServiceIds::achievement_silver_rank() {
+std::string GamesServiceIds::achievementSilverRank() {
     return setting(2);
 }
-std::string GamesServiceIds::achievement_master_rank() {
+std::string GamesServiceIds::achievementMasterRank() {
     return setting(3);
 }
-std::string GamesServiceIds::achievement_gold_rank() {
+std::string GamesServiceIds::achievementGoldRank() {
     return setting(4);
 }
-std::string GamesServiceIds::achievement_diamond_rank() {
+std::string GamesServiceIds::achievementDiamondRank() {
     return setting(5);
 }
-std::string GamesServiceIds::achievement_platinum_rank() {
+std::string GamesServiceIds::achievementPlatinumRank() {
     return setting(6);
 }
-std::string GamesServiceIds::achievement_traveller() {
+std::string GamesServiceIds::achievementTraveller() {
     return setting(7);
 }
-std::string GamesServiceIds::achievement_legend_rank() {
+std::string GamesServiceIds::achievementLegendRank() {
     return setting(8);
 }
-std::string GamesServiceIds::achievement_demigod() {
+std::string GamesServiceIds::achievementDemigod() {
     return setting(9);
 }
-std::string GamesServiceIds::achievement_infinity_king() {
+std::string GamesServiceIds::achievementInfinityKing() {
     return setting(10);
 }
-std::string GamesServiceIds::achievement_first_timer() {
+std::string GamesServiceIds::achievementFirstTimer() {
     return setting(11);
 }
-std::string GamesServiceIds::achievement_catching_on() {
+std::string GamesServiceIds::achievementCatchingOn() {
     return setting(12);
 }
-std::string GamesServiceIds::achievement_die_hard() {
+std::string GamesServiceIds::achievementDieHard() {
     return setting(13);
 }
-std::string GamesServiceIds::achievement_icoin_miner() {
+std::string GamesServiceIds::achievementICoinMiner() {
     return setting(14);
 }
-std::string GamesServiceIds::achievement_icoin_merchant() {
+std::string GamesServiceIds::achievementICoinMerchant() {
     return setting(15);
 }
-std::string GamesServiceIds::achievement_treasurer() {
+std::string GamesServiceIds::achievementTreasurer() {
     return setting(16);
 }
-std::string GamesServiceIds::leaderboard_world_scores_ranking() {
+std::string GamesServiceIds::leaderboardWorldScoresRanking() {
     return setting(17);
 }
 

@@ -15,27 +15,27 @@ namespace game {
 class GamesServiceIds {
   public:
     // Rank achievements, by the rank index that earns them (1 to 11).
-    static std::string achievement_novice_rank();
-    static std::string achievement_learner_rank();
-    static std::string achievement_silver_rank();
-    static std::string achievement_master_rank();
-    static std::string achievement_gold_rank();
-    static std::string achievement_diamond_rank();
-    static std::string achievement_platinum_rank();
-    static std::string achievement_traveller();
-    static std::string achievement_legend_rank();
-    static std::string achievement_demigod();
-    static std::string achievement_infinity_king();
+    static std::string achievementNoviceRank();
+    static std::string achievementLearnerRank();
+    static std::string achievementSilverRank();
+    static std::string achievementMasterRank();
+    static std::string achievementGoldRank();
+    static std::string achievementDiamondRank();
+    static std::string achievementPlatinumRank();
+    static std::string achievementTraveller();
+    static std::string achievementLegendRank();
+    static std::string achievementDemigod();
+    static std::string achievementInfinityKing();
     // Game-over counts: the first, 100 and 500.
-    static std::string achievement_first_timer();
-    static std::string achievement_catching_on();
-    static std::string achievement_die_hard();
+    static std::string achievementFirstTimer();
+    static std::string achievementCatchingOn();
+    static std::string achievementDieHard();
     // iCoins held.
-    static std::string achievement_icoin_miner();
-    static std::string achievement_icoin_merchant();
-    static std::string achievement_treasurer();
+    static std::string achievementICoinMiner();
+    static std::string achievementICoinMerchant();
+    static std::string achievementTreasurer();
     // The best scores.
-    static std::string leaderboard_world_scores_ranking();
+    static std::string leaderboardWorldScoresRanking();
 
     static constexpr int firstRankWithAchievement = 1;
     static constexpr int lastRankWithAchievement = 11;

@@ -35,13 +35,13 @@ void GamesServiceManager::start() {
     if (!isKeptSingleton(*this)) return;
     playerHasLoggedInOnce = Store::active().getInt(keys::playerHasLoggedInOnce);
     if (playerHasLoggedInOnce == 1 && !isConnected)
-        signInToSocials();
+        signInToGamesService();
     else
         // Before the first successful sign-in the player signs in only on request.
         signInAttempted = true;
 }
 
-void GamesServiceManager::signInToSocials() {
+void GamesServiceManager::signInToGamesService() {
     signInAttempted = false;
     Log::info("Trying to connect to Social network...");
     // The answer may come after this manager is gone (the engine shutting down): a Ref, not this.
@@ -64,11 +64,11 @@ void GamesServiceManager::doActionAfterLoginAttempted(bool loggedInSuccessfully)
 
 void GamesServiceManager::postHighscoreToLeaderboard(int highScore) {
     if (!isConnected) return;
-    Services::gamesService().reportScore(
-        static_cast<std::int64_t>(highScore), GamesServiceIds::leaderboard_world_scores_ranking(),
-        [](bool success) {
-            Log::info(std::string("Reported score to leaderboard: ") + (success ? "True" : "False"));
-        });
+    Services::gamesService().reportScore(static_cast<std::int64_t>(highScore),
+                                         GamesServiceIds::leaderboardWorldScoresRanking(), [](bool success) {
+                                             Log::info(std::string("Reported score to leaderboard: ") +
+                                                       (success ? "True" : "False"));
+                                         });
 }
 
 void GamesServiceManager::viewLeaderboard() {

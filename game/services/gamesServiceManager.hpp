@@ -29,7 +29,7 @@ class GamesServiceManager : public Component, public KeptSingleton<GamesServiceM
     void awake() override;
     void start() override;
 
-    void signInToSocials();
+    void signInToGamesService();
     void doActionAfterLoginAttempted(bool loggedInSuccessfully);
     void postHighscoreToLeaderboard(int highScore);
     void viewLeaderboard();

@@ -8,28 +8,28 @@
 namespace game {
 
 void GamesServiceMenu::awake() {
-    if (Text* title = socialsSectionLabel.get()) title->text = sectionTitleText;
+    if (Text* title = gamesServiceSectionLabel.get()) title->text = sectionTitleText;
 }
 
 void GamesServiceMenu::start() {
-    socialsManager = GamesServiceManager::instance();
-    if (!socialsManager) Log::warning("GamesServiceMenu: no games-service manager in this process");
+    gamesServiceManager = GamesServiceManager::instance();
+    if (!gamesServiceManager) Log::warning("GamesServiceMenu: no games-service manager in this process");
     startRoutine(waitThenSetupUI());
 }
 
 void GamesServiceMenu::update() {
-    GameObject* icon = loadn_icon.get();
+    GameObject* icon = loadingIcon.get();
     if (icon && icon->activeInHierarchy())
         icon->transform().rotate(glm::vec3(0.f, 0.f, -loadingIconTurnSpeed * Time::unscaledDeltaTime()));
 }
 
 bool GamesServiceMenu::isConnected() const {
-    const GamesServiceManager* manager = socialsManager.get();
+    const GamesServiceManager* manager = gamesServiceManager.get();
     return manager && manager->isConnected;
 }
 
 bool GamesServiceMenu::signInAttempted() const {
-    const GamesServiceManager* manager = socialsManager.get();
+    const GamesServiceManager* manager = gamesServiceManager.get();
     return !manager || manager->signInAttempted;
 }
 
@@ -43,49 +43,49 @@ Routine GamesServiceMenu::waitThenSetupUI() {
     const bool signingIn = !signInAttempted();
     if (signingIn) {
         changeToggleButtonVisibility(false);
-        if (GameObject* icon = loadn_icon.get()) icon->setActive(true);
+        if (GameObject* icon = loadingIcon.get()) icon->setActive(true);
     }
     co_await waitUntil([this] { return signInAttempted(); });
     handleStatusGraphic(isConnected());
     if (signingIn) {
-        if (GameObject* icon = loadn_icon.get()) icon->setActive(false);
+        if (GameObject* icon = loadingIcon.get()) icon->setActive(false);
         changeToggleButtonVisibility(!isConnected());
     }
     if (isConnected()) {
-        socialsManager->postHighscoreToLeaderboard(savedBestScore());
+        gamesServiceManager->postHighscoreToLeaderboard(savedBestScore());
         changeToggleButtonVisibility(false);
     }
 }
 
-void GamesServiceMenu::Toggle_GamesServiceLogin() {
-    if (!isConnected()) startRoutine(handleSocialsSignIn());
+void GamesServiceMenu::toggleGamesServiceLogin() {
+    if (!isConnected()) startRoutine(handleGamesServiceSignIn());
 }
 
-Routine GamesServiceMenu::handleSocialsSignIn() {
-    GamesServiceManager* manager = socialsManager.get();
+Routine GamesServiceMenu::handleGamesServiceSignIn() {
+    GamesServiceManager* manager = gamesServiceManager.get();
     if (!manager) co_return;
     changeToggleButtonVisibility(false);
-    if (GameObject* icon = loadn_icon.get()) icon->setActive(true);
-    manager->signInToSocials();
+    if (GameObject* icon = loadingIcon.get()) icon->setActive(true);
+    manager->signInToGamesService();
     co_await waitUntil([this] { return signInAttempted(); });
-    if (GamesServiceManager* answered = socialsManager.get())
+    if (GamesServiceManager* answered = gamesServiceManager.get())
         answered->postHighscoreToLeaderboard(savedBestScore()); // reported only if the sign-in worked
     handleStatusGraphic(isConnected());
-    if (GameObject* icon = loadn_icon.get()) icon->setActive(false);
+    if (GameObject* icon = loadingIcon.get()) icon->setActive(false);
     if (!isConnected()) changeToggleButtonVisibility(true);
 }
 
-void GamesServiceMenu::OpenLeaderboard() {
+void GamesServiceMenu::openLeaderboard() {
     viewRequested(viewLeaderboardAction);
 }
 
-void GamesServiceMenu::ViewAchievements() {
+void GamesServiceMenu::viewAchievements() {
     viewRequested(viewAchievementsAction);
 }
 
 void GamesServiceMenu::viewRequested(std::string_view action) {
     if (handlingProcess) return;
-    GamesServiceManager* manager = socialsManager.get();
+    GamesServiceManager* manager = gamesServiceManager.get();
     if (!manager) return;
     handlingProcess = true;
     if (!manager->isConnected) {
@@ -100,9 +100,9 @@ void GamesServiceMenu::viewRequested(std::string_view action) {
 }
 
 Routine GamesServiceMenu::handleSignInThenViewAddOn(std::string action) {
-    startRoutine(handleSocialsSignIn());
+    startRoutine(handleGamesServiceSignIn());
     co_await waitUntil([this] { return signInAttempted(); });
-    GamesServiceManager* manager = socialsManager.get();
+    GamesServiceManager* manager = gamesServiceManager.get();
     if (!isConnected()) {
         Log::warning("Connection Error! Could not login to Social Network.");
     } else if (action == viewLeaderboardAction) {
@@ -120,11 +120,11 @@ void GamesServiceMenu::handleStatusGraphic(bool connected) {
     auto* property = label->getComponent<TranslatedText>();
     const std::string& key = connected ? signedInTextKey : signInTextKey;
     if (!property || key.empty()) return;
-    property->TextKey = key;
+    property->textKey = key;
     // In the chosen language at once when the scene's table is loaded; otherwise its next
     // reassignment translates it under the new key.
-    if (const auto* texts = findObjectOfType<LabelTranslator>(); texts && texts->langClass.hasLanguage())
-        if (std::optional<std::string> translated = texts->langClass.find(key)) label->text = *translated;
+    if (const auto* texts = findObjectOfType<LabelTranslator>(); texts && texts->languageTable.hasLanguage())
+        if (std::optional<std::string> translated = texts->languageTable.find(key)) label->text = *translated;
 }
 
 void GamesServiceMenu::changeToggleButtonVisibility(bool visible) {

@@ -23,11 +23,11 @@ class GamesServiceMenu : public Component {
     static constexpr std::string_view viewLeaderboardAction = "VIEW_LEADERBOARD";
     static constexpr std::string_view viewAchievementsAction = "VIEW_ACHIEVEMENTS";
 
-    Ref<Text> socialsSectionLabel;
-    Ref<GameObject> loadn_icon;
+    Ref<Text> gamesServiceSectionLabel;
+    Ref<GameObject> loadingIcon;
     Ref<Button> loginButton;
     Ref<Text> loginButtonLabel;
-    Ref<GamesServiceManager> socialsManager;
+    Ref<GamesServiceManager> gamesServiceManager;
     bool handlingProcess = false;
 
     // Scene data: the texts the section shows, and the login label's two keys in the language
@@ -43,15 +43,15 @@ class GamesServiceMenu : public Component {
     void start() override;
     void update() override;
 
-    void Toggle_GamesServiceLogin();
-    void OpenLeaderboard();
-    void ViewAchievements();
+    void toggleGamesServiceLogin();
+    void openLeaderboard();
+    void viewAchievements();
     void handleStatusGraphic(bool connected);
     void changeToggleButtonVisibility(bool visible);
 
   private:
     Routine waitThenSetupUI();
-    Routine handleSocialsSignIn();
+    Routine handleGamesServiceSignIn();
     Routine handleSignInThenViewAddOn(std::string action);
 
     void viewRequested(std::string_view action);

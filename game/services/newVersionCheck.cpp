@@ -15,23 +15,23 @@ constexpr std::string_view storePageSetting = "store_page_url";
 } // namespace
 
 void NewVersionCheck::start() {
-    if (!remoteSettingsMgr) remoteSettingsMgr = RemoteSettingsManager::instance();
+    if (!remoteSettingsManager) remoteSettingsManager = RemoteSettingsManager::instance();
     // Without a manager in the process there is nothing to compare against: no check.
-    if (remoteSettingsMgr) checkForNewGameVersion();
+    if (remoteSettingsManager) checkForNewGameVersion();
 }
 
 void NewVersionCheck::checkForNewGameVersion() {
-    if (checkStarted_ || !remoteSettingsMgr) return;
+    if (checkStarted_ || !remoteSettingsManager) return;
     checkStarted_ = true;
     startRoutine(waitThenCompareVersions());
 }
 
 Routine NewVersionCheck::waitThenCompareVersions() {
     co_await waitUntil([this] {
-        const RemoteSettingsManager* manager = remoteSettingsMgr.get();
+        const RemoteSettingsManager* manager = remoteSettingsManager.get();
         return !manager || manager->remoteSettingsUpdated;
     });
-    const RemoteSettingsManager* manager = remoteSettingsMgr.get();
+    const RemoteSettingsManager* manager = remoteSettingsManager.get();
     if (!manager) co_return;
     const auto installed = DottedVersion::parse(manager->currentGameVersion);
     const auto published = DottedVersion::parse(manager->gameVersionFromCloud);
@@ -47,7 +47,7 @@ void NewVersionCheck::showDialog() {
     GameObject* dialog = gameUpdateAlertBox.get();
     if (!dialog) return;
     dialog->setActive(true);
-    if (auto* sounds = dialog->getComponent<WindowSounds>()) sounds->PlaySoundEffect_OnOpen();
+    if (auto* sounds = dialog->getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
 }
 
 void NewVersionCheck::closeGameUpdateAlertBox() {

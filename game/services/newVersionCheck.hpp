@@ -17,7 +17,7 @@ class NewVersionCheck : public Component {
   public:
     // Its WindowSounds, when it has one, plays the opening sound.
     Ref<GameObject> gameUpdateAlertBox;
-    Ref<RemoteSettingsManager> remoteSettingsMgr;
+    Ref<RemoteSettingsManager> remoteSettingsManager;
 
     void start() override;
 

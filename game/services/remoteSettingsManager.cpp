@@ -15,7 +15,7 @@ void RemoteSettingsManager::start() {
     if (!isKeptSingleton(*this)) return;
     Log::info("Initiating remote settings...");
     platform::RemoteSettings& service = Services::remoteSettings();
-    service.valuesUpdated().add(this, &RemoteSettingsManager::HandleRemoteUpdate);
+    service.valuesUpdated().add(this, &RemoteSettingsManager::handleRemoteUpdate);
     subscribedTo_ = &service;
 }
 
@@ -25,7 +25,7 @@ void RemoteSettingsManager::onDestroy() {
     if (&service == subscribedTo_) service.valuesUpdated().removeAll(this);
 }
 
-void RemoteSettingsManager::HandleRemoteUpdate() {
+void RemoteSettingsManager::handleRemoteUpdate() {
     Log::info("Remote Settings Updated");
     gameVersionFromCloud = Services::remoteSettings().getString(publishedGameVersionKey, currentGameVersion);
     remoteSettingsUpdated = true;

@@ -26,7 +26,7 @@ class RemoteSettingsManager : public Component, public KeptSingleton<RemoteSetti
     void start() override;
     void onDestroy() override;
 
-    void HandleRemoteUpdate();
+    void handleRemoteUpdate();
 
   private:
     // The service the handler went to, so it is taken off that one and no other.

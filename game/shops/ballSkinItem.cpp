@@ -10,43 +10,44 @@ namespace game {
 void BallSkinItem::start() {
     if (const Transform* art = transform().find("skin_Image"))
         if (const Image* image = art->gameObject().getComponent<Image>()) skinSprite = image->sprite;
-    if (Image* marker = Marker.get()) markerTransform = Ref<Transform>(marker->transform());
-    markerScaledownAnim_dest = glm::vec3(1.f);
+    if (Image* image = marker.get()) markerTransform = Ref<Transform>(image->transform());
+    markerScaleDownTarget = glm::vec3(1.f);
     refreshUnlockedStatus();
 }
 
 void BallSkinItem::update() {
-    InFocus = Store::active().getInt(keys::CurrentBall_skin) == skin_ID;
-    if (Text* status = Status_Text.get()) status->text = statusTexts.caption(InFocus);
-    Image* marker = Marker.get();
-    if (!InFocus && marker && highlightColors.size() >= 2) marker->color = highlightColors[1];
-    if (InFocus && marker) pulseMarker(*marker, highlightColors, highlightTransitionSpeed, colorTransitNum);
+    inFocus_ = Store::active().getInt(keys::CurrentBall_skin) == skinId;
+    if (Text* status = statusText.get()) status->text = statusTexts.caption(inFocus_);
+    Image* markerImage = marker.get();
+    if (!inFocus_ && markerImage && highlightColors.size() >= 2) markerImage->color = highlightColors[1];
+    if (inFocus_ && markerImage)
+        pulseMarker(*markerImage, highlightColors, highlightTransitionSpeed, colorTransitNum);
     if (justPurchased) {
         if (Transform* rect = markerTransform.get())
-            shrinkMarker(*rect, markerScaledownAnim_dest, justPurchased);
+            shrinkMarker(*rect, markerScaleDownTarget, justPurchased);
         else
             justPurchased = false;
     }
 }
 
-void BallSkinItem::OnSelectButton_click() {
-    if (!UnlockedStatus) {
-        if (BallSkinShop* shop = skinShop_manager.get())
-            shop->ActivateSkinPurchaseDialogBox(gameObject(), skinSprite, skin_ID, Cost);
+void BallSkinItem::onSelectButtonClick() {
+    if (!unlockedStatus_) {
+        if (BallSkinShop* shop = ballSkinShop.get())
+            shop->activateSkinPurchaseDialog(gameObject(), skinSprite, skinId, cost);
         return;
     }
-    if (Store::active().getInt(keys::CurrentBall_skin) != skin_ID) {
-        Store::active().setInt(keys::CurrentBall_skin, skin_ID);
+    if (Store::active().getInt(keys::CurrentBall_skin) != skinId) {
+        Store::active().setInt(keys::CurrentBall_skin, skinId);
         showSkinPurchasedAnimation();
     }
-    if (BallSkinShowcase* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skin_ID);
+    if (BallSkinShowcase* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skinId);
 }
 
 void BallSkinItem::refreshUnlockedStatus() {
-    UnlockedStatus = BallSkinShop::BallskinIsUnlocked(skin_ID);
-    if (!UnlockedStatus) return;
-    if (GameObject* cost = Cost_GameObject.get()) cost->setActive(false);
-    if (GameObject* status = Status_TextView.get()) status->setActive(true);
+    unlockedStatus_ = BallSkinShop::ballSkinIsUnlocked(skinId);
+    if (!unlockedStatus_) return;
+    if (GameObject* cost = costObject.get()) cost->setActive(false);
+    if (GameObject* status = statusTextView.get()) status->setActive(true);
 }
 
 void BallSkinItem::showSkinPurchasedAnimation() {

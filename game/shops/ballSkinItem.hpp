@@ -20,35 +20,35 @@ class BallSkinShowcase;
 
 class BallSkinItem : public Component {
   public:
-    int skin_ID = 0;
-    int Cost = 0;
-    Ref<GameObject> Status_TextView;
-    Ref<GameObject> Cost_GameObject;
-    Ref<Text> Status_Text;
-    ShopItemStatusTexts statusTexts; // what Status_Text reads: in use, select
-    Ref<Image> Marker;
+    int skinId = 0;
+    int cost = 0;
+    Ref<GameObject> statusTextView;
+    Ref<GameObject> costObject;
+    Ref<Text> statusText;
+    ShopItemStatusTexts statusTexts; // what statusText reads: in use, select
+    Ref<Image> marker;
     std::vector<Color> highlightColors; // [0] bright end of the pulse, [1] resting colour
     float highlightTransitionSpeed = 4.f;
-    Ref<BallSkinShop> skinShop_manager;
+    Ref<BallSkinShop> ballSkinShop;
     Ref<BallSkinShowcase> ballShowcaser;
 
     void start() override;
     void update() override;
 
-    void OnSelectButton_click();
+    void onSelectButtonClick();
     void refreshUnlockedStatus();
     void showSkinPurchasedAnimation();
 
-    bool unlockedStatus() const { return UnlockedStatus; }
-    bool inFocus() const { return InFocus; }
+    bool unlockedStatus() const { return unlockedStatus_; }
+    bool inFocus() const { return inFocus_; }
 
   private:
-    bool UnlockedStatus = false;
-    bool InFocus = false;
+    bool unlockedStatus_ = false;
+    bool inFocus_ = false;
     bool justPurchased = false;
     Sprite skinSprite;
     Ref<Transform> markerTransform;
-    glm::vec3 markerScaledownAnim_dest{0.f};
+    glm::vec3 markerScaleDownTarget{0.f};
     int colorTransitNum = 0;
 };
 

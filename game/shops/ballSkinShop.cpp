@@ -12,16 +12,16 @@
 
 namespace game {
 
-bool BallSkinShop::BallskinIsUnlocked(int skinID) {
+bool BallSkinShop::ballSkinIsUnlocked(int skinID) {
     return indexListContains(Store::active().getString(keys::All_Unlocked_Ballskin_IDs), skinID);
 }
 
-void BallSkinShop::ActivateSkinPurchaseDialogBox(GameObject& skinButtonObject, const Sprite& skinSprite,
-                                                 int skinID, int Cost) {
+void BallSkinShop::activateSkinPurchaseDialog(GameObject& skinButtonObject, const Sprite& skinSprite,
+                                              int skinID, int cost) {
     skinINFOCUS = skinID;
-    CostOfskinINFOCUS = Cost;
+    costOfSkinInFocus = cost;
     skinButtonObjectINFOCUS = Ref<GameObject>(skinButtonObject);
-    if (Text* price = cost_textObject.get()) price->text = AddComma(Cost);
+    if (Text* price = costLabelObject.get()) price->text = addComma(cost);
     if (Image* icon = ballSkinINFOCUSicon.get()) {
         icon->sprite = skinSprite;
         // The item's icon colour travels with its sprite, so the dialog shows the same ball.
@@ -29,15 +29,15 @@ void BallSkinShop::ActivateSkinPurchaseDialogBox(GameObject& skinButtonObject, c
             if (const Image* itemIcon = art->gameObject().getComponent<Image>())
                 icon->color = itemIcon->color;
     }
-    showShortOfCoinsNote(shortOfCoinsNote.get(), ICoinsMgr.get(), Cost);
-    openPurchaseDialog(ballskinPurchase_DialogBox.get());
+    showShortOfCoinsNote(shortOfCoinsNote.get(), wallet.get(), cost);
+    openPurchaseDialog(ballSkinPurchaseDialog.get());
 }
 
-void BallSkinShop::PurchaseSkin_Clicked() {
+void BallSkinShop::purchaseSkinClicked() {
     const ShopPurchase purchase{keys::All_Unlocked_Ballskin_IDs, keys::CurrentBall_skin, skinINFOCUS,
-                                CostOfskinINFOCUS};
+                                costOfSkinInFocus};
     const PurchaseOutcome outcome =
-        buyItem(purchase, ICoinsMgr.get(), ballskinPurchase_DialogBox.get(), transform());
+        buyItem(purchase, wallet.get(), ballSkinPurchaseDialog.get(), transform());
     if (outcome == PurchaseOutcome::shortOfCoins) return;
     if (GameObject* button = skinButtonObjectINFOCUS.get())
         if (auto* item = button->getComponent<BallSkinItem>()) {
@@ -47,11 +47,11 @@ void BallSkinShop::PurchaseSkin_Clicked() {
     if (BallSkinShowcase* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skinINFOCUS);
 }
 
-void BallSkinShop::CancelSkinPurchase() {
-    if (GameObject* dialog = ballskinPurchase_DialogBox.get()) dialog->setActive(false);
+void BallSkinShop::cancelSkinPurchase() {
+    if (GameObject* dialog = ballSkinPurchaseDialog.get()) dialog->setActive(false);
 }
 
-std::string BallSkinShop::AddComma(int amount) {
+std::string BallSkinShop::addComma(int amount) {
     return thousandsForm(amount);
 }
 

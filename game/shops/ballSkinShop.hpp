@@ -18,24 +18,24 @@ class HomeManager;
 
 class BallSkinShop : public Component {
   public:
-    Ref<GameObject> ballskinPurchase_DialogBox;
-    std::vector<Ref<GameObject>> AllBallSkinsForShowcase; // the showcaser keeps its own list
-    Ref<Text> cost_textObject;
+    Ref<GameObject> ballSkinPurchaseDialog;
+    std::vector<Ref<GameObject>> allBallSkinsForShowcase; // the showcaser keeps its own list
+    Ref<Text> costLabelObject;
     Ref<GameObject> shortOfCoinsNote; // in the dialog, under the price
     Ref<Image> ballSkinINFOCUSicon;
-    Ref<Wallet> ICoinsMgr;
+    Ref<Wallet> wallet;
     Ref<BallSkinShowcase> ballShowcaser;
-    Ref<HomeManager> game_mgr_homeScene;
+    Ref<HomeManager> homeManager;
     int skinINFOCUS = 0;
-    int CostOfskinINFOCUS = 0;
+    int costOfSkinInFocus = 0;
     Ref<GameObject> skinButtonObjectINFOCUS;
 
-    static bool BallskinIsUnlocked(int skinID);
-    void ActivateSkinPurchaseDialogBox(GameObject& skinButtonObject, const Sprite& skinSprite, int skinID,
-                                       int Cost);
-    void PurchaseSkin_Clicked();
-    void CancelSkinPurchase();
-    static std::string AddComma(int amount);
+    static bool ballSkinIsUnlocked(int skinID);
+    void activateSkinPurchaseDialog(GameObject& skinButtonObject, const Sprite& skinSprite, int skinID,
+                                    int cost);
+    void purchaseSkinClicked();
+    void cancelSkinPurchase();
+    static std::string addComma(int amount);
 };
 
 } // namespace game

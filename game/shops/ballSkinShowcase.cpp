@@ -17,11 +17,11 @@ void BallSkinShowcase::showcaseBallSkin(int skinID) {
 
 void BallSkinShowcase::setModelShown(int skinID, bool shown) {
     // A damaged save can name a skin that has no model: show nothing rather than crash.
-    if (skinID < 0 || skinID >= static_cast<int>(AllBallSkinsForShowcase.size())) {
+    if (skinID < 0 || skinID >= static_cast<int>(allBallSkinsForShowcase.size())) {
         if (shown) Log::warning("BallSkinShowcase: no model for skin " + std::to_string(skinID));
         return;
     }
-    if (GameObject* model = AllBallSkinsForShowcase[static_cast<size_t>(skinID)].get())
+    if (GameObject* model = allBallSkinsForShowcase[static_cast<size_t>(skinID)].get())
         model->setActive(shown);
 }
 

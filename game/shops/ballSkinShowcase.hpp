@@ -11,7 +11,7 @@ namespace game {
 
 class BallSkinShowcase : public Component {
   public:
-    std::vector<Ref<GameObject>> AllBallSkinsForShowcase; // entry n: the model of skin n
+    std::vector<Ref<GameObject>> allBallSkinsForShowcase; // entry n: the model of skin n
     int skinInfocus = 0;
 
     void start() override;

@@ -15,7 +15,7 @@ void closeShopWindow(Transform& shop) {
     for (Transform* t = &shop; t; t = t->parent()) {
         if (Transform* background = t->find("Background_graphic")) {
             if (auto* animation = background->gameObject().getComponent<WindowFill>())
-                animation->CloseWindowGraphic();
+                animation->closeWindowGraphic();
             break;
         }
     }
@@ -27,7 +27,7 @@ void closeShopWindow(Transform& shop) {
 void openPurchaseDialog(GameObject* dialog) {
     if (!dialog) return;
     dialog->setActive(true);
-    if (auto* sfx = dialog->getComponent<WindowSounds>()) sfx->PlaySoundEffect_OnOpen();
+    if (auto* sfx = dialog->getComponent<WindowSounds>()) sfx->playSoundEffectOnOpen();
 }
 
 void showShortOfCoinsNote(GameObject* note, const Wallet* wallet, int cost) {

@@ -7,41 +7,42 @@
 namespace game {
 
 void WorldTypeItem::start() {
-    if (Image* marker = Marker.get()) markerTransform = Ref<Transform>(marker->transform());
-    markerScaledownAnim_dest = glm::vec3(1.f);
+    if (Image* image = marker.get()) markerTransform = Ref<Transform>(image->transform());
+    markerScaleDownTarget = glm::vec3(1.f);
     refreshUnlockedStatus();
 }
 
 void WorldTypeItem::update() {
-    InFocus = Store::active().getInt(keys::Current_Worldtype) == Worldtype_ID;
-    if (Text* status = Status_Text.get()) status->text = statusTexts.caption(InFocus);
-    Image* marker = Marker.get();
-    if (!InFocus && marker && highlightColors.size() >= 2) marker->color = highlightColors[1];
-    if (InFocus && marker) pulseMarker(*marker, highlightColors, highlightTransitionSpeed, colorTransitNum);
+    inFocus_ = Store::active().getInt(keys::Current_Worldtype) == worldTypeId;
+    if (Text* status = statusText.get()) status->text = statusTexts.caption(inFocus_);
+    Image* markerImage = marker.get();
+    if (!inFocus_ && markerImage && highlightColors.size() >= 2) markerImage->color = highlightColors[1];
+    if (inFocus_ && markerImage)
+        pulseMarker(*markerImage, highlightColors, highlightTransitionSpeed, colorTransitNum);
     if (justPurchased) {
         if (Transform* rect = markerTransform.get())
-            shrinkMarker(*rect, markerScaledownAnim_dest, justPurchased);
+            shrinkMarker(*rect, markerScaleDownTarget, justPurchased);
         else
             justPurchased = false;
     }
 }
 
-void WorldTypeItem::OnSelectButton_click() {
-    if (!UnlockedStatus) {
-        if (WorldTypeShop* shop = WorldtypeShop_manager.get())
-            shop->ActivateWorldtypePurchaseDialogBox(gameObject(), Worldtype_ID, Cost);
+void WorldTypeItem::onSelectButtonClick() {
+    if (!unlockedStatus_) {
+        if (WorldTypeShop* shop = worldTypeShop.get())
+            shop->activateWorldTypePurchaseDialog(gameObject(), worldTypeId, cost);
         return;
     }
-    if (Store::active().getInt(keys::Current_Worldtype) == Worldtype_ID) return;
-    Store::active().setInt(keys::Current_Worldtype, Worldtype_ID);
+    if (Store::active().getInt(keys::Current_Worldtype) == worldTypeId) return;
+    Store::active().setInt(keys::Current_Worldtype, worldTypeId);
     showWorldPurchasedAnimation();
 }
 
 void WorldTypeItem::refreshUnlockedStatus() {
-    UnlockedStatus = WorldTypeShop::WorldtypeIsUnlocked(Worldtype_ID);
-    if (!UnlockedStatus) return;
-    if (GameObject* cost = Cost_GameObject.get()) cost->setActive(false);
-    if (GameObject* status = Status_TextView.get()) status->setActive(true);
+    unlockedStatus_ = WorldTypeShop::worldTypeIsUnlocked(worldTypeId);
+    if (!unlockedStatus_) return;
+    if (GameObject* cost = costObject.get()) cost->setActive(false);
+    if (GameObject* status = statusTextView.get()) status->setActive(true);
 }
 
 void WorldTypeItem::showWorldPurchasedAnimation() {

@@ -9,38 +9,38 @@
 
 namespace game {
 
-bool WorldTypeShop::WorldtypeIsUnlocked(int WorldtypeID) {
+bool WorldTypeShop::worldTypeIsUnlocked(int WorldtypeID) {
     return indexListContains(Store::active().getString(keys::All_Unlocked_Worldtypes_IDs), WorldtypeID);
 }
 
-void WorldTypeShop::ActivateWorldtypePurchaseDialogBox(GameObject& worldtypeButtonObject, int worldtypeID,
-                                                       int Cost) {
-    WorldtypeINFOCUS = worldtypeID;
-    CostOfWorldINFOCUS = Cost;
-    WorldtypeButtonObjectINFOCUS = Ref<GameObject>(worldtypeButtonObject);
-    if (Text* price = cost_textObject.get()) price->text = AddComma(Cost);
-    showShortOfCoinsNote(shortOfCoinsNote.get(), ICoinsMgr.get(), Cost);
-    openPurchaseDialog(WorldtypePurchase_DialogBox.get());
+void WorldTypeShop::activateWorldTypePurchaseDialog(GameObject& worldtypeButtonObject, int worldtypeID,
+                                                    int cost) {
+    worldTypeInFocus = worldtypeID;
+    costOfWorldInFocus = cost;
+    worldTypeButtonInFocus = Ref<GameObject>(worldtypeButtonObject);
+    if (Text* price = costLabelObject.get()) price->text = addComma(cost);
+    showShortOfCoinsNote(shortOfCoinsNote.get(), wallet.get(), cost);
+    openPurchaseDialog(worldTypePurchaseDialog.get());
 }
 
-void WorldTypeShop::PurchaseWorldtype_Clicked() {
-    const ShopPurchase purchase{keys::All_Unlocked_Worldtypes_IDs, keys::Current_Worldtype, WorldtypeINFOCUS,
-                                CostOfWorldINFOCUS};
-    if (buyItem(purchase, ICoinsMgr.get(), WorldtypePurchase_DialogBox.get(), transform()) ==
+void WorldTypeShop::purchaseWorldTypeClicked() {
+    const ShopPurchase purchase{keys::All_Unlocked_Worldtypes_IDs, keys::Current_Worldtype, worldTypeInFocus,
+                                costOfWorldInFocus};
+    if (buyItem(purchase, wallet.get(), worldTypePurchaseDialog.get(), transform()) ==
         PurchaseOutcome::shortOfCoins)
         return;
-    if (GameObject* button = WorldtypeButtonObjectINFOCUS.get())
+    if (GameObject* button = worldTypeButtonInFocus.get())
         if (auto* item = button->getComponent<WorldTypeItem>()) {
             item->refreshUnlockedStatus();
             item->showWorldPurchasedAnimation();
         }
 }
 
-void WorldTypeShop::CancelWorldtypePurchase() {
-    if (GameObject* dialog = WorldtypePurchase_DialogBox.get()) dialog->setActive(false);
+void WorldTypeShop::cancelWorldTypePurchase() {
+    if (GameObject* dialog = worldTypePurchaseDialog.get()) dialog->setActive(false);
 }
 
-std::string WorldTypeShop::AddComma(int amount) {
+std::string WorldTypeShop::addComma(int amount) {
     return thousandsForm(amount);
 }
 

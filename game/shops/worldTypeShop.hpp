@@ -15,20 +15,20 @@ class HomeManager;
 
 class WorldTypeShop : public Component {
   public:
-    Ref<GameObject> WorldtypePurchase_DialogBox;
-    Ref<Text> cost_textObject;
+    Ref<GameObject> worldTypePurchaseDialog;
+    Ref<Text> costLabelObject;
     Ref<GameObject> shortOfCoinsNote; // in the dialog, under the price
-    Ref<Wallet> ICoinsMgr;
-    Ref<HomeManager> game_mgr_homeScene;
-    int WorldtypeINFOCUS = 0;
-    int CostOfWorldINFOCUS = 0;
-    Ref<GameObject> WorldtypeButtonObjectINFOCUS;
+    Ref<Wallet> wallet;
+    Ref<HomeManager> homeManager;
+    int worldTypeInFocus = 0;
+    int costOfWorldInFocus = 0;
+    Ref<GameObject> worldTypeButtonInFocus;
 
-    static bool WorldtypeIsUnlocked(int WorldtypeID);
-    void ActivateWorldtypePurchaseDialogBox(GameObject& worldtypeButtonObject, int worldtypeID, int Cost);
-    void PurchaseWorldtype_Clicked();
-    void CancelWorldtypePurchase();
-    static std::string AddComma(int amount);
+    static bool worldTypeIsUnlocked(int WorldtypeID);
+    void activateWorldTypePurchaseDialog(GameObject& worldtypeButtonObject, int worldtypeID, int cost);
+    void purchaseWorldTypeClicked();
+    void cancelWorldTypePurchase();
+    static std::string addComma(int amount);
 };
 
 } // namespace game

@@ -6,25 +6,25 @@
 namespace game {
 
 void PrivacyWindowFill::update() {
-    Image* graphic = Graphic1.get();
+    Image* graphic = graphic1.get();
     if (!graphic) return;
     if (!isReading) {
         isReading = true;
-        graphic->fillAmount = GraphicInitialFill;
+        graphic->fillAmount = graphicInitialFill;
         fillingGraphic1 = true;
-        moving_in = true;
+        movingIn = true;
     }
     if (!fillingGraphic1) return;
     const float step = speed * Time::deltaTime();
-    if (moving_in) {
-        graphic->fillAmount = moveTowards(graphic->fillAmount, GraphicFinalFill, step);
-        if (graphic->fillAmount == GraphicFinalFill) {
+    if (movingIn) {
+        graphic->fillAmount = moveTowards(graphic->fillAmount, graphicFinalFill, step);
+        if (graphic->fillAmount == graphicFinalFill) {
             fillingGraphic1 = false;
             if (GameObject* panel = innerPrivacyPanel.get()) panel->setActive(true);
         }
     } else {
-        graphic->fillAmount = moveTowards(graphic->fillAmount, GraphicInitialFill, step);
-        if (graphic->fillAmount == GraphicInitialFill) {
+        graphic->fillAmount = moveTowards(graphic->fillAmount, graphicInitialFill, step);
+        if (graphic->fillAmount == graphicInitialFill) {
             isReading = false;
             fillingGraphic1 = false;
             if (Transform* root = transform().parent()) root->gameObject().setActive(false);
@@ -32,13 +32,13 @@ void PrivacyWindowFill::update() {
     }
 }
 
-void PrivacyWindowFill::AcceptedShortPrivacyPolicy() {
+void PrivacyWindowFill::acceptedShortPrivacyPolicy() {
     if (Transform* root = transform().parent())
-        if (auto* sounds = root->gameObject().getComponent<WindowSounds>()) sounds->PlaySoundEffect_OnClose();
+        if (auto* sounds = root->gameObject().getComponent<WindowSounds>()) sounds->playSoundEffectOnClose();
     if (GameObject* panel = innerPrivacyPanel.get()) panel->setActive(false);
     fillingGraphic1 = true;
-    moving_in = false;
-    if (StartUpManager* manager = gameMgr_initSide.get()) manager->Accepted_privacyPolicy();
+    movingIn = false;
+    if (StartUpManager* manager = startUpManager.get()) manager->acceptedPrivacyPolicy();
 }
 
 } // namespace game

@@ -12,19 +12,19 @@ class StartUpManager;
 
 class PrivacyWindowFill : public Component {
   public:
-    Ref<Image> Graphic1;
-    float GraphicInitialFill = 0.f;
-    float GraphicFinalFill = 1.f;
+    Ref<Image> graphic1;
+    float graphicInitialFill = 0.f;
+    float graphicFinalFill = 1.f;
     float speed = 3.f; // fill per second
     bool isReading = false;
     Ref<GameObject> innerPrivacyPanel;
-    Ref<StartUpManager> gameMgr_initSide;
+    Ref<StartUpManager> startUpManager;
     bool fillingGraphic1 = false;
-    bool moving_in = false;
+    bool movingIn = false;
 
     void update() override;
     // The accept button.
-    void AcceptedShortPrivacyPolicy();
+    void acceptedShortPrivacyPolicy();
 };
 
 } // namespace game

@@ -43,9 +43,9 @@ Routine StartUpManager::sceneStart() {
 
     if (Store::active().getInt(keys::Accepted_privacy_policy) != 0) {
         loadHome();
-    } else if (GameObject* window = privacyPolicy_Object.get()) {
+    } else if (GameObject* window = privacyPolicyObject.get()) {
         window->setActive(true);
-        if (auto* sounds = window->getComponent<WindowSounds>()) sounds->PlaySoundEffect_OnOpen();
+        if (auto* sounds = window->getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
     } else {
         // A scene without the notice cannot ask for it; going on beats hanging at the title.
         Log::error("StartUpManager: no privacy window in the scene");
@@ -53,11 +53,11 @@ Routine StartUpManager::sceneStart() {
     }
 }
 
-void StartUpManager::Show_fullPrivacyPolicy() {
+void StartUpManager::showFullPrivacyPolicy() {
     Application::openUrl(Settings::active().get("privacy_policy_url"));
 }
 
-void StartUpManager::Accepted_privacyPolicy() {
+void StartUpManager::acceptedPrivacyPolicy() {
     Store::active().setInt(keys::Accepted_privacy_policy, 1);
     startRoutine(waitThenLoadHome());
 }
@@ -81,7 +81,7 @@ void StartUpManager::loadHome() {
     canvas->setActive(true);
     leavingForHome_ = true;
     if (curtain) {
-        curtain->ActivateTransition();
+        curtain->activateTransition();
     } else {
         Log::error("StartUpManager: no curtain under the curtain canvas; loading the home menu directly");
         Engine::current().loadScene(homeMenuSceneName);

@@ -11,7 +11,7 @@ namespace game {
 class StartUpManager : public Component {
   public:
     Ref<GameObject> loadingScreenCanvas;
-    Ref<GameObject> privacyPolicy_Object;
+    Ref<GameObject> privacyPolicyObject;
 
     // Tuning: how long the title shows before anything asks for the player's attention.
     float startDelay = 2.4f;
@@ -20,8 +20,8 @@ class StartUpManager : public Component {
     void awake() override;
     void start() override;
 
-    void Show_fullPrivacyPolicy();
-    void Accepted_privacyPolicy();
+    void showFullPrivacyPolicy();
+    void acceptedPrivacyPolicy();
     void loadHome();
 
   private:

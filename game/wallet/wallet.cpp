@@ -49,14 +49,14 @@ void Wallet::addToICoins(int value) {
     }
     Store::active().setInt(keys::iCoins_available, iCoinsCount);
     startRoutine(updateAvailableICoinsUI(previous, iCoinsCount));
-    UpdateSocials();
+    updateGamesService();
 }
 
 void Wallet::showICoinsFullAnimation() {
     startRoutine(updateAvailableICoinsUI(iCoinsCount, iCoinsCount));
 }
 
-std::string Wallet::RoundUpInKs(int amount) {
+std::string Wallet::roundDownInThousands(int amount) {
     return shortThousandsForm(amount);
 }
 
@@ -75,14 +75,14 @@ Routine Wallet::updateAvailableICoinsUI(int previousValue, int newValue) {
     showBalance();
 }
 
-void Wallet::UpdateSocials() {
+void Wallet::updateGamesService() {
     GamesService& service = Services::gamesService();
     if (!service.isSignedIn() || iCoinsCount < minerAchievementBalance) return;
     service.reportProgress(Settings::active().get("achievement_icoin_miner"), 100.0, {});
 }
 
 void Wallet::showBalance() {
-    if (Text* label = ICoinBalanceDisplayer.get()) label->text = RoundUpInKs(iCoinsCount);
+    if (Text* label = iCoinBalanceDisplayer.get()) label->text = roundDownInThousands(iCoinsCount);
 }
 
 } // namespace game

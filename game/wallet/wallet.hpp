@@ -13,7 +13,7 @@ namespace game {
 
 class Wallet : public Component {
   public:
-    Ref<Text> ICoinBalanceDisplayer;
+    Ref<Text> iCoinBalanceDisplayer;
     ObjectTemplate iCoinChangeDisplayerObject; // carries an WalletChangePopup
     Ref<Transform> canvasToDrawOn;
     int iCoinsCount = 0;
@@ -30,9 +30,9 @@ class Wallet : public Component {
     // The pop-up from the balance to itself: the signal that the wallet is full.
     void showICoinsFullAnimation();
 
-    static std::string RoundUpInKs(int amount);
+    static std::string roundDownInThousands(int amount);
     Routine updateAvailableICoinsUI(int previousValue, int newValue);
-    void UpdateSocials();
+    void updateGamesService();
 
   private:
     void showBalance();

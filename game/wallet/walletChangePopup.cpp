@@ -19,7 +19,7 @@ void WalletChangePopup::awake() {
     soundPlayer = Ref<AudioSource>(getComponent<AudioSource>());
     initialAnchoredPosition = transform().anchoredPosition;
     if (CanvasGroup* group = canvasGroup.get()) group->alpha = 0.f;
-    sfxManager = Ref<SoundEffectGate>(Engine::current().findObjectOfType<SoundEffectGate>());
+    soundEffects = Ref<SoundEffectGate>(Engine::current().findObjectOfType<SoundEffectGate>());
     isDone = false;
 }
 
@@ -37,7 +37,7 @@ Routine WalletChangePopup::showOnScreen() {
         slideStep(movementTargetAnchoredPosition, targetAlpha);
         co_await nextFrame();
     }
-    const SoundEffectGate* sfx = sfxManager.get();
+    const SoundEffectGate* sfx = soundEffects.get();
     AudioSource* sound = soundPlayer.get();
     if (sound && sfx && sfx->soundIsAllowed) sound->play();
     while (currentICoinCount != finalICoinCount) {
@@ -59,13 +59,13 @@ Routine WalletChangePopup::leaveFromScreen() {
     isDone = true;
 }
 
-std::string WalletChangePopup::AddComma(int amount) {
+std::string WalletChangePopup::addComma(int amount) {
     return thousandsForm(amount);
 }
 
 void WalletChangePopup::showCount(float count) {
     // Truncated toward zero: the number never shows a coin the count has not reached.
-    if (Text* label = iCoinCountTextUI.get()) label->text = AddComma(static_cast<int>(count));
+    if (Text* label = iCoinCountTextUI.get()) label->text = addComma(static_cast<int>(count));
 }
 
 void WalletChangePopup::slideStep(glm::vec2 target, float alphaTarget) {

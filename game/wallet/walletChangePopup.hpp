@@ -24,7 +24,7 @@ class WalletChangePopup : public Component {
     float iCoinCountSpeed = 0.f;
     glm::vec2 movementTargetAnchoredPosition{0.f};
     float movementSpeed = 0.f;
-    Ref<SoundEffectGate> sfxManager;
+    Ref<SoundEffectGate> soundEffects;
     Ref<AudioSource> soundPlayer;
     glm::vec2 initialAnchoredPosition{0.f};
     float targetAlpha = 1.f;
@@ -38,7 +38,7 @@ class WalletChangePopup : public Component {
     void showICoinsChange(int intinialCount, int finalCount);
     Routine showOnScreen();
     Routine leaveFromScreen();
-    static std::string AddComma(int amount);
+    static std::string addComma(int amount);
 
   private:
     void showCount(float count);

@@ -4,11 +4,11 @@
 
 namespace game {
 
-void BallSkinShopButton::OpenBallSkinShop_Clicked() {
+void BallSkinShopButton::openBallSkinShopClicked() {
     openHomeWindow(ballSkinShopWindow.get());
 }
 
-void BallSkinShopButton::CloseBallSkinShop_Clicked() {
+void BallSkinShopButton::closeBallSkinShopClicked() {
     closeHomeWindow();
 }
 

@@ -12,8 +12,8 @@ class BallSkinShopButton : public Component {
   public:
     Ref<GameObject> ballSkinShopWindow;
 
-    void OpenBallSkinShop_Clicked();
-    void CloseBallSkinShop_Clicked();
+    void openBallSkinShopClicked();
+    void closeBallSkinShopClicked();
 };
 
 } // namespace game

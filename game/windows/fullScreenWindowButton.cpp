@@ -4,12 +4,12 @@
 
 namespace game {
 
-void FullScreenWindowButton::OpenWindow_Clicked() {
+void FullScreenWindowButton::openWindowClicked() {
     openHomeWindow(windowToOpen.get());
     if (GameObject* panel = homePanel.get()) panel->setActive(false);
 }
 
-void FullScreenWindowButton::CloseWindow_Clicked() {
+void FullScreenWindowButton::closeWindowClicked() {
     closeHomeWindow();
     if (GameObject* panel = homePanel.get()) panel->setActive(true);
 }

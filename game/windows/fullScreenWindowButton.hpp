@@ -12,8 +12,8 @@ class FullScreenWindowButton : public Component {
     Ref<GameObject> windowToOpen;
     Ref<GameObject> homePanel;
 
-    void OpenWindow_Clicked();
-    void CloseWindow_Clicked();
+    void openWindowClicked();
+    void closeWindowClicked();
 };
 
 } // namespace game

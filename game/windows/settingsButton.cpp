@@ -4,11 +4,11 @@
 
 namespace game {
 
-void SettingsButton::OpenSettings_Clicked() {
+void SettingsButton::openSettingsClicked() {
     openHomeWindow(settingsWindow.get());
 }
 
-void SettingsButton::CloseSettings_Clicked() {
+void SettingsButton::closeSettingsClicked() {
     closeHomeWindow();
 }
 

@@ -12,8 +12,8 @@ class SettingsButton : public Component {
   public:
     Ref<GameObject> settingsWindow;
 
-    void OpenSettings_Clicked();
-    void CloseSettings_Clicked();
+    void openSettingsClicked();
+    void closeSettingsClicked();
 };
 
 } // namespace game

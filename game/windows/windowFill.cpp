@@ -14,33 +14,33 @@ void WindowFill::update() {
     const float step = speed * Time::deltaTime();
     if (!isReading_) {
         isReading_ = true;
-        setAllFills(GsInitialFill);
-        moving_in_ = true;
+        setAllFills(gamesServiceInitialFill);
+        movingIn_ = true;
         fillingGraphic1_ = true;
     }
-    if (moving_in_) {
+    if (movingIn_) {
         if (fillingGraphic1_) {
-            Image* first = Graphic1.get();
-            if (first) first->fillAmount = moveTowards(first->fillAmount, GsFinalFill, step);
-            if (!first || first->fillAmount == GsFinalFill) {
+            Image* first = graphic1.get();
+            if (first) first->fillAmount = moveTowards(first->fillAmount, gamesServiceFinalFill, step);
+            if (!first || first->fillAmount == gamesServiceFinalFill) {
                 fillingGraphic1_ = false;
                 if (GameObject* panel = parentInnerPanel.get()) panel->setActive(true);
                 fillingGraphic2_ = true;
             }
         } else if (fillingGraphic2_) {
-            if (stepSecondLayers(GsFinalFill)) fillingGraphic2_ = false;
+            if (stepSecondLayers(gamesServiceFinalFill)) fillingGraphic2_ = false;
         }
         return;
     }
     if (fillingGraphic2_) {
-        if (stepSecondLayers(GsInitialFill)) {
+        if (stepSecondLayers(gamesServiceInitialFill)) {
             fillingGraphic1_ = true;
             fillingGraphic2_ = false;
         }
     } else if (fillingGraphic1_) {
-        Image* first = Graphic1.get();
-        if (first) first->fillAmount = moveTowards(first->fillAmount, GsInitialFill, step);
-        if (!first || first->fillAmount == GsInitialFill) {
+        Image* first = graphic1.get();
+        if (first) first->fillAmount = moveTowards(first->fillAmount, gamesServiceInitialFill, step);
+        if (!first || first->fillAmount == gamesServiceInitialFill) {
             isReading_ = false;
             fillingGraphic1_ = false;
             if (Transform* window = transform().parent()) window->gameObject().setActive(false);
@@ -48,12 +48,12 @@ void WindowFill::update() {
     }
 }
 
-void WindowFill::CloseWindowGraphic() {
+void WindowFill::closeWindowGraphic() {
     if (Transform* window = transform().parent())
-        if (auto* sfx = window->gameObject().getComponent<WindowSounds>()) sfx->PlaySoundEffect_OnClose();
+        if (auto* sfx = window->gameObject().getComponent<WindowSounds>()) sfx->playSoundEffectOnClose();
     if (GameObject* panel = parentInnerPanel.get()) panel->setActive(false);
     fillingGraphic2_ = true;
-    moving_in_ = false;
+    movingIn_ = false;
 }
 
 bool WindowFill::stepSecondLayers(float fill) {
@@ -61,16 +61,16 @@ bool WindowFill::stepSecondLayers(float fill) {
     auto move = [&](const Ref<Image>& layer) {
         if (Image* image = layer.get()) image->fillAmount = moveTowards(image->fillAmount, fill, step);
     };
-    move(Graphic2);
-    move(Graphic3);
+    move(graphic2);
+    move(graphic3);
     for (const Ref<Image>& extra : extraGraphicsSprites)
         move(extra);
-    const Image* second = Graphic2.get();
+    const Image* second = graphic2.get();
     return !second || second->fillAmount == fill;
 }
 
 void WindowFill::setAllFills(float fill) {
-    for (const Ref<Image>* layer : {&Graphic1, &Graphic2, &Graphic3})
+    for (const Ref<Image>* layer : {&graphic1, &graphic2, &graphic3})
         if (Image* image = layer->get()) image->fillAmount = fill;
     for (const Ref<Image>& extra : extraGraphicsSprites)
         if (Image* image = extra.get()) image->fillAmount = fill;

@@ -14,24 +14,24 @@ namespace game {
 
 class WindowFill : public Component {
   public:
-    Ref<Image> Graphic1;
-    Ref<Image> Graphic2;
-    Ref<Image> Graphic3; // optional
+    Ref<Image> graphic1;
+    Ref<Image> graphic2;
+    Ref<Image> graphic3; // optional
     std::vector<Ref<Image>> extraGraphicsSprites;
-    float GsInitialFill = 0.f;
-    float GsFinalFill = 1.f;
+    float gamesServiceInitialFill = 0.f;
+    float gamesServiceFinalFill = 1.f;
     float speed = 1.f;
 
     void awake() override;
     void update() override;
 
-    void CloseWindowGraphic();
+    void closeWindowGraphic();
 
     bool isReading() const { return isReading_; }
-    bool movingIn() const { return moving_in_; }
+    bool movingIn() const { return movingIn_; }
 
   private:
-    // Moves Graphic2, Graphic3 and the extra layers one step toward `fill`; true when Graphic2
+    // Moves graphic2, graphic3 and the extra layers one step toward `fill`; true when graphic2
     // has arrived.
     bool stepSecondLayers(float fill);
     void setAllFills(float fill);
@@ -40,7 +40,7 @@ class WindowFill : public Component {
     Ref<GameObject> parentInnerPanel;
     bool fillingGraphic1_ = false;
     bool fillingGraphic2_ = false;
-    bool moving_in_ = false;
+    bool movingIn_ = false;
 };
 
 } // namespace game

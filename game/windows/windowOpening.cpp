@@ -13,7 +13,7 @@ void openHomeWindow(GameObject* window) {
     }
     HomeManager::allowedToQuit = false;
     window->setActive(true);
-    if (auto* sfx = window->getComponent<WindowSounds>()) sfx->PlaySoundEffect_OnOpen();
+    if (auto* sfx = window->getComponent<WindowSounds>()) sfx->playSoundEffectOnOpen();
 }
 
 void closeHomeWindow() {

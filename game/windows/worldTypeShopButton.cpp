@@ -4,11 +4,11 @@
 
 namespace game {
 
-void WorldTypeShopButton::OpenWorldTypeShop_Clicked() {
+void WorldTypeShopButton::openWorldTypeShopClicked() {
     openHomeWindow(worldTypeShopWindow.get());
 }
 
-void WorldTypeShopButton::CloseWorldTypeShop_Clicked() {
+void WorldTypeShopButton::closeWorldTypeShopClicked() {
     closeHomeWindow();
 }
 

@@ -12,8 +12,8 @@ class WorldTypeShopButton : public Component {
   public:
     Ref<GameObject> worldTypeShopWindow;
 
-    void OpenWorldTypeShop_Clicked();
-    void CloseWorldTypeShop_Clicked();
+    void openWorldTypeShopClicked();
+    void closeWorldTypeShopClicked();
 };
 
 } // namespace game

@@ -40,9 +40,9 @@ Material* BoxGlow::currentGlowSurfMaterial() const {
 void BoxGlow::update() {
     const float fraction = clamp01(transitionSmooth * Time::deltaTime());
     if (Material* material = currentGlowSurfMaterial()) {
-        if (FadeInActivated)
+        if (fadeInActivated)
             fadeIn(*material, fraction);
-        else if (FadeOutActivated)
+        else if (fadeOutActivated)
             fadeOut(*material, fraction);
     }
     if (scaleInActivated) shrinkSign();
@@ -52,8 +52,8 @@ void BoxGlow::fadeIn(Material& material, float fraction) {
     Color& c = material.color;
     c = lerp(c, maxColour, fraction);
     if (static_cast<double>(c.a) >= static_cast<double>(maxColour.a) - fadeInDoneBelowFull) {
-        FadeInActivated = false;
-        FadeOutActivated = true;
+        fadeInActivated = false;
+        fadeOutActivated = true;
     }
 }
 
@@ -72,7 +72,7 @@ void BoxGlow::fadeOut(Material& material, float fraction) {
     // equal its own 8-bit form, and the glow would stay up for good.
     if (toChannels(next) != to) return;
     material.color = initialColor;
-    FadeOutActivated = false;
+    fadeOutActivated = false;
     if (GameObject* glow = boxTouchGlow.get()) glow->setActive(false);
 }
 
@@ -88,10 +88,10 @@ void BoxGlow::shrinkSign() {
     scaleInActivated = false;
 }
 
-void BoxGlow::show_TouchedGlow() {
+void BoxGlow::showTouchedGlow() {
     if (GameObject* glow = boxTouchGlow.get()) glow->setActive(true);
-    FadeInActivated = true;
-    FadeOutActivated = false;
+    fadeInActivated = true;
+    fadeOutActivated = false;
 }
 
 void BoxGlow::showCollisionSignGraphic() {
@@ -100,8 +100,8 @@ void BoxGlow::showCollisionSignGraphic() {
 }
 
 void BoxGlow::rest() {
-    FadeInActivated = false;
-    FadeOutActivated = false;
+    fadeInActivated = false;
+    fadeOutActivated = false;
     scaleInActivated = false;
     if (Material* material = currentGlowSurfMaterial()) material->color = initialColor;
     if (GameObject* glow = boxTouchGlow.get()) glow->setActive(false);

@@ -20,8 +20,8 @@ class BoxGlow : public Component {
     float transitionSmooth = 6.f; // fraction of the way per second of game time
     Color initialColor{0.f};
     Color maxColour{0.f};
-    bool FadeInActivated = false;
-    bool FadeOutActivated = false;
+    bool fadeInActivated = false;
+    bool fadeOutActivated = false;
     bool scaleInActivated = false;
 
     static constexpr float fadeInDoneBelowFull = 0.06f;
@@ -33,7 +33,7 @@ class BoxGlow : public Component {
     // The glow renderer's own material instance (taken at start); null before, or without one.
     Material* currentGlowSurfMaterial() const;
 
-    void show_TouchedGlow();
+    void showTouchedGlow();
     void showCollisionSignGraphic();
     void rest();
 

@@ -17,7 +17,7 @@ void hide(const Ref<GameObject>& object) {
 } // namespace
 
 void BoxGroup::awake() {
-    ReturnToInitChecker = getComponent<WorldResetMover>();
+    worldResetMover = getComponent<WorldResetMover>();
     if (LandingBox* right = rightBox.get()) right->gameObject().setActive(false);
     if (LandingBox* left = leftBox.get()) left->gameObject().setActive(false);
     ownChildren_ = transform().childCount();
@@ -45,8 +45,8 @@ void BoxGroup::returnToPool() {
         next->boxGroupBeforeThis = {};
     boxGroupBeforeThis = {};
     boxGroupAfterThis = {};
-    ObstacleGameObject = {};
-    NonObstacleObject = {};
+    obstacleGameObject = {};
+    nonObstacleObject = {};
     spawnedObstacle = SpawnableObstacle::nothing;
     boxGroupState = BoxGroupState::bothSidesOn;
     isStarterBoxGroup = false;
@@ -69,7 +69,7 @@ void BoxGroup::start() {
              "keep searching.");
     // Once for the group's life: while it waits in the pool it ignores the event.
     if (BoxSpawner* spawner = boxSpawner.get())
-        spawner->disableAllObstacles.add(this, &BoxGroup::makeBoxGroupSafe_Event);
+        spawner->disableAllObstacles.add(this, &BoxGroup::makeBoxGroupSafeEvent);
     if (layoutDue_) layOut();
 }
 
@@ -87,8 +87,8 @@ void BoxGroup::layOut() {
         return;
     }
     if (isStarterBoxGroup) {
-        ActivatePlatform(*right);
-        ActivatePlatform(*left);
+        activatePlatform(*right);
+        activatePlatform(*left);
         boxGroupState = BoxGroupState::bothSidesOn;
         return;
     }
@@ -98,21 +98,21 @@ void BoxGroup::layOut() {
     // so it is laid with both boxes. The lesson for the left comes with the first left-only group
     // laid after it.
     const BoxSpawner* spawner = boxSpawner.get();
-    if (sides == 1 && TutorialManager::TutorialModeActive && spawner &&
+    if (sides == 1 && TutorialManager::tutorialModeActive && spawner &&
         spawner->tutorialStepsDoneCount() == 0)
         sides = 2;
     switch (sides) {
     case 0:
-        ActivatePlatform(*right);
+        activatePlatform(*right);
         boxGroupState = BoxGroupState::rightSideOn;
         break;
     case 1:
-        ActivatePlatform(*left);
+        activatePlatform(*left);
         boxGroupState = BoxGroupState::leftSideOn;
         break;
     default:
-        ActivatePlatform(*right);
-        ActivatePlatform(*left);
+        activatePlatform(*right);
+        activatePlatform(*left);
         boxGroupState = BoxGroupState::bothSidesOn;
         break;
     }
@@ -123,19 +123,19 @@ void BoxGroup::layOut() {
 
     switch (boxGroupState) {
     case BoxGroupState::rightSideOn:
-        right->SpawnSingleObstacle(true);
+        right->spawnSingleObstacle(true);
         break;
     case BoxGroupState::leftSideOn:
-        left->SpawnSingleObstacle(true);
+        left->spawnSingleObstacle(true);
         break;
     case BoxGroupState::bothSidesOn:
         // One obstacle side and one pickup side, each side equally likely.
         if (Random::range(0, 2) == 1) {
-            right->SpawnSingleObstacle(false);
-            left->SpawnSingleObstacle(true);
+            right->spawnSingleObstacle(false);
+            left->spawnSingleObstacle(true);
         } else {
-            left->SpawnSingleObstacle(false);
-            right->SpawnSingleObstacle(true);
+            left->spawnSingleObstacle(false);
+            right->spawnSingleObstacle(true);
         }
         break;
     }
@@ -157,7 +157,7 @@ void BoxGroup::lateUpdate() {
         return;
     }
     unlinkFromSpawner();
-    if (WorldResetMover* mover = ReturnToInitChecker.get()) mover->unlinkFromGameManager();
+    if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromGameManager();
     // Gone this frame; a second lateUpdate before the destruction must not act again.
     setEnabled(false);
     destroy(gameObject());
@@ -169,26 +169,26 @@ void BoxGroup::onDestroy() {
 
 void BoxGroup::unlinkFromSpawner() {
     if (BoxSpawner* spawner = boxSpawner.get())
-        spawner->disableAllObstacles.remove(this, &BoxGroup::makeBoxGroupSafe_Event);
+        spawner->disableAllObstacles.remove(this, &BoxGroup::makeBoxGroupSafeEvent);
 }
 
-void BoxGroup::makeBoxGroupSafe_Event() {
+void BoxGroup::makeBoxGroupSafeEvent() {
     if (!gameObject().activeSelf()) return; // waiting in the pool: nothing to make safe
-    if (GameObject* obstacle = ObstacleGameObject.get()) {
+    if (GameObject* obstacle = obstacleGameObject.get()) {
         obstacle->setActive(false);
         spawnedObstacle = SpawnableObstacle::nothing;
     }
-    if (LandingBox* right = rightBox.get()) ActivatePlatform(*right);
-    if (LandingBox* left = leftBox.get()) ActivatePlatform(*left);
+    if (LandingBox* right = rightBox.get()) activatePlatform(*right);
+    if (LandingBox* left = leftBox.get()) activatePlatform(*left);
     boxGroupState = BoxGroupState::bothSidesOn;
 }
 
 void BoxGroup::prepareForBallPowerupLanding() {
-    makeBoxGroupSafe_Event();
-    hide(NonObstacleObject);
+    makeBoxGroupSafeEvent();
+    hide(nonObstacleObject);
 }
 
-void BoxGroup::ActivatePlatform(LandingBox& platform) {
+void BoxGroup::activatePlatform(LandingBox& platform) {
     platform.gameObject().setActive(true);
     platform.changeMaterials(currentWorldType);
 }
@@ -201,16 +201,16 @@ void BoxGroup::spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& par
             spawnedObstacle = SpawnableObstacle::nothing;
             return;
         }
-        ObstacleGameObject = takePiece(SparePiece::boxObstacle, parentObject, spawner->boxObstacleTemplate);
+        obstacleGameObject = takePiece(SparePiece::boxObstacle, parentObject, spawner->boxObstacleTemplate);
         return;
     }
     if (&parentObject == &transform()) return; // the group-level roll places nothing
     const int p = Random::range(0, 3);
     if (p == 0 && spawner && spawner->anyBoxCanInstantiatePowerUp) {
         spawner->anyBoxCanInstantiatePowerUp = false;
-        if (powerUpObject) NonObstacleObject = takePiece(SparePiece::powerUp, parentObject, powerUpObject);
-    } else if (p == 1 && InfinityCoinObject) {
-        NonObstacleObject = takePiece(SparePiece::iCoin, parentObject, InfinityCoinObject);
+        if (powerUpObject) nonObstacleObject = takePiece(SparePiece::powerUp, parentObject, powerUpObject);
+    } else if (p == 1 && iCoinObject) {
+        nonObstacleObject = takePiece(SparePiece::iCoin, parentObject, iCoinObject);
     }
 }
 

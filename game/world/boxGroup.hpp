@@ -27,15 +27,15 @@ class BoxGroup : public Component {
     Ref<LandingBox> rightBox;
     Ref<LandingBox> leftBox;
     int currentWorldType = 0;
-    ObjectTemplate InfinityCoinObject;
+    ObjectTemplate iCoinObject;
     ObjectTemplate powerUpObject;
     Ref<BoxSpawner> boxSpawner;
-    Ref<WorldResetMover> ReturnToInitChecker;
+    Ref<WorldResetMover> worldResetMover;
     Ref<Transform> theBallTransform;
     Ref<BoxGroup> boxGroupBeforeThis;
     Ref<BoxGroup> boxGroupAfterThis;
-    Ref<GameObject> ObstacleGameObject;
-    Ref<GameObject> NonObstacleObject;
+    Ref<GameObject> obstacleGameObject;
+    Ref<GameObject> nonObstacleObject;
     // Keeps the obstacle side's result (a pickup roll never overwrites it), so the next group,
     // the ball's landing bump and the safe-making all see whether this group carries an obstacle.
     SpawnableObstacle spawnedObstacle = SpawnableObstacle::nothing;
@@ -54,9 +54,9 @@ class BoxGroup : public Component {
     // links, no record. Whatever else was put on it is destroyed, as it went with a destroyed group.
     void returnToPool();
 
-    void makeBoxGroupSafe_Event();
+    void makeBoxGroupSafeEvent();
     void prepareForBallPowerupLanding();
-    void ActivatePlatform(LandingBox& platform);
+    void activatePlatform(LandingBox& platform);
     void spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject);
 
   private:

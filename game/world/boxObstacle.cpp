@@ -22,7 +22,7 @@ void BoxObstacle::onEnable() {
     sparked = false;
     inner->setActive(false);
     if (SlidingBox* slide = inner->getComponent<SlidingBox>()) slide->rearm();
-    if (GameObject* spark = Slide_Spark_effect.get()) spark->setActive(false);
+    if (GameObject* spark = slideSpark.get()) spark->setActive(false);
     // Either side, evenly: the player cannot learn which way it comes from.
     const float shift = Random::range(0, 2) == 1 ? -sideShift : sideShift;
     const glm::vec3 localX = inner->transform().localRotation() * glm::vec3(1.f, 0.f, 0.f);
@@ -44,7 +44,7 @@ void BoxObstacle::update() {
     GameObject* inner = innerBox.get();
     if (inner && inner->transform().localPosition().x == 0.f && !sparked) {
         sparked = true;
-        if (GameObject* spark = Slide_Spark_effect.get()) spark->setActive(true);
+        if (GameObject* spark = slideSpark.get()) spark->setActive(true);
     }
 }
 

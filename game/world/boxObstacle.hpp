@@ -14,7 +14,7 @@ class BoxObstacle : public Component {
     static constexpr float showDistance = 13.f; // along z, ahead of the ball
     static constexpr float sideShift = 6.f;     // where the sliding box waits, off the box
 
-    Ref<GameObject> Slide_Spark_effect;
+    Ref<GameObject> slideSpark;
     Ref<Transform> ballTransform;
     Ref<GameObject> innerBox;
     bool done = false;

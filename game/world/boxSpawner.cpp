@@ -20,7 +20,7 @@ void BoxSpawner::awake() {
 
 void BoxSpawner::start() {
     spawnPosition = transform().position();
-    if (RunManager* manager = gameManagerGameSide.get()) currentWorldType = manager->currentWorldType();
+    if (RunManager* manager = runManager.get()) currentWorldType = manager->currentWorldType();
     if (boxGroupPrefab) {
         pool_.reserve(pooledGroups);
         for (int i = 0; i < pooledGroups; ++i) {
@@ -52,8 +52,7 @@ BoxGroup* BoxSpawner::buildGroup() {
 void BoxSpawner::stockShelves(const BoxGroup& group) {
     GameObject& shelf = createGameObject("Spare Pieces", &transform());
     shelf.setActive(false);
-    shelves_[static_cast<size_t>(SparePiece::iCoin)].stock(group.InfinityCoinObject, spareICoins,
-                                                           shelf.transform());
+    shelves_[static_cast<size_t>(SparePiece::iCoin)].stock(group.iCoinObject, spareICoins, shelf.transform());
     shelves_[static_cast<size_t>(SparePiece::powerUp)].stock(group.powerUpObject, sparePowerUps,
                                                              shelf.transform());
     shelves_[static_cast<size_t>(SparePiece::boxObstacle)].stock(boxObstacleTemplate, spareBoxObstacles,
@@ -81,7 +80,7 @@ void BoxSpawner::spawnBoxGroup(bool isStarterBox) {
         Log::error("BoxSpawner: no box group template");
         return;
     }
-    const ScoreCounter* counter = GCC.get();
+    const ScoreCounter* counter = scoreCounter.get();
     if (!canSpawnBoxObstacle && counter && counter->countedScore > scoreAboveWhichObstaclesAppear)
         canSpawnBoxObstacle = true;
     if (newBoxGroupObject) oldBoxGroupObject = newBoxGroupObject;
@@ -104,7 +103,7 @@ void BoxSpawner::spawnBoxGroup(bool isStarterBox) {
     created->lay();
 
     if (spawnPosition.z >= farthestWorldPoint) {
-        if (RunManager* manager = gameManagerGameSide.get())
+        if (RunManager* manager = runManager.get())
             manager->worldIsAtFarthestPoint(farthestWorldPoint);
         else
             Log::warning("BoxSpawner: no run manager to move the world back");

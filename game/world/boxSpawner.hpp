@@ -35,12 +35,12 @@ class BoxSpawner : public Component {
 
     ObjectTemplate boxGroupPrefab;
     ObjectTemplate boxObstacleTemplate;
-    ObjectTemplate PlasmaObstacle;
-    ObjectTemplate GlassObstacle;
+    ObjectTemplate plasmaObstacle;
+    ObjectTemplate glassObstacle;
     float farthestWorldPoint = 600.f;
     Ref<TutorialManager> tutorialManager;
-    Ref<ScoreCounter> GCC;
-    Ref<RunManager> gameManagerGameSide;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<RunManager> runManager;
     glm::vec3 spawnPosition{0.f};
     Ref<GameObject> oldBoxGroupObject;
     Ref<GameObject> newBoxGroupObject;

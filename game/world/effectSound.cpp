@@ -6,7 +6,7 @@
 
 namespace game {
 
-Ref<SoundEffectGate> findSceneSfxManager() {
+Ref<SoundEffectGate> findSceneSoundEffects() {
     return Ref<SoundEffectGate>(Engine::current().findObjectOfType<SoundEffectGate>());
 }
 

@@ -11,7 +11,7 @@ namespace game {
 class SoundEffectGate;
 
 // The scene's SoundEffectGate; empty when the scene has none.
-Ref<SoundEffectGate> findSceneSfxManager();
+Ref<SoundEffectGate> findSceneSoundEffects();
 bool effectSoundAllowed(const Ref<SoundEffectGate>& manager);
 // The stored "Sound_Status" is 1 (the pickups and the plasma box ask the setting itself).
 bool storedSoundIsOn();

@@ -6,7 +6,7 @@
 namespace game {
 
 void GlassBox::awake() {
-    sfx_manager = findSceneSfxManager();
+    soundEffects = findSceneSoundEffects();
     sfxPlayer = getComponent<AudioSource>();
 }
 
@@ -15,8 +15,8 @@ void GlassBox::onTriggerEnter(Collider& other) {
     // Off at once, so nothing (the ball after the blast, a second touch) meets it again.
     if (Collider* own = getComponent<Collider>()) own->setEnabled(false);
     if (GameObject* whole = smoothGlass.get()) whole->setActive(false);
-    if (GameObject* broken = BrokenGlass.get()) broken->setActive(true);
-    if (effectSoundAllowed(sfx_manager))
+    if (GameObject* broken = brokenGlass.get()) broken->setActive(true);
+    if (effectSoundAllowed(soundEffects))
         if (AudioSource* source = sfxPlayer.get()) source->play();
 }
 

@@ -15,8 +15,8 @@ class SoundEffectGate;
 class GlassBox : public Component {
   public:
     Ref<GameObject> smoothGlass;
-    Ref<GameObject> BrokenGlass;
-    Ref<SoundEffectGate> sfx_manager;
+    Ref<GameObject> brokenGlass;
+    Ref<SoundEffectGate> soundEffects;
     Ref<AudioSource> sfxPlayer;
 
     void awake() override;

@@ -8,26 +8,26 @@ namespace game {
 
 void ICoinPickup::awake() {
     sfxPlayer = getComponent<AudioSource>();
-    if (const GameObject* body = innerCoinObj.get()) bodyBuiltRotation_ = body->transform().localRotation();
+    if (const GameObject* body = innerCoin.get()) bodyBuiltRotation_ = body->transform().localRotation();
     GameObject* manager = GameObject::find("Game Manager");
-    GCC = manager ? manager->getComponent<ScoreCounter>() : nullptr;
-    if (!GCC) Log::warning("ICoinPickup: no iCoin counter in the scene, this coin counts nothing");
+    scoreCounter = manager ? manager->getComponent<ScoreCounter>() : nullptr;
+    if (!scoreCounter) Log::warning("ICoinPickup: no iCoin counter in the scene, this coin counts nothing");
 }
 
 void ICoinPickup::onEnable() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(true);
-    if (GameObject* body = innerCoinObj.get()) {
+    if (GameObject* body = innerCoin.get()) {
         body->setActive(true);
         body->transform().setLocalRotation(bodyBuiltRotation_);
     }
-    if (GameObject* glow = InnerGlow.get()) glow->setActive(true);
+    if (GameObject* glow = innerGlow.get()) glow->setActive(true);
     if (GameObject* burst = iCoinParticle.get()) burst->setActive(false);
     if (AudioSource* source = sfxPlayer.get()) source->stop();
     hideDelay_.cancel();
 }
 
 void ICoinPickup::update() {
-    if (GameObject* body = innerCoinObj.get())
+    if (GameObject* body = innerCoin.get())
         body->transform().rotate(glm::vec3(0.f, 1.f, 0.f), spinDegreesPerSecond * Time::deltaTime());
     if (hideDelay_.fallsDue()) gameObject().setActive(false);
 }
@@ -38,10 +38,10 @@ void ICoinPickup::onTriggerEnter(Collider& other) {
 
 void ICoinPickup::collect() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(false); // collected once
-    if (GameObject* body = innerCoinObj.get()) body->setActive(false);
-    if (GameObject* glow = InnerGlow.get()) glow->setActive(false);
+    if (GameObject* body = innerCoin.get()) body->setActive(false);
+    if (GameObject* glow = innerGlow.get()) glow->setActive(false);
     if (GameObject* burst = iCoinParticle.get()) burst->setActive(true);
-    if (ScoreCounter* counter = GCC.get()) counter->addICoin();
+    if (ScoreCounter* counter = scoreCounter.get()) counter->addICoin();
     if (storedSoundIsOn())
         if (AudioSource* source = sfxPlayer.get()) source->play();
     hideDelay_.start(hideAfterSeconds);

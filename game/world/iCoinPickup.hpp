@@ -17,10 +17,10 @@ class ICoinPickup : public Component {
     static constexpr float spinDegreesPerSecond = 110.f;
     static constexpr float hideAfterSeconds = 1.f;
 
-    Ref<ScoreCounter> GCC;
-    Ref<GameObject> innerCoinObj;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<GameObject> innerCoin;
     Ref<GameObject> iCoinParticle;
-    Ref<GameObject> InnerGlow;
+    Ref<GameObject> innerGlow;
     Ref<AudioSource> sfxPlayer;
 
     void awake() override;

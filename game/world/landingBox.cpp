@@ -10,7 +10,7 @@
 
 namespace game {
 
-void LandingBox::SpawnSingleObstacle(bool maySpawnCollectable) {
+void LandingBox::spawnSingleObstacle(bool maySpawnCollectable) {
     BoxGroup* group = parentBoxGroup.get();
     if (!group) {
         Log::error("LandingBox: " + gameObject().name() + " has no parent box group");
@@ -55,7 +55,7 @@ void LandingBox::noteAsBuilt() {
 
 void LandingBox::clearForReuse(BoxSpawner* spawner) {
     gameObject().setActive(false);
-    if (InnerRingBumper* ring = innerRingBumperProperty.get()) ring->rest();
+    if (InnerRingBumper* ring = innerRingBumper.get()) ring->rest();
     if (BoxGlow* glow = getComponent<BoxGlow>()) glow->rest();
     // From the last: a piece put back leaves this list.
     for (int i = transform().childCount() - 1; i >= ownChildren_; --i) {

@@ -20,11 +20,11 @@ class LandingBox : public Component {
   public:
     Ref<GameObject> boxBody;
     std::vector<Material> boxPlatformMaterialTypes; // indexed by world type
-    Ref<InnerRingBumper> innerRingBumperProperty;
+    Ref<InnerRingBumper> innerRingBumper;
     Ref<BoxGroup> parentBoxGroup;
     std::vector<SpawnableObstacle> obstaclesToChoose;
 
-    void SpawnSingleObstacle(bool maySpawnCollectable);
+    void spawnSingleObstacle(bool maySpawnCollectable);
     void changeMaterials(int currentWorldTypeID);
 
     // Called once its group is built: what it holds now is its own.

@@ -9,7 +9,7 @@ namespace game {
 
 class ObstacleMarker : public Component {
   public:
-    float ObjectHeight = 0.f;
+    float objectHeight = 0.f;
 };
 
 } // namespace game

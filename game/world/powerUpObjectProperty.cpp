@@ -7,17 +7,16 @@ namespace game {
 
 void powerUpObjectProperty::awake() {
     sfxPlayer = getComponent<AudioSource>();
-    if (const GameObject* body = innerPowerupObj.get())
-        bodyBuiltRotation_ = body->transform().localRotation();
+    if (const GameObject* body = innerPowerUp.get()) bodyBuiltRotation_ = body->transform().localRotation();
 }
 
 void powerUpObjectProperty::onEnable() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(true);
-    if (GameObject* body = innerPowerupObj.get()) {
+    if (GameObject* body = innerPowerUp.get()) {
         body->setActive(true);
         body->transform().setLocalRotation(bodyBuiltRotation_);
     }
-    for (const Ref<GameObject>& glow : InnerGlows)
+    for (const Ref<GameObject>& glow : innerGlows)
         if (GameObject* g = glow.get()) g->setActive(true);
     if (GameObject* burst = powerupParticles.get()) burst->setActive(false);
     if (AudioSource* source = sfxPlayer.get()) source->stop();
@@ -25,7 +24,7 @@ void powerUpObjectProperty::onEnable() {
 }
 
 void powerUpObjectProperty::update() {
-    if (GameObject* body = innerPowerupObj.get())
+    if (GameObject* body = innerPowerUp.get())
         body->transform().rotate(glm::vec3(0.f, 0.f, 1.f), spinDegreesPerSecond * Time::deltaTime());
     if (hideDelay_.fallsDue()) gameObject().setActive(false);
 }
@@ -36,8 +35,8 @@ void powerUpObjectProperty::onTriggerEnter(Collider& other) {
 
 void powerUpObjectProperty::collect() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(false); // collected once
-    if (GameObject* body = innerPowerupObj.get()) body->setActive(false);
-    for (const Ref<GameObject>& glow : InnerGlows)
+    if (GameObject* body = innerPowerUp.get()) body->setActive(false);
+    for (const Ref<GameObject>& glow : innerGlows)
         if (GameObject* g = glow.get()) g->setActive(false);
     if (GameObject* burst = powerupParticles.get()) burst->setActive(true);
     if (storedSoundIsOn())

@@ -18,9 +18,9 @@ class powerUpObjectProperty : public Component {
     static constexpr float spinDegreesPerSecond = 150.f;
     static constexpr float hideAfterSeconds = 2.f;
 
-    Ref<GameObject> innerPowerupObj;
+    Ref<GameObject> innerPowerUp;
     Ref<GameObject> powerupParticles;
-    std::vector<Ref<GameObject>> InnerGlows;
+    std::vector<Ref<GameObject>> innerGlows;
     Ref<AudioSource> sfxPlayer;
 
     void awake() override;

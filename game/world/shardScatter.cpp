@@ -10,10 +10,10 @@ void ShardScatter::onEnable() {
     // Once: glass breaks only once, and a group hidden and shown again must not push again.
     if (pushed_) return;
     pushed_ = true;
-    ApplyPushForce();
+    applyPushForce();
 }
 
-void ShardScatter::ApplyPushForce() {
+void ShardScatter::applyPushForce() {
     const glm::vec3 centre = transform().position();
     for (Collider* collider : Physics::overlapSphere(centre, radius)) {
         if (!collider->gameObject().compareTag("Broken Glass Part")) continue;

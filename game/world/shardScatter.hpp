@@ -14,7 +14,7 @@ class ShardScatter : public Component {
     float force = 500.f;
 
     void onEnable() override;
-    void ApplyPushForce();
+    void applyPushForce();
 
   private:
     bool pushed_ = false;

@@ -6,8 +6,8 @@
 namespace game {
 
 void SlidingBox::awake() {
-    sfx_manager = findSceneSfxManager();
-    CamController = Engine::current().findObjectOfType<RunCamera>();
+    soundEffects = findSceneSoundEffects();
+    runCamera = Engine::current().findObjectOfType<RunCamera>();
     audioplayer = getComponent<AudioSource>();
     // Taken when first shown, after the root moved it to its waiting side.
     const glm::vec3 local = transform().localPosition();
@@ -19,7 +19,7 @@ void SlidingBox::update() {
         moveTowards(transform().localPosition(), slideDestination, movementSpeed * Time::deltaTime()));
     if (!approximately(transform().localPosition(), slideDestination) || shookCam) return;
     shookCam = true;
-    if (effectSoundAllowed(sfx_manager))
+    if (effectSoundAllowed(soundEffects))
         if (AudioSource* source = audioplayer.get()) source->play();
 }
 

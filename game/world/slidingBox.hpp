@@ -14,11 +14,11 @@ class RunCamera;
 
 class SlidingBox : public Component {
   public:
-    Ref<SoundEffectGate> sfx_manager;
+    Ref<SoundEffectGate> soundEffects;
     Ref<AudioSource> audioplayer;
     glm::vec3 slideDestination{0.f};
-    float movementSpeed = 30.f;   // units per second: a 6-unit slide takes 0.2 s
-    Ref<RunCamera> CamController; // found for the scene; the slide itself does not shake it
+    float movementSpeed = 30.f; // units per second: a 6-unit slide takes 0.2 s
+    Ref<RunCamera> runCamera;   // found for the scene; the slide itself does not shake it
     bool shookCam = false;
 
     void awake() override;

@@ -51,8 +51,8 @@ inline void buildAudioLangScene(Scene& scene) {
     GameObject& musicObject = scene.createGameObject("Music Manager");
     musicObject.addComponent<AudioSource>(testClip("home"), sceneMusicVolume, true);
     auto& music = musicObject.addComponent<MusicManager>();
-    music.GameplaySountrack = testClip("run");
-    music.GameEndSoundtrack = testClip("end");
+    music.gameplaySoundtrack = testClip("run");
+    music.gameEndSoundtrack = testClip("end");
 
     GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<AudioSource>();
@@ -71,9 +71,9 @@ inline void buildAudioLangScene(Scene& scene) {
     Image& card = ui::panel(canvas, "Window", ui::centered({900, 700}), ui::palette::paper);
     auto& windowSounds = card.gameObject().addComponent<WindowSounds>();
     windowSounds.audioplayer = Ref<AudioSource>(card.gameObject().addComponent<AudioSource>());
-    windowSounds.OpeningSound = testClip("open", 0.3f);
-    windowSounds.ClosingSound = testClip("close", 0.3f);
-    windowSounds.sfx_manager = Ref<SoundEffectGate>(sfx);
+    windowSounds.openingSound = testClip("open", 0.3f);
+    windowSounds.closingSound = testClip("close", 0.3f);
+    windowSounds.soundEffects = Ref<SoundEffectGate>(sfx);
 
     buildSettingsWindowContent(
         card.transform(), {Ref<MusicManager>(music), Ref<SoundEffectGate>(sfx), Ref<LabelTranslator>(texts)});

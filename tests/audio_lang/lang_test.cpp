@@ -56,7 +56,7 @@ TEST(LanguageTable, ReadsTheEntriesOfTheChosenLanguage) {
         EXPECT_TRUE(lang.hasLanguage());
         EXPECT_EQ(lang.getString(c.key), c.text) << c.language << " " << c.key;
     }
-    EXPECT_EQ(LanguageTable("language/lang", "English").Strings.size(), 5u) << "the comment is not an entry";
+    EXPECT_EQ(LanguageTable("language/lang", "English").strings.size(), 5u) << "the comment is not an entry";
     EXPECT_EQ(Log::count(LogLevel::error), 0);
     EXPECT_TRUE(Log::contains(LogLevel::warning, "dup"));
 }
@@ -79,7 +79,7 @@ TEST(LanguageTable, SetLanguageRebuildsTheTable) {
     folder.writeLang(resource);
     LanguageTable lang("language/lang", "English");
     lang.setLanguage("Russian");
-    EXPECT_EQ(lang.Strings.size(), 1u);
+    EXPECT_EQ(lang.strings.size(), 1u);
     EXPECT_EQ(lang.getString("shop.buy"), "КУПИТЬ");
 }
 
@@ -105,7 +105,7 @@ TEST(LanguageTable, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
         Log::clear();
         const LanguageTable lang("language/lang", c.language);
         EXPECT_FALSE(lang.hasLanguage()) << c.name;
-        EXPECT_TRUE(lang.Strings.empty()) << c.name;
+        EXPECT_TRUE(lang.strings.empty()) << c.name;
         EXPECT_EQ(lang.getString("a"), "") << c.name;
         EXPECT_EQ(Log::count(LogLevel::error), 1) << c.name << ": one error, not one per lookup";
         EXPECT_TRUE(Log::contains(LogLevel::error, c.error)) << c.name;

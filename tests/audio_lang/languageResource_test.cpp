@@ -85,9 +85,9 @@ TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
     scene.load();
     const auto texts = shippedTexts();
     int labelsMeasured = 0;
-    for (const Ref<Text>& labelRef : scene.texts().All_UI_Texts) {
+    for (const Ref<Text>& labelRef : scene.texts().translatedLabels) {
         const Text* label = labelRef.get();
-        const std::string& key = label->getComponent<TranslatedText>()->TextKey;
+        const std::string& key = label->getComponent<TranslatedText>()->textKey;
         if (key.rfind("settings.", 0) != 0) continue;
         const float width = label->transform().sizeDelta.x;
         ++labelsMeasured;
@@ -124,15 +124,15 @@ TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
         game.stepSeconds(0.7f);
         const auto* manager = platform::Engine::current().findObjectOfType<LabelTranslator>();
         if (!manager) GTEST_SKIP() << "the home menu has no texts manager yet";
-        for (const Ref<Text>& labelRef : manager->All_UI_Texts) {
+        for (const Ref<Text>& labelRef : manager->translatedLabels) {
             const Text* label = labelRef.get();
             ASSERT_NE(label, nullptr);
             const auto* property = label->getComponent<TranslatedText>();
             ASSERT_NE(property, nullptr) << label->name();
             const auto& entries = texts.at(language);
-            const auto entry = entries.find(property->TextKey);
-            ASSERT_NE(entry, entries.end()) << language << " has no " << property->TextKey;
-            EXPECT_EQ(label->text, entry->second) << language << " " << property->TextKey;
+            const auto entry = entries.find(property->textKey);
+            ASSERT_NE(entry, entries.end()) << language << " has no " << property->textKey;
+            EXPECT_EQ(label->text, entry->second) << language << " " << property->textKey;
         }
         EXPECT_FALSE(game.logged(LogLevel::error, "The specified string does not exist")) << language;
     }
@@ -168,10 +168,10 @@ TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
     const auto* manager = platform::Engine::current().findObjectOfType<LabelTranslator>();
     if (!manager) GTEST_SKIP() << "the home menu has no texts manager yet";
 
-    for (const Ref<Text>& labelRef : manager->All_UI_Texts) {
+    for (const Ref<Text>& labelRef : manager->translatedLabels) {
         const Text* label = labelRef.get();
         ASSERT_NE(label, nullptr);
-        const std::string& key = label->getComponent<TranslatedText>()->TextKey;
+        const std::string& key = label->getComponent<TranslatedText>()->textKey;
         for (const auto& [language, entries] : texts)
             expectFitsWhereTheEnglishDoes(font, *label, texts.at("English").at(key), entries.at(key),
                                           language + " " + key);
@@ -246,7 +246,7 @@ TEST(LanguageResource, TheRunSpeaksTheSavedLanguageAndItsTextsFit) {
         const AlertManager& alerts = *game.engine().findObjectOfType<AlertManager>();
         const Text& alertText = *game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<Text>();
         std::vector<std::pair<std::string, std::string>> alertTexts{
-            {alerts.HighScorePassedText, "run.newBest"},
+            {alerts.highScorePassedText, "run.newBest"},
             {alerts.tutorialStartText, "run.tutorialStart"},
             {alerts.tutorialCompleteText, "run.tutorialComplete"}};
         for (size_t i = 0; i < alerts.startingDistractionTexts.size(); ++i)

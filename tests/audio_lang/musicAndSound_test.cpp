@@ -18,16 +18,16 @@ TEST(MusicAndSound, TheSavedSettingDecidesWhetherTheSceneStartsWithSound) {
         const bool on = status == 1;
         EXPECT_EQ(scene.musicSource().isPlaying(), on) << status;
         EXPECT_EQ(scene.sfx().soundIsAllowed, on) << status;
-        EXPECT_FLOAT_EQ(scene.music().starting_volume, sceneMusicVolume);
+        EXPECT_FLOAT_EQ(scene.music().startingVolume, sceneMusicVolume);
 
-        scene.sfx().PlayButtonSfx_Type3();
+        scene.sfx().playButtonClick3();
         EXPECT_EQ(scene.sfxSource().isPlaying(), on) << status;
         if (on) {
             EXPECT_EQ(scene.sfxSource().clip()->name, "click3");
         }
 
         auto& window = scene.component<WindowSounds>("Canvas/Window");
-        window.PlaySoundEffect_OnClose();
+        window.playSoundEffectOnClose();
         const AudioSource& windowSource = scene.component<AudioSource>("Canvas/Window");
         EXPECT_EQ(windowSource.isPlaying(), on) << status;
         if (on) {
@@ -84,22 +84,22 @@ TEST(MusicAndSound, VolumeChangesAreFractionsOfTheScenesVolume) {
     // A pause in power-up mode goes to 40 %, and the resume back to 100 %, not 60 %.
     const Step steps[] = {{"power-up", 0.6f}, {"pause", 0.4f}, {"resume", 1.f}, {"ball destroyed", 0.14f}};
     for (const Step& step : steps) {
-        music.ChangeVolume(step.fraction);
+        music.changeVolume(step.fraction);
         EXPECT_FLOAT_EQ(scene.musicSource().volume(), sceneMusicVolume * step.fraction) << step.event;
     }
 
-    music.PlayGameEnd_Soundtrack(false);
+    music.playGameEndSoundtrack(false);
     EXPECT_EQ(scene.musicSource().clip()->name, "end");
     EXPECT_FLOAT_EQ(scene.musicSource().volume(), sceneMusicVolume * 0.4f);
     EXPECT_TRUE(scene.musicSource().isPlaying());
-    music.PlayGameEnd_Soundtrack(true);
+    music.playGameEndSoundtrack(true);
     EXPECT_FLOAT_EQ(scene.musicSource().volume(), sceneMusicVolume);
-    music.PlayGamePlaySoundtrack();
+    music.playGamePlaySoundtrack();
     EXPECT_EQ(scene.musicSource().clip()->name, "run");
     EXPECT_LT(scene.musicSource().time(), 0.05f);
 
     scene.game.store().setInt(keys::Sound_Status, 0);
-    music.PlayGameEnd_Soundtrack(true);
+    music.playGameEndSoundtrack(true);
     EXPECT_FALSE(scene.musicSource().isPlaying()) << "a new loop obeys the setting too";
 }
 
@@ -111,7 +111,7 @@ TEST(MusicAndSound, FadesMoveInGameTimeAndTheMusicPlaysOnAtZero) {
     AudioSource& source = scene.musicSource();
 
     Time::setTimeScale(0.f);
-    music.FadeOutMusic();
+    music.fadeOutMusic();
     scene.game.stepSeconds(1.f);
     EXPECT_NEAR(source.volume(), sceneMusicVolume - 2.f / 60.f, 1e-4f)
         << "only the first step, taken as the fade starts";
@@ -124,8 +124,8 @@ TEST(MusicAndSound, FadesMoveInGameTimeAndTheMusicPlaysOnAtZero) {
     EXPECT_FLOAT_EQ(source.volume(), 0.f);
     EXPECT_TRUE(source.isPlaying()) << "faded out, not stopped";
 
-    music.FadeInMusic();
-    music.ChangeVolume(0.5f); // jumps, and the fade carries on from there
+    music.fadeInMusic();
+    music.changeVolume(0.5f); // jumps, and the fade carries on from there
     EXPECT_FLOAT_EQ(source.volume(), 0.4f);
     scene.game.step();
     EXPECT_FLOAT_EQ(source.volume(), 0.4f + 2.f / 60.f);
@@ -139,19 +139,19 @@ TEST(MusicAndSound, TheEffectGateFollowsItsSwitches) {
     scene.load();
     scene.game.step();
     SoundEffectGate& sfx = scene.sfx();
-    sfx.TurnOffSoundEffects();
-    sfx.PlayButtonSfx_Type1();
-    scene.component<WindowSounds>("Canvas/Window").PlaySoundEffect_OnOpen();
+    sfx.turnOffSoundEffects();
+    sfx.playButtonClick1();
+    scene.component<WindowSounds>("Canvas/Window").playSoundEffectOnOpen();
     EXPECT_FALSE(scene.sfxSource().isPlaying());
     EXPECT_FALSE(scene.component<AudioSource>("Canvas/Window").isPlaying());
-    sfx.TurnOnSoundEffects();
+    sfx.turnOnSoundEffects();
     struct Click {
         void (SoundEffectGate::*play)();
         const char* clip;
     };
-    for (const Click& click : {Click{&SoundEffectGate::PlayButtonSfx_Type1, "click1"},
-                               Click{&SoundEffectGate::PlayButtonSfx_Type2, "click2"},
-                               Click{&SoundEffectGate::PlayButtonSfx_Type3, "click3"}}) {
+    for (const Click& click : {Click{&SoundEffectGate::playButtonClick1, "click1"},
+                               Click{&SoundEffectGate::playButtonClick2, "click2"},
+                               Click{&SoundEffectGate::playButtonClick3, "click3"}}) {
         (sfx.*click.play)();
         EXPECT_TRUE(scene.sfxSource().isPlaying());
         EXPECT_EQ(scene.sfxSource().clip()->name, click.clip);

@@ -81,7 +81,7 @@ TEST(UiTexts, ChoosingTheShownLanguageAgainReassignsTheSameTexts) {
     scene.load();
     scene.game.stepSeconds(0.6f);
     scene.playLabel().text = "changed by someone";
-    scene.component<LanguageChoice>(AudioLangScene::dropdownPath).OnLaguageChanged();
+    scene.component<LanguageChoice>(AudioLangScene::dropdownPath).onLanguageChanged();
     scene.game.stepSeconds(0.55f);
     EXPECT_EQ(scene.playLabel().text, "PLAY");
 }

@@ -81,12 +81,12 @@ TEST(HomeMenu, ControlTypeChoiceShowsTheSavedTypeAndSavesAChange) {
     HomeFixture home;
     home.game.store().setInt(keys::ControlType, 0);
     home.visit();
-    platform::Dropdown& choice = *home.manager().ControlTypeDropDown;
+    platform::Dropdown& choice = *home.manager().controlTypeDropDown;
     EXPECT_EQ(choice.value(), 0);
     choice.setValue(1);
     EXPECT_EQ(home.game.store().getInt(keys::ControlType), 1);
     home.visit();
-    EXPECT_EQ(home.manager().ControlTypeDropDown->value(), 1);
+    EXPECT_EQ(home.manager().controlTypeDropDown->value(), 1);
 }
 
 TEST(HomeMenu, BackKeyQuitsOnlyWhileNoWindowHoldsTheMenu) {
@@ -197,7 +197,7 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
         EXPECT_FALSE(game.find(rankUpSignal)->activeInHierarchy()) << "the same rank as saved";
 
         // A change of language in the settings renames the rank in place.
-        game.engine().findObjectOfType<LabelTranslator>()->UpdateAllTexts("German");
+        game.engine().findObjectOfType<LabelTranslator>()->updateAllTexts("German");
         game.stepSeconds(1.f);
         EXPECT_EQ(game.find(rankText)->getComponent<platform::Text>()->text,
                   LanguageTable(LabelTranslator::languageResource, "German").getString("rank.master"));

@@ -190,7 +190,7 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
 
     const platform::Text& score =
         *game.find("Canvas/Home Panel/Score Card/High Score")->getComponent<platform::Text>();
-    EXPECT_EQ(score.text, HomeManager::AddComma(best));
+    EXPECT_EQ(score.text, HomeManager::addComma(best));
     std::string expectedRank;
     for (const ranks::Rank& rank : ranks::table)
         if (rank.threshold <= float(best)) expectedRank = rank.name;
@@ -257,16 +257,16 @@ TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
     ASSERT_TRUE(game.stepUntil(
         [&] {
             for (BallSkinItem* candidate : game.engine().findObjectsOfType<BallSkinItem>())
-                if (candidate->skin_ID == 2) item = candidate;
+                if (candidate->skinId == 2) item = candidate;
             return item != nullptr;
         },
         2.f));
     game.stepSeconds(0.5f);
     ASSERT_TRUE(game.tap(pathOf(item->transform())));
     const BallSkinShop& shop = *game.engine().findObjectOfType<BallSkinShop>();
-    ASSERT_TRUE(game.stepUntil([&] { return shop.ballskinPurchase_DialogBox->activeInHierarchy(); }, 1.f));
+    ASSERT_TRUE(game.stepUntil([&] { return shop.ballSkinPurchaseDialog->activeInHierarchy(); }, 1.f));
     game.stepSeconds(0.5f);
-    ASSERT_TRUE(game.tap(pathOf(*shop.ballskinPurchase_DialogBox->transform().find("Card/Buy"))));
+    ASSERT_TRUE(game.tap(pathOf(*shop.ballSkinPurchaseDialog->transform().find("Card/Buy"))));
     EXPECT_EQ(game.store().getInt(keys::iCoins_available), 0);
     EXPECT_EQ(game.store().getInt(keys::CurrentBall_skin), 2);
 

@@ -33,8 +33,8 @@ TEST(HomeCameraSway, RunsBackAndForthBetweenItsTwoOffsets) {
         GameObject& rig = scene.createGameObject("Rig");
         rig.transform().setPosition({1.f, 2.f, 3.f});
         auto& sway = rig.addComponent<HomeCameraSway>();
-        sway.XDelta1 = -0.5f;
-        sway.XDelta2 = 0.5f;
+        sway.xDelta1 = -0.5f;
+        sway.xDelta2 = 0.5f;
         sway.smoothSpeed = 1.f;
     });
     auto& sway = only<HomeCameraSway>();
@@ -54,12 +54,12 @@ TEST(HomeCameraSway, EqualOffsetsFlipTheGoalEveryFrameWithoutMoving) {
     TestGame game;
     game.loadScene([](Scene& scene) {
         auto& sway = scene.createGameObject("Rig").addComponent<HomeCameraSway>();
-        sway.XDelta1 = sway.XDelta2 = 0.f;
+        sway.xDelta1 = sway.xDelta2 = 0.f;
     });
     auto& sway = only<HomeCameraSway>();
     for (int expected : {2, 1, 2, 1}) {
         game.step();
-        EXPECT_EQ(sway.Pos_ID, expected);
+        EXPECT_EQ(sway.posId, expected);
         EXPECT_EQ(sway.transform().position(), glm::vec3(0.f));
     }
 }
@@ -168,8 +168,8 @@ TEST(TextureScroll, FollowsTheGameClockFromTheStartOfTheProcess) {
         GameObject& strip = scene.createGameObject("Strip");
         strip.addComponent<MeshRenderer>();
         auto& scroll = strip.addComponent<TextureScroll>();
-        scroll.scroll_x = 0.5f;
-        scroll.scroll_y = -0.25f;
+        scroll.scrollX = 0.5f;
+        scroll.scrollY = -0.25f;
     });
     game.step();
     const float t = Time::time();

@@ -27,7 +27,7 @@ TEST(RunEffects, TheBallAndTheWindowsSoundOnlyWhileTheGateIsOpen) {
         run.game.step();
         ASSERT_TRUE(run.revealed()) << c.name; // the pause button is under the curtain until then
         auto& gate = *run.component<SoundEffectGate>("Sfx Manager");
-        if (c.closeGateDuringRun) gate.TurnOffSoundEffects();
+        if (c.closeGateDuringRun) gate.turnOffSoundEffects();
         ASSERT_TRUE(run.flyTo(0.1f)) << c.name;
 
         run.ball().moveBallRightClicked();

@@ -23,7 +23,7 @@ struct RunAudioFixture : RunFixture {
 
     MusicManager& music() const { return *component<MusicManager>("Music Manager"); }
     AudioSource& musicSource() const { return *component<AudioSource>("Music Manager"); }
-    float fullVolume() const { return music().starting_volume; }
+    float fullVolume() const { return music().startingVolume; }
     const AudioSource* windowSource(const char* path) const {
         platform::GameObject* o = game.find(path);
         return o ? o->getComponent<AudioSource>() : nullptr;
@@ -55,7 +55,7 @@ TEST(RunMusic, TheRunLoopPlaysFromTheStartOnlyWhenSoundIsOn) {
 TEST(RunMusic, PauseLowersTheMusicAndResumeRestoresItEvenAfterAPowerUpDip) {
     RunAudioFixture run;
     run.game.stepSeconds(0.5f);
-    run.music().ChangeVolume(0.6f); // as a power-up pickup leaves it
+    run.music().changeVolume(0.6f); // as a power-up pickup leaves it
 
     ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
     EXPECT_FLOAT_EQ(run.musicSource().volume(), 0.4f * run.fullVolume());

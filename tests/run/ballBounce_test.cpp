@@ -63,7 +63,7 @@ TEST(BallBounce, APressInTheMiddleHoldsTheBallUntilTheBendIsDone) {
     ASSERT_TRUE(run.flyTo(0.5f));
     pressLeft(run);
     const float heldAt = run.ball().t;
-    ASSERT_TRUE(run.ball().isBeignAssisted);
+    ASSERT_TRUE(run.ball().isBeingAssisted);
     int heldFrames = 0;
     while (run.track().pointsAreTransitioning()) {
         EXPECT_EQ(run.ball().t, heldAt);
@@ -72,7 +72,7 @@ TEST(BallBounce, APressInTheMiddleHoldsTheBallUntilTheBendIsDone) {
     }
     EXPECT_GT(heldFrames, 5) << "the ball waited while it moved across";
     run.game.step(2);
-    EXPECT_FALSE(run.ball().isBeignAssisted);
+    EXPECT_FALSE(run.ball().isBeingAssisted);
     EXPECT_GT(run.ball().t, heldAt);
     ASSERT_TRUE(run.land());
     EXPECT_FLOAT_EQ(run.ball().transform().position().x, leftBoxX);

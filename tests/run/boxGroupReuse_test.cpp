@@ -31,11 +31,11 @@ bool shown(const platform::Transform* t, const char* child) {
 std::string staleOn(const LandingBox& box, int ownChildren) {
     const int carried = box.transform().childCount() - ownChildren;
     if (!box.gameObject().activeSelf()) return carried == 0 ? "" : "a hidden box carries something";
-    const InnerRingBumper& ring = *box.innerRingBumperProperty;
+    const InnerRingBumper& ring = *box.innerRingBumper;
     if (ring.startBumpAnimation || ring.count != 2 || ring.transform().localScale() != ring.initialScale)
         return "ring not at rest";
     const BoxGlow& glow = *box.getComponent<BoxGlow>();
-    if (glow.FadeInActivated || glow.FadeOutActivated || glow.scaleInActivated) return "glow still running";
+    if (glow.fadeInActivated || glow.fadeOutActivated || glow.scaleInActivated) return "glow still running";
     if (glow.boxTouchGlow->activeSelf()) return "glow shown";
     if (const platform::Material* m = glow.currentGlowSurfMaterial(); m && m->color.a != 0.f)
         return "glow not clear";
@@ -97,7 +97,7 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
             for (const Ref<LandingBox>& box : {toCheck->leftBox, toCheck->rightBox})
                 ASSERT_EQ(staleOn(*box, ownChildren), "")
                     << "pass " << passes[toCheck] << " at z " << toCheck->transform().position().z;
-            const bool obstacle = static_cast<bool>(toCheck->ObstacleGameObject);
+            const bool obstacle = static_cast<bool>(toCheck->obstacleGameObject);
             EXPECT_EQ(obstacle, toCheck->spawnedObstacle == SpawnableObstacle::boxObstacle);
             if (passes[toCheck] > 1 && obstacle != carriedObstacle[toCheck]) ++obstacleRerolls;
             carriedObstacle[toCheck] = obstacle;
@@ -114,7 +114,7 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
         const std::vector<BoxGroup*> live = run.groups();
         ASSERT_EQ(live.size(), 15u);
         for (const BoxGroup* g : live) {
-            for (const Ref<GameObject>& piece : {g->ObstacleGameObject, g->NonObstacleObject}) {
+            for (const Ref<GameObject>& piece : {g->obstacleGameObject, g->nonObstacleObject}) {
                 if (!piece) continue;
                 EXPECT_TRUE(piece->transform().isChildOf(g->transform()));
                 EXPECT_TRUE(held.insert(piece.get()).second) << "a piece held twice";
@@ -140,7 +140,7 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
             const LandingBox* box = run.ball().detectedBox.get();
             if (landed && box && passes[landed] > 1 &&
                 landed->spawnedObstacle == SpawnableObstacle::nothing) {
-                landedRing = box->innerRingBumperProperty;
+                landedRing = box->innerRingBumper;
                 framesSinceLanding = 0;
             }
         }

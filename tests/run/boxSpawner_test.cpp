@@ -15,7 +15,7 @@ bool shows(const Ref<LandingBox>& box) {
 }
 
 bool carriesSomething(const BoxGroup& g) {
-    return g.ObstacleGameObject || g.NonObstacleObject;
+    return g.obstacleGameObject || g.nonObstacleObject;
 }
 
 // A visible stand-in for the obstacle template of a later step, so the rolls can be seen.
@@ -62,7 +62,7 @@ TEST(boxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo)
         run.spawner().spawnBoxGroup(false);
         run.game.step(); // the new group starts
         auto* newest = run.spawner().newBoxGroupObject->getComponent<BoxGroup>();
-        const bool obstacle = static_cast<bool>(newest->ObstacleGameObject);
+        const bool obstacle = static_cast<bool>(newest->obstacleGameObject);
         EXPECT_EQ(newest->spawnedObstacle == SpawnableObstacle::boxObstacle, obstacle);
         if (newest->boxGroupState != BoxGroupState::bothSidesOn) {
             EXPECT_FALSE(obstacle);
@@ -70,8 +70,8 @@ TEST(boxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo)
         if (obstacle) {
             ++withObstacle;
             // One obstacle side and one pickup side: the obstacle never shares its box with a pickup.
-            EXPECT_NE(newest->ObstacleGameObject->transform().parent(),
-                      newest->NonObstacleObject ? newest->NonObstacleObject->transform().parent() : nullptr);
+            EXPECT_NE(newest->obstacleGameObject->transform().parent(),
+                      newest->nonObstacleObject ? newest->nonObstacleObject->transform().parent() : nullptr);
         }
     }
     // Two-box groups are a third; half of their obstacle rolls place one.
@@ -114,10 +114,10 @@ TEST(boxSpawner, MakingSafeShowsBothBoxesAndHidesObstaclesButKeepsPickups) {
 
     std::vector<Ref<GameObject>> obstacles;
     for (BoxGroup* g : run.groups())
-        if (g->ObstacleGameObject) obstacles.push_back(g->ObstacleGameObject);
+        if (g->obstacleGameObject) obstacles.push_back(g->obstacleGameObject);
     ASSERT_FALSE(obstacles.empty());
 
-    run.manager().PrepareGameForContinuation();
+    run.manager().prepareGameForContinuation();
     for (BoxGroup* g : run.groups()) {
         EXPECT_TRUE(shows(g->leftBox) && shows(g->rightBox));
         EXPECT_EQ(g->spawnedObstacle, SpawnableObstacle::nothing);
@@ -132,7 +132,7 @@ TEST(boxSpawner, ThePowerUpLandingClearingAlsoHidesThePickup) {
     run.startGroups();
     BoxGroup& g = *run.groups().front();
     GameObject& pickup = platform::createGameObject("Pickup", &g.transform());
-    g.NonObstacleObject = Ref<GameObject>(pickup);
+    g.nonObstacleObject = Ref<GameObject>(pickup);
     g.prepareForBallPowerupLanding();
     EXPECT_FALSE(pickup.activeSelf());
     EXPECT_EQ(g.boxGroupState, BoxGroupState::bothSidesOn);

@@ -60,7 +60,7 @@ TEST(BallEffects, WithSoundOffTheAuraStaysSilent) {
     pickUpPowerUp(run);
     BallEnergyAura& aura = *run.ball().instantiatedPowerUpEffectProperty;
     EXPECT_FALSE(aura.audioSource->isPlaying());
-    aura.LeavingPoweredUpMode();
+    aura.leavingPoweredUpMode();
     run.game.step(5);
     EXPECT_EQ(aura.audioSource->volume(), 0.7f) << "no fade without sound";
 }
@@ -73,7 +73,7 @@ TEST(BallEffects, ASecondPickupBeforeThePowerIsSpentEndsTheFirstAura) {
     const Ref<BallEnergyAura> first = run.ball().instantiatedPowerUpEffectProperty;
     pickUpPowerUp(run);
     ASSERT_NE(run.ball().instantiatedPowerUpEffectProperty, first);
-    EXPECT_TRUE(first->EnergyAura3->isPlaying());
+    EXPECT_TRUE(first->energyAura3->isPlaying());
     run.game.stepSeconds(1.05f);
     EXPECT_FALSE(first) << "its hum does not loop on for the rest of the run";
     EXPECT_TRUE(run.ball().instantiatedPowerUpEffectProperty);
@@ -85,7 +85,7 @@ TEST(BallEffects, AFadeOfTwoPerSecondSilencesTheHumInHalfASecond) {
     BallEnergyAura& aura = *auraObject.getComponent<BallEnergyAura>();
     aura.audioReductionRateOverTime = 2.f;
     aura.audioSource->setVolume(1.f);
-    aura.LeavingPoweredUpMode();
+    aura.leavingPoweredUpMode();
     int frames = 0;
     while (aura.audioSource->volume() > 0.f && frames < 120) {
         scene.game.step();
@@ -161,9 +161,9 @@ struct GlowFixture {
 TEST(BoxGlow, AShownGlowFadesInThenOutToExactlyNothingAndHidesKeepingItsColour) {
     GlowFixture f;
     EXPECT_EQ(f.colour().a, 0.f) << "invisible until shown";
-    f.handler->show_TouchedGlow();
+    f.handler->showTouchedGlow();
     int inFrames = 0;
-    while (f.handler->FadeInActivated && inFrames < 100) {
+    while (f.handler->fadeInActivated && inFrames < 100) {
         f.scene.game.step();
         ++inFrames;
         EXPECT_NEAR(f.colour().r, 0.3f, 1e-6f);
@@ -171,7 +171,7 @@ TEST(BoxGlow, AShownGlowFadesInThenOutToExactlyNothingAndHidesKeepingItsColour) 
     EXPECT_EQ(inFrames, 27) << "0.45 s at 60 frames per second";
     EXPECT_GE(f.colour().a, 0.94f);
     ASSERT_TRUE(f.scene.game.stepUntil([&] { return !f.glow->activeSelf(); }, 3.f));
-    EXPECT_FALSE(f.handler->FadeOutActivated);
+    EXPECT_FALSE(f.handler->fadeOutActivated);
     EXPECT_EQ(f.colour(), platform::Color(0.3f, 0.6f, 0.9f, 0.f));
 }
 
@@ -220,7 +220,7 @@ TEST(TimedCleanUp, HidesOrRemovesItsObjectAsItIsSetUp) {
         scene.game.stepSeconds(2.1f);
         EXPECT_EQ(!o.activeSelf(), c.hiddenAfterSecondShowing) << c.what;
         if (c.clickToDestroy) {
-            cleanUp.Destroy_Window();
+            cleanUp.destroyWindow();
             scene.game.step();
             EXPECT_FALSE(alive) << "the close button removes it at once";
         }

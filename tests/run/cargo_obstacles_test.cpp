@@ -100,9 +100,9 @@ TEST(Obstacles, ABoxObstacleOnTheLandingBoxEndsTheRunAndItsRingDoesNotBump) {
     run.load();
     run.startGroups();
     BoxGroup* group = run.groupAtZ(6.f);
-    group->ObstacleGameObject = Ref<GameObject>(placeOnRightBox(run, run.spawner().boxObstacleTemplate, 6.f));
+    group->obstacleGameObject = Ref<GameObject>(placeOnRightBox(run, run.spawner().boxObstacleTemplate, 6.f));
     group->spawnedObstacle = SpawnableObstacle::boxObstacle;
-    InnerRingBumper* ring = group->rightBox->innerRingBumperProperty.get();
+    InnerRingBumper* ring = group->rightBox->innerRingBumper.get();
     ASSERT_NE(ring, nullptr);
 
     ASSERT_TRUE(run.game.stepUntil([&] { return !run.manager().gameStarted; }, 1.f));
@@ -116,9 +116,9 @@ TEST(Obstacles, GlassShattersOnTheBlastAndTheBallFliesThroughWhereItStood) {
     RunFixture run;
     run.load();
     run.startGroups();
-    GameObject& glass = placeOnRightBox(run, run.spawner().GlassObstacle, 6.f);
+    GameObject& glass = placeOnRightBox(run, run.spawner().glassObstacle, 6.f);
     GameObject& broken = glass.transform().find("Broken Glass")->gameObject();
-    run.ball().DoEnergyBlastClicked();
+    run.ball().doEnergyBlastClicked();
     ASSERT_TRUE(run.land());
     EXPECT_TRUE(run.manager().gameStarted) << "the blast got there first";
     EXPECT_EQ(run.counter().countedScore, 1);
@@ -136,7 +136,7 @@ TEST(Obstacles, GlassTouchedByTheBallShattersAndEndsTheRunAndASecondTouchDoesNot
     RunFixture run;
     run.load();
     run.startGroups();
-    GameObject& glass = placeOnRightBox(run, run.spawner().GlassObstacle, 6.f);
+    GameObject& glass = placeOnRightBox(run, run.spawner().glassObstacle, 6.f);
     ASSERT_TRUE(run.game.stepUntil([&] { return !run.manager().gameStarted; }, 1.f));
     EXPECT_TRUE(glass.transform().find("Broken Glass")->gameObject().activeSelf());
     EXPECT_TRUE(playing(glass)) << "the breaking sound";

@@ -20,7 +20,7 @@ GameObject& placeOnRightBox(RunFixture& run, const ObjectTemplate& what, float z
     BoxGroup* group = run.groupAtZ(z);
     EXPECT_NE(group, nullptr) << z;
     GameObject& o = platform::instantiate(what, &group->rightBox->transform());
-    group->NonObstacleObject = Ref<GameObject>(o);
+    group->nonObstacleObject = Ref<GameObject>(o);
     return o;
 }
 
@@ -115,7 +115,7 @@ TEST(Pickups, ALandingBumpsTheRingAndLightsTheBox) {
     run.load();
     run.startGroups();
     LandingBox& box = *run.groupAtZ(6.f)->rightBox;
-    InnerRingBumper& ring = *box.innerRingBumperProperty;
+    InnerRingBumper& ring = *box.innerRingBumper;
     ASSERT_TRUE(run.land());
     EXPECT_TRUE(ring.startBumpAnimation);
     EXPECT_TRUE(box.transform().find("Touch Glow")->gameObject().activeSelf());

@@ -104,7 +104,7 @@ TEST(ContinueOffer, PaysFiftyThenAHundredThenTwoHundredInOneRun) {
         EXPECT_FALSE(f.gameEnded());
     }
     EXPECT_EQ(f.counter().iCoinCount, 50);
-    EXPECT_EQ(f.offer().Price, 400);
+    EXPECT_EQ(f.offer().price, 400);
 }
 
 TEST(ContinueOffer, TheExactPricePaysAndOneICoinLessCannot) {
@@ -121,7 +121,7 @@ TEST(ContinueOffer, TheExactPricePaysAndOneICoinLessCannot) {
         EXPECT_EQ(pay.interactable, c.canPay);
         EXPECT_EQ(f.priceText().color,
                   c.canPay ? f.offer().iCoinsEnoughColour : f.offer().iCoinsExhaustedColour);
-        f.offer().PayToContinue(); // as a click reaching the handler would
+        f.offer().payToContinue(); // as a click reaching the handler would
         EXPECT_EQ(f.counter().iCoinCount, c.canPay ? c.balance - 50 : c.balance);
         EXPECT_EQ(f.offerShown(), !c.canPay);
     }

@@ -12,7 +12,7 @@ namespace {
 // The side a careful player lands on in a group: the one it shows, or the one its box obstacle
 // leaves clear.
 BoxGroupState safeSide(const BoxGroup& g) {
-    const GameObject* obstacle = g.ObstacleGameObject.get();
+    const GameObject* obstacle = g.obstacleGameObject.get();
     if (g.boxGroupState != BoxGroupState::bothSidesOn || !obstacle || !obstacle->activeSelf())
         return g.boxGroupState;
     const bool onLeft = obstacle->transform().parent() == &g.leftBox->transform();
@@ -37,7 +37,7 @@ TEST(LongRun, ACarefulPlayerCrossesTheWorldResetAndReachesTheFastestFlights) {
         platform::Random::setSeed(seed);
         run.load();
         int resets = 0;
-        run.manager().returnWorldToBegining.add(&run, [&](float) { ++resets; });
+        run.manager().returnWorldToBeginning.add(&run, [&](float) { ++resets; });
         // A power-up's 10 points can jump a multiple of 25, so the last step may come after 250.
         while (run.counter().speedIncreasedCount < 10 || run.counter().countedScore < 260) {
             ASSERT_LT(run.counter().countedScore, 400) << "seed " << seed;

@@ -32,8 +32,8 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     BallEnergyAura* aura = run.ball().instantiatedPowerUpEffectProperty.get();
     ASSERT_NE(aura, nullptr);
     EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject()) << "the ball wears it";
-    EXPECT_TRUE(aura->EnergyAura1->isPlaying());
-    EXPECT_FALSE(aura->EnergyAura2->isPlaying());
+    EXPECT_TRUE(aura->energyAura1->isPlaying());
+    EXPECT_FALSE(aura->energyAura2->isPlaying());
     run.ball().moveBallLeftClicked();
     EXPECT_FALSE(run.track().pointsAreTransitioning()) << "no steering while powered up";
 
@@ -48,7 +48,7 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     ASSERT_TRUE(run.land());
     EXPECT_EQ(run.counter().countedScore, 1 + 10);
     EXPECT_TRUE(run.ball().startedPowerUp);
-    EXPECT_TRUE(aura->EnergyAura2->isPlaying()) << "the stronger aura from the powered landing on";
+    EXPECT_TRUE(aura->energyAura2->isPlaying()) << "the stronger aura from the powered landing on";
     for (float z : {72.f, 78.f, 84.f})
         EXPECT_EQ(run.groupAtZ(z)->boxGroupState, BoxGroupState::bothSidesOn) << z;
     EXPECT_FALSE(run.groupAtZ(66.f)->leftBox->gameObject().activeSelf())
@@ -63,8 +63,8 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     EXPECT_FALSE(run.ball().poweredUpModeActive());
     EXPECT_FLOAT_EQ(run.ball().bounceDurationInUse, run.ball().bounceDuration);
     EXPECT_FALSE(run.ball().instantiatedPowerUpEffectProperty);
-    EXPECT_TRUE(aura->EnergyAura3->isPlaying()) << "the closing burst";
-    EXPECT_FALSE(aura->EnergyAura1->isEmitting());
+    EXPECT_TRUE(aura->energyAura3->isPlaying()) << "the closing burst";
+    EXPECT_FALSE(aura->energyAura1->isEmitting());
     run.game.stepSeconds(1.05f);
     EXPECT_EQ(run.game.find("Ball/Energy Aura"), nullptr) << "gone a second after the landing";
 }
@@ -90,8 +90,8 @@ TEST(PowerUpFlight, AContinueAfterALossInChargedModeFliesANormalFlight) {
     ASSERT_TRUE(run.manager().gameStarted);
     run.manager().ballDestroyed();
     run.manager().stopAllRoutines(); // the continuation offer would be open now
-    run.manager().PrepareGameForContinuation();
-    run.manager().startGamePlay_phase();
+    run.manager().prepareGameForContinuation();
+    run.manager().startGamePlayPhase();
     EXPECT_FALSE(run.ball().poweredUpModeActive());
     EXPECT_FALSE(run.ball().instantiatedPowerUpEffect) << "the aura ends with power-up mode";
     ASSERT_TRUE(run.land());
@@ -106,12 +106,12 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
     pickUpPowerUp(run);
     const Ref<BallEnergyAura> aura = run.ball().instantiatedPowerUpEffectProperty;
     ASSERT_TRUE(aura);
-    aura->InPoweredUpMode();
+    aura->inPoweredUpMode();
     aura->audioSource->setVolume(0.1f); // where the hum's fade leaves it
     run.manager().ballDestroyed();
     run.manager().stopAllRoutines();
-    run.manager().PrepareGameForContinuation();
-    run.manager().startGamePlay_phase();
+    run.manager().prepareGameForContinuation();
+    run.manager().startGamePlayPhase();
     run.game.stepSeconds(1.05f);
     ASSERT_TRUE(aura) << "put away, not destroyed";
     EXPECT_FALSE(aura->gameObject().activeSelf());
@@ -123,9 +123,9 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
     EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject());
     EXPECT_FLOAT_EQ(aura->audioSource->volume(), 0.7f);
     EXPECT_TRUE(aura->audioSource->isPlaying());
-    EXPECT_TRUE(aura->EnergyAura1->isPlaying());
-    EXPECT_FALSE(aura->EnergyAura2->isPlaying());
-    EXPECT_EQ(aura->EnergyAura3->particleCount(), 0u) << "no closing burst left over";
+    EXPECT_TRUE(aura->energyAura1->isPlaying());
+    EXPECT_FALSE(aura->energyAura2->isPlaying());
+    EXPECT_EQ(aura->energyAura3->particleCount(), 0u) << "no closing burst left over";
 }
 
 } // namespace

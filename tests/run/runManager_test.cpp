@@ -106,7 +106,7 @@ TEST(RunManager, GameEndsCountGameOversReportAchievementsWhenSignedInAndOfferRat
         run.game.gamesService().setSignedIn(c.signedIn);
         run.load();
         run.game.step();
-        run.manager().FinishedCountdown_ContinuationOption();
+        run.manager().finishedCountdownContinuationOption();
         EXPECT_EQ(run.game.store().getInt(keys::numberOfGameOver), c.gameOversBefore + 1);
         std::vector<std::string> reported;
         for (const auto& r : run.game.gamesService().progressReports()) {
@@ -127,10 +127,10 @@ TEST(RunManager, GameEndsCountGameOversReportAchievementsWhenSignedInAndOfferRat
         std::vector<bool> shown;
         for (int end = 0; end < 4; ++end) {
             run.counter().highScorePassed = beatHighScore;
-            run.manager().FinishedCountdown_ContinuationOption();
+            run.manager().finishedCountdownContinuationOption();
             run.game.stepSeconds(0.6f);
             shown.push_back(run.game.find("Canvas/Rating Dialog")->activeSelf());
-            run.manager().CancelRating();
+            run.manager().cancelRating();
         }
         EXPECT_EQ(shown, (std::vector<bool>{false, false, beatHighScore, false}));
         EXPECT_EQ(run.game.store().getInt(keys::AllowedToShowRating), 3);
@@ -154,13 +154,13 @@ TEST(RunManager, ReplayStartsAFreshRun) {
     run.load();
     run.game.stepSeconds(2.f);
     ASSERT_GT(run.counter().countedScore, 0);
-    run.manager().FinishedCountdown_ContinuationOption();
+    run.manager().finishedCountdownContinuationOption();
     run.game.step();
     ASSERT_TRUE(run.game.tap("Canvas/Game End Menu/Replay"));
     // The curtain sweeps over the run first; the new run scene opens with its curtain's reveal.
     ASSERT_TRUE(run.game.stepUntil(
         [&] {
-            const auto* curtain = run.manager().loadingGraphic_Gameside.get();
+            const auto* curtain = run.manager().runCurtain.get();
             return curtain && curtain->isToGamePlay == RunCurtain::reveal;
         },
         3.f));

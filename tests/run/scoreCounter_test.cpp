@@ -100,7 +100,7 @@ TEST(ScoreCounter, ICoinsStopAtTheBankLimitAndShowInKs) {
     } forms[] = {{0, "0"},       {999, "999"},     {1000, "1K"},      {1099, "1K"},
                  {1234, "1.2K"}, {15500, "15.5K"}, {999999, "999.9K"}};
     for (const auto& f : forms)
-        EXPECT_EQ(ScoreCounter::RoundUpInKs(f.amount), f.shown) << f.amount;
+        EXPECT_EQ(ScoreCounter::roundDownInThousands(f.amount), f.shown) << f.amount;
 
     CounterRun run;
     run.c().setTotalICoins(999'998);

@@ -40,13 +40,13 @@ TEST(Steering, AHeldButtonSteersOnceAtThePressAndDipsItsImage) {
 
     run.game.pressAt(centre);
     run.game.step();
-    EXPECT_TRUE(joy.Pressed());
+    EXPECT_TRUE(joy.pressed());
     EXPECT_TRUE(run.track().pointsAreTransitioning());
     EXPECT_GT(button.transform().localScale().x, scale.x);
     run.game.step(20);
     run.game.releaseAt(centre);
     run.game.step();
-    EXPECT_FALSE(joy.Pressed());
+    EXPECT_FALSE(joy.pressed());
     EXPECT_EQ(button.transform().localScale(), scale);
     EXPECT_FALSE(run.ball().leftMoveHeld || run.ball().rightMoveHeld) << "releasing does not steer";
 
@@ -58,7 +58,7 @@ TEST(Steering, AHeldButtonSteersOnceAtThePressAndDipsItsImage) {
         lowest = std::min(lowest, image.color.a);
     }
     EXPECT_FLOAT_EQ(lowest, joy.transitionFadeLimit);
-    EXPECT_FLOAT_EQ(image.color.a, joy.ImageOriginalAlpha);
+    EXPECT_FLOAT_EQ(image.color.a, joy.imageOriginalAlpha);
     EXPECT_FALSE(joy.startTransition);
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 TEST(TrackManager, CurveIsClampedToItsEnds) {
     const glm::vec3 a{0, 0, 0}, b{0, 5, 3}, c{0, 0, 6};
-    EXPECT_EQ(Bezier::GetPoint(a, b, c, -0.5f), a);
-    EXPECT_EQ(Bezier::GetPoint(a, b, c, 1.5f), c);
-    EXPECT_EQ(Bezier::GetPoint(a, b, c, 0.5f), glm::vec3(0, 2.5f, 3));
+    EXPECT_EQ(Bezier::getPoint(a, b, c, -0.5f), a);
+    EXPECT_EQ(Bezier::getPoint(a, b, c, 1.5f), c);
+    EXPECT_EQ(Bezier::getPoint(a, b, c, 0.5f), glm::vec3(0, 2.5f, 3));
 }
 
 TEST(TrackManager, LandingSnapsTheNextStartToTheSixUnitGridHalvesToEven) {
@@ -26,8 +26,8 @@ TEST(TrackManager, LandingSnapsTheNextStartToTheSixUnitGridHalvesToEven) {
     for (const auto& c : cases) {
         run.track().ballFinishedTrack({-2.f, 0.3f, c.landingZ});
         EXPECT_EQ(run.track().transform().position(), glm::vec3(-2.f, 0.3f, c.startZ)) << c.landingZ;
-        EXPECT_EQ(run.track().GetPoint(0.f), glm::vec3(-2.f, 0.3f, c.startZ));
-        EXPECT_EQ(run.track().GetPoint(1.f), glm::vec3(-2.f, 0.3f, c.startZ + 6.f));
+        EXPECT_EQ(run.track().getPoint(0.f), glm::vec3(-2.f, 0.3f, c.startZ));
+        EXPECT_EQ(run.track().getPoint(1.f), glm::vec3(-2.f, 0.3f, c.startZ + 6.f));
     }
 }
 
@@ -45,15 +45,15 @@ TEST(TrackManager, BendsStayInsideTheBandAndOneAtATime) {
     for (const auto& c : cases) {
         track.transform().setPosition({c.trackX, 0.f, 0.f});
         track.switchToRegularBounce();
-        track.PointTrackTowardsX(c.delta);
+        track.pointTrackTowardsX(c.delta);
         EXPECT_EQ(track.pointsAreTransitioning(), c.accepted) << c.trackX << " by " << c.delta;
         if (!c.accepted) continue;
         EXPECT_EQ(track.newTrackPoints[2].x, c.delta);
         EXPECT_EQ(track.newTrackPoints[1].x, c.delta * 0.5f);
-        track.PointTrackTowardsX(-c.delta); // ignored while bending
+        track.pointTrackTowardsX(-c.delta); // ignored while bending
         EXPECT_EQ(track.newTrackPoints[2].x, c.delta);
         ASSERT_TRUE(run.game.stepUntil([&] { return !track.pointsAreTransitioning(); }, 2.f));
-        EXPECT_EQ(track.GetPoint(1.f).x, c.trackX + c.delta);
+        EXPECT_EQ(track.getPoint(1.f).x, c.trackX + c.delta);
     }
 }
 
@@ -62,7 +62,7 @@ TEST(TrackManager, BendGlidesAtItsSpeedAndALandingMidBendKeepsItsTarget) {
     run.load();
     BallTrack& track = run.track();
     track.transform().setPosition({2.f, 0.f, 0.f});
-    track.PointTrackTowardsX(-4.f);
+    track.pointTrackTowardsX(-4.f);
     run.game.step(); // one frame of gliding (the request came between frames)
     const float endX = track.points[2].x;
     EXPECT_LT(endX, 0.f);
@@ -74,7 +74,7 @@ TEST(TrackManager, BendGlidesAtItsSpeedAndALandingMidBendKeepsItsTarget) {
     EXPECT_EQ(track.points[2].x, -4.f);
 
     track.prepareMovementTrackForContinuation();
-    EXPECT_EQ(track.transform().position().y, track.YPositionAtfloorLevel);
+    EXPECT_EQ(track.transform().position().y, track.yPositionAtFloorLevel);
 }
 
 } // namespace

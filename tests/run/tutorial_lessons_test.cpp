@@ -63,7 +63,7 @@ TEST(TutorialLessons, TeachRightThenLeftThenTheFinalPanelResumesThroughTheCountd
     ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }));
     EXPECT_EQ(run.ball().currentBoxGroupState, BoxGroupState::leftSideOn);
     EXPECT_EQ(run.game.store().getString(keys::TutorialMode), savedFalse);
-    EXPECT_FALSE(TutorialManager::TutorialModeActive);
+    EXPECT_FALSE(TutorialManager::tutorialModeActive);
     EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial to continue: False"));
     const float completedAt = platform::Time::time();
     ASSERT_TRUE(run.play([&] { return run.shown(finalInfo); }, 1.f));
@@ -132,9 +132,9 @@ TEST(TutorialLessons, OnlyTheExactSavedTrueMakesATutorialRunWithButtonSteering) 
         SCOPED_TRACE(c.saved);
         TutorialRun run(c.saved);
         run.game.step();
-        EXPECT_EQ(TutorialManager::TutorialModeActive, c.tutorial);
+        EXPECT_EQ(TutorialManager::tutorialModeActive, c.tutorial);
         EXPECT_EQ(run.game.store().getInt(keys::ControlType), c.tutorial ? 1 : 0);
-        EXPECT_EQ(run.ball().SwipeSensor->gameObject().activeSelf(), !c.tutorial);
+        EXPECT_EQ(run.ball().swipeSensor->gameObject().activeSelf(), !c.tutorial);
         EXPECT_EQ(run.game.find("Canvas/HUD/Right Button")->activeSelf(), c.tutorial);
         EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());
     }

@@ -121,7 +121,7 @@ TEST(ViewBackground, TheChainGoesOnFromTheNewestPieceAfterAWorldReset) {
     run.manager().worldIsAtFarthestPoint(600.f);
     EXPECT_EQ(manager.nextSpawnPoint, glm::vec3(0.f, 0.f, 100.f));
     // A piece asked for in the reset frame, before the frame's end, lands at (0, 0, 100).
-    manager.spawn_NextBackgroundArt();
+    manager.spawnNextBackgroundArt();
     EXPECT_EQ(manager.newBackgroundObject->transform().position(), glm::vec3(0.f, 0.f, 100.f));
     run.game.step();
     EXPECT_EQ(manager.nextSpawnPoint, glm::vec3(0.f, 0.f, 200.f));
@@ -132,7 +132,7 @@ TEST(ViewBackground, APieceLaidAfterTheBallIsGoneSaysSoOnceAndWaits) {
     run.load();
     run.game.step(2);
     run.game.find("Ball")->setActive(false);
-    art(run).spawn_NextBackgroundArt();
+    art(run).spawnNextBackgroundArt();
     auto said = [&] {
         const auto& log = run.game.log();
         return std::count_if(log.begin(), log.end(), [](const platform::LogEntry& e) {

@@ -74,7 +74,7 @@ TEST(ViewCamera, AWorldResetMovesCameraAndBackgroundBackInTheSameFrame) {
     for (int i = 0; i < 12; ++i)
         ASSERT_TRUE(run.land());
     RunCamera& camera = rig(run);
-    ASSERT_NE(camera.Zvelocity, glm::vec3(0.f)) << "the camera is catching up with the ball";
+    ASSERT_NE(camera.zVelocity, glm::vec3(0.f)) << "the camera is catching up with the ball";
     const glm::vec3 cameraBefore = camera.transform().position();
     const glm::vec3 ballBefore = run.ball().transform().position();
     std::vector<std::pair<BackgroundPiece*, float>> pieces;
@@ -88,8 +88,8 @@ TEST(ViewCamera, AWorldResetMovesCameraAndBackgroundBackInTheSameFrame) {
     EXPECT_FLOAT_EQ(cameraAfter.z, cameraBefore.z - 600.f);
     EXPECT_EQ(cameraAfter.x, cameraBefore.x);
     EXPECT_EQ(cameraAfter.y, cameraBefore.y);
-    EXPECT_EQ(camera.XYvelocity, glm::vec3(0.f));
-    EXPECT_EQ(camera.Zvelocity, glm::vec3(0.f));
+    EXPECT_EQ(camera.xyVelocity, glm::vec3(0.f));
+    EXPECT_EQ(camera.zVelocity, glm::vec3(0.f));
     EXPECT_FLOAT_EQ(run.ball().transform().position().z, ballBefore.z - 600.f);
     for (auto [piece, z] : pieces)
         EXPECT_FLOAT_EQ(piece->transform().position().z, z - 600.f);
@@ -132,7 +132,7 @@ TEST(ViewCamera, AShakeWithoutFadeInNeverMovesAndStillRestores) {
     run.game.step(2);
     CameraShaker& camera = shaker(run);
     const glm::vec3 rest = camera.transform().localPosition();
-    camera.CustomShake(0.3f, 0.f, 0.4f, 0.1f);
+    camera.customShake(0.3f, 0.f, 0.4f, 0.1f);
     for (int frame = 0; frame < 40; ++frame) {
         run.game.step();
         EXPECT_TRUE(approximately(camera.transform().localPosition(), rest)) << "frame " << frame;
@@ -143,7 +143,7 @@ TEST(ViewCamera, TheBallsStrongMomentsAskForTheirPresets) {
     RunFixture run;
     run.load();
     run.game.step(2);
-    run.ball().DoEnergyBlastClicked();
+    run.ball().doEnergyBlastClicked();
     EXPECT_FLOAT_EQ(rig(run).magnitude, 0.16f);
     EXPECT_FLOAT_EQ(rig(run).peakStayTime, 0.6f);
 }

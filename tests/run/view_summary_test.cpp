@@ -23,7 +23,7 @@ struct EndedRun {
         run.load();
         run.game.step(2);
         run.counter().countedScore = score;
-        run.manager().FinishedCountdown_ContinuationOption();
+        run.manager().finishedCountdownContinuationOption();
         label = run.game.find("Canvas/Game End Menu/Score Badge/Run Score")->getComponent<platform::Text>();
         ticks = run.game.find("Canvas/Game End Menu")->getComponent<platform::AudioSource>();
     }

@@ -17,7 +17,7 @@ using platform::ScriptedGamesService;
 namespace {
 
 std::string leaderboardId() {
-    return GamesServiceIds::leaderboard_world_scores_ranking();
+    return GamesServiceIds::leaderboardWorldScoresRanking();
 }
 
 TEST(GamesService, FirstLaunchWaitsForThePlayerToSignIn) {
@@ -178,7 +178,7 @@ TEST(GamesService, TheLoginLabelSpeaksTheChosenLanguageInBothStatesAndAcrossChan
     home.game.step();
     EXPECT_EQ(home.loginLabel(), text("Spanish", "gamesService.signedIn"));
 
-    home.game.find("UI Texts")->getComponent<LabelTranslator>()->UpdateAllTexts("German");
+    home.game.find("UI Texts")->getComponent<LabelTranslator>()->updateAllTexts("German");
     home.game.stepSeconds(0.6f);
     EXPECT_EQ(home.loginLabel(), text("German", "gamesService.signedIn")) << "still the signed-in text";
 }
@@ -197,7 +197,7 @@ TEST(GamesService, TheLocalServiceScreensNameWhatEachAchievementAsks) {
     };
     for (const char* title : {"Reach Novice", "Reach Infinity King", "First game over", "Hold 100 iCoins"})
         EXPECT_TRUE(shown(title)) << title;
-    EXPECT_FALSE(shown(GamesServiceIds::achievement_novice_rank())) << "no bare identifiers";
+    EXPECT_FALSE(shown(GamesServiceIds::achievementNoviceRank())) << "no bare identifiers";
     local.showLeaderboardUI();
     home.game.step();
     EXPECT_TRUE(shown("Best scores"));

@@ -56,7 +56,7 @@ TEST(HomeMenuGamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostT
         EXPECT_EQ(first.loginLabel(), "SIGNED IN");
         EXPECT_EQ(first.game.gamesService().scoreReports(),
                   (std::vector<ScriptedGamesService::ScoreReport>{
-                      {120, GamesServiceIds::leaderboard_world_scores_ranking()}}));
+                      {120, GamesServiceIds::leaderboardWorldScoresRanking()}}));
     }
     device.setInt(keys::Highscore, 150);
     {
@@ -68,7 +68,7 @@ TEST(HomeMenuGamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostT
         EXPECT_FALSE(second.login().getComponent<platform::Button>()->interactable);
         EXPECT_EQ(second.game.gamesService().scoreReports(),
                   (std::vector<ScriptedGamesService::ScoreReport>{
-                      {150, GamesServiceIds::leaderboard_world_scores_ranking()}}));
+                      {150, GamesServiceIds::leaderboardWorldScoresRanking()}}));
     }
 }
 

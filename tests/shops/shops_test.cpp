@@ -24,7 +24,7 @@ int worldPrice(int id) {
     return catalogue::worldTypes()[static_cast<size_t>(id)].price;
 }
 glm::vec3 markerScale(const BallSkinItem& item) {
-    return item.Marker->transform().localScale();
+    return item.marker->transform().localScale();
 }
 
 } // namespace
@@ -49,12 +49,12 @@ TEST(SkinShop, BuyingWithExactlyThePriceLeavesZeroAndChoosesTheSkin) {
     s.open(s.skins.window);
     BallSkinItem& item = *s.skins.items[7];
     EXPECT_FALSE(item.unlockedStatus());
-    EXPECT_EQ(item.Status_Text->text, "SELECT");
-    EXPECT_TRUE(item.Cost_GameObject->activeSelf());
+    EXPECT_EQ(item.statusText->text, "SELECT");
+    EXPECT_TRUE(item.costObject->activeSelf());
 
     ASSERT_TRUE(s.tapItem(s.skins, 7, skinsPerPage));
     ASSERT_TRUE(s.skins.dialog.frame.dialog->activeSelf());
-    EXPECT_EQ(s.skins.shop->cost_textObject->text, "2,000");
+    EXPECT_EQ(s.skins.shop->costLabelObject->text, "2,000");
     ASSERT_TRUE(s.tapButton(s.skins.dialog.buyButton));
 
     EXPECT_EQ(s.walletManager().iCoinsCount, 0);
@@ -63,14 +63,14 @@ TEST(SkinShop, BuyingWithExactlyThePriceLeavesZeroAndChoosesTheSkin) {
     EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 7);
     EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
     EXPECT_TRUE(item.unlockedStatus());
-    EXPECT_FALSE(item.Cost_GameObject->activeSelf());
-    EXPECT_TRUE(item.Status_TextView->activeSelf());
+    EXPECT_FALSE(item.costObject->activeSelf());
+    EXPECT_TRUE(item.statusTextView->activeSelf());
     EXPECT_GT(markerScale(item).x, 1.2f); // the pop
     EXPECT_TRUE(s.showcase.models[7]->activeSelf());
     EXPECT_FALSE(s.showcase.models[0]->activeSelf());
     s.game.stepSeconds(0.4f);
     EXPECT_TRUE(approximately(markerScale(item), glm::vec3(1.f)));
-    EXPECT_EQ(item.Status_Text->text, "IN USE");
+    EXPECT_EQ(item.statusText->text, "IN USE");
     EXPECT_TRUE(s.skins.window.window->activeSelf()); // a purchase leaves the shop open
 }
 
@@ -101,8 +101,8 @@ TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
     EXPECT_TRUE(s.showcase.models[1]->activeSelf());
     EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
     s.game.stepSeconds(0.5f);
-    EXPECT_EQ(ember.Status_Text->text, "IN USE");
-    EXPECT_EQ(s.skins.items[0]->Status_Text->text, "SELECT");
+    EXPECT_EQ(ember.statusText->text, "IN USE");
+    EXPECT_EQ(s.skins.items[0]->statusText->text, "SELECT");
 
     // Another model shown meanwhile (as a purchase elsewhere would): the chosen skin's tap brings
     // its model back without a second pop.
@@ -119,7 +119,7 @@ TEST(SkinShop, AStaleDialogForAnOwnedSkinChoosesItWithoutTakingThePriceAgain) {
     s.open(s.skins.window);
     ASSERT_TRUE(s.tapItem(s.skins, 3, skinsPerPage));
     s.game.store().setString(keys::All_Unlocked_Ballskin_IDs, "0,1,3"); // owned meanwhile
-    s.skins.shop->PurchaseSkin_Clicked();
+    s.skins.shop->purchaseSkinClicked();
     EXPECT_EQ(s.walletManager().iCoinsCount, 5000);
     EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1,3");
     EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 3);
@@ -156,19 +156,19 @@ TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
     s.load();
     s.open(s.worlds.window);
     ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
-    EXPECT_EQ(s.worlds.shop->cost_textObject->text, "4,000");
+    EXPECT_EQ(s.worlds.shop->costLabelObject->text, "4,000");
     ASSERT_TRUE(s.tapButton(s.worlds.dialog.buyButton));
     EXPECT_EQ(s.walletManager().iCoinsCount, 0);
     EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,3");
     EXPECT_EQ(s.game.store().getInt(keys::Current_Worldtype), 3);
     WorldTypeItem& bought = *s.worlds.items[3];
-    EXPECT_GT(bought.Marker->transform().localScale().x, 1.2f);
+    EXPECT_GT(bought.marker->transform().localScale().x, 1.2f);
     s.game.stepSeconds(0.4f);
-    EXPECT_EQ(bought.Status_Text->text, "IN USE");
+    EXPECT_EQ(bought.statusText->text, "IN USE");
 
     // Tapping the chosen world again does nothing; the other owned one is chosen with a tap.
     ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
-    EXPECT_TRUE(approximately(bought.Marker->transform().localScale(), glm::vec3(1.f)));
+    EXPECT_TRUE(approximately(bought.marker->transform().localScale(), glm::vec3(1.f)));
     EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
     ASSERT_TRUE(s.tapItem(s.worlds, 0, worldsPerPage));
     EXPECT_EQ(s.game.store().getInt(keys::Current_Worldtype), 0);
@@ -181,16 +181,16 @@ TEST(WorldShop, ItemsFollowTheSavedChoiceAndTheCancelButtonBuysNothing) {
     s.open(s.worlds.window);
     s.game.store().setInt(keys::Current_Worldtype, 2); // as a run's rotation leaves it
     s.game.step(1);
-    EXPECT_EQ(s.worlds.items[2]->Status_Text->text, "IN USE");
-    EXPECT_EQ(s.worlds.items[0]->Status_Text->text, "SELECT");
-    EXPECT_EQ(s.worlds.items[0]->Marker->color, s.worlds.items[0]->highlightColors[1]);
+    EXPECT_EQ(s.worlds.items[2]->statusText->text, "IN USE");
+    EXPECT_EQ(s.worlds.items[0]->statusText->text, "SELECT");
+    EXPECT_EQ(s.worlds.items[0]->marker->color, s.worlds.items[0]->highlightColors[1]);
 
     ASSERT_TRUE(s.tapItem(s.worlds, 5, worldsPerPage));
     ASSERT_TRUE(s.tapButton(s.worlds.dialog.cancelButton));
     EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
     EXPECT_EQ(s.walletManager().iCoinsCount, 100000);
     EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,2");
-    EXPECT_TRUE(s.worlds.items[5]->Cost_GameObject->activeSelf());
+    EXPECT_TRUE(s.worlds.items[5]->costObject->activeSelf());
 }
 
 TEST(SkinShop, ASwipeAcrossTheItemsTurnsThePageWithoutChoosingAnything) {
@@ -239,14 +239,13 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
         // Owned: skin and world 0 (chosen) and 1.
         const auto status = [&](int id) { return texts.getString(id == 0 ? "shops.inUse" : "shops.select"); };
         for (const BallSkinItem* item : skins) {
-            if (item->skin_ID >= 2) continue;
-            EXPECT_EQ(item->Status_Text->text, status(item->skin_ID))
-                << language << " skin " << item->skin_ID;
+            if (item->skinId >= 2) continue;
+            EXPECT_EQ(item->statusText->text, status(item->skinId)) << language << " skin " << item->skinId;
         }
         for (const WorldTypeItem* item : worlds) {
-            if (item->Worldtype_ID >= 2) continue;
-            EXPECT_EQ(item->Status_Text->text, status(item->Worldtype_ID))
-                << language << " world " << item->Worldtype_ID;
+            if (item->worldTypeId >= 2) continue;
+            EXPECT_EQ(item->statusText->text, status(item->worldTypeId))
+                << language << " world " << item->worldTypeId;
         }
     };
     // Both shops open at once (as no player can): every item updates its status.
@@ -254,7 +253,7 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
         game.find(window)->setActive(true);
     game.stepSeconds(1.f);
     expectStatus("Spanish");
-    game.engine().findObjectOfType<LabelTranslator>()->UpdateAllTexts("Russian");
+    game.engine().findObjectOfType<LabelTranslator>()->updateAllTexts("Russian");
     game.stepSeconds(1.f);
     expectStatus("Russian");
 }

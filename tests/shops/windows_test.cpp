@@ -33,11 +33,11 @@ BareWindow buildBareWindow(Scene& scene, bool thirdLayer) {
         w.layers[i]->fillMethod = FillMethod::vertical;
     }
     w.animation = &background.addComponent<WindowFill>();
-    w.animation->Graphic1 = Ref<Image>(w.layers[0]);
-    w.animation->Graphic2 = Ref<Image>(w.layers[1]);
-    if (thirdLayer) w.animation->Graphic3 = Ref<Image>(w.layers[2]);
-    w.animation->GsInitialFill = 0.f;
-    w.animation->GsFinalFill = 1.f;
+    w.animation->graphic1 = Ref<Image>(w.layers[0]);
+    w.animation->graphic2 = Ref<Image>(w.layers[1]);
+    if (thirdLayer) w.animation->graphic3 = Ref<Image>(w.layers[2]);
+    w.animation->gamesServiceInitialFill = 0.f;
+    w.animation->gamesServiceFinalFill = 1.f;
     w.animation->speed = 3.f; // a third of a second per stage
     w.window->setActive(false);
     return w;
@@ -62,7 +62,7 @@ TEST(WindowAnimation, OpensInTwoStagesAndClosesInReverseThenHidesTheWindow) {
         for (int i = 1; i < (thirdLayer ? 3 : 2); ++i)
             EXPECT_EQ(w.layers[i]->fillAmount, 1.f) << i;
 
-        w.animation->CloseWindowGraphic();
+        w.animation->closeWindowGraphic();
         EXPECT_FALSE(w.panel->activeSelf()); // content goes at once
         game.step(1);
         EXPECT_LT(w.layers[1]->fillAmount, 1.f);
@@ -89,7 +89,7 @@ TEST(WindowAnimation, ACloseWhileTheFirstLayerGrowsShrinksItBackWithoutShowingTh
     const float reached = w.layers[0]->fillAmount;
     ASSERT_GT(reached, 0.f);
     ASSERT_LT(reached, 1.f);
-    w.animation->CloseWindowGraphic();
+    w.animation->closeWindowGraphic();
     game.step(1); // the other layers are already empty: this frame turns to the first layer
     EXPECT_EQ(w.layers[0]->fillAmount, reached);
     game.step(1);
@@ -104,7 +104,7 @@ TEST(WindowButtons, AnOpenWindowKeepsTheBackKeyFromQuittingUntilItsCloseButton) 
     GameObject& homePanel = *s.game.find("Canvas/Wallet");
     BallSkinShopButton& shopButton = homePanel.addComponent<BallSkinShopButton>();
     shopButton.ballSkinShopWindow = Ref<GameObject>(s.skins.window.window);
-    shopButton.OpenBallSkinShop_Clicked();
+    shopButton.openBallSkinShopClicked();
     EXPECT_FALSE(HomeManager::allowedToQuit);
     EXPECT_TRUE(s.skins.window.window->activeSelf());
     ASSERT_TRUE(s.game.stepUntil([&] { return s.skins.window.innerPanel->activeSelf(); }, 2.f));
@@ -117,10 +117,10 @@ TEST(WindowButtons, AnOpenWindowKeepsTheBackKeyFromQuittingUntilItsCloseButton) 
     FullScreenWindowButton& general = homePanel.addComponent<FullScreenWindowButton>();
     general.windowToOpen = Ref<GameObject>(s.worlds.window.window);
     general.homePanel = Ref<GameObject>(homePanel);
-    general.OpenWindow_Clicked();
+    general.openWindowClicked();
     EXPECT_FALSE(HomeManager::allowedToQuit);
     EXPECT_FALSE(homePanel.activeSelf());
-    general.CloseWindow_Clicked();
+    general.closeWindowClicked();
     EXPECT_TRUE(HomeManager::allowedToQuit);
     EXPECT_TRUE(homePanel.activeSelf());
 }

@@ -65,7 +65,7 @@ TEST(AdvertPlayer, ShowingAPlacementThatIsNotReadyFailsAtOnce) {
         f.game.adverts().setReady(placement, c.ready);
         AdvertPlayer& ads = *AdvertPlayer::instance();
         ads.adsResult = AdvertOutcome::Finished; // from an earlier advert
-        ads.ShowAd(c.reward);
+        ads.showAd(c.reward);
         EXPECT_EQ(ads.adsResult, c.result);
         EXPECT_EQ(f.game.adverts().showing().has_value(), c.ready);
         if (c.ready) {
@@ -110,7 +110,7 @@ TEST(AdvertPlayer, TheNotificationsSetTheOutcomeWhateverThePlacement) {
         TransitionFixture f;
         f.game.loadScene(homeMenuSceneName);
         AdvertPlayer& ads = *AdvertPlayer::instance();
-        ads.ShowAd(false); // the interstitial is ready: the outcome is open
+        ads.showAd(false); // the interstitial is ready: the outcome is open
         ASSERT_EQ(ads.adsResult, AdvertOutcome::Undefined);
         f.game.adverts().startShow();
         EXPECT_EQ(ads.adsResult, AdvertOutcome::Undefined) << "a start is no outcome";

@@ -17,7 +17,7 @@ void buildHomeWithCurtain(platform::Scene& scene) {
     HomeCurtainObjects parts = buildHomeCurtain(scene);
     auto& home = scene.createGameObject("Home Manager").addComponent<HomeManager>();
     home.loadingScreenCanvas = platform::Ref<platform::GameObject>(*parts.canvas);
-    parts.curtain->gameMgr = platform::Ref<HomeManager>(home);
+    parts.curtain->homeManager = platform::Ref<HomeManager>(home);
 }
 
 int initSceneBuilds = 0;
@@ -51,7 +51,7 @@ TEST(HomeCurtainObjects, PlayCoversTheScreenFromWhereItRestedThenShowsTheIconsAn
     f.game.stepSeconds(1.f);
     ASSERT_FALSE(f.canvas().activeSelf());
     const float restX = f.curtain().finalPosition.x;
-    f.curtain().ActivateTransition("toGame");
+    f.curtain().activateTransition("toGame");
     EXPECT_TRUE(f.canvas().activeSelf()) << "it shows its canvas when the caller did not";
     EXPECT_EQ(f.curtainX(), restX);
     EXPECT_EQ(f.curtain().finalPosition, glm::vec3(0.f));
@@ -72,7 +72,7 @@ TEST(HomeCurtainObjects, EraseCoversTheScreenThenErasesOnceAfterASecondAndStarts
     HomeCurtainFixture f;
     f.game.stepSeconds(1.f);
     f.game.store().setInt(keys::Highscore, 120);
-    f.curtain().ActivateTransition("toEraseData");
+    f.curtain().activateTransition("toEraseData");
     ASSERT_TRUE(f.game.stepUntil([&] { return !f.curtain().activateLoadingTransition; }, 2.f));
     EXPECT_EQ(f.curtainX(), 0.f);
     const float arrivedAt = platform::Time::time();

@@ -94,9 +94,9 @@ TEST(RunCurtain, PayingToContinuePreparesOnceLeftOfTheCentreAndResumesWhenTheSwe
 // Loses the ball and waits for the continuation offer, then presses its watch-advert button.
 ContinuationOffer& openOfferAndWatch(TransitionFixture& f) {
     f.manager().ballDestroyed();
-    ContinuationOffer& offer = *f.manager().gameContinuationManager;
+    ContinuationOffer& offer = *f.manager().continuationOffer;
     EXPECT_TRUE(f.game.stepUntil([&] { return offer.activatedContinuationMenu; }, 2.f));
-    offer.play_Ads();
+    offer.playAds();
     return offer;
 }
 
@@ -161,7 +161,7 @@ TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAg
         EXPECT_FALSE(f.canvas().activeSelf());
         EXPECT_FALSE(RunCurtain::playerHasWatchedAnAd);
         EXPECT_TRUE(offer.activatedContinuationMenu) << "a fresh countdown";
-        EXPECT_NEAR(offer.currCountVal, offer.CountdownFromVal, 0.05f);
+        EXPECT_NEAR(offer.currCountVal, offer.countdownFrom, 0.05f);
         EXPECT_EQ(platform::Time::timeScale(), 1.f);
     }
 }
@@ -204,14 +204,14 @@ TEST(RunCurtain, EverySweepPlaysTheCurtainSoundAndOnlyTheContinueKeepsTheMusicUp
         auto* scenesSounds = curtain.gameObject().getComponent<WindowSounds>();
         ASSERT_NE(scenesSounds, nullptr);
         WindowSounds& sounds = *scenesSounds;
-        EXPECT_EQ(sounds.OpeningSound, SoundLibrary::get(SoundId::CurtainSwoosh));
+        EXPECT_EQ(sounds.openingSound, SoundLibrary::get(SoundId::CurtainSwoosh));
         ASSERT_TRUE(sounds.audioplayer);
         platform::AudioSource& swooshSource = *sounds.audioplayer;
-        sounds.sfx_manager = platform::Ref<SoundEffectGate>(gate);
+        sounds.soundEffects = platform::Ref<SoundEffectGate>(gate);
 
         f.activate(c.gameState);
         EXPECT_TRUE(swooshSource.isPlaying());
-        EXPECT_EQ(swooshSource.clip(), sounds.OpeningSound);
+        EXPECT_EQ(swooshSource.clip(), sounds.openingSound);
         f.game.step(6);
         EXPECT_EQ(musicSource.volume() < 1.f, c.fades);
     }

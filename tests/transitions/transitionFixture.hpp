@@ -90,7 +90,7 @@ struct TransitionFixture {
     // Shows the curtain's canvas and starts its sweep, as the run's callers do.
     void activate(const char* gameState) {
         canvas().setActive(true);
-        curtain().ActivateTransition(gameState);
+        curtain().activateTransition(gameState);
     }
 
     // Sweeps the curtain to leave the run ("toHome" or "toReplay") and steps until the next scene

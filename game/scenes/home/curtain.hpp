@@ -15,7 +15,7 @@ struct HomeCurtainObjects {
     HomeCurtain* curtain = nullptr;
 };
 // In the current world type's colours. The home controller and the music player are the scene's
-// to wire (curtain->gameMgr, curtain->musicManager, and the controller's loadingScreenCanvas).
+// to wire (curtain->homeManager, curtain->musicManager, and the controller's loadingScreenCanvas).
 HomeCurtainObjects buildHomeCurtain(Scene& scene);
 
 } // namespace game

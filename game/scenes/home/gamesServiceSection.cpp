@@ -65,8 +65,8 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
                                       {0.5f, 0.5f}, leaderboardPosition, palette::positive);
 
     auto& manager = card.gameObject().addComponent<GamesServiceMenu>();
-    manager.socialsSectionLabel = Ref<Text>(title);
-    manager.loadn_icon = Ref<GameObject>(loading.gameObject());
+    manager.gamesServiceSectionLabel = Ref<Text>(title);
+    manager.loadingIcon = Ref<GameObject>(loading.gameObject());
     manager.loginButton = Ref<Button>(login);
     manager.loginButtonLabel = Ref<Text>(loginLabel);
     manager.sectionTitleText = titleText;
@@ -74,9 +74,9 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     manager.signedInText = signedInText;
     manager.signInTextKey = signInKey;
     manager.signedInTextKey = signedInKey;
-    login.onClick.add(&manager, &GamesServiceMenu::Toggle_GamesServiceLogin);
-    achievements.onClick.add(&manager, &GamesServiceMenu::ViewAchievements);
-    leaderboard.onClick.add(&manager, &GamesServiceMenu::OpenLeaderboard);
+    login.onClick.add(&manager, &GamesServiceMenu::toggleGamesServiceLogin);
+    achievements.onClick.add(&manager, &GamesServiceMenu::viewAchievements);
+    leaderboard.onClick.add(&manager, &GamesServiceMenu::openLeaderboard);
 
     section.manager = &manager;
     section.loginButton = &login;

@@ -88,7 +88,7 @@ GameObject& signal(Transform& parent, std::string name, const char* text, std::s
     GameObject& object = pill.gameObject();
     object.addComponent<CanvasGroup>();
     object.addComponent<AudioSource>(SoundLibrary::get(sound));
-    object.addComponent<SignalGraphic>().sfx_mgr = Ref<SoundEffectGate>(gate);
+    object.addComponent<SignalGraphic>().soundEffects = Ref<SoundEffectGate>(gate);
     object.addComponent<SignalPop>();
     object.setActive(false);
     return object;
@@ -189,7 +189,7 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     captionOf(play).wrap = false;
     icon(play.transform(), "Icon", icons::play, at({0.f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}));
     TranslatedText::attach(captionOf(play), "home.play");
-    play.onClick.add(&manager, &HomeManager::PlayGame_Clicked);
+    play.onClick.add(&manager, &HomeManager::playGameClicked);
     panelParts.playButton = &play;
 
     // Control type.
@@ -248,24 +248,24 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     panelParts.tutorialButton = buttons[3];
     panelParts.rateButton = buttons[4];
     panelParts.eraseButton = buttons[5];
-    buttons[3]->onClick.add(&manager, &HomeManager::PlayTutorialAgain);
-    buttons[4]->onClick.add(&manager, &HomeManager::RateGame_clicked);
-    buttons[5]->onClick.add(&manager, &HomeManager::EraseGame_clicked);
+    buttons[3]->onClick.add(&manager, &HomeManager::playTutorialAgain);
+    buttons[4]->onClick.add(&manager, &HomeManager::rateGameClicked);
+    buttons[5]->onClick.add(&manager, &HomeManager::eraseGameClicked);
 
     Button& firstSocial = roundButton(face, "Social Page 1 Button", firstSocialIcon, socialDiameter,
                                       {0.f, 1.f}, socialPosition, palette::secondary);
     Button& secondSocial =
         roundButton(face, "Social Page 2 Button", secondSocialIcon, socialDiameter, {0.f, 1.f},
                     socialPosition + glm::vec2(socialDiameter + socialGap, 0.f), palette::primary);
-    firstSocial.onClick.add(&manager, &HomeManager::facebookpage_clicked);
-    secondSocial.onClick.add(&manager, &HomeManager::instagramPage_clicked);
+    firstSocial.onClick.add(&manager, &HomeManager::facebookPageClicked);
+    secondSocial.onClick.add(&manager, &HomeManager::instagramPageClicked);
     panelParts.firstSocialButton = &firstSocial;
     panelParts.secondSocialButton = &secondSocial;
 
-    manager.HighScoreDisplayer = Ref<Text>(score);
-    manager.RankDisplayer = Ref<Text>(rank);
-    manager.ControlTypeDropDown = Ref<Dropdown>(choice);
-    manager.RankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
+    manager.highScoreDisplayer = Ref<Text>(score);
+    manager.rankDisplayer = Ref<Text>(rank);
+    manager.controlTypeDropDown = Ref<Dropdown>(choice);
+    manager.rankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
     manager.highscorePassedSignalGraphic = Ref<GameObject>(panelParts.newBestSignal);
     manager.rankingsNames = ranks::names();
     manager.rankingsTextKeys = ranks::textKeys();
@@ -293,15 +293,15 @@ EraseDialog buildEraseDialog(Transform& canvas, HomeManager& manager, SoundEffec
     Button& cancel = button(face, "Cancel", eraseCancelText,
                             at({0.5f, 0.f}, {-200.f, 70.f}, {360.f, buttonHeight}), palette::positive);
     TranslatedText::attach(captionOf(cancel), "erase.cancel");
-    cancel.onClick.add(&manager, &HomeManager::CancelErase_clicked);
+    cancel.onClick.add(&manager, &HomeManager::cancelEraseClicked);
     Button& confirm = button(face, "Confirm", eraseConfirmText,
                              at({0.5f, 0.f}, {200.f, 70.f}, {360.f, buttonHeight}), palette::primary);
     TranslatedText::attach(captionOf(confirm), "erase.confirm");
-    confirm.onClick.add(&manager, &HomeManager::ConfirmErase_clicked);
+    confirm.onClick.add(&manager, &HomeManager::confirmEraseClicked);
     dialog.cancel = &cancel;
     dialog.confirm = &confirm;
     attachWindowSounds(root, gate);
-    manager.eraseGame_DialogueBox = Ref<GameObject>(root);
+    manager.eraseGameDialog = Ref<GameObject>(root);
     root.setActive(false);
     return dialog;
 }

@@ -40,7 +40,7 @@ struct EraseDialog {
     platform::Button* confirm = nullptr;
     platform::Button* cancel = nullptr;
 };
-// Hidden; the controller shows it. Wired to `manager` (and its eraseGame_DialogueBox).
+// Hidden; the controller shows it. Wired to `manager` (and its eraseGameDialog).
 EraseDialog buildEraseDialog(platform::Transform& canvas, HomeManager& manager, SoundEffectGate& gate);
 
 } // namespace game

@@ -148,8 +148,8 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     wash.camMat.vignette = 0.35f;
     if (moving) {
         auto& sway = rig.addComponent<HomeCameraSway>();
-        sway.XDelta1 = swayLeft;
-        sway.XDelta2 = swayRight;
+        sway.xDelta1 = swayLeft;
+        sway.xDelta2 = swayRight;
         sway.smoothSpeed = swaySpeed;
         auto& settle = cameraObject.addComponent<HomeCameraArrival>();
         settle.finalCamLocalPosition = cameraRest;

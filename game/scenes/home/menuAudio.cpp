@@ -26,7 +26,7 @@ MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
     // The loop renders while the scene starts; the music comes in, faded, once it is there.
     musicObject.addComponent<AudioSource>(SoundLibrary::later(loop), musicVolume, true);
     auto& music = musicObject.addComponent<MusicManager>();
-    music.GameplaySountrack = SoundLibrary::later(loop);
+    music.gameplaySoundtrack = SoundLibrary::later(loop);
     audio.music = &music;
     return audio;
 }
@@ -37,9 +37,9 @@ WindowSounds& attachWindowSounds(GameObject& window, SoundEffectGate& gate, Soun
     source.setVolume(effectsVolume);
     auto& sounds = window.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.OpeningSound = SoundLibrary::get(opening);
-    sounds.ClosingSound = SoundLibrary::get(closing);
-    sounds.sfx_manager = Ref<SoundEffectGate>(gate);
+    sounds.openingSound = SoundLibrary::get(opening);
+    sounds.closingSound = SoundLibrary::get(closing);
+    sounds.soundEffects = Ref<SoundEffectGate>(gate);
     return sounds;
 }
 

@@ -37,11 +37,11 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, StartUpManager& manager) {
     backdrop.fillOrigin = 1; // from the top
     backdrop.fillAmount = 0.f;
     auto& fill = backdrop.gameObject().addComponent<PrivacyWindowFill>();
-    fill.Graphic1 = Ref<Image>(backdrop);
-    fill.GraphicInitialFill = 0.f;
-    fill.GraphicFinalFill = 1.f;
+    fill.graphic1 = Ref<Image>(backdrop);
+    fill.graphicInitialFill = 0.f;
+    fill.graphicFinalFill = 1.f;
     fill.speed = fillSpeed;
-    fill.gameMgr_initSide = Ref<StartUpManager>(manager);
+    fill.startUpManager = Ref<StartUpManager>(manager);
     window.background = &fill;
 
     Image& card = panel(root.transform(), "Inner Panel", centered(cardSize, {0.f, -40.f}), palette::paper);
@@ -61,14 +61,14 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, StartUpManager& manager) {
 
     Button& read = button(face, "Read Policy", readPolicyText, at({0.5f, 0.f}, {0.f, 250.f}, buttonSize),
                           palette::secondary);
-    read.onClick.add(&manager, &StartUpManager::Show_fullPrivacyPolicy);
+    read.onClick.add(&manager, &StartUpManager::showFullPrivacyPolicy);
     TranslatedText::attach(*read.transform().find("Label")->gameObject().getComponent<Text>(),
                            "privacy.readPolicy");
     window.readPolicyButton = &read;
 
     Button& accept =
         button(face, "Accept", acceptText, at({0.5f, 0.f}, {0.f, 70.f}, buttonSize), palette::primary);
-    accept.onClick.add(&fill, &PrivacyWindowFill::AcceptedShortPrivacyPolicy);
+    accept.onClick.add(&fill, &PrivacyWindowFill::acceptedShortPrivacyPolicy);
     TranslatedText::attach(*accept.transform().find("Label")->gameObject().getComponent<Text>(),
                            "privacy.accept");
     window.acceptButton = &accept;

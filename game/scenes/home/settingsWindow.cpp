@@ -82,11 +82,11 @@ void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWi
     handler.toggleOn = iconSprite(icons::volumeOn);
     handler.toggleOff = iconSprite(icons::volumeOff);
     handler.musicManager = links.music;
-    handler.sfxManager = links.effects;
+    handler.soundEffects = links.effects;
     // Toggle first, then click: the click is heard when sound comes on, not when it goes off.
-    toggle.onClick.add(&handler, &SoundToggle::Toggle_SoundStatus);
+    toggle.onClick.add(&handler, &SoundToggle::toggleSoundStatus);
     toggle.onClick.add(&handler, [effects = links.effects] {
-        if (SoundEffectGate* gate = effects.get()) gate->PlayButtonSfx_Type2();
+        if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });
     content.soundToggle = &toggle;
     content.soundHandler = &handler;
@@ -122,12 +122,12 @@ void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, Setting
     dropdown.listColor = palette::ink;
 
     auto& handler = face.gameObject().addComponent<LanguageChoice>();
-    handler.all_UI_Texts_mgr = links.texts;
+    handler.labelTranslator = links.texts;
     handler.dropdownMenu = Ref<Dropdown>(dropdown);
     handler.allLanguages = settingsLanguages();
-    dropdown.onValueChanged.add(&handler, [h = &handler](int) { h->OnLaguageChanged(); });
+    dropdown.onValueChanged.add(&handler, [h = &handler](int) { h->onLanguageChanged(); });
     dropdown.onValueChanged.add(&handler, [effects = links.effects](int) {
-        if (SoundEffectGate* gate = effects.get()) gate->PlayButtonSfx_Type2();
+        if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });
     content.languageDropdown = &dropdown;
     content.languageHandler = &handler;
@@ -180,7 +180,7 @@ SettingsWindowContent buildSettingsWindowContent(Transform& parent, const Settin
 
     if (LabelTranslator* texts = links.texts.get())
         for (Text* translatedLabel : content.translatedLabels)
-            texts->All_UI_Texts.emplace_back(*translatedLabel);
+            texts->translatedLabels.emplace_back(*translatedLabel);
     return content;
 }
 

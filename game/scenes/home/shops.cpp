@@ -212,7 +212,7 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffec
     SkinShopWindow built;
     built.window = buildHomeWindow(canvas, "Ball skin shop", "BALL SKINS", "shops.skinShopTitle", sfx);
     BallSkinShop& shop = built.window.window->addComponent<BallSkinShop>();
-    shop.ICoinsMgr = Ref<Wallet>(wallet);
+    shop.wallet = Ref<Wallet>(wallet);
     built.shop = &shop;
 
     const auto skins = catalogue::ballSkins();
@@ -230,17 +230,17 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffec
                                         skin.textKey, skin.price, true);
         skinIcon(parts.item->transform(), skin, {170.f, 170.f}, {0.f, 80.f});
         BallSkinItem& item = parts.item->addComponent<BallSkinItem>();
-        item.skin_ID = id;
-        item.Cost = skin.price;
-        item.Status_TextView = Ref<GameObject>(parts.status);
-        item.Cost_GameObject = Ref<GameObject>(parts.cost);
-        item.Status_Text = Ref<Text>(parts.statusText);
+        item.skinId = id;
+        item.cost = skin.price;
+        item.statusTextView = Ref<GameObject>(parts.status);
+        item.costObject = Ref<GameObject>(parts.cost);
+        item.statusText = Ref<Text>(parts.statusText);
         item.statusTexts = parts.statusTexts;
-        item.Marker = Ref<Image>(parts.marker);
+        item.marker = Ref<Image>(parts.marker);
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.skinShop_manager = Ref<BallSkinShop>(shop);
-        parts.button->onClick.add(&item, &BallSkinItem::OnSelectButton_click);
+        item.ballSkinShop = Ref<BallSkinShop>(shop);
+        parts.button->onClick.add(&item, &BallSkinItem::onSelectButtonClick);
         built.items.push_back(&item);
     }
 
@@ -249,12 +249,12 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffec
     built.dialog = buildPurchaseDialog(built.window.window->transform(), "Skin purchase", "BUY THIS SKIN?",
                                        "shops.buySkinTitle", sfx, art, price);
     Image& icon = skinIcon(*art, skins[0], {260.f, 260.f}, {0.f, 0.f});
-    shop.ballskinPurchase_DialogBox = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.cost_textObject = Ref<Text>(price);
+    shop.ballSkinPurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
+    shop.costLabelObject = Ref<Text>(price);
     shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
     shop.ballSkinINFOCUSicon = Ref<Image>(icon);
-    built.dialog.buyButton->onClick.add(&shop, &BallSkinShop::PurchaseSkin_Clicked);
-    built.dialog.cancelButton->onClick.add(&shop, &BallSkinShop::CancelSkinPurchase);
+    built.dialog.buyButton->onClick.add(&shop, &BallSkinShop::purchaseSkinClicked);
+    built.dialog.cancelButton->onClick.add(&shop, &BallSkinShop::cancelSkinPurchase);
     return built;
 }
 
@@ -263,7 +263,7 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEff
     WorldShopWindow built;
     built.window = buildHomeWindow(canvas, "World type shop", "WORLDS", "shops.worldShopTitle", sfx);
     WorldTypeShop& shop = built.window.window->addComponent<WorldTypeShop>();
-    shop.ICoinsMgr = Ref<Wallet>(wallet);
+    shop.wallet = Ref<Wallet>(wallet);
     built.shop = &shop;
 
     const auto worlds = catalogue::worldTypes();
@@ -292,17 +292,17 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEff
         ring.sprite.thickness = 14.f;
         ring.raycastTarget = false;
         WorldTypeItem& item = parts.item->addComponent<WorldTypeItem>();
-        item.Worldtype_ID = id;
-        item.Cost = world.price;
-        item.Status_TextView = Ref<GameObject>(parts.status);
-        item.Cost_GameObject = Ref<GameObject>(parts.cost);
-        item.Status_Text = Ref<Text>(parts.statusText);
+        item.worldTypeId = id;
+        item.cost = world.price;
+        item.statusTextView = Ref<GameObject>(parts.status);
+        item.costObject = Ref<GameObject>(parts.cost);
+        item.statusText = Ref<Text>(parts.statusText);
         item.statusTexts = parts.statusTexts;
-        item.Marker = Ref<Image>(parts.marker);
+        item.marker = Ref<Image>(parts.marker);
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.WorldtypeShop_manager = Ref<WorldTypeShop>(shop);
-        parts.button->onClick.add(&item, &WorldTypeItem::OnSelectButton_click);
+        item.worldTypeShop = Ref<WorldTypeShop>(shop);
+        parts.button->onClick.add(&item, &WorldTypeItem::onSelectButtonClick);
         built.items.push_back(&item);
     }
 
@@ -311,11 +311,11 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEff
     built.dialog = buildPurchaseDialog(built.window.window->transform(), "World purchase", "BUY THIS WORLD?",
                                        "shops.buyWorldTitle", sfx, art, price);
     icon(*art, "World", icons::globe, centered({240.f, 240.f}), palette::secondary);
-    shop.WorldtypePurchase_DialogBox = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.cost_textObject = Ref<Text>(price);
+    shop.worldTypePurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
+    shop.costLabelObject = Ref<Text>(price);
     shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    built.dialog.buyButton->onClick.add(&shop, &WorldTypeShop::PurchaseWorldtype_Clicked);
-    built.dialog.cancelButton->onClick.add(&shop, &WorldTypeShop::CancelWorldtypePurchase);
+    built.dialog.buyButton->onClick.add(&shop, &WorldTypeShop::purchaseWorldTypeClicked);
+    built.dialog.cancelButton->onClick.add(&shop, &WorldTypeShop::cancelWorldTypePurchase);
     return built;
 }
 
@@ -339,7 +339,7 @@ SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Tr
         holder.addComponent<ShowcaseModel>().homeCamera = Ref<Transform>(homeCamera);
         holder.setActive(false);
         built.models.push_back(&holder);
-        showcaser.AllBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
+        showcaser.allBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
     }
     return built;
 }

@@ -3,7 +3,7 @@
 // paged grid of items and its purchase dialog, and the showcase of the chosen skin: one turning
 // ball model per skin, of which the showcaser shows one at a time.
 //
-// The scene wires what lives elsewhere: `shop->ICoinsMgr` (the wallet), `shop->game_mgr_homeScene`
+// The scene wires what lives elsewhere: `shop->wallet` (the wallet), `shop->homeManager`
 // and, for skins, `shop->ballShowcaser` and every item's `ballShowcaser` (setShowcase does both).
 
 #include "game/prelude.hpp"

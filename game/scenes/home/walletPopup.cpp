@@ -41,7 +41,7 @@ WalletDisplay buildWallet(Transform& canvas) {
                           bodySize, palette::ink, TextAlign::right);
     built.balance = &balance;
     Wallet& wallet = badge.gameObject().addComponent<Wallet>();
-    wallet.ICoinBalanceDisplayer = Ref<Text>(balance);
+    wallet.iCoinBalanceDisplayer = Ref<Text>(balance);
     wallet.iCoinChangeDisplayerObject = buildICoinChangePopUp;
     wallet.canvasToDrawOn = Ref<Transform>(canvas);
     built.wallet = &wallet;

@@ -28,9 +28,9 @@ WindowSounds& addWindowSounds(GameObject& object, SoundEffectGate* sfx) {
     source.setVolume(soundVolume);
     WindowSounds& sounds = object.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.OpeningSound = SoundLibrary::get(SoundId::WindowOpen);
-    sounds.ClosingSound = SoundLibrary::get(SoundId::WindowClose);
-    if (sfx) sounds.sfx_manager = Ref<SoundEffectGate>(*sfx);
+    sounds.openingSound = SoundLibrary::get(SoundId::WindowOpen);
+    sounds.closingSound = SoundLibrary::get(SoundId::WindowClose);
+    if (sfx) sounds.soundEffects = Ref<SoundEffectGate>(*sfx);
     return sounds;
 }
 
@@ -66,11 +66,11 @@ HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string titl
                           titleBandColor),
                     FillMethod::horizontal);
     WindowFill& animation = background.addComponent<WindowFill>();
-    animation.Graphic1 = Ref<Image>(shadeLayer);
-    animation.Graphic2 = Ref<Image>(card);
-    animation.Graphic3 = Ref<Image>(band);
-    animation.GsInitialFill = 0.f;
-    animation.GsFinalFill = 1.f;
+    animation.graphic1 = Ref<Image>(shadeLayer);
+    animation.graphic2 = Ref<Image>(card);
+    animation.graphic3 = Ref<Image>(band);
+    animation.gamesServiceInitialFill = 0.f;
+    animation.gamesServiceFinalFill = 1.f;
     animation.speed = windowFillSpeed;
     built.animation = &animation;
 
@@ -87,7 +87,7 @@ HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string titl
         roundButton(inner.transform(), "Close", icons::close, closeButtonDiameter, {1.f, 1.f},
                     {-30.f, -(windowLayout::titleBand - closeButtonDiameter) / 2.f}, palette::ink);
     close.onClick.add(&animation, [&animation] {
-        animation.CloseWindowGraphic();
+        animation.closeWindowGraphic();
         closeHomeWindow();
     });
     built.closeButton = &close;

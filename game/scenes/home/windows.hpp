@@ -25,7 +25,7 @@ struct HomeWindow {
     Transform* content = nullptr;     // the card's body, below the title
     Text* title = nullptr;
     Button* closeButton = nullptr;  // plays the closing animation and gives back the quit permission
-    WindowSounds* sounds = nullptr; // its sfx_manager is `sfx` when given, else the scene's to wire
+    WindowSounds* sounds = nullptr; // its soundEffects is `sfx` when given, else the scene's to wire
 };
 
 // `titleKey` names the title in the language resource. The content area is `contentSize` canvas

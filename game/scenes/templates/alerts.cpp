@@ -54,9 +54,9 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
     GameObject& managerObject = scene.createGameObject("Alert Manager");
     managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::AlertChime));
     auto& alerts = managerObject.addComponent<AlertManager>();
-    alerts.GCC = Ref<ScoreCounter>(counter);
+    alerts.scoreCounter = Ref<ScoreCounter>(counter);
     alerts.alertDisplayerUI = Ref<GameObject>(box);
-    alerts.HighScorePassedText = savedLanguageText("run.newBest", highScoreText);
+    alerts.highScorePassedText = savedLanguageText("run.newBest", highScoreText);
     alerts.speedIncreasedText = savedLanguageText("run.faster", speedUpText);
     alerts.tutorialStartText = savedLanguageText("run.tutorialStart", tutorialStartText);
     alerts.tutorialCompleteText = savedLanguageText("run.tutorialComplete", tutorialDoneText);
@@ -64,7 +64,7 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
         alerts.startingDistractionTexts.push_back(savedLanguageText(key, english));
     alerts.rankingsNames = ranks::namesInSavedLanguage();
     alerts.rankingsScores = ranks::thresholds();
-    counter.distractionBoardMgr = Ref<AlertManager>(alerts);
+    counter.alerts = Ref<AlertManager>(alerts);
     return alerts;
 }
 

@@ -220,16 +220,16 @@ GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offse
     r.camera->addComponent<Camera>().fieldOfView = fieldOfView;
     auto& shaker = r.camera->addComponent<CameraShaker>();
     r.controller = &r.rig->addComponent<RunCamera>();
-    r.controller->ZSmoothTime = zSmoothFactor;
-    r.controller->XYSmoothTime = xySmoothFactor;
+    r.controller->zSmoothTime = zSmoothFactor;
+    r.controller->xySmoothTime = xySmoothFactor;
     r.controller->childCameraShaker = Ref<CameraShaker>(shaker);
     return r;
 }
 
 void wireGameCamera(const GameCameraRig& rig, RunManager& manager, BallBounceController& ball) {
     rig.controller->ballController = Ref<BallBounceController>(ball);
-    rig.controller->gameManagerGameSide = Ref<RunManager>(manager);
-    ball.cameraController = Ref<RunCamera>(*rig.controller);
+    rig.controller->runManager = Ref<RunManager>(manager);
+    ball.runCamera = Ref<RunCamera>(*rig.controller);
 }
 
 std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {
@@ -251,13 +251,13 @@ std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {
 BackgroundArtManager& buildBackgroundArt(Scene& scene, RunManager& manager) {
     GameObject& o = scene.createGameObject("Background Art Manager");
     auto& art = o.addComponent<BackgroundArtManager>();
-    art.world_types = makeBackgroundPieceTemplates();
+    art.worldTypes = makeBackgroundPieceTemplates();
     for (const catalogue::WorldType& world : catalogue::worldTypes()) {
-        art.worldTypes_cameraColour.push_back(world.skyHorizon);
-        art.worldTypes_cameraTopColour.push_back(world.skyTop);
-        art.worldTypes_fogColour.push_back(world.skyHorizon);
+        art.worldTypesCameraColour.push_back(world.skyHorizon);
+        art.worldTypesCameraTopColour.push_back(world.skyTop);
+        art.worldTypesFogColour.push_back(world.skyHorizon);
     }
-    art.gameManagerGameSide = Ref<RunManager>(manager);
+    art.runManager = Ref<RunManager>(manager);
     return art;
 }
 

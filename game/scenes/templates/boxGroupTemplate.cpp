@@ -58,7 +58,7 @@ ObjectTemplate makeBoxGroupTemplate(const BoxGroupLook& look) {
         area.setTrigger(true);
         group.addComponent<WorldResetMover>();
         auto& property = group.addComponent<BoxGroup>();
-        property.InfinityCoinObject = coin;
+        property.iCoinObject = coin;
         property.powerUpObject = powerUp;
         LandingBox& left = makeBox(scene, group, "Left Box", -look.boxHalfSpacing, look);
         LandingBox& right = makeBox(scene, group, "Right Box", look.boxHalfSpacing, look);

@@ -53,20 +53,20 @@ ContinuationOffer& buildContinuationOffer(Transform& canvas, RunManager& manager
 
     // On an object of its own: hiding the window must not stop the advert routine.
     auto& offer = createGameObject("Game Continuation Manager").addComponent<ContinuationOffer>();
-    offer.gameMgr_gameside = Ref<RunManager>(manager);
-    offer.GCC = Ref<ScoreCounter>(counter);
-    offer.Game_Continuation_Menu = Ref<GameObject>(menu);
-    offer.PayToContinueButton = Ref<Button>(pay);
+    offer.runManager = Ref<RunManager>(manager);
+    offer.scoreCounter = Ref<ScoreCounter>(counter);
+    offer.continuationMenu = Ref<GameObject>(menu);
+    offer.payToContinueButton = Ref<Button>(pay);
     offer.watchAdToContinueButton = Ref<GameObject>(watch.gameObject());
     offer.iCoinsEnoughColour = priceAffordable;
     offer.iCoinsExhaustedColour = priceTooHigh;
-    offer.countdown_Text_Graphic = Ref<Text>(countdown);
+    offer.countdownTextGraphic = Ref<Text>(countdown);
     offer.loadingScreenCanvas = manager.loadingScreenCanvas;
-    offer.CountdownFromVal = countdownFrom;
-    offer.Price = firstPrice;
-    pay.onClick.add(&offer, &ContinuationOffer::PayToContinue);
-    watch.onClick.add(&offer, &ContinuationOffer::play_Ads);
-    manager.gameContinuationManager = Ref<ContinuationOffer>(offer);
+    offer.countdownFrom = countdownFrom;
+    offer.price = firstPrice;
+    pay.onClick.add(&offer, &ContinuationOffer::payToContinue);
+    watch.onClick.add(&offer, &ContinuationOffer::playAds);
+    manager.continuationOffer = Ref<ContinuationOffer>(offer);
     return offer;
 }
 

@@ -100,14 +100,14 @@ ObjectTemplate makeAuraTemplate() {
         (void)hum;
         auto& property = aura.addComponent<BallEnergyAura>();
         property.audioReductionRateOverTime = auraSoundFadePerSecond;
-        property.EnergyAura1 =
+        property.energyAura1 =
             particleChild(scene, aura, "Aura Pickup", auraParticles(auraColour, 30.f, 0.35f));
-        property.EnergyAura2 =
+        property.energyAura2 =
             particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 70.f, 0.5f));
         ParticleSettings closing = burst(auraStrongColour, 40, 5.f, 0.8f, BillboardShape::spark);
         closing.playOnAwake = false;
         closing.space = SimulationSpace::local;
-        property.EnergyAura3 = particleChild(scene, aura, "Aura End", closing);
+        property.energyAura3 = particleChild(scene, aura, "Aura End", closing);
         return aura;
     };
 }
@@ -127,7 +127,7 @@ ObjectTemplate makeBlastTemplate() {
         body.setUseGravity(false);
         field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowMaterial(blastColour));
         auto& property = blast.addComponent<BlastField>();
-        property.child_forcefield = Ref<GameObject>(field);
+        property.childBlastField = Ref<GameObject>(field);
         property.forcefieldScaleSpeed = blastScaleSpeed;
         property.destroyDelay = blastDestroyDelay;
         return blast;

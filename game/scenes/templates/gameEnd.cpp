@@ -28,8 +28,8 @@ GameEndCounter& addGameEndSummary(GameObject& gameEndMenu, RunManager& manager) 
     ticks.setClip(SoundLibrary::get(SoundId::CountUpLoop));
     ticks.setLoop(true);
     auto& summary = gameEndMenu.addComponent<GameEndCounter>();
-    summary.CollectedScoreGraphic = Ref<Text>(score);
-    manager.GCUC = Ref<GameEndCounter>(summary);
+    summary.collectedScoreGraphic = Ref<Text>(score);
+    manager.gameEndCounter = Ref<GameEndCounter>(summary);
     return summary;
 }
 

@@ -52,7 +52,7 @@ GameObject& body(Scene& scene, GameObject& parent, const char* name, MeshId mesh
 }
 
 void markObstacle(GameObject& o) {
-    o.addComponent<ObstacleMarker>().ObjectHeight = obstacleSize.y;
+    o.addComponent<ObstacleMarker>().objectHeight = obstacleSize.y;
 }
 
 ParticleSettings slideSparks() {
@@ -95,7 +95,7 @@ ObjectTemplate makeBoxObstacleTemplate() {
         spark.transform().setLocalPosition({0.f, boxTop, 0.f});
         spark.addComponent<ParticleSystem>(slideSparks());
         spark.setActive(false);
-        root.addComponent<BoxObstacle>().Slide_Spark_effect = Ref<GameObject>(spark);
+        root.addComponent<BoxObstacle>().slideSpark = Ref<GameObject>(spark);
         return root;
     };
 }
@@ -136,7 +136,7 @@ ObjectTemplate makeGlassBoxTemplate() {
 
         auto& property = glass.addComponent<GlassBox>();
         property.smoothGlass = Ref<GameObject>(whole);
-        property.BrokenGlass = Ref<GameObject>(broken);
+        property.brokenGlass = Ref<GameObject>(broken);
         return glass;
     };
 }

@@ -90,8 +90,8 @@ ObjectTemplate makeICoinTemplate() {
         GameObject& burst = child(scene, coin, "Burst", centre);
         burst.addComponent<ParticleSystem>(collectionBurst(coinColour));
         auto& property = coin.addComponent<ICoinPickup>();
-        property.innerCoinObj = Ref<GameObject>(body);
-        property.InnerGlow = Ref<GameObject>(glow);
+        property.innerCoin = Ref<GameObject>(body);
+        property.innerGlow = Ref<GameObject>(glow);
         property.iCoinParticle = Ref<GameObject>(burst);
         return coin;
     };
@@ -118,8 +118,8 @@ ObjectTemplate makePowerUpTemplate() {
         GameObject& burst = child(scene, powerUp, "Burst", centre);
         burst.addComponent<ParticleSystem>(collectionBurst(powerUpColour));
         auto& property = powerUp.addComponent<powerUpObjectProperty>();
-        property.innerPowerupObj = Ref<GameObject>(spin);
-        property.InnerGlows = {Ref<GameObject>(glow)};
+        property.innerPowerUp = Ref<GameObject>(spin);
+        property.innerGlows = {Ref<GameObject>(glow)};
         property.powerupParticles = Ref<GameObject>(burst);
         return powerUp;
     };
@@ -135,7 +135,7 @@ void addInnerRing(Scene& scene, LandingBox& box, float topY, Color ringColour) {
     auto& bumper = ring.addComponent<InnerRingBumper>();
     bumper.sizeIncrease = ringSizeIncrease;
     bumper.speed = ringBumpSpeed;
-    box.innerRingBumperProperty = Ref<InnerRingBumper>(bumper);
+    box.innerRingBumper = Ref<InnerRingBumper>(bumper);
 }
 
 } // namespace game

@@ -27,55 +27,55 @@ void clickWith(Button* button, SoundEffectGate& sfx, void (SoundEffectGate::*cli
 // The pause menu opens with the pause button and closes with its resume button; leaving for home
 // keeps the plain click, since the curtain's own sound follows at once.
 void pauseMenuSounds(RunManager& manager, SoundEffectGate& sfx) {
-    GameObject* menu = manager.PauseMenu.get();
+    GameObject* menu = manager.pauseMenu.get();
     if (!menu) return;
     WindowSounds& sounds = attachWindowSounds(*menu, sfx);
-    if (Button* pause = buttonAt(manager.NonPauseMenu, "Pause Button"))
-        pause->onClick.add(&sounds, &WindowSounds::PlaySoundEffect_OnOpen);
-    if (Button* resume = buttonAt(manager.PauseMenu, "Resume"))
-        resume->onClick.add(&sounds, &WindowSounds::PlaySoundEffect_OnClose);
-    clickWith(buttonAt(manager.PauseMenu, "Home"), sfx, &SoundEffectGate::PlayButtonSfx_Type1);
+    if (Button* pause = buttonAt(manager.nonPauseMenu, "Pause Button"))
+        pause->onClick.add(&sounds, &WindowSounds::playSoundEffectOnOpen);
+    if (Button* resume = buttonAt(manager.pauseMenu, "Resume"))
+        resume->onClick.add(&sounds, &WindowSounds::playSoundEffectOnClose);
+    clickWith(buttonAt(manager.pauseMenu, "Home"), sfx, &SoundEffectGate::playButtonClick1);
 }
 
 // The run manager plays the opening sound of the game-end menu's first child, so the sound sits
 // there rather than on the menu's root.
 void gameEndMenuSounds(RunManager& manager, SoundEffectGate& sfx) {
-    GameObject* menu = manager.GameEndMenu.get();
+    GameObject* menu = manager.gameEndMenu.get();
     Transform* first = menu ? menu->transform().getChild(0) : nullptr;
     if (!first) return;
     attachWindowSounds(first->gameObject(), sfx);
-    clickWith(buttonAt(manager.GameEndMenu, "Replay"), sfx, &SoundEffectGate::PlayButtonSfx_Type3);
-    clickWith(buttonAt(manager.GameEndMenu, "Home"), sfx, &SoundEffectGate::PlayButtonSfx_Type1);
+    clickWith(buttonAt(manager.gameEndMenu, "Replay"), sfx, &SoundEffectGate::playButtonClick3);
+    clickWith(buttonAt(manager.gameEndMenu, "Home"), sfx, &SoundEffectGate::playButtonClick1);
 }
 
 void ratingDialogSounds(RunManager& manager, SoundEffectGate& sfx) {
-    GameObject* dialog = manager.RatingDialogBox.get();
+    GameObject* dialog = manager.ratingDialogBox.get();
     if (!dialog) return;
     WindowSounds& sounds = attachWindowSounds(*dialog, sfx);
-    clickWith(buttonAt(manager.RatingDialogBox, "Rate"), sfx, &SoundEffectGate::PlayButtonSfx_Type3);
-    if (Button* notNow = buttonAt(manager.RatingDialogBox, "Not Now"))
-        notNow->onClick.add(&sounds, &WindowSounds::PlaySoundEffect_OnClose);
+    clickWith(buttonAt(manager.ratingDialogBox, "Rate"), sfx, &SoundEffectGate::playButtonClick3);
+    if (Button* notNow = buttonAt(manager.ratingDialogBox, "Not Now"))
+        notNow->onClick.add(&sounds, &WindowSounds::playSoundEffectOnClose);
 }
 
 void continuationOfferSounds(RunManager& manager, SoundEffectGate& sfx) {
-    ContinuationOffer* offer = manager.gameContinuationManager.get();
-    GameObject* window = offer ? offer->Game_Continuation_Menu.get() : nullptr;
+    ContinuationOffer* offer = manager.continuationOffer.get();
+    GameObject* window = offer ? offer->continuationMenu.get() : nullptr;
     if (!window) return;
     attachWindowSounds(*window, sfx);
-    clickWith(offer->PayToContinueButton.get(), sfx, &SoundEffectGate::PlayButtonSfx_Type3);
+    clickWith(offer->payToContinueButton.get(), sfx, &SoundEffectGate::playButtonClick3);
     if (GameObject* watch = offer->watchAdToContinueButton.get())
-        clickWith(watch->getComponent<Button>(), sfx, &SoundEffectGate::PlayButtonSfx_Type1);
+        clickWith(watch->getComponent<Button>(), sfx, &SoundEffectGate::playButtonClick1);
 }
 
 } // namespace
 
 MenuAudio buildRunAudio(Scene& scene, RunManager& manager) {
     const MenuAudio audio = buildMenuAudio(scene, MusicId::Run);
-    audio.music->GameEndSoundtrack = SoundLibrary::later(MusicId::GameEnd);
+    audio.music->gameEndSoundtrack = SoundLibrary::later(MusicId::GameEnd);
     manager.musicManager = Ref<MusicManager>(*audio.music);
-    if (GameObject* ballObject = manager.Ball.get())
+    if (GameObject* ballObject = manager.ball.get())
         if (auto* ball = ballObject->getComponent<BallBounceController>()) {
-            ball->sfx_manager = Ref<SoundEffectGate>(*audio.sfx);
+            ball->soundEffects = Ref<SoundEffectGate>(*audio.sfx);
             ball->musicManager = Ref<MusicManager>(*audio.music);
         }
     pauseMenuSounds(manager, *audio.sfx);

@@ -60,17 +60,17 @@ GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, c
 
 GameObject& buildPauseMenu(Transform& canvas, RunManager& manager) {
     GameObject& menu = buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
-                                 {"Resume", "run.resume", "Resume", &RunManager::ResumeGame_Clicked},
-                                 {"Home", "run.home", "Home", &RunManager::EndGame_Clicked}, manager);
-    manager.PauseMenu = Ref<GameObject>(menu);
+                                 {"Resume", "run.resume", "Resume", &RunManager::resumeGameClicked},
+                                 {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager);
+    manager.pauseMenu = Ref<GameObject>(menu);
     return menu;
 }
 
 GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
     GameObject& menu = buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
-                                 {"Replay", "run.replay", "Replay", &RunManager::ReplayGame_Clicked},
-                                 {"Home", "run.home", "Home", &RunManager::EndGame_Clicked}, manager);
-    manager.GameEndMenu = Ref<GameObject>(menu);
+                                 {"Replay", "run.replay", "Replay", &RunManager::replayGameClicked},
+                                 {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager);
+    manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
     return menu;
 }
@@ -78,10 +78,10 @@ GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
 GameObject& buildRatingDialog(Transform& canvas, RunManager& manager) {
     GameObject& dialog = buildMenu(canvas, "Rating Dialog",
                                    {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
-                                   {"Rate", "run.rate", "Rate it", &RunManager::RateGame},
-                                   {"Not Now", "run.notNow", "Not now", &RunManager::CancelRating}, manager);
+                                   {"Rate", "run.rate", "Rate it", &RunManager::rateGame},
+                                   {"Not Now", "run.notNow", "Not now", &RunManager::cancelRating}, manager);
     dialog.setActive(false);
-    manager.RatingDialogBox = Ref<GameObject>(dialog);
+    manager.ratingDialogBox = Ref<GameObject>(dialog);
     return dialog;
 }
 

@@ -66,8 +66,8 @@ TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawne
     auto& source = main.addComponent<AudioSource>();
     auto& sounds = main.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.OpeningSound = SoundLibrary::get(SoundId::WindowOpen);
-    sounds.ClosingSound = SoundLibrary::get(SoundId::WindowClose);
+    sounds.openingSound = SoundLibrary::get(SoundId::WindowOpen);
+    sounds.closingSound = SoundLibrary::get(SoundId::WindowClose);
 
     auto& tutorial = createGameObject("Tutorial Manager").addComponent<TutorialManager>();
     for (const PanelText& text : panels) {
@@ -86,7 +86,7 @@ TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawne
     menu.setActive(false);
 
     tutorial.tutorialMenu = Ref<GameObject>(menu);
-    tutorial.gameManagerGameSide = Ref<RunManager>(manager);
+    tutorial.runManager = Ref<RunManager>(manager);
     spawner.tutorialManager = Ref<TutorialManager>(tutorial);
     return tutorial;
 }
