@@ -51,7 +51,7 @@ struct HeadlessRun {
         platform::Services::setGamesService(&gamesService);
         platform::Services::setRemoteSettings(&remoteSettings);
         writeFirstRunValues(store);
-        store.setString(keys::TutorialMode, savedFalse);
+        store.setString(keys::tutorialMode, savedFalse);
         registerScenes(host.engine());
         host.engine().loadSceneNow(gameSceneName);
     }
@@ -94,8 +94,8 @@ void BM_GameSceneFlightFrame(benchmark::State& state) {
     }
     // The scene's music loops render on a worker thread; their buffers are not a frame's doing,
     // so they are waited for here rather than counted against the first frames measured.
-    SoundLibrary::get(MusicId::Run);
-    SoundLibrary::get(MusicId::GameEnd);
+    SoundLibrary::get(MusicId::run);
+    SoundLibrary::get(MusicId::gameEnd);
     long long steadyFrames = 0;
     long long steadyAllocs = 0;
     long long layingFrames = 0;

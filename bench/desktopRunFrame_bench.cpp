@@ -63,7 +63,7 @@ struct WindowedRun {
         platform::Services::setGamesService(&gamesService);
         platform::Services::setRemoteSettings(&remoteSettings);
         writeFirstRunValues(store);
-        store.setString(keys::TutorialMode, savedFalse);
+        store.setString(keys::tutorialMode, savedFalse);
         host = std::make_unique<platform::EngineHost>(
             platform::HostConfig{.seed = 11, .renderDevice = device.get(), .screenSize = {1080, 1920}});
         registerScenes(host->engine());

@@ -40,7 +40,7 @@ bool isLethal(const Collider& other) {
 } // namespace
 
 void BallBounceController::awake() {
-    int skin = Store::active().getInt(keys::CurrentBall_skin);
+    int skin = Store::active().getInt(keys::currentBallSkin);
     if (skin < 0 || skin >= static_cast<int>(allBallSkins.size())) {
         if (!allBallSkins.empty())
             Log::warning("BallBounceController: ball skin " + std::to_string(skin) +
@@ -65,13 +65,13 @@ void BallBounceController::start() {
     nextTenBoxGroupLayerMask = LayerMask::getMask("boxPlatformGroupMask");
     if (TutorialManager::tutorialModeActive) {
         // The tutorial teaches the buttons, whatever the stored choice.
-        Store::active().setInt(keys::ControlType, 1);
+        Store::active().setInt(keys::controlType, 1);
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         waitToExecuteTutorialStep = true;
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
-    if (Store::active().getInt(keys::ControlType) != 0) {
+    if (Store::active().getInt(keys::controlType) != 0) {
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         return;
     }
@@ -337,7 +337,7 @@ bool BallBounceController::soundIsAllowed() const {
     // The scene's SoundEffectGate gates the ball's sounds; a scene without one falls back on the
     // stored sound setting.
     if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::Sound_Status) == 1;
+    return Store::active().getInt(keys::soundStatus) == 1;
 }
 
 void BallBounceController::playSound(const AudioClipPtr& clip) {

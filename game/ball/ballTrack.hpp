@@ -13,7 +13,7 @@ namespace game {
 
 class BallBounceController;
 
-enum class BallBounceType { normalBounce = 0, divertedBounce = 1, PowerupBounce = 2 };
+enum class BallBounceType { normalBounce = 0, divertedBounce = 1, powerUpBounce = 2 };
 
 class BallTrack : public Component {
   public:

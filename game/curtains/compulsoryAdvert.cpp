@@ -11,7 +11,7 @@ namespace game {
 void CompulsoryAdvert::start() {
     adsPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     destinationScene.clear();
-    instastitialAdsPlayedCount = Store::active().getInt(keys::InstatitialAdsPlayedCount);
+    instastitialAdsPlayedCount = Store::active().getInt(keys::interstitialAdvertsPlayed);
 }
 
 AdvertPlayer* CompulsoryAdvert::findAdsPlayer() {
@@ -30,7 +30,7 @@ void CompulsoryAdvert::playCompulsoryAd() {
     if (ads && instastitialAdsPlayedCount == 2 && ads->rewardAdIsReady()) {
         // Written before the routine starts so an advert that ends at once still counts on from -1.
         instastitialAdsPlayedCount = -1;
-        Store::active().setInt(keys::InstatitialAdsPlayedCount, instastitialAdsPlayedCount);
+        Store::active().setInt(keys::interstitialAdvertsPlayed, instastitialAdsPlayedCount);
         startRoutine(communicateWithAdsPlayer(false));
     } else if (ads && ads->instatitialAdIsReady()) {
         startRoutine(communicateWithAdsPlayer(true));
@@ -47,14 +47,14 @@ Routine CompulsoryAdvert::communicateWithAdsPlayer(bool isInstatitial) {
         Time::setTimeScale(0.f);
     if (AdvertPlayer* ads = adsPlayer.get()) ads->showAd(!isInstatitial);
     // A wrapper gone mid-advert can report nothing more: go on as after a failed advert.
-    while (adsPlayer && adsPlayer->adsResult == AdvertOutcome::Undefined)
+    while (adsPlayer && adsPlayer->adsResult == AdvertOutcome::undefined)
         co_await nextFrame();
     if (RunManager* manager = runManager.get())
         manager->setGameSpeedToNormal();
     else
         Time::setTimeScale(1.f);
     ++instastitialAdsPlayedCount;
-    Store::active().setInt(keys::InstatitialAdsPlayedCount, instastitialAdsPlayedCount);
+    Store::active().setInt(keys::interstitialAdvertsPlayed, instastitialAdsPlayedCount);
     doActionOnSuccess();
 }
 

@@ -11,11 +11,11 @@
 namespace game {
 
 int RunCurtain::getPlayCount() {
-    return Store::active().getInt(keys::PlayCount);
+    return Store::active().getInt(keys::playCount);
 }
 
 void RunCurtain::setPlayCount(int amount) {
-    Store::active().setInt(keys::PlayCount, amount);
+    Store::active().setInt(keys::playCount, amount);
 }
 
 void RunCurtain::start() {

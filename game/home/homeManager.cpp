@@ -35,7 +35,7 @@ void HomeManager::start() {
     remoteSettingsManager = Ref<RemoteSettingsManager>(RemoteSettingsManager::instance());
     gamesServiceManager = Ref<GamesServiceManager>(GamesServiceManager::instance());
     if (Dropdown* choice = controlTypeDropDown.get())
-        choice->setValueWithoutNotify(Store::active().getInt(keys::ControlType));
+        choice->setValueWithoutNotify(Store::active().getInt(keys::controlType));
     reloadHighscoreDisplay();
 }
 
@@ -44,7 +44,7 @@ void HomeManager::update() {
 }
 
 int HomeManager::highScore() const {
-    return Store::active().getInt(keys::Highscore);
+    return Store::active().getInt(keys::highScore);
 }
 
 std::string HomeManager::addComma(int amount) {
@@ -84,13 +84,13 @@ void HomeManager::updateRank(int highscore) {
                 property->textKey = rankingsTextKeys[j - 1];
     }
     Store& store = Store::active();
-    if (store.getString(keys::Last_Rank) == name) return;
-    store.setString(keys::Last_Rank, name);
+    if (store.getString(keys::lastRank) == name) return;
+    store.setString(keys::lastRank, name);
     if (GameObject* signal = rankIncreaseSignalGraphic.get()) signal->setActive(true);
 }
 
 void HomeManager::changeControlType(int value) {
-    Store::active().setInt(keys::ControlType, value);
+    Store::active().setInt(keys::controlType, value);
 }
 
 void HomeManager::playGameClicked() {
@@ -101,7 +101,7 @@ void HomeManager::playGameClicked() {
 
 void HomeManager::playTutorialAgain() {
     allowedToQuit = false;
-    Store::active().setString(keys::TutorialMode, savedTrue);
+    Store::active().setString(keys::tutorialMode, savedTrue);
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
     activateCurtain("toGame");
 }
@@ -128,7 +128,7 @@ void HomeManager::totallyEraseEveryData() {
 
 Routine HomeManager::waitBeforeErasingData() {
     co_await waitForSeconds(eraseDelay);
-    Store::active().setInt(keys::NewPlayerSetUp_Status, 0);
+    Store::active().setInt(keys::newPlayerSetUpStatus, 0);
     Engine::current().loadScene(initSceneName);
 }
 

@@ -12,7 +12,7 @@ void LabelTranslator::addTranslatedLabelsUnder(const Transform& root) {
 }
 
 void LabelTranslator::awake() {
-    currentLang = Store::active().getString(keys::current_language);
+    currentLang = Store::active().getString(keys::currentLanguage);
 }
 
 void LabelTranslator::start() {

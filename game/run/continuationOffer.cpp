@@ -104,12 +104,12 @@ Routine ContinuationOffer::communicateWithAdsPlayer() {
     if (ads) ads->showAd(true);
     co_await waitUntil([this] {
         const AdvertPlayer* wrapper = adsPlayer.get();
-        return !wrapper || wrapper->adsResult != AdvertOutcome::Undefined;
+        return !wrapper || wrapper->adsResult != AdvertOutcome::undefined;
     });
     ads = adsPlayer.get();
-    const AdvertOutcome result = ads ? ads->adsResult : AdvertOutcome::Failed;
+    const AdvertOutcome result = ads ? ads->adsResult : AdvertOutcome::failed;
     if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
-    if (result == AdvertOutcome::Finished)
+    if (result == AdvertOutcome::finished)
         playerHasWatchedAnAdvert();
     else
         advertNotWatched();

@@ -40,7 +40,7 @@ void RunManager::playOpeningSound(GameObject& window) {
 
 void RunManager::awake() {
     Time::setTimeScale(normalTimescale);
-    currentWorldType_ = Store::active().getInt(keys::Current_Worldtype);
+    currentWorldType_ = Store::active().getInt(keys::currentWorldType);
     show(loadingScreenCanvas, true);
 }
 
@@ -203,15 +203,15 @@ void RunManager::reportAchievement(std::string_view settingKey) {
 }
 
 Routine RunManager::checkForShowingRatingDialogBox() {
-    const int r = Store::active().getInt(keys::AllowedToShowRating);
+    const int r = Store::active().getInt(keys::allowedToShowRating);
     co_await waitForRealSeconds(ratingCheckDelay);
     ScoreCounter* counter = scoreCounter.get();
     if (counter && counter->highScorePassed && r == ratingShowsAtCount) {
-        Store::active().setInt(keys::AllowedToShowRating, ratingDone);
+        Store::active().setInt(keys::allowedToShowRating, ratingDone);
         show(ratingDialogBox, true);
         if (GameObject* dialog = ratingDialogBox.get()) playOpeningSound(*dialog);
     } else if (r <= ratingShowsAtCount) {
-        Store::active().setInt(keys::AllowedToShowRating, r + 1);
+        Store::active().setInt(keys::allowedToShowRating, r + 1);
     }
 }
 

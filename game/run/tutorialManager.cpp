@@ -24,7 +24,7 @@ Ref<GameObject> childObject(const Transform& parent, int index) {
 
 void TutorialManager::awake() {
     // Exact and case-sensitive: "true" is not a tutorial run.
-    tutorialModeActive = Store::active().getString(keys::TutorialMode) == savedTrue;
+    tutorialModeActive = Store::active().getString(keys::tutorialMode) == savedTrue;
     if (!tutorialModeActive) return;
     GameObject* menu = tutorialMenu.get();
     Transform* main = menu ? menu->transform().getChild(0) : nullptr;
@@ -74,7 +74,7 @@ void TutorialManager::hideTutorialPanels() {
 }
 
 void TutorialManager::playerCompletedTutorial() {
-    Store::active().setString(keys::TutorialMode, savedFalse);
+    Store::active().setString(keys::tutorialMode, savedFalse);
     tutorialModeActive = false;
     if (::game::AlertManager* alerts = alerts_.get()) alerts->showTutorialCompleteAlert();
     startRoutine(waitThenShowFinalInfo());

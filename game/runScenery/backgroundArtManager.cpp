@@ -64,8 +64,7 @@ void BackgroundArtManager::colourSkyAndFog() {
 }
 
 void BackgroundArtManager::chooseNextRunsWorldType() {
-    const std::vector<int> owned =
-        parseIndexList(Store::active().getString(keys::All_Unlocked_Worldtypes_IDs));
+    const std::vector<int> owned = parseIndexList(Store::active().getString(keys::unlockedWorldTypeIds));
     if (owned.size() < 2) return;
     // Draw among the owned types other than this run's: the same equal chances as drawing until
     // the pick differs, and a damaged list that repeats only the current type cannot loop forever.
@@ -74,7 +73,7 @@ void BackgroundArtManager::chooseNextRunsWorldType() {
         if (type != currentWorldType) others.push_back(type);
     if (others.empty()) return;
     const int pick = others[static_cast<size_t>(Random::range(0, static_cast<int>(others.size())))];
-    Store::active().setInt(keys::Current_Worldtype, pick);
+    Store::active().setInt(keys::currentWorldType, pick);
 }
 
 void BackgroundArtManager::spawnNextBackgroundArt() {

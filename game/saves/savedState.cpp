@@ -3,7 +3,7 @@
 namespace game {
 
 bool runFirstRunSetUp(Store& store) {
-    if (store.getInt(keys::NewPlayerSetUp_Status) != 0) return false;
+    if (store.getInt(keys::newPlayerSetUpStatus) != 0) return false;
 
     // This order is part of the saved-state format that existing installations were set up with;
     // keep it as it is. The marker goes first, so the writes land together or not at all: a crash
@@ -13,27 +13,27 @@ bool runFirstRunSetUp(Store& store) {
 }
 
 void writeFirstRunValues(Store& store) {
-    store.setInt(keys::NewPlayerSetUp_Status, 1);
-    store.setString(keys::current_language, "English");
-    store.setInt(keys::Sound_Status, 1);
-    store.setString(keys::All_Unlocked_Ballskin_IDs, "0,1");
-    store.setInt(keys::CurrentBall_skin, 0);
-    store.setInt(keys::iCoins_available, 0);
-    store.setString(keys::All_Unlocked_Worldtypes_IDs, "0");
-    store.setInt(keys::Current_Worldtype, 0);
-    store.setInt(keys::Highscore, 0);
+    store.setInt(keys::newPlayerSetUpStatus, 1);
+    store.setString(keys::currentLanguage, "English");
+    store.setInt(keys::soundStatus, 1);
+    store.setString(keys::unlockedBallSkinIds, "0,1");
+    store.setInt(keys::currentBallSkin, 0);
+    store.setInt(keys::iCoinsAvailable, 0);
+    store.setString(keys::unlockedWorldTypeIds, "0");
+    store.setInt(keys::currentWorldType, 0);
+    store.setInt(keys::highScore, 0);
     store.setInt(keys::playerHasLoggedInOnce, 0);
     store.setInt(keys::numberOfGameOver, 0);
-    store.setInt(keys::Accepted_privacy_policy, 0);
-    store.setInt(keys::PlayCount, 1);
-    store.setInt(keys::ControlType, 1);
-    store.setString(keys::TutorialMode, savedTrue);
-    store.setString(keys::Last_Rank, "");
-    store.setInt(keys::AllowedToShowRating, 0);
+    store.setInt(keys::acceptedPrivacyPolicy, 0);
+    store.setInt(keys::playCount, 1);
+    store.setInt(keys::controlType, 1);
+    store.setString(keys::tutorialMode, savedTrue);
+    store.setString(keys::lastRank, "");
+    store.setInt(keys::allowedToShowRating, 0);
     store.setString(keys::doHighScoreCelebrationInHome, savedFalse);
-    store.setInt(keys::InstatitialAdsPlayedCount, 0);
+    store.setInt(keys::interstitialAdvertsPlayed, 0);
 
-    if (store.getInt(keys::NewPlayer_Status) == 1) store.deleteKey(keys::NewPlayer_Status);
+    if (store.getInt(keys::newPlayerStatus) == 1) store.deleteKey(keys::newPlayerStatus);
 }
 
 } // namespace game

@@ -12,28 +12,28 @@ namespace game {
 namespace keys {
 
 // Set-up marker: 0 or absent means the first-run values are written at the next start-up.
-inline constexpr std::string_view NewPlayerSetUp_Status = "NewPlayerSetUp_Status";
-inline constexpr std::string_view current_language = "current_language";
-inline constexpr std::string_view Sound_Status = "Sound_Status";
-inline constexpr std::string_view All_Unlocked_Ballskin_IDs = "All_Unlocked_Ballskin_IDs";
-inline constexpr std::string_view CurrentBall_skin = "CurrentBall_skin";
-inline constexpr std::string_view iCoins_available = "iCoins_available";
-inline constexpr std::string_view All_Unlocked_Worldtypes_IDs = "All_Unlocked_Worldtypes_IDs";
-inline constexpr std::string_view Current_Worldtype = "Current_Worldtype";
-inline constexpr std::string_view Highscore = "Highscore";
+inline constexpr std::string_view newPlayerSetUpStatus = "NewPlayerSetUp_Status";
+inline constexpr std::string_view currentLanguage = "current_language";
+inline constexpr std::string_view soundStatus = "Sound_Status";
+inline constexpr std::string_view unlockedBallSkinIds = "All_Unlocked_Ballskin_IDs";
+inline constexpr std::string_view currentBallSkin = "CurrentBall_skin";
+inline constexpr std::string_view iCoinsAvailable = "iCoins_available";
+inline constexpr std::string_view unlockedWorldTypeIds = "All_Unlocked_Worldtypes_IDs";
+inline constexpr std::string_view currentWorldType = "Current_Worldtype";
+inline constexpr std::string_view highScore = "Highscore";
 inline constexpr std::string_view playerHasLoggedInOnce = "playerHasLoggedInOnce";
 inline constexpr std::string_view numberOfGameOver = "numberOfGameOver";
-inline constexpr std::string_view Accepted_privacy_policy = "Accepted_privacy_policy";
-inline constexpr std::string_view PlayCount = "PlayCount";
-inline constexpr std::string_view ControlType = "ControlType";
-inline constexpr std::string_view TutorialMode = "TutorialMode";
-inline constexpr std::string_view Last_Rank = "Last_Rank";
-inline constexpr std::string_view AllowedToShowRating = "AllowedToShowRating";
+inline constexpr std::string_view acceptedPrivacyPolicy = "Accepted_privacy_policy";
+inline constexpr std::string_view playCount = "PlayCount";
+inline constexpr std::string_view controlType = "ControlType";
+inline constexpr std::string_view tutorialMode = "TutorialMode";
+inline constexpr std::string_view lastRank = "Last_Rank";
+inline constexpr std::string_view allowedToShowRating = "AllowedToShowRating";
 inline constexpr std::string_view doHighScoreCelebrationInHome = "doHighScoreCelebrationInHome";
-// The key really is spelt this way in every saved state out there; do not correct it.
-inline constexpr std::string_view InstatitialAdsPlayedCount = "InstatitialAdsPlayedCount";
+// The stored key really is spelt this way in every saved state out there; do not correct it.
+inline constexpr std::string_view interstitialAdvertsPlayed = "InstatitialAdsPlayedCount";
 // An older set-up marker that only the first-run set-up still removes.
-inline constexpr std::string_view NewPlayer_Status = "NewPlayer_Status";
+inline constexpr std::string_view newPlayerStatus = "NewPlayer_Status";
 
 } // namespace keys
 

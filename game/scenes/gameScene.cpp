@@ -118,7 +118,7 @@ SteeringButton& steeringButton(Scene& scene, const char* name, Transform& parent
 ObjectTemplate ballSkinTemplate(const Material& look) {
     return [look](Scene& scene) -> GameObject& {
         GameObject& model = scene.createGameObject("Ball Model");
-        model.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), look);
+        model.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), look);
         return model;
     };
 }
@@ -126,7 +126,7 @@ ObjectTemplate ballSkinTemplate(const Material& look) {
 // The stored world type's look; an unknown one shows world type 0 (the boxes say so in the log).
 const catalogue::WorldType& worldLook() {
     const auto worlds = catalogue::worldTypes();
-    const int stored = Store::active().getInt(keys::Current_Worldtype);
+    const int stored = Store::active().getInt(keys::currentWorldType);
     return worlds[stored >= 0 && stored < static_cast<int>(worlds.size()) ? static_cast<size_t>(stored) : 0];
 }
 
@@ -208,8 +208,8 @@ void buildGameScene(Scene& scene) {
     ball.bounceDelay = bounceDelay;
     for (const catalogue::BallSkin& skin : catalogue::ballSkins())
         ball.allBallSkins.push_back(ballSkinTemplate(skin.look));
-    ball.ballBounceSound = SoundLibrary::get(SoundId::Hop);
-    ball.ballDeathSound = SoundLibrary::get(SoundId::Death);
+    ball.ballBounceSound = SoundLibrary::get(SoundId::hop);
+    ball.ballDeathSound = SoundLibrary::get(SoundId::death);
     ball.movementTrackManager = Ref<BallTrack>(track);
     ball.scoreCounter = Ref<ScoreCounter>(counter);
     ball.blastEffect = makeBlastTemplate();
@@ -326,8 +326,8 @@ void buildGameScene(Scene& scene) {
     if (curtain.curtain) {
         curtain.curtain->musicManager = Ref<MusicManager>(audio.music);
         if (audio.sfx)
-            attachWindowSounds(curtain.curtain->gameObject(), *audio.sfx, SoundId::CurtainSwoosh,
-                               SoundId::CurtainSwoosh);
+            attachWindowSounds(curtain.curtain->gameObject(), *audio.sfx, SoundId::curtainSwoosh,
+                               SoundId::curtainSwoosh);
     }
 }
 

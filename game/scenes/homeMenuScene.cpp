@@ -41,7 +41,7 @@ constexpr const char* settingsTitle = "SETTINGS";
 } // namespace
 
 void buildHomeMenuScene(Scene& scene) {
-    const int worldType = Store::active().getInt(keys::Current_Worldtype);
+    const int worldType = Store::active().getInt(keys::currentWorldType);
     HomeScenery scenery = buildHomeScenery(scene, worldType, true);
     SkinShowcase showcase =
         buildSkinShowcase(scene, scenery.showcasePosition, showcaseScale, &scenery.camera->transform());
@@ -49,7 +49,7 @@ void buildHomeMenuScene(Scene& scene) {
     buildSocialsManager(scene);
     buildRemoteSettingsManager(scene);
     buildAdsPlayer(scene);
-    MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
+    MenuAudio audio = buildMenuAudio(scene, MusicId::home);
     SoundEffectGate& sfx = *audio.sfx;
     scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
     auto& texts = scene.createGameObject("UI Texts").addComponent<LabelTranslator>();
@@ -107,8 +107,8 @@ void buildHomeMenuScene(Scene& scene) {
     if (curtain.curtain) {
         curtain.curtain->homeManager = Ref<HomeManager>(manager);
         curtain.curtain->musicManager = Ref<MusicManager>(audio.music);
-        attachWindowSounds(curtain.curtain->gameObject(), sfx, SoundId::CurtainSwoosh,
-                           SoundId::CurtainSwoosh);
+        attachWindowSounds(curtain.curtain->gameObject(), sfx, SoundId::curtainSwoosh,
+                           SoundId::curtainSwoosh);
     }
 
     for (GameObject* root : {&canvas, &walletCanvas, &windows, &dialogs})

@@ -66,7 +66,7 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     canvasOut = &canvas;
     GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::Current_Worldtype));
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
     curtainObject.transform().anchoredPosition = {curtainStartX, 0.f};
     auto& curtain = curtainObject.addComponent<StartUpCurtain>();
     curtain.finalPosition = {0.f, 0.f};
@@ -78,7 +78,7 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
         curtain.loadingIcons.emplace_back(icon);
     }
     curtainObject.transform().getChild(1)->gameObject().addComponent<LoadingIconSpin>();
-    attachWindowSounds(curtainObject, gate, SoundId::CurtainSwoosh, SoundId::CurtainSwoosh);
+    attachWindowSounds(curtainObject, gate, SoundId::curtainSwoosh, SoundId::curtainSwoosh);
     return curtain;
 }
 
@@ -87,7 +87,7 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
 void buildInitScene(Scene& scene) {
     // The curtain and the backdrop wear the world type the player chose (the first run's before
     // the first-run values exist).
-    const int worldType = Store::active().getInt(keys::Current_Worldtype);
+    const int worldType = Store::active().getInt(keys::currentWorldType);
     HomeScenery scenery = buildHomeScenery(scene, worldType, false);
     GameObject& ball = scene.createGameObject("Ball Model");
     ball.transform().setPosition(scenery.showcasePosition);
@@ -95,7 +95,7 @@ void buildInitScene(Scene& scene) {
     ballLook.color = ballColour;
     ballLook.gloss = 0.8f;
     ballLook.rim = 0.3f;
-    ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), ballLook);
+    ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), ballLook);
     // The ball hops on its stand while the title shows: a bouncer that never loses its speed.
     scenery.stand->addComponent<BoxCollider>(standSize);
     ball.addComponent<Rigidbody>();
@@ -107,7 +107,7 @@ void buildInitScene(Scene& scene) {
     buildSocialsManager(scene);
     buildRemoteSettingsManager(scene);
     buildAdsPlayer(scene);
-    MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
+    MenuAudio audio = buildMenuAudio(scene, MusicId::home);
     scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
 
     GameObject& managerObject = scene.createGameObject("Init Manager");

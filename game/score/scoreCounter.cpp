@@ -16,20 +16,20 @@ constexpr int milestoneBaseGap = 50;
 } // namespace
 
 int ScoreCounter::highScore() {
-    return Store::active().getInt(keys::Highscore);
+    return Store::active().getInt(keys::highScore);
 }
 
 void ScoreCounter::setHighScore(int value) {
-    Store::active().setInt(keys::Highscore, value);
+    Store::active().setInt(keys::highScore, value);
 }
 
 void ScoreCounter::awake() {
     highScorePassed = false;
     if (Text* label = scoreLabel.get()) originalScoreCounterScale = label->transform().localScale();
     if (GameObject* bonus = scoreBonusTextObject.get()) bonus->setActive(false);
-    iCoinCount = Store::active().getInt(keys::iCoins_available);
+    iCoinCount = Store::active().getInt(keys::iCoinsAvailable);
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(iCoinCount);
-    playCount = Store::active().getInt(keys::PlayCount);
+    playCount = Store::active().getInt(keys::playCount);
 }
 
 void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
@@ -64,7 +64,7 @@ void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
 
 void ScoreCounter::setTotalICoins(int amount) {
     if (amount > iCoinBankLimit) return;
-    Store::active().setInt(keys::iCoins_available, amount);
+    Store::active().setInt(keys::iCoinsAvailable, amount);
     iCoinCount = amount;
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(amount);
 }

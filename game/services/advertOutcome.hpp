@@ -6,6 +6,6 @@
 
 namespace game {
 
-enum class AdvertOutcome : int32_t { Undefined = 0, Failed = 1, Skipped = 2, Finished = 3 };
+enum class AdvertOutcome : int32_t { undefined = 0, failed = 1, skipped = 2, finished = 3 };
 
 } // namespace game

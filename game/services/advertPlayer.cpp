@@ -28,7 +28,7 @@ bool AdvertPlayer::instatitialAdIsReady() const {
 }
 
 void AdvertPlayer::showAd(bool isRewardAd) {
-    adsResult = AdvertOutcome::Undefined;
+    adsResult = AdvertOutcome::undefined;
     if (isRewardAd) {
         if (rewardAdIsReady()) {
             Services::adverts().show(rewardAdPlacementID);
@@ -42,7 +42,7 @@ void AdvertPlayer::showAd(bool isRewardAd) {
         }
         Log::error("Error:: Could not show instatitial Ad because it hasn't been loaded.");
     }
-    adsResult = AdvertOutcome::Failed;
+    adsResult = AdvertOutcome::failed;
 }
 
 void AdvertPlayer::onAdvertReady(std::string_view placement) {
@@ -56,7 +56,7 @@ void AdvertPlayer::onAdvertStarted(std::string_view placement) {
 void AdvertPlayer::onAdvertError(std::string_view message) {
     (void)message;
     Log::error("Error:: Could not show Ad.");
-    adsResult = AdvertOutcome::Failed;
+    adsResult = AdvertOutcome::failed;
 }
 
 void AdvertPlayer::onAdvertFinished(std::string_view placement, AdvertResult result) {
@@ -64,15 +64,15 @@ void AdvertPlayer::onAdvertFinished(std::string_view placement, AdvertResult res
     switch (result) {
     case AdvertResult::failed:
         Log::warning("The Ad failed to load? Probably Internet issue?");
-        adsResult = AdvertOutcome::Failed;
+        adsResult = AdvertOutcome::failed;
         break;
     case AdvertResult::skipped:
         Log::info("Player skipped the advert");
-        adsResult = AdvertOutcome::Skipped;
+        adsResult = AdvertOutcome::skipped;
         break;
     case AdvertResult::finished:
         Log::info("Player finished watching ads");
-        adsResult = AdvertOutcome::Finished;
+        adsResult = AdvertOutcome::finished;
         break;
     }
 }

@@ -26,7 +26,7 @@ class AdvertPlayer : public Component, public AdvertsListener, public KeptSingle
     bool adTestMode = false;
     static constexpr std::string_view rewardAdPlacementID = AdvertPlacements::rewarded;
     static constexpr std::string_view instatitialAdPlacementID = AdvertPlacements::interstitial;
-    AdvertOutcome adsResult = AdvertOutcome::Undefined;
+    AdvertOutcome adsResult = AdvertOutcome::undefined;
 
     // The live wrapper, or null when no scene has created one yet.
 

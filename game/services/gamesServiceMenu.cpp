@@ -34,7 +34,7 @@ bool GamesServiceMenu::signInAttempted() const {
 }
 
 int GamesServiceMenu::savedBestScore() const {
-    return Store::active().getInt(keys::Highscore);
+    return Store::active().getInt(keys::highScore);
 }
 
 Routine GamesServiceMenu::waitThenSetupUI() {

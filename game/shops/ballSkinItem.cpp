@@ -16,7 +16,7 @@ void BallSkinItem::start() {
 }
 
 void BallSkinItem::update() {
-    inFocus_ = Store::active().getInt(keys::CurrentBall_skin) == skinId;
+    inFocus_ = Store::active().getInt(keys::currentBallSkin) == skinId;
     if (Text* status = statusText.get()) status->text = statusTexts.caption(inFocus_);
     Image* markerImage = marker.get();
     if (!inFocus_ && markerImage && highlightColors.size() >= 2) markerImage->color = highlightColors[1];
@@ -36,8 +36,8 @@ void BallSkinItem::onSelectButtonClick() {
             shop->activateSkinPurchaseDialog(gameObject(), skinSprite, skinId, cost);
         return;
     }
-    if (Store::active().getInt(keys::CurrentBall_skin) != skinId) {
-        Store::active().setInt(keys::CurrentBall_skin, skinId);
+    if (Store::active().getInt(keys::currentBallSkin) != skinId) {
+        Store::active().setInt(keys::currentBallSkin, skinId);
         showSkinPurchasedAnimation();
     }
     if (BallSkinShowcase* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skinId);

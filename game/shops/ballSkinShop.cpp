@@ -13,7 +13,7 @@
 namespace game {
 
 bool BallSkinShop::ballSkinIsUnlocked(int skinID) {
-    return indexListContains(Store::active().getString(keys::All_Unlocked_Ballskin_IDs), skinID);
+    return indexListContains(Store::active().getString(keys::unlockedBallSkinIds), skinID);
 }
 
 void BallSkinShop::activateSkinPurchaseDialog(GameObject& skinButtonObject, const Sprite& skinSprite,
@@ -34,7 +34,7 @@ void BallSkinShop::activateSkinPurchaseDialog(GameObject& skinButtonObject, cons
 }
 
 void BallSkinShop::purchaseSkinClicked() {
-    const ShopPurchase purchase{keys::All_Unlocked_Ballskin_IDs, keys::CurrentBall_skin, skinINFOCUS,
+    const ShopPurchase purchase{keys::unlockedBallSkinIds, keys::currentBallSkin, skinINFOCUS,
                                 costOfSkinInFocus};
     const PurchaseOutcome outcome =
         buyItem(purchase, wallet.get(), ballSkinPurchaseDialog.get(), transform());

@@ -5,7 +5,7 @@
 namespace game {
 
 void BallSkinShowcase::start() {
-    skinInfocus = Store::active().getInt(keys::CurrentBall_skin);
+    skinInfocus = Store::active().getInt(keys::currentBallSkin);
     setModelShown(skinInfocus, true);
 }
 

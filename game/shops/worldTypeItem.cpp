@@ -13,7 +13,7 @@ void WorldTypeItem::start() {
 }
 
 void WorldTypeItem::update() {
-    inFocus_ = Store::active().getInt(keys::Current_Worldtype) == worldTypeId;
+    inFocus_ = Store::active().getInt(keys::currentWorldType) == worldTypeId;
     if (Text* status = statusText.get()) status->text = statusTexts.caption(inFocus_);
     Image* markerImage = marker.get();
     if (!inFocus_ && markerImage && highlightColors.size() >= 2) markerImage->color = highlightColors[1];
@@ -33,8 +33,8 @@ void WorldTypeItem::onSelectButtonClick() {
             shop->activateWorldTypePurchaseDialog(gameObject(), worldTypeId, cost);
         return;
     }
-    if (Store::active().getInt(keys::Current_Worldtype) == worldTypeId) return;
-    Store::active().setInt(keys::Current_Worldtype, worldTypeId);
+    if (Store::active().getInt(keys::currentWorldType) == worldTypeId) return;
+    Store::active().setInt(keys::currentWorldType, worldTypeId);
     showWorldPurchasedAnimation();
 }
 

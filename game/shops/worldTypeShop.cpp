@@ -10,7 +10,7 @@
 namespace game {
 
 bool WorldTypeShop::worldTypeIsUnlocked(int WorldtypeID) {
-    return indexListContains(Store::active().getString(keys::All_Unlocked_Worldtypes_IDs), WorldtypeID);
+    return indexListContains(Store::active().getString(keys::unlockedWorldTypeIds), WorldtypeID);
 }
 
 void WorldTypeShop::activateWorldTypePurchaseDialog(GameObject& worldtypeButtonObject, int worldtypeID,
@@ -24,7 +24,7 @@ void WorldTypeShop::activateWorldTypePurchaseDialog(GameObject& worldtypeButtonO
 }
 
 void WorldTypeShop::purchaseWorldTypeClicked() {
-    const ShopPurchase purchase{keys::All_Unlocked_Worldtypes_IDs, keys::Current_Worldtype, worldTypeInFocus,
+    const ShopPurchase purchase{keys::unlockedWorldTypeIds, keys::currentWorldType, worldTypeInFocus,
                                 costOfWorldInFocus};
     if (buyItem(purchase, wallet.get(), worldTypePurchaseDialog.get(), transform()) ==
         PurchaseOutcome::shortOfCoins)

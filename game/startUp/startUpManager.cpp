@@ -36,12 +36,12 @@ Routine StartUpManager::sceneStart() {
     if (runFirstRunSetUp(Store::active())) {
         // The set-up has just chosen the language; the scene's texts read it before it existed.
         if (auto* texts = findObjectOfType<LabelTranslator>())
-            texts->currentLang = Store::active().getString(keys::current_language);
+            texts->currentLang = Store::active().getString(keys::currentLanguage);
     }
 
     co_await waitForSeconds(startDelay);
 
-    if (Store::active().getInt(keys::Accepted_privacy_policy) != 0) {
+    if (Store::active().getInt(keys::acceptedPrivacyPolicy) != 0) {
         loadHome();
     } else if (GameObject* window = privacyPolicyObject.get()) {
         window->setActive(true);
@@ -58,7 +58,7 @@ void StartUpManager::showFullPrivacyPolicy() {
 }
 
 void StartUpManager::acceptedPrivacyPolicy() {
-    Store::active().setInt(keys::Accepted_privacy_policy, 1);
+    Store::active().setInt(keys::acceptedPrivacyPolicy, 1);
     startRoutine(waitThenLoadHome());
 }
 

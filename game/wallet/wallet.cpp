@@ -18,7 +18,7 @@ constexpr int minerAchievementBalance = 100;
 
 void Wallet::start() {
     iCoinBankFull = false;
-    iCoinsCount = Store::active().getInt(keys::iCoins_available);
+    iCoinsCount = Store::active().getInt(keys::iCoinsAvailable);
     if (iCoinsCount >= iCoinsBankLimit) iCoinBankFull = true;
     showBalance();
 }
@@ -31,7 +31,7 @@ bool Wallet::deductFromICoins(int value) {
     }
     const int previous = iCoinsCount;
     iCoinsCount = previous - value;
-    Store::active().setInt(keys::iCoins_available, iCoinsCount);
+    Store::active().setInt(keys::iCoinsAvailable, iCoinsCount);
     iCoinBankFull = false;
     startRoutine(updateAvailableICoinsUI(previous, iCoinsCount));
     return true;
@@ -47,7 +47,7 @@ void Wallet::addToICoins(int value) {
     } else {
         iCoinsCount = static_cast<int>(sum);
     }
-    Store::active().setInt(keys::iCoins_available, iCoinsCount);
+    Store::active().setInt(keys::iCoinsAvailable, iCoinsCount);
     startRoutine(updateAvailableICoinsUI(previous, iCoinsCount));
     updateGamesService();
 }

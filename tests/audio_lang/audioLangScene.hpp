@@ -84,7 +84,7 @@ struct AudioLangScene {
 
     explicit AudioLangScene(int soundStatus = 1) {
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::Sound_Status, soundStatus);
+        game.store().setInt(keys::soundStatus, soundStatus);
     }
     void load() { game.loadScene(buildAudioLangScene, "HomeLike"); }
 

@@ -22,7 +22,7 @@ struct HomeVisit {
     bool arrive() {
         if (!game.engine().hasScene("HomeMenuScene")) return false;
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::Accepted_privacy_policy, 1);
+        game.store().setInt(keys::acceptedPrivacyPolicy, 1);
         game.loadScene("HomeMenuScene");
         game.stepSeconds(0.7f);
         return true;
@@ -61,7 +61,7 @@ TEST(HomeSettings, ALanguageChosenInTheWindowSwitchesTheMenuAndIsKept) {
     ASSERT_TRUE(tapDropdownOption(home.game, dropdownPath, dropdown, option));
     home.game.stepSeconds(0.6f);
     EXPECT_EQ(home.playCaption(), "SPIELEN") << "the menu behind the window follows the choice";
-    EXPECT_EQ(home.game.store().getString(keys::current_language), "German");
+    EXPECT_EQ(home.game.store().getString(keys::currentLanguage), "German");
 
     home.game.loadScene("HomeMenuScene");
     home.game.stepSeconds(0.7f);
@@ -75,7 +75,7 @@ TEST(HomeSettings, TheSoundToggleSilencesTheMenu) {
     ASSERT_TRUE(music.isPlaying());
     ASSERT_TRUE(home.openSettings());
     ASSERT_TRUE(home.game.tap(pathOf(home.only<SoundToggle>().gameObject())));
-    EXPECT_EQ(home.game.store().getInt(keys::Sound_Status), 0);
+    EXPECT_EQ(home.game.store().getInt(keys::soundStatus), 0);
     EXPECT_FALSE(music.isPlaying());
     EXPECT_FALSE(home.only<SoundEffectGate>().soundIsAllowed);
 }

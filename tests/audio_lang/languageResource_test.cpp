@@ -119,7 +119,7 @@ TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
         testsupport::TestGame game;
         if (!game.engine().hasScene("HomeMenuScene")) GTEST_SKIP() << "no home menu in this build";
         writeFirstRunValues(game.store());
-        game.store().setString(keys::current_language, language);
+        game.store().setString(keys::currentLanguage, language);
         game.loadScene("HomeMenuScene");
         game.stepSeconds(0.7f);
         const auto* manager = platform::Engine::current().findObjectOfType<LabelTranslator>();
@@ -232,7 +232,7 @@ TEST(LanguageResource, TheRunSpeaksTheSavedLanguageAndItsTextsFit) {
         const auto& english = texts.at("English");
         testsupport::TestGame game;
         writeFirstRunValues(game.store());
-        game.store().setString(keys::current_language, language);
+        game.store().setString(keys::currentLanguage, language);
         game.loadScene("GameScene");
         for (const auto& [path, key] : labels) {
             const platform::GameObject* object = game.find(path);

@@ -47,7 +47,7 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
     ASSERT_GT(scene.musicSource().time(), 0.5f);
 
     ASSERT_TRUE(scene.game.tap(AudioLangScene::togglePath));
-    EXPECT_EQ(scene.game.store().getInt(keys::Sound_Status), 0);
+    EXPECT_EQ(scene.game.store().getInt(keys::soundStatus), 0);
     EXPECT_FALSE(scene.musicSource().isPlaying()) << "the music stops at once";
     EXPECT_FALSE(scene.sfx().soundIsAllowed);
     EXPECT_FALSE(scene.sfxSource().isPlaying()) << "turning sound off makes no click";
@@ -56,7 +56,7 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
 
     scene.game.stepSeconds(0.5f);
     ASSERT_TRUE(scene.game.tap(AudioLangScene::togglePath));
-    EXPECT_EQ(scene.game.store().getInt(keys::Sound_Status), 1);
+    EXPECT_EQ(scene.game.store().getInt(keys::soundStatus), 1);
     EXPECT_TRUE(scene.musicSource().isPlaying());
     EXPECT_LT(scene.musicSource().time(), 0.1f) << "from the start of the loop";
     EXPECT_TRUE(scene.sfx().soundIsAllowed);
@@ -98,7 +98,7 @@ TEST(MusicAndSound, VolumeChangesAreFractionsOfTheScenesVolume) {
     EXPECT_EQ(scene.musicSource().clip()->name, "run");
     EXPECT_LT(scene.musicSource().time(), 0.05f);
 
-    scene.game.store().setInt(keys::Sound_Status, 0);
+    scene.game.store().setInt(keys::soundStatus, 0);
     music.playGameEndSoundtrack(true);
     EXPECT_FALSE(scene.musicSource().isPlaying()) << "a new loop obeys the setting too";
 }

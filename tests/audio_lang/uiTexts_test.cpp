@@ -46,7 +46,7 @@ TEST(UiTexts, AChosenLanguageIsSavedAndHoldsAcrossSceneLoads) {
         tapDropdownOption(scene.game, AudioLangScene::dropdownPath, scene.dropdown(), optionOf("Russian")));
     EXPECT_FALSE(scene.dropdown().isExpanded());
     EXPECT_TRUE(scene.game.logged(LogLevel::info, ":: Language Value changed!"));
-    EXPECT_EQ(scene.game.store().getString(keys::current_language), "Russian");
+    EXPECT_EQ(scene.game.store().getString(keys::currentLanguage), "Russian");
     EXPECT_EQ(scene.playLabel().text, "PLAY") << "switches only after the delay";
     scene.game.stepSeconds(0.55f);
     EXPECT_EQ(scene.playLabel().text, "ИГРАТЬ");
@@ -72,7 +72,7 @@ TEST(UiTexts, TwoQuickChangesEndInTheLastOne) {
     EXPECT_EQ(scene.playLabel().text, "JOUER");
     scene.game.stepSeconds(0.3f);
     EXPECT_EQ(scene.playLabel().text, "JOUER");
-    EXPECT_EQ(scene.game.store().getString(keys::current_language), "French");
+    EXPECT_EQ(scene.game.store().getString(keys::currentLanguage), "French");
 }
 
 TEST(UiTexts, ChoosingTheShownLanguageAgainReassignsTheSameTexts) {
@@ -102,7 +102,7 @@ TEST(UiTexts, WithoutAUsableTableTheLabelsKeepTheirBuiltInTexts) {
         ResourceFolder folder;
         if (c.resource) folder.writeLang(c.resource);
         AudioLangScene scene;
-        scene.game.store().setString(keys::current_language, c.savedLanguage);
+        scene.game.store().setString(keys::currentLanguage, c.savedLanguage);
         scene.load();
         scene.game.stepSeconds(1.f);
         EXPECT_EQ(scene.playLabel().text, builtInPlayText) << c.name;

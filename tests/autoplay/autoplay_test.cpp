@@ -22,7 +22,7 @@ TEST_P(AutoplaySeed, EndsItsRunByARealLossAndReplays) {
     testsupport::TestGame game({.seed = seed});
     game::writeFirstRunValues(game.store());
     // The first seed plays the first run after installation: the tutorial.
-    if (seed != 1) game.store().setString(game::keys::TutorialMode, game::savedFalse);
+    if (seed != 1) game.store().setString(game::keys::tutorialMode, game::savedFalse);
     Autoplayer player({.seed = seed, .missProbability = 0.05});
     game.loadScene(game::gameSceneName);
 

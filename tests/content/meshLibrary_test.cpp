@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(MeshLibrary, EveryMesh, testing::ValuesIn(allMeshIds())
                          [](const auto& info) { return std::string(meshName(info.param)); });
 
 TEST(MeshLibrary, ConvexShapesPointEveryNormalAwayFromTheirCentre) {
-    for (MeshId id : {MeshId::Ball, MeshId::PlatformBox, MeshId::Cube, MeshId::Bubble, MeshId::PowerUpGem,
-                      MeshId::GlassShard0, MeshId::GlassShard3}) {
+    for (MeshId id : {MeshId::ball, MeshId::platformBox, MeshId::cube, MeshId::bubble, MeshId::powerUpGem,
+                      MeshId::glassShard0, MeshId::glassShard3}) {
         const platform::MeshData& m = *MeshLibrary::get(id);
         glm::vec3 centre(0.f);
         for (const platform::Vertex& v : m.vertices)
@@ -93,13 +93,13 @@ TEST(MeshLibrary, GameplayMeshesHaveTheSizesTheGameIsTunedFor) {
         MeshId id;
         glm::vec3 min, max;
     } cases[] = {
-        {MeshId::Ball, glm::vec3(-0.5f), glm::vec3(0.5f)},
-        {MeshId::PlatformBox, {-1.1f, -0.3f, -1.1f}, {1.1f, 0.3f, 1.1f}},
-        {MeshId::Cube, glm::vec3(-0.5f), glm::vec3(0.5f)},
-        {MeshId::Ring, {-1.27f, -0.07f, -1.27f}, {1.27f, 0.07f, 1.27f}},
-        {MeshId::Coin, {-0.5f, -0.5f, -0.06f}, {0.5f, 0.5f, 0.06f}}, // faces the camera
-        {MeshId::Quad, {-0.5f, -0.5f, 0.f}, {0.5f, 0.5f, 0.f}},
-        {MeshId::GroundQuad, {-0.5f, 0.f, -0.5f}, {0.5f, 0.f, 0.5f}},
+        {MeshId::ball, glm::vec3(-0.5f), glm::vec3(0.5f)},
+        {MeshId::platformBox, {-1.1f, -0.3f, -1.1f}, {1.1f, 0.3f, 1.1f}},
+        {MeshId::cube, glm::vec3(-0.5f), glm::vec3(0.5f)},
+        {MeshId::ring, {-1.27f, -0.07f, -1.27f}, {1.27f, 0.07f, 1.27f}},
+        {MeshId::coin, {-0.5f, -0.5f, -0.06f}, {0.5f, 0.5f, 0.06f}}, // faces the camera
+        {MeshId::quad, {-0.5f, -0.5f, 0.f}, {0.5f, 0.5f, 0.f}},
+        {MeshId::groundQuad, {-0.5f, 0.f, -0.5f}, {0.5f, 0.f, 0.5f}},
     };
     for (const Case& c : cases) {
         const platform::MeshData& m = *MeshLibrary::get(c.id);
@@ -112,19 +112,19 @@ TEST(MeshLibrary, GameplayMeshesHaveTheSizesTheGameIsTunedFor) {
 
 TEST(MeshLibrary, BackgroundPiecesStandOnTheGround) {
     for (MeshId id :
-         {MeshId::TreeTrunk, MeshId::CoralPillar, MeshId::NeonGrid, MeshId::SnowyPeak, MeshId::Dune,
-          MeshId::Mesa, MeshId::Cactus, MeshId::Hill, MeshId::BigTreeTrunk, MeshId::IslandGrass}) {
+         {MeshId::treeTrunk, MeshId::coralPillar, MeshId::neonGrid, MeshId::snowyPeak, MeshId::dune,
+          MeshId::mesa, MeshId::cactus, MeshId::hill, MeshId::bigTreeTrunk, MeshId::islandGrass}) {
         const platform::MeshData& m = *MeshLibrary::get(id);
         EXPECT_NEAR(m.boundsMin.y, 0.f, 1e-3f) << meshName(id);
         EXPECT_GT(m.boundsMax.y, 0.05f) << meshName(id);
     }
     // The arch's tube dips its own thickness into the ground; the rock hangs under its grass.
-    EXPECT_NEAR(MeshLibrary::get(MeshId::NeonArch)->boundsMin.y, 0.f, 0.15f);
-    EXPECT_NEAR(MeshLibrary::get(MeshId::IslandRock)->boundsMax.y, 0.f, 1e-3f);
+    EXPECT_NEAR(MeshLibrary::get(MeshId::neonArch)->boundsMin.y, 0.f, 0.15f);
+    EXPECT_NEAR(MeshLibrary::get(MeshId::islandRock)->boundsMax.y, 0.f, 1e-3f);
     // Crowns and foliage sit above their trunks.
-    for (auto [crown, trunk] : {std::pair{MeshId::RoundTreeCrown, MeshId::TreeTrunk},
-                                std::pair{MeshId::PineFoliage, MeshId::TreeTrunk},
-                                std::pair{MeshId::BigTreeCrown, MeshId::BigTreeTrunk}}) {
+    for (auto [crown, trunk] : {std::pair{MeshId::roundTreeCrown, MeshId::treeTrunk},
+                                std::pair{MeshId::pineFoliage, MeshId::treeTrunk},
+                                std::pair{MeshId::bigTreeCrown, MeshId::bigTreeTrunk}}) {
         const platform::MeshData& c = *MeshLibrary::get(crown);
         const platform::MeshData& t = *MeshLibrary::get(trunk);
         EXPECT_GT(c.boundsMin.y, 0.2f * t.boundsMax.y) << meshName(crown);
@@ -133,7 +133,7 @@ TEST(MeshLibrary, BackgroundPiecesStandOnTheGround) {
 }
 
 TEST(MeshLibrary, BallUvRunsAroundAndFromPoleToPole) {
-    const platform::MeshData& m = *MeshLibrary::get(MeshId::Ball);
+    const platform::MeshData& m = *MeshLibrary::get(MeshId::ball);
     for (const platform::Vertex& v : m.vertices) {
         // v climbs with height, so bands and a pole disc follow it.
         EXPECT_NEAR(v.uv.y, std::acos(-v.position.y / 0.5f) / 3.14159265f, 1e-3f);
@@ -153,8 +153,8 @@ TEST(MeshLibrary, BuildsEachMeshOnceAndKeepsThemApart) {
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(meshCount));
     EXPECT_EQ(ids.size(), static_cast<size_t>(meshCount));
-    EXPECT_EQ(MeshLibrary::get(MeshId::Coin), MeshLibrary::get(MeshId::Coin));
-    EXPECT_EQ(glassShard(7), MeshId::GlassShard2);
+    EXPECT_EQ(MeshLibrary::get(MeshId::coin), MeshLibrary::get(MeshId::coin));
+    EXPECT_EQ(glassShard(7), MeshId::glassShard2);
 }
 
 } // namespace

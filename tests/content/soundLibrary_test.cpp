@@ -63,12 +63,12 @@ TEST(SoundLibrary, BuildsEachClipOnceAndKeepsThemApart) {
         names.insert(soundName(allSoundIds[i]));
     }
     EXPECT_EQ(names.size(), allSoundIds.size());
-    EXPECT_EQ(SoundLibrary::get(SoundId::Coin), SoundLibrary::get(SoundId::Coin));
-    EXPECT_EQ(SoundLibrary::find("coin"), SoundLibrary::get(SoundId::Coin));
-    EXPECT_EQ(SoundLibrary::find("musicRun"), SoundLibrary::get(MusicId::Run));
+    EXPECT_EQ(SoundLibrary::get(SoundId::coin), SoundLibrary::get(SoundId::coin));
+    EXPECT_EQ(SoundLibrary::find("coin"), SoundLibrary::get(SoundId::coin));
+    EXPECT_EQ(SoundLibrary::find("musicRun"), SoundLibrary::get(MusicId::run));
     EXPECT_EQ(SoundLibrary::find("no such sound"), nullptr);
-    EXPECT_NE(SoundLibrary::get(SoundId::Click1), SoundLibrary::get(SoundId::Click2));
-    EXPECT_NE(SoundLibrary::get(SoundId::Click1)->samples, SoundLibrary::get(SoundId::Click2)->samples);
+    EXPECT_NE(SoundLibrary::get(SoundId::click1), SoundLibrary::get(SoundId::click2));
+    EXPECT_NE(SoundLibrary::get(SoundId::click1)->samples, SoundLibrary::get(SoundId::click2)->samples);
 }
 
 TEST(SoundLibrary, AMusicLoopAskedForLaterIsRenderedOnceOffTheCallingThread) {
@@ -76,10 +76,10 @@ TEST(SoundLibrary, AMusicLoopAskedForLaterIsRenderedOnceOffTheCallingThread) {
     std::vector<std::future<platform::AudioClipPtr>> askers;
     for (int i = 0; i < 4; ++i)
         askers.push_back(
-            std::async(std::launch::async, [] { return SoundLibrary::later(MusicId::GameEnd).get(); }));
-    const platform::AudioClipFuture later = SoundLibrary::later(MusicId::GameEnd);
+            std::async(std::launch::async, [] { return SoundLibrary::later(MusicId::gameEnd).get(); }));
+    const platform::AudioClipFuture later = SoundLibrary::later(MusicId::gameEnd);
     ASSERT_TRUE(later.valid());
-    const platform::AudioClipPtr clip = SoundLibrary::get(MusicId::GameEnd);
+    const platform::AudioClipPtr clip = SoundLibrary::get(MusicId::gameEnd);
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->length(), 10.0);
     EXPECT_TRUE(later.ready());

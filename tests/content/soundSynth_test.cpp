@@ -35,7 +35,7 @@ TEST(SoundSynth, EnvelopeFollowsItsStages) {
 }
 
 TEST(SoundSynth, OscillatorsPlayTheirPitchAtFullScale) {
-    for (Wave wave : {Wave::Sine, Wave::Triangle, Wave::Square, Wave::Saw}) {
+    for (Wave wave : {Wave::sine, Wave::triangle, Wave::square, Wave::saw}) {
         Signal s;
         addTone(s, Tone{.wave = wave, .hz = 441.f, .hold = 1.f, .env = {0.f, 0.f, 1.f, 0.f}});
         ASSERT_EQ(s.size(), static_cast<size_t>(synthRate));
@@ -53,7 +53,7 @@ TEST(SoundSynth, OscillatorsPlayTheirPitchAtFullScale) {
 
 TEST(SoundSynth, ToneRunningPastALoopEndContinuesAtItsStart) {
     const Tone tone{
-        .wave = Wave::Saw, .hz = 300.f, .at = 0.9f, .hold = 0.3f, .env = {0.01f, 0.05f, 0.7f, 0.02f}};
+        .wave = Wave::saw, .hz = 300.f, .at = 0.9f, .hold = 0.3f, .env = {0.01f, 0.05f, 0.7f, 0.02f}};
     Signal straight;
     addTone(straight, tone);
     const size_t loop = static_cast<size_t>(synthRate); // one second
@@ -74,13 +74,13 @@ TEST(SoundSynth, FiltersPassTheirBandAndStopTheOther) {
         float toneHz, cutoffHz;
         bool passes;
     } cases[] = {
-        {FilterMode::LowPass, 200.f, 2000.f, true},   {FilterMode::LowPass, 8000.f, 500.f, false},
-        {FilterMode::HighPass, 8000.f, 1000.f, true}, {FilterMode::HighPass, 100.f, 2000.f, false},
-        {FilterMode::BandPass, 1000.f, 1000.f, true}, {FilterMode::BandPass, 60.f, 3000.f, false},
+        {FilterMode::lowPass, 200.f, 2000.f, true},   {FilterMode::lowPass, 8000.f, 500.f, false},
+        {FilterMode::highPass, 8000.f, 1000.f, true}, {FilterMode::highPass, 100.f, 2000.f, false},
+        {FilterMode::bandPass, 1000.f, 1000.f, true}, {FilterMode::bandPass, 60.f, 3000.f, false},
     };
     for (const Case& c : cases) {
         Signal s;
-        addTone(s, Tone{.wave = Wave::Sine, .hz = c.toneHz, .hold = 0.5f, .env = {0.f, 0.f, 1.f, 0.f}});
+        addTone(s, Tone{.wave = Wave::sine, .hz = c.toneHz, .hold = 0.5f, .env = {0.f, 0.f, 1.f, 0.f}});
         const double before = rms(s, 2000);
         applyFilter(s, c.mode, c.cutoffHz);
         const double ratio = rms(s, 2000) / before;
@@ -114,7 +114,7 @@ TEST(SoundSynth, LoopedEchoAndReverbCarryTheEndOverTheStart) {
     for (bool reverb : {false, true}) {
         Signal s(loop, 0.f);
         addTone(s,
-                Tone{.wave = Wave::Sine,
+                Tone{.wave = Wave::sine,
                      .hz = 500.f,
                      .at = 0.8f,
                      .hold = 0.15f,

@@ -18,7 +18,7 @@ struct HomeFixture {
 
     HomeFixture() {
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::Accepted_privacy_policy, 1);
+        game.store().setInt(keys::acceptedPrivacyPolicy, 1);
         HomeManager::allowedToQuit = true;
         platform::Application::clearQuitRequest();
     }
@@ -27,7 +27,7 @@ struct HomeFixture {
     void visit() {
         game.loadScene(
             [](platform::Scene& scene) {
-                MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
+                MenuAudio audio = buildMenuAudio(scene, MusicId::home);
                 auto& manager = scene.createGameObject("Home Manager").addComponent<HomeManager>();
                 platform::GameObject& canvas = ui::canvas(scene, "Canvas", 0);
                 buildHomePanel(canvas.transform(), manager, *audio.sfx);

@@ -34,14 +34,14 @@ TEST(HomeMenu, BestScoreAndTheRankItEarns) {
           Case{9999999, "9,999,999", "Infinity King"}}) {
         SCOPED_TRACE(c.best);
         HomeFixture home;
-        home.game.store().setInt(keys::Highscore, c.best);
+        home.game.store().setInt(keys::highScore, c.best);
         home.visit();
         EXPECT_EQ(home.text(highScoreText), c.shownScore);
         EXPECT_EQ(home.shown(rankHint), c.rank == nullptr) << "the first rank to earn fills the empty half";
         if (c.rank) {
             EXPECT_TRUE(home.shown(rankPanel));
             EXPECT_EQ(home.text(rankText), c.rank);
-            EXPECT_EQ(home.game.store().getString(keys::Last_Rank), c.rank);
+            EXPECT_EQ(home.game.store().getString(keys::lastRank), c.rank);
         } else {
             EXPECT_FALSE(home.shown(rankPanel));
             EXPECT_FALSE(home.shown(rankUpSignal));
@@ -51,7 +51,7 @@ TEST(HomeMenu, BestScoreAndTheRankItEarns) {
 
 TEST(HomeMenu, RankUpSignalShowsOncePerNewRankThenHidesItself) {
     HomeFixture home;
-    home.game.store().setInt(keys::Highscore, 12);
+    home.game.store().setInt(keys::highScore, 12);
     home.visit();
     EXPECT_TRUE(home.shown(rankUpSignal)) << "the first rank after a fresh start counts as a new one";
     home.game.stepSeconds(4.f);
@@ -60,15 +60,15 @@ TEST(HomeMenu, RankUpSignalShowsOncePerNewRankThenHidesItself) {
     home.visit();
     EXPECT_FALSE(home.shown(rankUpSignal)) << "same rank on the next visit";
 
-    home.game.store().setInt(keys::Highscore, 30);
+    home.game.store().setInt(keys::highScore, 30);
     home.visit();
     EXPECT_TRUE(home.shown(rankUpSignal));
-    EXPECT_EQ(home.game.store().getString(keys::Last_Rank), "Learner");
+    EXPECT_EQ(home.game.store().getString(keys::lastRank), "Learner");
 }
 
 TEST(HomeMenu, NewBestSignalShowsOnTheVisitAfterARecordOnly) {
     HomeFixture home;
-    home.game.store().setInt(keys::Highscore, 40);
+    home.game.store().setInt(keys::highScore, 40);
     home.game.store().setString(keys::doHighScoreCelebrationInHome, savedTrue);
     home.visit();
     EXPECT_TRUE(home.shown(newBestSignal));
@@ -79,12 +79,12 @@ TEST(HomeMenu, NewBestSignalShowsOnTheVisitAfterARecordOnly) {
 
 TEST(HomeMenu, ControlTypeChoiceShowsTheSavedTypeAndSavesAChange) {
     HomeFixture home;
-    home.game.store().setInt(keys::ControlType, 0);
+    home.game.store().setInt(keys::controlType, 0);
     home.visit();
     platform::Dropdown& choice = *home.manager().controlTypeDropDown;
     EXPECT_EQ(choice.value(), 0);
     choice.setValue(1);
-    EXPECT_EQ(home.game.store().getInt(keys::ControlType), 1);
+    EXPECT_EQ(home.game.store().getInt(keys::controlType), 1);
     home.visit();
     EXPECT_EQ(home.manager().controlTypeDropDown->value(), 1);
 }
@@ -117,12 +117,12 @@ TEST(HomeMenu, PlayAndTutorialAgainLeaveForTheRunWithQuittingBarred) {
     for (bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial);
         HomeFixture home;
-        home.game.store().setString(keys::TutorialMode, savedFalse);
+        home.game.store().setString(keys::tutorialMode, savedFalse);
         home.visit();
         ASSERT_TRUE(
             home.game.tap(tutorial ? "Canvas/Home Panel/Tutorial Button" : "Canvas/Home Panel/Play Button"));
         EXPECT_FALSE(HomeManager::allowedToQuit);
-        EXPECT_EQ(home.game.store().getString(keys::TutorialMode), tutorial ? savedTrue : savedFalse);
+        EXPECT_EQ(home.game.store().getString(keys::tutorialMode), tutorial ? savedTrue : savedFalse);
         home.game.step();
         EXPECT_EQ(home.game.engine().activeScene().name(), gameSceneName);
     }
@@ -130,21 +130,21 @@ TEST(HomeMenu, PlayAndTutorialAgainLeaveForTheRunWithQuittingBarred) {
 
 TEST(HomeMenu, EraseDialogCancelsOrErasesAndReturnsToStartUp) {
     HomeFixture home;
-    home.game.store().setInt(keys::Highscore, 77);
+    home.game.store().setInt(keys::highScore, 77);
     home.visit();
     ASSERT_TRUE(home.game.tap("Canvas/Home Panel/Erase Button"));
     ASSERT_TRUE(home.game.tap("Canvas/Erase Dialog/Card/Cancel"));
     EXPECT_FALSE(home.shown(eraseDialog));
-    EXPECT_NE(home.game.store().getInt(keys::NewPlayerSetUp_Status), 0);
+    EXPECT_NE(home.game.store().getInt(keys::newPlayerSetUpStatus), 0);
 
     ASSERT_TRUE(home.game.tap("Canvas/Home Panel/Erase Button"));
     ASSERT_TRUE(home.game.tap("Canvas/Erase Dialog/Card/Confirm"));
     home.game.stepSeconds(0.9f);
-    EXPECT_NE(home.game.store().getInt(keys::NewPlayerSetUp_Status), 0) << "the erase waits a second";
+    EXPECT_NE(home.game.store().getInt(keys::newPlayerSetUpStatus), 0) << "the erase waits a second";
     home.game.stepSeconds(0.2f);
     EXPECT_EQ(home.game.engine().activeScene().name(), initSceneName);
     home.game.step();
-    EXPECT_EQ(home.game.store().getInt(keys::Highscore), 0) << "start-up wrote the first-run values again";
+    EXPECT_EQ(home.game.store().getInt(keys::highScore), 0) << "start-up wrote the first-run values again";
 }
 
 TEST(HomeMenu, TheRateAndSocialButtonsOpenTheirLinksFromSettings) {
@@ -180,10 +180,10 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
         SCOPED_TRACE(language);
         testsupport::TestGame game;
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::Accepted_privacy_policy, 1);
-        game.store().setInt(keys::Highscore, 120);
-        game.store().setString(keys::Last_Rank, "Master");
-        game.store().setString(keys::current_language, language);
+        game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+        game.store().setInt(keys::highScore, 120);
+        game.store().setString(keys::lastRank, "Master");
+        game.store().setString(keys::currentLanguage, language);
         game.loadScene(homeMenuSceneName);
         game.stepSeconds(1.f); // the labels are translated half a second after the start
         const auto translated =
@@ -193,7 +193,7 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
         if (std::string_view(language) != "English") {
             EXPECT_NE(*translated, "Master");
         }
-        EXPECT_EQ(game.store().getString(keys::Last_Rank), "Master");
+        EXPECT_EQ(game.store().getString(keys::lastRank), "Master");
         EXPECT_FALSE(game.find(rankUpSignal)->activeInHierarchy()) << "the same rank as saved";
 
         // A change of language in the settings renames the rank in place.
@@ -203,10 +203,10 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
                   LanguageTable(LabelTranslator::languageResource, "German").getString("rank.master"));
 
         // A new rank is saved by its identity too, and signalled.
-        game.store().setInt(keys::Highscore, 200);
+        game.store().setInt(keys::highScore, 200);
         game.loadScene(homeMenuSceneName);
         game.step();
-        EXPECT_EQ(game.store().getString(keys::Last_Rank), "Gold");
+        EXPECT_EQ(game.store().getString(keys::lastRank), "Gold");
         EXPECT_TRUE(game.find(rankUpSignal)->activeInHierarchy());
     }
 }

@@ -50,14 +50,13 @@ void expectFirstRunValues(const platform::Store& store) {
     platform::MemoryStore fresh;
     writeFirstRunValues(fresh);
     for (std::string_view key :
-         {keys::NewPlayerSetUp_Status, keys::Sound_Status, keys::CurrentBall_skin, keys::iCoins_available,
-          keys::Current_Worldtype, keys::Highscore, keys::playerHasLoggedInOnce, keys::numberOfGameOver,
-          keys::Accepted_privacy_policy, keys::PlayCount, keys::ControlType, keys::AllowedToShowRating,
-          keys::InstatitialAdsPlayedCount})
+         {keys::newPlayerSetUpStatus, keys::soundStatus, keys::currentBallSkin, keys::iCoinsAvailable,
+          keys::currentWorldType, keys::highScore, keys::playerHasLoggedInOnce, keys::numberOfGameOver,
+          keys::acceptedPrivacyPolicy, keys::playCount, keys::controlType, keys::allowedToShowRating,
+          keys::interstitialAdvertsPlayed})
         EXPECT_EQ(store.getInt(key), fresh.getInt(key)) << key;
-    for (std::string_view key :
-         {keys::current_language, keys::All_Unlocked_Ballskin_IDs, keys::All_Unlocked_Worldtypes_IDs,
-          keys::TutorialMode, keys::Last_Rank, keys::doHighScoreCelebrationInHome})
+    for (std::string_view key : {keys::currentLanguage, keys::unlockedBallSkinIds, keys::unlockedWorldTypeIds,
+                                 keys::tutorialMode, keys::lastRank, keys::doHighScoreCelebrationInHome})
         EXPECT_EQ(store.getString(key), fresh.getString(key)) << key;
 }
 
@@ -65,7 +64,7 @@ TEST(MenuJourney, FreshInstallAcceptsTheNoticeAndPlayStartsTheFirstRun) {
     TestGame game;
     arriveHome(game);
     EXPECT_FALSE(shown(game, "Canvas/Home Panel/Score Card/Rank Panel")) << "no rank before the first run";
-    EXPECT_EQ(game.store().getString(keys::TutorialMode), savedTrue) << "the first run is the tutorial";
+    EXPECT_EQ(game.store().getString(keys::tutorialMode), savedTrue) << "the first run is the tutorial";
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
     EXPECT_FALSE(HomeManager::allowedToQuit);
     EXPECT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
@@ -94,10 +93,10 @@ TEST(MenuJourney, TheBackKeyQuitsOnlyWithNoWindowOpen) {
 TEST(MenuJourney, EraseDataReturnsToTheNoticeWithEveryKeyAtItsFirstRunValue) {
     TestGame game;
     arriveHome(game);
-    game.store().setInt(keys::Highscore, 420);
-    game.store().setInt(keys::iCoins_available, 3000);
-    game.store().setString(keys::All_Unlocked_Ballskin_IDs, "0,1,5");
-    game.store().setString(keys::Last_Rank, "Platinum");
+    game.store().setInt(keys::highScore, 420);
+    game.store().setInt(keys::iCoinsAvailable, 3000);
+    game.store().setString(keys::unlockedBallSkinIds, "0,1,5");
+    game.store().setString(keys::lastRank, "Platinum");
 
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Erase Button"));
     ASSERT_TRUE(game.tap("Dialog Canvas/Erase Dialog/Card/Confirm"));
@@ -135,7 +134,7 @@ TEST(MenuScenes, TheNewVersionDialogOpensForANewerPublishedVersionOnly) {
         SCOPED_TRACE(c.published);
         TestGame game;
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::Accepted_privacy_policy, 1);
+        game.store().setInt(keys::acceptedPrivacyPolicy, 1);
         game.loadScene(homeMenuSceneName);
         game.step(2);
         game.remoteSettings().deliver({{"publishedGameVersion", c.published}});
@@ -175,14 +174,14 @@ std::string loseTheRun(TestGame& game) {
 TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
     TestGame game;
     arriveHome(game);
-    game.store().setString(keys::TutorialMode, savedFalse); // straight to a normal run
+    game.store().setString(keys::tutorialMode, savedFalse); // straight to a normal run
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
     ASSERT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
     const std::string endMenu = loseTheRun(game);
     ASSERT_FALSE(endMenu.empty()) << "the run ends";
     EXPECT_FLOAT_EQ(drawnAlpha(*game.find(endMenu + "/Card")), 1.f)
         << "the run must not show through the card";
-    const int best = game.store().getInt(keys::Highscore);
+    const int best = game.store().getInt(keys::highScore);
     ASSERT_GT(best, 0);
     ASSERT_TRUE(game.tap(endMenu + "/Home"));
     ASSERT_TRUE(game.stepUntil([&] { return inScene(game, homeMenuSceneName); }, 10.f));
@@ -210,7 +209,7 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
 TEST(MenuJourney, TheThirdRunEndPlaysAnAdvertBeforeTheMenuReturns) {
     TestGame game;
     arriveHome(game);
-    game.store().setString(keys::TutorialMode, savedFalse);
+    game.store().setString(keys::tutorialMode, savedFalse);
     game.adverts().setReady(platform::AdvertPlacements::interstitial, true);
     const char* const leaveBy[] = {"Home", "Replay", "Home"};
     for (int run = 1; run <= 3; ++run) {
@@ -240,15 +239,15 @@ TEST(MenuJourney, TheThirdRunEndPlaysAnAdvertBeforeTheMenuReturns) {
     EXPECT_TRUE(inScene(game, gameSceneName)) << "the menu waits for the advert";
     ASSERT_TRUE(game.adverts().completeShow(platform::AdvertResult::finished));
     ASSERT_TRUE(game.stepUntil([&] { return inScene(game, homeMenuSceneName); }, 5.f));
-    EXPECT_EQ(game.store().getInt(keys::PlayCount), 1) << "the next cycle starts";
+    EXPECT_EQ(game.store().getInt(keys::playCount), 1) << "the next cycle starts";
 }
 
 TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
     TestGame game;
     arriveHome(game);
     const int price = catalogue::ballSkins()[2].price;
-    game.store().setInt(keys::iCoins_available, price);
-    game.store().setString(keys::TutorialMode, savedFalse);
+    game.store().setInt(keys::iCoinsAvailable, price);
+    game.store().setString(keys::tutorialMode, savedFalse);
     game.loadScene(homeMenuSceneName);
     game.stepSeconds(1.5f); // the curtain leaves
 
@@ -267,8 +266,8 @@ TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
     ASSERT_TRUE(game.stepUntil([&] { return shop.ballSkinPurchaseDialog->activeInHierarchy(); }, 1.f));
     game.stepSeconds(0.5f);
     ASSERT_TRUE(game.tap(pathOf(*shop.ballSkinPurchaseDialog->transform().find("Card/Buy"))));
-    EXPECT_EQ(game.store().getInt(keys::iCoins_available), 0);
-    EXPECT_EQ(game.store().getInt(keys::CurrentBall_skin), 2);
+    EXPECT_EQ(game.store().getInt(keys::iCoinsAvailable), 0);
+    EXPECT_EQ(game.store().getInt(keys::currentBallSkin), 2);
 
     game.loadScene(gameSceneName);
     game.step();
@@ -281,7 +280,7 @@ TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
 TEST(MenuScenes, TheControlTypeChoiceSpeaksTheChosenLanguage) {
     TestGame game;
     writeFirstRunValues(game.store());
-    game.store().setString(keys::current_language, "Spanish");
+    game.store().setString(keys::currentLanguage, "Spanish");
     game.loadScene(homeMenuSceneName);
     game.stepSeconds(1.f); // the labels are translated half a second after the start
     const auto& choice =

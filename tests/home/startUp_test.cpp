@@ -37,9 +37,9 @@ TEST(StartUp, FreshInstallWritesFirstRunValuesAndWaitsForTheNoticeToBeAccepted) 
     TestGame game;
     game.loadScene(initSceneName);
     game.step();
-    EXPECT_NE(game.store().getInt(keys::NewPlayerSetUp_Status), 0);
-    EXPECT_EQ(game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1");
-    EXPECT_EQ(game.store().getInt(keys::Accepted_privacy_policy), 0);
+    EXPECT_NE(game.store().getInt(keys::newPlayerSetUpStatus), 0);
+    EXPECT_EQ(game.store().getString(keys::unlockedBallSkinIds), "0,1");
+    EXPECT_EQ(game.store().getInt(keys::acceptedPrivacyPolicy), 0);
 
     game.stepSeconds(2.3f);
     EXPECT_FALSE(shown(game, privacyWindow));
@@ -53,7 +53,7 @@ TEST(StartUp, FreshInstallWritesFirstRunValuesAndWaitsForTheNoticeToBeAccepted) 
     EXPECT_EQ(game.engine().activeScene().name(), initSceneName);
 
     ASSERT_TRUE(game.tap(acceptButton));
-    EXPECT_EQ(game.store().getInt(keys::Accepted_privacy_policy), 1);
+    EXPECT_EQ(game.store().getInt(keys::acceptedPrivacyPolicy), 1);
     EXPECT_FALSE(curtainMoving(game));
     game.stepSeconds(0.5f);
     EXPECT_FALSE(curtainMoving(game));
@@ -68,7 +68,7 @@ TEST(StartUp, AnyNonZeroAcceptanceGoesStraightToTheCurtainAfterTheTitle) {
         SCOPED_TRACE(accepted);
         TestGame game;
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::Accepted_privacy_policy, accepted);
+        game.store().setInt(keys::acceptedPrivacyPolicy, accepted);
         game.loadScene(initSceneName);
         game.stepSeconds(2.3f);
         EXPECT_FALSE(curtainMoving(game));
@@ -90,7 +90,7 @@ TEST(StartUp, ReadingTheFullPolicyOpensItsPageAndKeepsTheNoticeOpen) {
     game.stepSeconds(2.f);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/policy"});
     EXPECT_TRUE(shown(game, acceptButton));
-    EXPECT_EQ(game.store().getInt(keys::Accepted_privacy_policy), 0);
+    EXPECT_EQ(game.store().getInt(keys::acceptedPrivacyPolicy), 0);
     EXPECT_FALSE(curtainMoving(game));
     platform::Application::setUrlOpener(nullptr);
 }
@@ -98,12 +98,12 @@ TEST(StartUp, ReadingTheFullPolicyOpensItsPageAndKeepsTheNoticeOpen) {
 TEST(StartUp, AfterEraseDataTheFirstRunValuesAreWrittenAgainAndTheNoticeReturns) {
     TestGame game;
     writeFirstRunValues(game.store());
-    game.store().setInt(keys::Accepted_privacy_policy, 1);
-    game.store().setInt(keys::Highscore, 321);
-    game.store().setInt(keys::NewPlayerSetUp_Status, 0); // what erase-data leaves
+    game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+    game.store().setInt(keys::highScore, 321);
+    game.store().setInt(keys::newPlayerSetUpStatus, 0); // what erase-data leaves
     game.loadScene(initSceneName);
     game.stepSeconds(2.5f);
-    EXPECT_EQ(game.store().getInt(keys::Highscore), 0);
+    EXPECT_EQ(game.store().getInt(keys::highScore), 0);
     EXPECT_TRUE(shown(game, privacyWindow));
 }
 

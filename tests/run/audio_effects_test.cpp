@@ -22,7 +22,7 @@ TEST(RunEffects, TheBallAndTheWindowsSoundOnlyWhileTheGateIsOpen) {
     for (const Case& c : {Case{"sound on", 1, false, true}, Case{"sound off", 0, false, false},
                           Case{"gate closed in the run", 1, true, false}}) {
         RunFixture run;
-        run.game.store().setInt(keys::Sound_Status, c.soundStatus);
+        run.game.store().setInt(keys::soundStatus, c.soundStatus);
         run.load();
         run.game.step();
         ASSERT_TRUE(run.revealed()) << c.name; // the pause button is under the curtain until then
@@ -34,7 +34,7 @@ TEST(RunEffects, TheBallAndTheWindowsSoundOnlyWhileTheGateIsOpen) {
         const AudioSource& ballSource = *run.component<AudioSource>("Ball");
         EXPECT_EQ(ballSource.isPlaying(), c.heard) << c.name;
         if (c.heard) {
-            EXPECT_EQ(ballSource.clip(), SoundLibrary::get(SoundId::Hop)) << c.name;
+            EXPECT_EQ(ballSource.clip(), SoundLibrary::get(SoundId::hop)) << c.name;
         }
 
         ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button")) << c.name;

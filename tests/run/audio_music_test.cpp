@@ -16,7 +16,7 @@ using platform::AudioSource;
 
 struct RunAudioFixture : RunFixture {
     explicit RunAudioFixture(int soundStatus = 1) {
-        game.store().setInt(keys::Sound_Status, soundStatus);
+        game.store().setInt(keys::soundStatus, soundStatus);
         load();
         game.step();
     }
@@ -46,7 +46,7 @@ TEST(RunMusic, TheRunLoopPlaysFromTheStartOnlyWhenSoundIsOn) {
     for (int status : {1, 0}) {
         RunAudioFixture run(status);
         EXPECT_EQ(run.musicSource().isPlaying(), status == 1) << status;
-        EXPECT_EQ(run.musicSource().clip(), SoundLibrary::get(MusicId::Run)) << status;
+        EXPECT_EQ(run.musicSource().clip(), SoundLibrary::get(MusicId::run)) << status;
         EXPECT_TRUE(run.musicSource().loop());
         EXPECT_GT(run.fullVolume(), 0.f);
     }
@@ -66,14 +66,14 @@ TEST(RunMusic, PauseLowersTheMusicAndResumeRestoresItEvenAfterAPowerUpDip) {
 
     ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
     EXPECT_FLOAT_EQ(run.musicSource().volume(), run.fullVolume());
-    EXPECT_EQ(menu->clip(), SoundLibrary::get(SoundId::WindowClose));
+    EXPECT_EQ(menu->clip(), SoundLibrary::get(SoundId::windowClose));
 }
 
 TEST(RunMusic, ALossDipsTheMusicAndTheRunsEndSwitchesToTheGameEndLoop) {
     RunAudioFixture run;
     run.loseTheBall();
     EXPECT_FLOAT_EQ(run.musicSource().volume(), 0.14f * run.fullVolume());
-    EXPECT_EQ(run.musicSource().clip(), SoundLibrary::get(MusicId::Run));
+    EXPECT_EQ(run.musicSource().clip(), SoundLibrary::get(MusicId::run));
 
     ASSERT_TRUE(
         run.game.stepUntil([&] { return run.game.find("Canvas/Continuation Menu")->activeSelf(); }, 2.f));
@@ -82,7 +82,7 @@ TEST(RunMusic, ALossDipsTheMusicAndTheRunsEndSwitchesToTheGameEndLoop) {
     EXPECT_TRUE(offer->isPlaying()) << "the offer opens with its sound";
 
     ASSERT_TRUE(run.game.stepUntil([&] { return run.game.find("Canvas/Game End Menu")->activeSelf(); }, 8.f));
-    EXPECT_EQ(run.musicSource().clip(), SoundLibrary::get(MusicId::GameEnd));
+    EXPECT_EQ(run.musicSource().clip(), SoundLibrary::get(MusicId::gameEnd));
     EXPECT_TRUE(run.musicSource().isPlaying());
     EXPECT_FLOAT_EQ(run.musicSource().volume(), run.fullVolume());
     const AudioSource* menu = run.windowSource("Canvas/Game End Menu/Card");

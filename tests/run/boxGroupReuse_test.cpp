@@ -6,7 +6,7 @@
 #include "game/world/boxObstacle.hpp"
 #include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
-#include "game/world/powerUpObjectProperty.hpp"
+#include "game/world/powerUpPickup.hpp"
 #include "platform/physics/collider.hpp"
 #include "tests/run/runFixture.hpp"
 
@@ -45,7 +45,7 @@ std::string staleOn(const LandingBox& box, int ownChildren) {
     if (carried == 0) return "";
     const platform::GameObject& piece = box.transform().getChild(ownChildren)->gameObject();
     if (!piece.activeSelf()) return "its piece is hidden";
-    if (piece.getComponent<ICoinPickup>() || piece.getComponent<powerUpObjectProperty>()) {
+    if (piece.getComponent<ICoinPickup>() || piece.getComponent<PowerUpPickup>()) {
         const char* body = piece.getComponent<ICoinPickup>() ? "Coin Body" : "Gem Spin";
         if (!piece.getComponent<platform::Collider>()->enabled() || !shown(&piece.transform(), body) ||
             !shown(&piece.transform(), "Glow") || shown(&piece.transform(), "Burst"))
@@ -63,7 +63,7 @@ std::string staleOn(const LandingBox& box, int ownChildren) {
 
 TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
     RunFixture run;
-    run.game.store().setInt(keys::iCoins_available, 0);
+    run.game.store().setInt(keys::iCoinsAvailable, 0);
     run.load();
     Autoplayer player({.seed = 3, .missProbability = 0.0, .replay = false});
     run.startGroups();
@@ -156,7 +156,7 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
     EXPECT_GT(obstacleRerolls, 3) << "a reused group rolls its obstacle anew";
     EXPECT_GT(coinsOnReusedGroups, 5);
     EXPECT_GT(bumpsOnReusedGroups, 20);
-    EXPECT_EQ(run.game.store().getInt(keys::iCoins_available), static_cast<int>(coinsTaken.size()))
+    EXPECT_EQ(run.game.store().getInt(keys::iCoinsAvailable), static_cast<int>(coinsTaken.size()))
         << "every coin, new or reused, counts once";
 }
 

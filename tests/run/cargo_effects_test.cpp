@@ -54,7 +54,7 @@ TEST(BallEffects, TheAurasHumPausesWithTheGameAndPlaysAgainOnResume) {
 
 TEST(BallEffects, WithSoundOffTheAuraStaysSilent) {
     RunFixture run;
-    run.game.store().setInt(keys::Sound_Status, 0);
+    run.game.store().setInt(keys::soundStatus, 0);
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
     pickUpPowerUp(run);

@@ -84,7 +84,7 @@ TEST(Obstacles, TheSlidingBoxShowsAtThirteenUnitsAndSlidesToTheMiddleOnceFromEit
 
 TEST(Obstacles, WithoutABallTheSlidingBoxComesAtOnceAndTheSoundSettingSilencesIt) {
     StillBallScene scene(false);
-    scene.game.store().setInt(keys::Sound_Status, 0);
+    scene.game.store().setInt(keys::soundStatus, 0);
     GameObject& far =
         platform::instantiate(makeBoxObstacleTemplate(), {0.f, 0.f, 100.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
     scene.game.step();
@@ -158,7 +158,7 @@ TEST(Obstacles, ThePlasmaBoxBuzzesAtTheBallOnlyWithTheStoredSoundOn) {
     };
     for (const Case& c : {Case{1, "Player", true}, Case{0, "Player", false}, Case{1, "Untagged", false}}) {
         StillBallScene scene;
-        scene.game.store().setInt(keys::Sound_Status, c.soundStatus);
+        scene.game.store().setInt(keys::soundStatus, c.soundStatus);
         GameObject& plasma = platform::instantiate(makePlasmaBoxTemplate());
         GameObject& toucher = platform::createGameObject("Toucher");
         toucher.setTag(c.toucher);

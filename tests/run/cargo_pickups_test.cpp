@@ -5,7 +5,7 @@
 #include "game/scenes/templates/pickups.hpp"
 #include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
-#include "game/world/powerUpObjectProperty.hpp"
+#include "game/world/powerUpPickup.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "tests/run/runFixture.hpp"
@@ -31,8 +31,8 @@ bool playing(GameObject& o) {
 TEST(Pickups, AnICoinOnTheLandingBoxCountsAtOnceAndGoesASecondLater) {
     for (int soundStatus : {1, 0}) {
         RunFixture run;
-        run.game.store().setInt(keys::iCoins_available, 41);
-        run.game.store().setInt(keys::Sound_Status, soundStatus);
+        run.game.store().setInt(keys::iCoinsAvailable, 41);
+        run.game.store().setInt(keys::soundStatus, soundStatus);
         run.load();
         run.startGroups();
         GameObject& coin = placeOnRightBox(run, makeICoinTemplate(), 6.f);
@@ -40,8 +40,8 @@ TEST(Pickups, AnICoinOnTheLandingBoxCountsAtOnceAndGoesASecondLater) {
         EXPECT_FALSE(burst.activeSelf());
 
         ASSERT_TRUE(
-            run.game.stepUntil([&] { return run.game.store().getInt(keys::iCoins_available) != 41; }, 1.f));
-        EXPECT_EQ(run.game.store().getInt(keys::iCoins_available), 42);
+            run.game.stepUntil([&] { return run.game.store().getInt(keys::iCoinsAvailable) != 41; }, 1.f));
+        EXPECT_EQ(run.game.store().getInt(keys::iCoinsAvailable), 42);
         EXPECT_EQ(run.game.find("Canvas/HUD/iCoins")->getComponent<platform::Text>()->text, "42");
         EXPECT_TRUE(burst.activeSelf());
         EXPECT_FALSE(coin.transform().find("Coin Body")->gameObject().activeSelf());
@@ -52,7 +52,7 @@ TEST(Pickups, AnICoinOnTheLandingBoxCountsAtOnceAndGoesASecondLater) {
         run.game.stepSeconds(0.1f);
         EXPECT_FALSE(coin.activeSelf());
         run.game.stepSeconds(1.f);
-        EXPECT_EQ(run.game.store().getInt(keys::iCoins_available), 42) << "one coin, one iCoin";
+        EXPECT_EQ(run.game.store().getInt(keys::iCoinsAvailable), 42) << "one coin, one iCoin";
     }
 }
 
@@ -66,15 +66,14 @@ TEST(Pickups, APowerUpIgnoresAnythingButTheBallAndKeepsSpinning) {
     auto& touch = stranger.addComponent<platform::SphereCollider>(0.5f);
     run.game.step();
     const glm::quat before = powerUp.transform().find("Gem Spin")->localRotation();
-    powerUp.getComponent<powerUpObjectProperty>()->onTriggerEnter(touch);
+    powerUp.getComponent<PowerUpPickup>()->onTriggerEnter(touch);
     run.game.stepSeconds(0.5f);
     EXPECT_TRUE(powerUp.getComponent<platform::Collider>()->enabled());
     EXPECT_TRUE(powerUp.transform().find("Gem Spin")->gameObject().activeSelf());
     EXPECT_FALSE(platform::approximately(powerUp.transform().find("Gem Spin")->localRotation(), before));
     EXPECT_FALSE(powerUp.transform().find("Burst")->gameObject().activeSelf());
 
-    powerUp.getComponent<powerUpObjectProperty>()->onTriggerEnter(
-        *run.ball().getComponent<platform::Collider>());
+    powerUp.getComponent<PowerUpPickup>()->onTriggerEnter(*run.ball().getComponent<platform::Collider>());
     EXPECT_FALSE(powerUp.getComponent<platform::Collider>()->enabled());
     EXPECT_FALSE(powerUp.transform().find("Gem Spin")->gameObject().activeSelf());
     EXPECT_FALSE(powerUp.transform().find("Glow")->gameObject().activeSelf());

@@ -98,7 +98,7 @@ TEST(ContinueOffer, PaysFiftyThenAHundredThenTwoHundredInOneRun) {
         const int before = f.counter().iCoinCount;
         ASSERT_TRUE(f.game.tap(payPath));
         // Saved before the curtain moves: leaving during the sweep keeps the payment.
-        EXPECT_EQ(f.game.store().getInt(keys::iCoins_available), before - price);
+        EXPECT_EQ(f.game.store().getInt(keys::iCoinsAvailable), before - price);
         EXPECT_FALSE(f.offerShown());
         ASSERT_TRUE(f.continued());
         EXPECT_FALSE(f.gameEnded());

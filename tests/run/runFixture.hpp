@@ -23,8 +23,8 @@ struct RunFixture {
     // controlType 1 = the two buttons (the first-run value), 0 = swipes.
     explicit RunFixture(int controlType = 1) {
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::ControlType, controlType);
-        game.store().setString(keys::TutorialMode, savedFalse); // a normal run, not the first one
+        game.store().setInt(keys::controlType, controlType);
+        game.store().setString(keys::tutorialMode, savedFalse); // a normal run, not the first one
     }
 
     void load() { game.loadScene("GameScene"); }

@@ -133,14 +133,14 @@ TEST(RunManager, GameEndsCountGameOversReportAchievementsWhenSignedInAndOfferRat
             run.manager().cancelRating();
         }
         EXPECT_EQ(shown, (std::vector<bool>{false, false, beatHighScore, false}));
-        EXPECT_EQ(run.game.store().getInt(keys::AllowedToShowRating), 3);
+        EXPECT_EQ(run.game.store().getInt(keys::allowedToShowRating), 3);
     }
 }
 
 TEST(RunManager, UnknownSkinAndWorldTypeFallBackToTheFirstWithAWarning) {
     RunFixture run;
-    run.game.store().setInt(keys::CurrentBall_skin, 99);
-    run.game.store().setInt(keys::Current_Worldtype, 42);
+    run.game.store().setInt(keys::currentBallSkin, 99);
+    run.game.store().setInt(keys::currentWorldType, 42);
     run.load();
     run.game.stepSeconds(1.f);
     EXPECT_TRUE(run.game.logged(platform::LogLevel::warning, "ball skin 99 is unknown"));

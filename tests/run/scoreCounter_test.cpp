@@ -21,7 +21,7 @@ struct CounterRun : RunFixture {
 
 TEST(ScoreCounter, LandingsCountOnlyWhileAllowedAndPassTheHighScoreOnlyWhenAbove) {
     CounterRun run;
-    run.game.store().setInt(keys::Highscore, 2);
+    run.game.store().setInt(keys::highScore, 2);
     run.c().allowedToReadScore = false;
     run.c().ballFinishedBounce(1, false);
     EXPECT_EQ(run.c().countedScore, 0);
@@ -31,10 +31,10 @@ TEST(ScoreCounter, LandingsCountOnlyWhileAllowedAndPassTheHighScoreOnlyWhenAbove
     run.c().ballFinishedBounce(1, false);
     run.c().ballFinishedBounce(1, false);
     EXPECT_FALSE(run.c().highScorePassed) << "equal is not above";
-    EXPECT_EQ(run.game.store().getInt(keys::Highscore), 2);
+    EXPECT_EQ(run.game.store().getInt(keys::highScore), 2);
     run.c().ballFinishedBounce(1, false);
     EXPECT_TRUE(run.c().highScorePassed);
-    EXPECT_EQ(run.game.store().getInt(keys::Highscore), 3) << "stored at once";
+    EXPECT_EQ(run.game.store().getInt(keys::highScore), 3) << "stored at once";
 
     run.c().countedScore = 1233;
     run.c().ballFinishedBounce(1, false);
@@ -109,7 +109,7 @@ TEST(ScoreCounter, ICoinsStopAtTheBankLimitAndShowInKs) {
     EXPECT_EQ(run.coinText(), "999.9K");
     run.c().addICoin();
     EXPECT_EQ(run.c().iCoinCount, 999'999);
-    EXPECT_EQ(run.game.store().getInt(keys::iCoins_available), 999'999);
+    EXPECT_EQ(run.game.store().getInt(keys::iCoinsAvailable), 999'999);
 }
 
 TEST(ScoreCounter, TheLabelBeatsOnALandingAndTheBonusFliesOnAPoweredOne) {

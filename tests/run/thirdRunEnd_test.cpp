@@ -71,7 +71,7 @@ TEST(ThirdRunEnd, PlaysAnInterstitialUnlessThatRunWasContinuedByAnAdvert) {
         SCOPED_TRACE("continued run " + std::to_string(c.continuedRun));
         RunFixture run;
         // A player who has met the rating dialog: it never covers the game-end menu again.
-        run.game.store().setInt(keys::AllowedToShowRating, 3);
+        run.game.store().setInt(keys::allowedToShowRating, 3);
         run.game.adverts().setReady(AdvertPlacements::interstitial, true);
         run.game.adverts().setReady(AdvertPlacements::rewarded, true);
         run.load();
@@ -92,7 +92,7 @@ TEST(ThirdRunEnd, PlaysAnInterstitialUnlessThatRunWasContinuedByAnAdvert) {
                 ASSERT_TRUE(run.game.adverts().completeShow(AdvertResult::finished));
                 ASSERT_TRUE(run.game.stepUntil([&] { return !oldManager; }, 2.f));
             }
-            EXPECT_EQ(run.game.store().getInt(keys::PlayCount), n == 3 ? 1 : n + 1);
+            EXPECT_EQ(run.game.store().getInt(keys::playCount), n == 3 ? 1 : n + 1);
         }
         EXPECT_EQ(run.game.adverts().shows(), c.shows);
         run.game.stepSeconds(1.f);

@@ -23,7 +23,7 @@ struct TutorialRun : RunFixture {
     Autoplayer player{{.seed = 3, .missProbability = 0.0, .closeTutorialPanels = false, .replay = false}};
 
     explicit TutorialRun(std::string_view tutorialMode = savedTrue) : RunFixture(0) {
-        game.store().setString(keys::TutorialMode, tutorialMode);
+        game.store().setString(keys::tutorialMode, tutorialMode);
         load();
     }
     bool shown(const char* path) const { return game.find(path)->activeInHierarchy(); }
@@ -57,12 +57,12 @@ TEST(TutorialLessons, TeachRightThenLeftThenTheFinalPanelResumesThroughTheCountd
     EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial passed 1"));
     EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial to continue: True"));
     EXPECT_EQ(run.ball().nextBoxGroupState, BoxGroupState::leftSideOn);
-    EXPECT_EQ(run.game.store().getString(keys::TutorialMode), savedTrue);
+    EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedTrue);
     ASSERT_TRUE(run.game.tap(run.close(lessonLeft)));
 
     ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }));
     EXPECT_EQ(run.ball().currentBoxGroupState, BoxGroupState::leftSideOn);
-    EXPECT_EQ(run.game.store().getString(keys::TutorialMode), savedFalse);
+    EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedFalse);
     EXPECT_FALSE(TutorialManager::tutorialModeActive);
     EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial to continue: False"));
     const float completedAt = platform::Time::time();
@@ -104,7 +104,7 @@ TEST(TutorialLessons, LosingBeforeTheSecondLessonIsPassedKeepsTheNextRunATutoria
     ASSERT_TRUE(run.play([&] { return !run.manager().gameStarted; }, 5.f));
     run.game.stepSeconds(7.f);
     EXPECT_TRUE(run.game.find("Canvas/Game End Menu")->activeSelf());
-    EXPECT_EQ(run.game.store().getString(keys::TutorialMode), savedTrue);
+    EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedTrue);
     EXPECT_EQ(run.spawner().tutorialStepsDoneCount(), 1);
 }
 
@@ -133,7 +133,7 @@ TEST(TutorialLessons, OnlyTheExactSavedTrueMakesATutorialRunWithButtonSteering) 
         TutorialRun run(c.saved);
         run.game.step();
         EXPECT_EQ(TutorialManager::tutorialModeActive, c.tutorial);
-        EXPECT_EQ(run.game.store().getInt(keys::ControlType), c.tutorial ? 1 : 0);
+        EXPECT_EQ(run.game.store().getInt(keys::controlType), c.tutorial ? 1 : 0);
         EXPECT_EQ(run.ball().swipeSensor->gameObject().activeSelf(), !c.tutorial);
         EXPECT_EQ(run.game.find("Canvas/HUD/Right Button")->activeSelf(), c.tutorial);
         EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());

@@ -19,8 +19,8 @@ struct AlertRun {
     RunFixture run;
 
     AlertRun(int best, int playCount, bool signedIn) {
-        run.game.store().setInt(keys::Highscore, best);
-        run.game.store().setInt(keys::PlayCount, playCount);
+        run.game.store().setInt(keys::highScore, best);
+        run.game.store().setInt(keys::playCount, playCount);
         run.game.gamesService().setSignedIn(signedIn);
         run.load();
         run.game.step(2);
@@ -88,7 +88,7 @@ TEST(ViewAlerts, TheStartingMessageFlashesASecondInAndTheBoxHidesAfterward) {
 
 TEST(ViewAlerts, ATutorialRunStartsWithTheTutorialMessage) {
     RunFixture run;
-    run.game.store().setString(keys::TutorialMode, savedTrue);
+    run.game.store().setString(keys::tutorialMode, savedTrue);
     run.load();
     run.game.stepSeconds(1.1f);
     EXPECT_EQ(run.game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<platform::Text>()->text,

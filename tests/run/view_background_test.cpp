@@ -43,19 +43,19 @@ void steerForNextGroup(RunFixture& run) {
 // Loads a run with `owned` unlocked and `current` chosen; returns what it saved for the next run.
 int nextWorldAfterRun(std::string_view owned, int current, uint64_t seed = 1) {
     RunFixture run;
-    run.game.store().setString(keys::All_Unlocked_Worldtypes_IDs, owned);
-    run.game.store().setInt(keys::Current_Worldtype, current);
+    run.game.store().setString(keys::unlockedWorldTypeIds, owned);
+    run.game.store().setInt(keys::currentWorldType, current);
     platform::Random::setSeed(seed);
     run.load();
     run.game.step();
     EXPECT_EQ(art(run).currentWorldType, current) << "this run shows the chosen world";
-    return run.game.store().getInt(keys::Current_Worldtype);
+    return run.game.store().getInt(keys::currentWorldType);
 }
 
 TEST(ViewBackground, TheSkyAndFogTakeThisRunsWorldType) {
     for (int world : {0, 2, 4}) {
         RunFixture run;
-        run.game.store().setInt(keys::Current_Worldtype, world);
+        run.game.store().setInt(keys::currentWorldType, world);
         run.load();
         run.game.step();
         const catalogue::WorldType& look = catalogue::worldTypes()[static_cast<size_t>(world)];
@@ -85,7 +85,7 @@ TEST(ViewBackground, EachRunSavesAnotherOwnedWorldTypeForTheNext) {
 
 TEST(ViewBackground, AnUnknownWorldTypeShowsTheFirstWithAWarning) {
     RunFixture run;
-    run.game.store().setInt(keys::Current_Worldtype, 17);
+    run.game.store().setInt(keys::currentWorldType, 17);
     run.load();
     run.game.step();
     EXPECT_EQ(art(run).currentWorldType, 0);

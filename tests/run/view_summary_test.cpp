@@ -19,7 +19,7 @@ struct EndedRun {
     platform::AudioSource* ticks = nullptr;
 
     explicit EndedRun(int score) {
-        run.game.store().setInt(keys::Sound_Status, 1);
+        run.game.store().setInt(keys::soundStatus, 1);
         run.load();
         run.game.step(2);
         run.counter().countedScore = score;

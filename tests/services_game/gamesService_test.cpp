@@ -38,7 +38,7 @@ TEST(GamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostTheBest) 
         ServicesScene home;
         platform::Store::setActive(&kept);
         writeFirstRunValues(kept);
-        kept.setInt(keys::Highscore, 42);
+        kept.setInt(keys::highScore, 42);
         home.load();
         ASSERT_TRUE(home.game.tap(loginPath));
         EXPECT_FALSE(home.loginInteractable()) << "not pressable while signing in";
@@ -55,7 +55,7 @@ TEST(GamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostTheBest) 
     {
         ServicesScene home; // a new process: the service starts signed out
         platform::Store::setActive(&kept);
-        kept.setInt(keys::Highscore, 57);
+        kept.setInt(keys::highScore, 57);
         home.load();
         EXPECT_EQ(home.game.gamesService().authenticateCalls(), 1) << "signs in at start by itself";
         EXPECT_TRUE(home.game.logged(LogLevel::info, "Trying to connect to Social network..."));
@@ -161,7 +161,7 @@ TEST(GamesService, TheLoginLabelSpeaksTheChosenLanguageInBothStatesAndAcrossChan
     };
     ASSERT_NE(text("Spanish", "gamesService.signedIn"), "SIGNED IN") << "needs a translated resource";
     ServicesScene home;
-    home.game.store().setString(keys::current_language, "Spanish");
+    home.game.store().setString(keys::currentLanguage, "Spanish");
     home.game.loadScene(
         [](platform::Scene& scene) {
             buildServicesScene(scene);

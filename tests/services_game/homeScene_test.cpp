@@ -44,7 +44,7 @@ struct HomeLaunch {
 TEST(HomeMenuGamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostTheBest) {
     platform::MemoryStore device;
     writeFirstRunValues(device);
-    device.setInt(keys::Highscore, 120);
+    device.setInt(keys::highScore, 120);
     {
         HomeLaunch first(device);
         EXPECT_EQ(first.game.gamesService().authenticateCalls(), 0)
@@ -58,7 +58,7 @@ TEST(HomeMenuGamesService, OneSignInMakesLaterLaunchesSignInByThemselvesAndPostT
                   (std::vector<ScriptedGamesService::ScoreReport>{
                       {120, GamesServiceIds::leaderboardWorldScoresRanking()}}));
     }
-    device.setInt(keys::Highscore, 150);
+    device.setInt(keys::highScore, 150);
     {
         HomeLaunch second(device);
         EXPECT_EQ(second.game.gamesService().authenticateCalls(), 1) << "signs in by itself";

@@ -32,8 +32,8 @@ struct ShopScene {
 
     explicit ShopScene(int coins = 0, int soundStatus = 1) {
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::iCoins_available, coins);
-        game.store().setInt(keys::Sound_Status, soundStatus);
+        game.store().setInt(keys::iCoinsAvailable, coins);
+        game.store().setInt(keys::soundStatus, soundStatus);
         HomeManager::allowedToQuit = true;
     }
 

@@ -58,9 +58,9 @@ TEST(SkinShop, BuyingWithExactlyThePriceLeavesZeroAndChoosesTheSkin) {
     ASSERT_TRUE(s.tapButton(s.skins.dialog.buyButton));
 
     EXPECT_EQ(s.walletManager().iCoinsCount, 0);
-    EXPECT_EQ(s.game.store().getInt(keys::iCoins_available), 0);
-    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1,7");
-    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 7);
+    EXPECT_EQ(s.game.store().getInt(keys::iCoinsAvailable), 0);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1,7");
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 7);
     EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
     EXPECT_TRUE(item.unlockedStatus());
     EXPECT_FALSE(item.costObject->activeSelf());
@@ -87,8 +87,8 @@ TEST(SkinShop, ShortOfThePriceNothingIsBoughtAndTheShopCloses) {
     EXPECT_FALSE(s.skins.window.innerPanel->activeSelf());
     EXPECT_TRUE(s.game.stepUntil([&] { return !s.skins.window.window->activeSelf(); }, 2.f));
     EXPECT_EQ(s.walletManager().iCoinsCount, skinPrice(2) - 1);
-    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1");
-    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 0);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1");
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 0);
 }
 
 TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
@@ -97,7 +97,7 @@ TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
     s.open(s.skins.window);
     BallSkinItem& ember = *s.skins.items[1];
     ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
-    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 1);
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 1);
     EXPECT_TRUE(s.showcase.models[1]->activeSelf());
     EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
     s.game.stepSeconds(0.5f);
@@ -118,16 +118,16 @@ TEST(SkinShop, AStaleDialogForAnOwnedSkinChoosesItWithoutTakingThePriceAgain) {
     s.load();
     s.open(s.skins.window);
     ASSERT_TRUE(s.tapItem(s.skins, 3, skinsPerPage));
-    s.game.store().setString(keys::All_Unlocked_Ballskin_IDs, "0,1,3"); // owned meanwhile
+    s.game.store().setString(keys::unlockedBallSkinIds, "0,1,3"); // owned meanwhile
     s.skins.shop->purchaseSkinClicked();
     EXPECT_EQ(s.walletManager().iCoinsCount, 5000);
-    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Ballskin_IDs), "0,1,3");
-    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 3);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1,3");
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 3);
 }
 
 TEST(SkinShop, UnlockedListPiecesThatAreNotNumbersAreSkipped) {
     ShopScene s;
-    s.game.store().setString(keys::All_Unlocked_Ballskin_IDs, "0,x1,,4");
+    s.game.store().setString(keys::unlockedBallSkinIds, "0,x1,,4");
     s.load();
     s.open(s.skins.window);
     EXPECT_TRUE(s.skins.items[0]->unlockedStatus());
@@ -139,7 +139,7 @@ TEST(SkinShop, UnlockedListPiecesThatAreNotNumbersAreSkipped) {
 TEST(SkinShowcase, StartsOnTheSavedSkinAndSurvivesOneWithoutAModel) {
     for (int saved : {5, 40}) {
         ShopScene s;
-        s.game.store().setInt(keys::CurrentBall_skin, saved);
+        s.game.store().setInt(keys::currentBallSkin, saved);
         s.load();
         int shown = 0;
         for (GameObject* model : s.showcase.models)
@@ -159,8 +159,8 @@ TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
     EXPECT_EQ(s.worlds.shop->costLabelObject->text, "4,000");
     ASSERT_TRUE(s.tapButton(s.worlds.dialog.buyButton));
     EXPECT_EQ(s.walletManager().iCoinsCount, 0);
-    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,3");
-    EXPECT_EQ(s.game.store().getInt(keys::Current_Worldtype), 3);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedWorldTypeIds), "0,3");
+    EXPECT_EQ(s.game.store().getInt(keys::currentWorldType), 3);
     WorldTypeItem& bought = *s.worlds.items[3];
     EXPECT_GT(bought.marker->transform().localScale().x, 1.2f);
     s.game.stepSeconds(0.4f);
@@ -171,15 +171,15 @@ TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
     EXPECT_TRUE(approximately(bought.marker->transform().localScale(), glm::vec3(1.f)));
     EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
     ASSERT_TRUE(s.tapItem(s.worlds, 0, worldsPerPage));
-    EXPECT_EQ(s.game.store().getInt(keys::Current_Worldtype), 0);
+    EXPECT_EQ(s.game.store().getInt(keys::currentWorldType), 0);
 }
 
 TEST(WorldShop, ItemsFollowTheSavedChoiceAndTheCancelButtonBuysNothing) {
     ShopScene s(100000);
-    s.game.store().setString(keys::All_Unlocked_Worldtypes_IDs, "0,2");
+    s.game.store().setString(keys::unlockedWorldTypeIds, "0,2");
     s.load();
     s.open(s.worlds.window);
-    s.game.store().setInt(keys::Current_Worldtype, 2); // as a run's rotation leaves it
+    s.game.store().setInt(keys::currentWorldType, 2); // as a run's rotation leaves it
     s.game.step(1);
     EXPECT_EQ(s.worlds.items[2]->statusText->text, "IN USE");
     EXPECT_EQ(s.worlds.items[0]->statusText->text, "SELECT");
@@ -189,7 +189,7 @@ TEST(WorldShop, ItemsFollowTheSavedChoiceAndTheCancelButtonBuysNothing) {
     ASSERT_TRUE(s.tapButton(s.worlds.dialog.cancelButton));
     EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
     EXPECT_EQ(s.walletManager().iCoinsCount, 100000);
-    EXPECT_EQ(s.game.store().getString(keys::All_Unlocked_Worldtypes_IDs), "0,2");
+    EXPECT_EQ(s.game.store().getString(keys::unlockedWorldTypeIds), "0,2");
     EXPECT_TRUE(s.worlds.items[5]->costObject->activeSelf());
 }
 
@@ -201,7 +201,7 @@ TEST(SkinShop, ASwipeAcrossTheItemsTurnsThePageWithoutChoosingAnything) {
     s.game.swipe(from, from - glm::vec2(500.f, 0.f), 8);
     s.game.stepSeconds(1.f);
     EXPECT_EQ(s.skins.pages->currentPage(), 1);
-    EXPECT_EQ(s.game.store().getInt(keys::CurrentBall_skin), 0);
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 0);
     EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
     // The second page's items are now where the first page's were.
     EXPECT_TRUE(s.game.tap(ShopScene::pathOf(*s.skins.items[7])));
@@ -211,7 +211,7 @@ TEST(SkinShop, ASwipeAcrossTheItemsTurnsThePageWithoutChoosingAnything) {
 TEST(SkinShop, OpensOnThePageOfTheSkinInUse) {
     for (int chosen : {1, 8}) {
         ShopScene s;
-        s.game.store().setInt(keys::CurrentBall_skin, chosen);
+        s.game.store().setInt(keys::currentBallSkin, chosen);
         s.load();
         s.open(s.skins.window);
         EXPECT_EQ(s.skins.pages->currentPage(), chosen / skinsPerPage) << chosen;
@@ -225,9 +225,9 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     testsupport::TestGame game;
     writeFirstRunValues(game.store());
-    game.store().setInt(keys::Accepted_privacy_policy, 1);
-    game.store().setString(keys::All_Unlocked_Worldtypes_IDs, "0,1");
-    game.store().setString(keys::current_language, "Spanish");
+    game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+    game.store().setString(keys::unlockedWorldTypeIds, "0,1");
+    game.store().setString(keys::currentLanguage, "Spanish");
     game.loadScene(homeMenuSceneName);
     game.stepSeconds(1.f);
     const auto expectStatus = [&](const char* language) {

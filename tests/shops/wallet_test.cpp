@@ -52,7 +52,7 @@ TEST(Wallet, APopUpCountsTheChangeAndOnlyThenTheLabelShowsTheNewBalance) {
     ShopScene s(100);
     s.load();
     s.walletManager().addToICoins(50);
-    EXPECT_EQ(s.game.store().getInt(keys::iCoins_available), 150); // saved at once
+    EXPECT_EQ(s.game.store().getInt(keys::iCoinsAvailable), 150); // saved at once
     ASSERT_EQ(popUps().size(), 1u);
     WalletChangePopup& popUp = *popUps()[0];
     EXPECT_EQ(popUp.iCoinCountTextUI->text, "100");
@@ -100,7 +100,7 @@ TEST(Wallet, TheBankLimitCapsAdditionsAndADeductionEmptiesTheFullFlag) {
     wallet.addToICoins(10);
     EXPECT_EQ(wallet.iCoinsCount, 999999);
     EXPECT_TRUE(wallet.iCoinBankFull);
-    EXPECT_EQ(s.game.store().getInt(keys::iCoins_available), 999999);
+    EXPECT_EQ(s.game.store().getInt(keys::iCoinsAvailable), 999999);
     EXPECT_EQ(popUps().back()->iCoinCountTextUI->text, "999,995");
     EXPECT_EQ(popUps().back()->finalICoinCount, 999999.f);
 
@@ -118,7 +118,7 @@ TEST(Wallet, ASpendAboveTheBalanceIsRefusedAndChangesNothing) {
     EXPECT_FALSE(s.walletManager().deductFromICoins(50));
     EXPECT_FALSE(s.walletManager().deductFromICoins(-5));
     EXPECT_EQ(s.walletManager().iCoinsCount, 40);
-    EXPECT_EQ(s.game.store().getInt(keys::iCoins_available), 40);
+    EXPECT_EQ(s.game.store().getInt(keys::iCoinsAvailable), 40);
     EXPECT_TRUE(popUps().empty());
     EXPECT_TRUE(s.game.logged(LogLevel::warning, "refused to spend 50"));
 }

@@ -125,8 +125,8 @@ TEST(SqliteStore, FirstRunSetUpKilledHalfwayLeavesNothingBehind) {
         close(pipeFds[0]);
         SqliteStore store(path);
         store.writeAtomically([&] {
-            store.setInt(game::keys::NewPlayerSetUp_Status, 1);
-            store.setString(game::keys::current_language, "English");
+            store.setInt(game::keys::newPlayerSetUpStatus, 1);
+            store.setString(game::keys::currentLanguage, "English");
             char halfway = 1;
             if (write(pipeFds[1], &halfway, 1) != 1) _exit(3);
             pause(); // killed here, before the rest of the group
@@ -143,10 +143,10 @@ TEST(SqliteStore, FirstRunSetUpKilledHalfwayLeavesNothingBehind) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     SqliteStore reopened(path);
-    EXPECT_FALSE(reopened.hasKey(game::keys::NewPlayerSetUp_Status));
-    EXPECT_FALSE(reopened.hasKey(game::keys::current_language));
+    EXPECT_FALSE(reopened.hasKey(game::keys::newPlayerSetUpStatus));
+    EXPECT_FALSE(reopened.hasKey(game::keys::currentLanguage));
     EXPECT_TRUE(game::runFirstRunSetUp(reopened));
-    EXPECT_EQ(reopened.getString(game::keys::All_Unlocked_Ballskin_IDs), "0,1");
+    EXPECT_EQ(reopened.getString(game::keys::unlockedBallSkinIds), "0,1");
 }
 
 struct DamagedCase {
@@ -211,9 +211,9 @@ TEST(SqliteStore, DamagedFilesAreKeptAsideAndAFreshStoreStarts) {
         }
         const auto keptBefore = keptAsideFiles(dir);
         SqliteStore reopened(path);
-        EXPECT_EQ(reopened.getInt(game::keys::NewPlayerSetUp_Status), 1);
-        EXPECT_EQ(reopened.getString(game::keys::All_Unlocked_Ballskin_IDs), "0,1");
-        EXPECT_EQ(reopened.getInt(game::keys::PlayCount), 1);
+        EXPECT_EQ(reopened.getInt(game::keys::newPlayerSetUpStatus), 1);
+        EXPECT_EQ(reopened.getString(game::keys::unlockedBallSkinIds), "0,1");
+        EXPECT_EQ(reopened.getInt(game::keys::playCount), 1);
         EXPECT_EQ(keptAsideFiles(dir), keptBefore) << "the fresh store was taken for damaged";
     }
 }

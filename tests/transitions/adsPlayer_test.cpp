@@ -47,11 +47,11 @@ TEST(AdvertPlayer, ShowingAPlacementThatIsNotReadyFailsAtOnce) {
         const char* logged; // error text, or null
     };
     const std::vector<Case> cases{
-        {true, true, AdvertOutcome::Undefined, nullptr},
-        {false, true, AdvertOutcome::Undefined, nullptr},
-        {true, false, AdvertOutcome::Failed,
+        {true, true, AdvertOutcome::undefined, nullptr},
+        {false, true, AdvertOutcome::undefined, nullptr},
+        {true, false, AdvertOutcome::failed,
          "Error:: Could not show reward Ad because it hasn't been loaded."},
-        {false, false, AdvertOutcome::Failed,
+        {false, false, AdvertOutcome::failed,
          "Error:: Could not show instatitial Ad because it hasn't been loaded."},
     };
     for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST(AdvertPlayer, ShowingAPlacementThatIsNotReadyFailsAtOnce) {
         f.game.adverts().setReady(AdvertPlacements::interstitial, false);
         f.game.adverts().setReady(placement, c.ready);
         AdvertPlayer& ads = *AdvertPlayer::instance();
-        ads.adsResult = AdvertOutcome::Finished; // from an earlier advert
+        ads.adsResult = AdvertOutcome::finished; // from an earlier advert
         ads.showAd(c.reward);
         EXPECT_EQ(ads.adsResult, c.result);
         EXPECT_EQ(f.game.adverts().showing().has_value(), c.ready);
@@ -89,21 +89,21 @@ TEST(AdvertPlayer, TheNotificationsSetTheOutcomeWhateverThePlacement) {
          [](platform::ScriptedAdverts& a) {
              a.notifyFinished(AdvertPlacements::rewarded, AdvertResult::failed);
          },
-         AdvertOutcome::Failed, "The Ad failed to load? Probably Internet issue?"},
+         AdvertOutcome::failed, "The Ad failed to load? Probably Internet issue?"},
         {"skipped",
          [](platform::ScriptedAdverts& a) {
              a.notifyFinished(AdvertPlacements::interstitial, AdvertResult::skipped);
          },
-         AdvertOutcome::Skipped, "Player skipped the advert"},
+         AdvertOutcome::skipped, "Player skipped the advert"},
         {"finished",
          [](platform::ScriptedAdverts& a) {
              a.notifyFinished(AdvertPlacements::rewarded, AdvertResult::finished);
          },
-         AdvertOutcome::Finished, "Player finished watching ads"},
-        {"error", [](platform::ScriptedAdverts& a) { a.raiseError("no fill"); }, AdvertOutcome::Failed,
+         AdvertOutcome::finished, "Player finished watching ads"},
+        {"error", [](platform::ScriptedAdverts& a) { a.raiseError("no fill"); }, AdvertOutcome::failed,
          "Error:: Could not show Ad."},
         {"ready", [](platform::ScriptedAdverts& a) { a.announceReady(AdvertPlacements::rewarded); },
-         AdvertOutcome::Undefined, nullptr},
+         AdvertOutcome::undefined, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,9 +111,9 @@ TEST(AdvertPlayer, TheNotificationsSetTheOutcomeWhateverThePlacement) {
         f.game.loadScene(homeMenuSceneName);
         AdvertPlayer& ads = *AdvertPlayer::instance();
         ads.showAd(false); // the interstitial is ready: the outcome is open
-        ASSERT_EQ(ads.adsResult, AdvertOutcome::Undefined);
+        ASSERT_EQ(ads.adsResult, AdvertOutcome::undefined);
         f.game.adverts().startShow();
-        EXPECT_EQ(ads.adsResult, AdvertOutcome::Undefined) << "a start is no outcome";
+        EXPECT_EQ(ads.adsResult, AdvertOutcome::undefined) << "a start is no outcome";
         c.notify(f.game.adverts());
         EXPECT_EQ(ads.adsResult, c.result);
         if (c.logged) {

@@ -71,15 +71,15 @@ TEST(HomeCurtainObjects, PlayCoversTheScreenFromWhereItRestedThenShowsTheIconsAn
 TEST(HomeCurtainObjects, EraseCoversTheScreenThenErasesOnceAfterASecondAndStartsOver) {
     HomeCurtainFixture f;
     f.game.stepSeconds(1.f);
-    f.game.store().setInt(keys::Highscore, 120);
+    f.game.store().setInt(keys::highScore, 120);
     f.curtain().activateTransition("toEraseData");
     ASSERT_TRUE(f.game.stepUntil([&] { return !f.curtain().activateLoadingTransition; }, 2.f));
     EXPECT_EQ(f.curtainX(), 0.f);
     const float arrivedAt = platform::Time::time();
-    EXPECT_EQ(f.game.store().getInt(keys::NewPlayerSetUp_Status), 1);
+    EXPECT_EQ(f.game.store().getInt(keys::newPlayerSetUpStatus), 1);
     ASSERT_TRUE(f.game.stepUntil([&] { return initSceneBuilds > 0; }, 3.f));
     EXPECT_NEAR(platform::Time::time() - arrivedAt, 1.f, 0.05f);
-    EXPECT_EQ(f.game.store().getInt(keys::NewPlayerSetUp_Status), 0);
+    EXPECT_EQ(f.game.store().getInt(keys::newPlayerSetUpStatus), 0);
     f.game.stepSeconds(2.f);
     EXPECT_EQ(initSceneBuilds, 1);
 }

@@ -35,7 +35,7 @@ TEST(InterstitialSchedule, AFreshInstallationPlaysTheAdvertAtTheThirdRunEndAndTh
         if (f.sceneName() != gameSceneName) f.startRun();
         const size_t showsBefore = f.game.adverts().shows().size();
         const bool loaded = f.leaveRun(leave.gameState);
-        EXPECT_EQ(f.game.store().getInt(keys::PlayCount), leave.playCountAfter);
+        EXPECT_EQ(f.game.store().getInt(keys::playCount), leave.playCountAfter);
         if (leave.advert) {
             ASSERT_FALSE(loaded) << "the next scene waits for the advert";
             ASSERT_EQ(f.game.adverts().shows().size(), showsBefore + 1);
@@ -45,7 +45,7 @@ TEST(InterstitialSchedule, AFreshInstallationPlaysTheAdvertAtTheThirdRunEndAndTh
             EXPECT_EQ(f.sceneName(), gameSceneName);
             ASSERT_TRUE(f.finishAdvert(AdvertResult::finished));
             EXPECT_EQ(Time::timeScale(), 1.f);
-            EXPECT_EQ(f.game.store().getInt(keys::InstatitialAdsPlayedCount), 1);
+            EXPECT_EQ(f.game.store().getInt(keys::interstitialAdvertsPlayed), 1);
         } else {
             EXPECT_TRUE(loaded);
             EXPECT_EQ(f.game.adverts().shows().size(), showsBefore);
@@ -76,20 +76,20 @@ TEST(InterstitialSchedule, ThePlayCountReadAtTheRunEndDecides) {
             SCOPED_TRACE(std::string(gameState) + " at PlayCount " + std::to_string(c.playCount) +
                          (c.watchedAnAd ? " after a watched advert" : ""));
             TransitionFixture f;
-            f.game.store().setInt(keys::PlayCount, c.playCount);
+            f.game.store().setInt(keys::playCount, c.playCount);
             f.startRun();
             RunCurtain::playerHasWatchedAnAd = c.watchedAnAd;
             const bool loaded = f.leaveRun(gameState);
             EXPECT_EQ(loaded, !c.advert);
             EXPECT_EQ(f.game.adverts().showing().has_value(), c.advert);
-            EXPECT_EQ(f.game.store().getInt(keys::PlayCount), c.playCountAfter);
+            EXPECT_EQ(f.game.store().getInt(keys::playCount), c.playCountAfter);
         }
     }
 }
 
 TEST(InterstitialSchedule, AWatchedAdvertCoversOnlyTheRunItContinued) {
     TransitionFixture f;
-    f.game.store().setInt(keys::PlayCount, 2);
+    f.game.store().setInt(keys::playCount, 2);
     f.startRun();
     RunCurtain::playerHasWatchedAnAd = true;
     ASSERT_TRUE(f.leaveRun("toReplay"));
@@ -115,16 +115,16 @@ TEST(InterstitialSchedule, EveryThirdCompulsoryAdvertUsesTheRewardedPlacementWhe
     for (const Case& c : cases) {
         SCOPED_TRACE("played " + std::to_string(c.playedCount) + (c.rewardedReady ? ", rewarded ready" : ""));
         TransitionFixture f;
-        f.game.store().setInt(keys::PlayCount, 3);
-        f.game.store().setInt(keys::InstatitialAdsPlayedCount, c.playedCount);
+        f.game.store().setInt(keys::playCount, 3);
+        f.game.store().setInt(keys::interstitialAdvertsPlayed, c.playedCount);
         f.game.adverts().setReady(AdvertPlacements::rewarded, c.rewardedReady);
         f.startRun();
         ASSERT_FALSE(f.leaveRun("toHome"));
         ASSERT_TRUE(f.game.adverts().showing().has_value());
         EXPECT_EQ(*f.game.adverts().showing(), c.placement);
-        EXPECT_EQ(f.game.store().getInt(keys::InstatitialAdsPlayedCount), c.savedWhilePlaying);
+        EXPECT_EQ(f.game.store().getInt(keys::interstitialAdvertsPlayed), c.savedWhilePlaying);
         ASSERT_TRUE(f.finishAdvert(AdvertResult::finished));
-        EXPECT_EQ(f.game.store().getInt(keys::InstatitialAdsPlayedCount), c.savedAfter);
+        EXPECT_EQ(f.game.store().getInt(keys::interstitialAdvertsPlayed), c.savedAfter);
         EXPECT_EQ(f.sceneName(), homeMenuSceneName);
     }
 }
@@ -133,11 +133,11 @@ TEST(InterstitialSchedule, AnAdvertThatFailsOrIsSkippedStillCountsAndLeadsOn) {
     for (AdvertResult result : {AdvertResult::failed, AdvertResult::skipped}) {
         SCOPED_TRACE(result == AdvertResult::failed ? "failed" : "skipped");
         TransitionFixture f;
-        f.game.store().setInt(keys::PlayCount, 3);
+        f.game.store().setInt(keys::playCount, 3);
         f.startRun();
         ASSERT_FALSE(f.leaveRun("toReplay"));
         ASSERT_TRUE(f.finishAdvert(result));
-        EXPECT_EQ(f.game.store().getInt(keys::InstatitialAdsPlayedCount), 1);
+        EXPECT_EQ(f.game.store().getInt(keys::interstitialAdvertsPlayed), 1);
         EXPECT_EQ(f.sceneName(), gameSceneName);
         EXPECT_EQ(Time::timeScale(), 1.f);
     }
@@ -145,7 +145,7 @@ TEST(InterstitialSchedule, AnAdvertThatFailsOrIsSkippedStillCountsAndLeadsOn) {
 
 TEST(InterstitialSchedule, AServiceErrorEndsTheWaitLikeAFailedAdvert) {
     TransitionFixture f;
-    f.game.store().setInt(keys::PlayCount, 3);
+    f.game.store().setInt(keys::playCount, 3);
     f.startRun();
     ASSERT_FALSE(f.leaveRun("toHome"));
     const int before = sceneBuilds;
@@ -159,14 +159,14 @@ TEST(InterstitialSchedule, WithNoAdvertReadyTheDestinationLoadsAtOnceAndTheCount
     TransitionFixture f;
     f.game.adverts().setReady(AdvertPlacements::interstitial, false);
     f.game.adverts().setReady(AdvertPlacements::rewarded, true); // rewarded alone serves only at 2
-    f.game.store().setInt(keys::PlayCount, 3);
-    f.game.store().setInt(keys::InstatitialAdsPlayedCount, 1);
+    f.game.store().setInt(keys::playCount, 3);
+    f.game.store().setInt(keys::interstitialAdvertsPlayed, 1);
     f.startRun();
     EXPECT_TRUE(f.leaveRun("toHome"));
     EXPECT_TRUE(f.game.adverts().shows().empty());
     EXPECT_EQ(f.sceneName(), homeMenuSceneName);
-    EXPECT_EQ(f.game.store().getInt(keys::InstatitialAdsPlayedCount), 1);
-    EXPECT_EQ(f.game.store().getInt(keys::PlayCount), 1);
+    EXPECT_EQ(f.game.store().getInt(keys::interstitialAdvertsPlayed), 1);
+    EXPECT_EQ(f.game.store().getInt(keys::playCount), 1);
     EXPECT_TRUE(f.game.logged(platform::LogLevel::error,
                               "Error:: Could not show Compulsory Ad because it hasn't been loaded."));
 }

@@ -102,7 +102,7 @@ ContinuationOffer& openOfferAndWatch(TransitionFixture& f) {
 
 TEST(RunCurtain, AContinueByAdvertHoldsOverTheScreenWhileItPlaysAndResumesTheRunAfterIt) {
     TransitionFixture f;
-    f.game.store().setInt(keys::PlayCount, 3);
+    f.game.store().setInt(keys::playCount, 3);
     f.game.adverts().setReady(AdvertPlacements::rewarded, true);
     f.startRun();
     int prepared = 0;
@@ -129,7 +129,7 @@ TEST(RunCurtain, AContinueByAdvertHoldsOverTheScreenWhileItPlaysAndResumesTheRun
     const size_t shows = f.game.adverts().shows().size();
     EXPECT_TRUE(f.leaveRun("toHome"));
     EXPECT_EQ(f.game.adverts().shows().size(), shows);
-    EXPECT_EQ(f.game.store().getInt(keys::PlayCount), 1);
+    EXPECT_EQ(f.game.store().getInt(keys::playCount), 1);
 }
 
 TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAgain) {
@@ -194,7 +194,7 @@ TEST(RunCurtain, EverySweepPlaysTheCurtainSoundAndOnlyTheContinueKeepsTheMusicUp
         f.startRun();
         RunCurtain& curtain = f.curtain();
         platform::GameObject& musicObject = platform::createGameObject("Music");
-        auto& musicSource = musicObject.addComponent<platform::AudioSource>(SoundLibrary::get(MusicId::Run));
+        auto& musicSource = musicObject.addComponent<platform::AudioSource>(SoundLibrary::get(MusicId::run));
         auto& music = musicObject.addComponent<MusicManager>();
         curtain.musicManager = platform::Ref<MusicManager>(music);
         auto& gate = platform::createGameObject("Sfx").addComponent<SoundEffectGate>();
@@ -204,7 +204,7 @@ TEST(RunCurtain, EverySweepPlaysTheCurtainSoundAndOnlyTheContinueKeepsTheMusicUp
         auto* scenesSounds = curtain.gameObject().getComponent<WindowSounds>();
         ASSERT_NE(scenesSounds, nullptr);
         WindowSounds& sounds = *scenesSounds;
-        EXPECT_EQ(sounds.openingSound, SoundLibrary::get(SoundId::CurtainSwoosh));
+        EXPECT_EQ(sounds.openingSound, SoundLibrary::get(SoundId::curtainSwoosh));
         ASSERT_TRUE(sounds.audioplayer);
         platform::AudioSource& swooshSource = *sounds.audioplayer;
         sounds.soundEffects = platform::Ref<SoundEffectGate>(gate);

@@ -20,7 +20,7 @@ HomeCurtainObjects buildHomeCurtain(Scene& scene) {
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     parts.canvas = &canvas;
     GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::Current_Worldtype));
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
     auto& curtain = curtainObject.addComponent<HomeCurtain>();
     curtain.initialPosition = {0.f, 0.f, 0.f};
     curtain.finalPosition = {restX, 0.f, 0.f};

@@ -172,10 +172,10 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     const float signalTop = scoreCardPosition.y - scoreCardSize.y - signalGap;
     panelParts.rankUpSignal =
         &signal(face, "Rank Up Signal", rankUpText, "home.rankUp",
-                at({0.5f, 1.f}, {signalX, signalTop}, signalSize), SoundId::RankUp, gate);
+                at({0.5f, 1.f}, {signalX, signalTop}, signalSize), SoundId::rankUp, gate);
     panelParts.newBestSignal =
         &signal(face, "New Best Signal", newBestText, "home.newBest",
-                at({0.5f, 1.f}, {-signalX, signalTop}, signalSize), SoundId::HighScore, gate);
+                at({0.5f, 1.f}, {-signalX, signalTop}, signalSize), SoundId::highScore, gate);
     panelParts.rankUpSignal->transform().setLocalEulerAngles({0.f, 0.f, -signalTilt});
     panelParts.newBestSignal->transform().setLocalEulerAngles({0.f, 0.f, signalTilt});
 

@@ -17,9 +17,9 @@ MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
     GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<AudioSource>().setVolume(effectsVolume);
     auto& sfx = sfxObject.addComponent<SoundEffectGate>();
-    sfx.buttonClickSfx1 = SoundLibrary::get(SoundId::Click1);
-    sfx.buttonClickSfx2 = SoundLibrary::get(SoundId::Click2);
-    sfx.buttonClickSfx3 = SoundLibrary::get(SoundId::Click3);
+    sfx.buttonClickSfx1 = SoundLibrary::get(SoundId::click1);
+    sfx.buttonClickSfx2 = SoundLibrary::get(SoundId::click2);
+    sfx.buttonClickSfx3 = SoundLibrary::get(SoundId::click3);
     audio.sfx = &sfx;
 
     GameObject& musicObject = scene.createGameObject("Music Manager");

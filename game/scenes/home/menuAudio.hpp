@@ -21,7 +21,7 @@ struct MenuAudio {
 MenuAudio buildMenuAudio(Scene& scene, MusicId loop);
 // A source and a WindowSounds on the window's root, gated by `gate`.
 WindowSounds& attachWindowSounds(GameObject& window, SoundEffectGate& gate,
-                                 SoundId opening = SoundId::WindowOpen,
-                                 SoundId closing = SoundId::WindowClose);
+                                 SoundId opening = SoundId::windowOpen,
+                                 SoundId closing = SoundId::windowClose);
 
 } // namespace game

@@ -219,7 +219,7 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffec
     const int perPage = skinColumns * skinRows;
     const int pageCount = (static_cast<int>(skins.size()) + perPage - 1) / perPage;
     PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::CurrentBall_skin, perPage, pageCount);
+    paged.view->startingPage = pageOfChosen(keys::currentBallSkin, perPage, pageCount);
     built.pages = paged.view;
     for (int id = 0; id < static_cast<int>(skins.size()); ++id) {
         const catalogue::BallSkin& skin = skins[static_cast<size_t>(id)];
@@ -270,7 +270,7 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEff
     const int perPage = worldColumns * worldRows;
     const int pageCount = (static_cast<int>(worlds.size()) + perPage - 1) / perPage;
     PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::Current_Worldtype, perPage, pageCount);
+    paged.view->startingPage = pageOfChosen(keys::currentWorldType, perPage, pageCount);
     built.pages = paged.view;
     for (int id = 0; id < static_cast<int>(worlds.size()); ++id) {
         const catalogue::WorldType& world = worlds[static_cast<size_t>(id)];
@@ -335,7 +335,7 @@ SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Tr
         ball.transform().setLocalScale(glm::vec3(2.f * showcaseBallRadius));
         // Tilted so the idle spin about the ball's own axis shows its pattern going round.
         ball.transform().setLocalEulerAngles({-70.f, 0.f, 0.f});
-        ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), skins[id].look);
+        ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), skins[id].look);
         holder.addComponent<ShowcaseModel>().homeCamera = Ref<Transform>(homeCamera);
         holder.setActive(false);
         built.models.push_back(&holder);

@@ -62,7 +62,7 @@ GameObject& buildICoinChangePopUp(Scene& scene) {
     Text& number = label(root.transform(), "Count", "0", at({1.f, 0.5f}, {-34.f, 0.f}, {320.f, 100.f}),
                          popUpFontSize, palette::gold, TextAlign::right);
     AudioSource& ticking =
-        root.addComponent<AudioSource>(SoundLibrary::get(SoundId::CountUpLoop), countingVolume, true);
+        root.addComponent<AudioSource>(SoundLibrary::get(SoundId::countUpLoop), countingVolume, true);
     (void)ticking;
     WalletChangePopup& popUp = root.addComponent<WalletChangePopup>();
     popUp.iCoinCountTextUI = Ref<Text>(number);

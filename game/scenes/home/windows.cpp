@@ -28,8 +28,8 @@ WindowSounds& addWindowSounds(GameObject& object, SoundEffectGate* sfx) {
     source.setVolume(soundVolume);
     WindowSounds& sounds = object.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.openingSound = SoundLibrary::get(SoundId::WindowOpen);
-    sounds.closingSound = SoundLibrary::get(SoundId::WindowClose);
+    sounds.openingSound = SoundLibrary::get(SoundId::windowOpen);
+    sounds.closingSound = SoundLibrary::get(SoundId::windowClose);
     if (sfx) sounds.soundEffects = Ref<SoundEffectGate>(*sfx);
     return sounds;
 }

@@ -52,7 +52,7 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
     property.flashExtraImage = Ref<Image>(flash);
 
     GameObject& managerObject = scene.createGameObject("Alert Manager");
-    managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::AlertChime));
+    managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::alertChime));
     auto& alerts = managerObject.addComponent<AlertManager>();
     alerts.scoreCounter = Ref<ScoreCounter>(counter);
     alerts.alertDisplayerUI = Ref<GameObject>(box);

@@ -30,7 +30,7 @@ LandingBox& makeBox(Scene& scene, GameObject& group, const char* name, float x, 
     box.transform().setLocalPosition({x, look.boxCentreY, 0.f});
     box.addComponent<BoxCollider>(look.boxSize);
     GameObject& body = scene.createGameObject("Body", &box.transform());
-    auto& renderer = body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PlatformBox), Material{});
+    auto& renderer = body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::platformBox), Material{});
     auto& platform = box.addComponent<LandingBox>();
     platform.boxBody = Ref<GameObject>(body);
     platform.boxPlatformMaterialTypes = boxMaterials();

@@ -96,7 +96,7 @@ Material glowMaterial(Color colour) {
 ObjectTemplate makeAuraTemplate() {
     return [](Scene& scene) -> GameObject& {
         GameObject& aura = scene.createGameObject("Energy Aura");
-        auto& hum = aura.addComponent<AudioSource>(SoundLibrary::get(SoundId::AuraLoop), auraVolume, true);
+        auto& hum = aura.addComponent<AudioSource>(SoundLibrary::get(SoundId::auraLoop), auraVolume, true);
         (void)hum;
         auto& property = aura.addComponent<BallEnergyAura>();
         property.audioReductionRateOverTime = auraSoundFadePerSecond;
@@ -116,7 +116,7 @@ ObjectTemplate makeBlastTemplate() {
     return [](Scene& scene) -> GameObject& {
         GameObject& blast = scene.createGameObject("Ball Blast");
         blast.addComponent<WorldResetMover>();
-        blast.addComponent<AudioSource>(SoundLibrary::get(SoundId::Blast));
+        blast.addComponent<AudioSource>(SoundLibrary::get(SoundId::blast));
         GameObject& field = scene.createGameObject("Forcefield", &blast.transform());
         field.setTag("Ball Blast Forcefield");
         field.transform().setLocalScale(glm::vec3(blastFullScale));
@@ -125,7 +125,7 @@ ObjectTemplate makeBlastTemplate() {
         auto& body = field.addComponent<Rigidbody>();
         body.setKinematic(true);
         body.setUseGravity(false);
-        field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowMaterial(blastColour));
+        field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowMaterial(blastColour));
         auto& property = blast.addComponent<BlastField>();
         property.childBlastField = Ref<GameObject>(field);
         property.forcefieldScaleSpeed = blastScaleSpeed;
@@ -150,12 +150,12 @@ void addBoxTouchGlow(Scene& scene, LandingBox& box, float topY) {
     GameObject& glow = scene.createGameObject("Touch Glow", &owner.transform());
     glow.transform().setLocalPosition({0.f, topY + 0.02f, 0.f});
     glow.transform().setLocalScale({2.3f, 1.f, 2.3f});
-    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::GroundQuad), glowMaterial(touchGlowColour));
+    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::groundQuad), glowMaterial(touchGlowColour));
     glow.setActive(false);
     GameObject& sign = scene.createGameObject("Collision Sign", &owner.transform());
     sign.transform().setLocalPosition({0.f, topY + 0.04f, 0.f});
     sign.transform().setLocalScale(glm::vec3(collisionSignScale));
-    sign.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), glowMaterial({1.f, 1.f, 1.f, 0.9f}));
+    sign.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring), glowMaterial({1.f, 1.f, 1.f, 0.9f}));
     sign.setActive(false);
     auto& handler = owner.addComponent<BoxGlow>();
     handler.boxTouchGlow = Ref<GameObject>(glow);

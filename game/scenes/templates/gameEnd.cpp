@@ -25,7 +25,7 @@ GameEndCounter& addGameEndSummary(GameObject& gameEndMenu, RunManager& manager) 
                             ui::palette::white);
     score.raycastTarget = false;
     AudioSource& ticks = gameEndMenu.addComponent<AudioSource>();
-    ticks.setClip(SoundLibrary::get(SoundId::CountUpLoop));
+    ticks.setClip(SoundLibrary::get(SoundId::countUpLoop));
     ticks.setLoop(true);
     auto& summary = gameEndMenu.addComponent<GameEndCounter>();
     summary.collectedScoreGraphic = Ref<Text>(score);

@@ -86,9 +86,9 @@ ObjectTemplate makeBoxObstacleTemplate() {
         sliding.setTag("Box Obstacle");
         sliding.transform().setLocalPosition(obstacleCentre);
         sliding.addComponent<BoxCollider>(obstacleSize).setTrigger(true);
-        sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::SlideArrival));
+        sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::slideArrival));
         sliding.addComponent<SlidingBox>();
-        body(scene, sliding, "Body", MeshId::Cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.02f}),
+        body(scene, sliding, "Body", MeshId::cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.02f}),
              obstacleSize);
         sliding.setActive(false);
         GameObject& spark = scene.createGameObject("Slide Spark", &root.transform());
@@ -106,12 +106,12 @@ ObjectTemplate makeGlassBoxTemplate() {
         glass.setTag("Glass Box");
         markObstacle(glass);
         glass.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
-        glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::GlassBreak));
+        glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::glassBreak));
         Material glassLook = solid(glassColour);
         glassLook.transparent = true;
         glassLook.gloss = 1.f;
         glassLook.rim = 0.8f;
-        GameObject& whole = body(scene, glass, "Smooth Glass", MeshId::Cube, glassLook, obstacleSize);
+        GameObject& whole = body(scene, glass, "Smooth Glass", MeshId::cube, glassLook, obstacleSize);
         whole.transform().setLocalPosition(obstacleCentre);
 
         GameObject& broken = scene.createGameObject("Broken Glass", &glass.transform());
@@ -148,18 +148,18 @@ ObjectTemplate makePlasmaBoxTemplate() {
         plasma.setTag("Super Destroyer field");
         markObstacle(plasma);
         plasma.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
-        plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::PlasmaBuzz));
+        plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::plasmaBuzz));
         plasma.addComponent<PlasmaBox>();
         Material look = solid(plasmaColour, glm::vec3(plasmaColour) * 0.7f);
         look.unlit = true;
-        body(scene, plasma, "Core", MeshId::Cube, look, obstacleSize * 0.7f)
+        body(scene, plasma, "Core", MeshId::cube, look, obstacleSize * 0.7f)
             .transform()
             .setLocalPosition(obstacleCentre);
         Material field =
             solid({plasmaColour.r, plasmaColour.g, plasmaColour.b, 0.3f}, glm::vec3(plasmaColour) * 0.4f);
         field.additive = true;
         field.transparent = true;
-        body(scene, plasma, "Field", MeshId::Cube, field, obstacleSize)
+        body(scene, plasma, "Field", MeshId::cube, field, obstacleSize)
             .transform()
             .setLocalPosition(obstacleCentre);
         return plasma;

@@ -70,8 +70,8 @@ void continuationOfferSounds(RunManager& manager, SoundEffectGate& sfx) {
 } // namespace
 
 MenuAudio buildRunAudio(Scene& scene, RunManager& manager) {
-    const MenuAudio audio = buildMenuAudio(scene, MusicId::Run);
-    audio.music->gameEndSoundtrack = SoundLibrary::later(MusicId::GameEnd);
+    const MenuAudio audio = buildMenuAudio(scene, MusicId::run);
+    audio.music->gameEndSoundtrack = SoundLibrary::later(MusicId::gameEnd);
     manager.musicManager = Ref<MusicManager>(*audio.music);
     if (GameObject* ballObject = manager.ball.get())
         if (auto* ball = ballObject->getComponent<BallBounceController>()) {

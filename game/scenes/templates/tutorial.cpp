@@ -66,8 +66,8 @@ TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawne
     auto& source = main.addComponent<AudioSource>();
     auto& sounds = main.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.openingSound = SoundLibrary::get(SoundId::WindowOpen);
-    sounds.closingSound = SoundLibrary::get(SoundId::WindowClose);
+    sounds.openingSound = SoundLibrary::get(SoundId::windowOpen);
+    sounds.closingSound = SoundLibrary::get(SoundId::windowClose);
 
     auto& tutorial = createGameObject("Tutorial Manager").addComponent<TutorialManager>();
     for (const PanelText& text : panels) {

@@ -1,16 +1,16 @@
-#include "game/world/powerUpObjectProperty.hpp"
+#include "game/world/powerUpPickup.hpp"
 
 #include "game/world/effectSound.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace game {
 
-void powerUpObjectProperty::awake() {
+void PowerUpPickup::awake() {
     sfxPlayer = getComponent<AudioSource>();
     if (const GameObject* body = innerPowerUp.get()) bodyBuiltRotation_ = body->transform().localRotation();
 }
 
-void powerUpObjectProperty::onEnable() {
+void PowerUpPickup::onEnable() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(true);
     if (GameObject* body = innerPowerUp.get()) {
         body->setActive(true);
@@ -23,17 +23,17 @@ void powerUpObjectProperty::onEnable() {
     hideDelay_.cancel();
 }
 
-void powerUpObjectProperty::update() {
+void PowerUpPickup::update() {
     if (GameObject* body = innerPowerUp.get())
         body->transform().rotate(glm::vec3(0.f, 0.f, 1.f), spinDegreesPerSecond * Time::deltaTime());
     if (hideDelay_.fallsDue()) gameObject().setActive(false);
 }
 
-void powerUpObjectProperty::onTriggerEnter(Collider& other) {
+void PowerUpPickup::onTriggerEnter(Collider& other) {
     if (other.gameObject().compareTag("Player")) collect();
 }
 
-void powerUpObjectProperty::collect() {
+void PowerUpPickup::collect() {
     if (Collider* own = getComponent<Collider>()) own->setEnabled(false); // collected once
     if (GameObject* body = innerPowerUp.get()) body->setActive(false);
     for (const Ref<GameObject>& glow : innerGlows)

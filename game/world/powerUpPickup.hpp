@@ -13,7 +13,7 @@
 
 namespace game {
 
-class powerUpObjectProperty : public Component {
+class PowerUpPickup : public Component {
   public:
     static constexpr float spinDegreesPerSecond = 150.f;
     static constexpr float hideAfterSeconds = 2.f;
