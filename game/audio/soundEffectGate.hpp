@@ -12,9 +12,9 @@ namespace game {
 class SoundEffectGate : public Component {
   public:
     Ref<AudioSource> audioplayer;
-    AudioClipPtr buttonClickSfx1;
-    AudioClipPtr buttonClickSfx2;
-    AudioClipPtr buttonClickSfx3;
+    AudioClipPtr buttonClick1;
+    AudioClipPtr buttonClick2;
+    AudioClipPtr buttonClick3;
     // Read at creation, so the other objects' starts can already ask it.
     bool soundIsAllowed = false;
 
@@ -22,9 +22,9 @@ class SoundEffectGate : public Component {
 
     void turnOffSoundEffects() { soundIsAllowed = false; }
     void turnOnSoundEffects() { soundIsAllowed = true; }
-    void playButtonClick1() { playClick(buttonClickSfx1); }
-    void playButtonClick2() { playClick(buttonClickSfx2); }
-    void playButtonClick3() { playClick(buttonClickSfx3); }
+    void playButtonClick1() { playClick(buttonClick1); }
+    void playButtonClick2() { playClick(buttonClick2); }
+    void playButtonClick3() { playClick(buttonClick3); }
 
   private:
     void playClick(const AudioClipPtr& clip);

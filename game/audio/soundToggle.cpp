@@ -13,8 +13,8 @@ void SoundToggle::awake() {
 }
 
 void SoundToggle::updateToggle() {
-    soundON = soundStatus == 1;
-    if (Image* image = toggleImageObject.get()) image->sprite = soundON ? toggleOn : toggleOff;
+    soundOn = soundStatus == 1;
+    if (Image* image = toggleImageObject.get()) image->sprite = soundOn ? toggleOn : toggleOff;
 }
 
 void SoundToggle::toggleSoundStatus() {

@@ -18,7 +18,7 @@ class SoundToggle : public Component {
     Ref<Image> toggleImageObject;
     Sprite toggleOn;
     Sprite toggleOff;
-    static inline bool soundON = false;
+    static inline bool soundOn = false;
     Ref<MusicManager> musicManager;
     Ref<SoundEffectGate> soundEffects;
 

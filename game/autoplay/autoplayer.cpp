@@ -152,7 +152,7 @@ BoxGroup* Autoplayer::groupAt(float z, const BallBounceController& ball) const {
 }
 
 void Autoplayer::steer(BallBounceController& ball) {
-    BallTrack* track = ball.movementTrackManager.get();
+    BallTrack* track = ball.ballTrack.get();
     if (!track || !ball.canBounce || ball.poweredUpModeActive() || track->pointsAreTransitioning()) return;
     const glm::vec3 flightEnd = track->getPoint(1.f);
     if (std::abs(flightEnd.z - flightEndZ_) > 0.5f) {

@@ -85,7 +85,7 @@ void BallBounceController::start() {
 
 void BallBounceController::update() {
     const RunManager* manager = runManager.get();
-    BallTrack* track = movementTrackManager.get();
+    BallTrack* track = ballTrack.get();
     if (!manager || !manager->gameStarted || !canBounce || !track) return;
     if (!isBeingAssisted) t += Time::deltaTime() / bounceDurationInUse;
     transform().setPosition(track->getPoint(t));
@@ -110,7 +110,7 @@ void BallBounceController::land(Collider& box) {
         touchdown->transform().setPosition(transform().position() - glm::vec3(0.f, touchdownDrop, 0.f));
         touchdown->play();
     }
-    BallTrack* track = movementTrackManager.get();
+    BallTrack* track = ballTrack.get();
     track->ballFinishedTrack(transform().position());
     track->switchToRegularBounce();
     t = 0.f;
@@ -156,7 +156,7 @@ Routine BallBounceController::waitThenBounce() {
 }
 
 void BallBounceController::steer(float xDelta) {
-    BallTrack* track = movementTrackManager.get();
+    BallTrack* track = ballTrack.get();
     const RunManager* manager = runManager.get();
     if (!track || track->pointsAreTransitioning() || !manager || !manager->gameStarted ||
         poweredUpModeActive_)
@@ -164,7 +164,7 @@ void BallBounceController::steer(float xDelta) {
     playSound(ballBounceSound);
     if (static_cast<double>(t) < bendsCurrentFlightBefore) {
         track->pointTrackTowardsX(xDelta);
-        startRoutine(tryDoAssistedGameplayCoroutine());
+        startRoutine(tryAssistedPlay());
         if (ParticleSystem* effect = powerJumpEffect.get()) effect->play();
         return;
     }
@@ -172,13 +172,13 @@ void BallBounceController::steer(float xDelta) {
     (xDelta < 0.f ? leftMoveHeld : rightMoveHeld) = true;
 }
 
-Routine BallBounceController::tryDoAssistedGameplayCoroutine() {
+Routine BallBounceController::tryAssistedPlay() {
     if (t > assistedAfter) {
         // Hold the ball at its progress, carried sideways by the bend, so it always completes
         // the move before it comes down.
         isBeingAssisted = true;
         co_await waitWhile([this] {
-            const BallTrack* track = movementTrackManager.get();
+            const BallTrack* track = ballTrack.get();
             return track && track->pointsAreTransitioning();
         });
     }
@@ -238,7 +238,7 @@ Routine BallBounceController::fallThenExplode() {
 }
 
 void BallBounceController::prepareBallForGameContinuation() {
-    BallTrack* track = movementTrackManager.get();
+    BallTrack* track = ballTrack.get();
     if (!track) return;
     track->prepareMovementTrackForContinuation();
     if (GameObject* model = instantiatedBall.get()) model->setActive(true);
@@ -273,10 +273,10 @@ void BallBounceController::worldPositionResetActivated(float farthestWorldPoint)
 void BallBounceController::powerUpPickedUp() {
     // A second pickup before the first power is spent makes a fresh aura; the first one ends,
     // or its hum would loop and its glow hang on the ball for the rest of the run.
-    if (BallEnergyAura* earlier = instantiatedPowerUpEffectProperty.get()) earlier->doneWithPowerup();
+    if (BallEnergyAura* earlier = instantiatedPowerUpEffectAura.get()) earlier->doneWithPowerup();
     if (BallEnergyAura* aura = BallEnergyAura::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect)) {
         instantiatedPowerUpEffect = Ref<GameObject>(aura->gameObject());
-        instantiatedPowerUpEffectProperty = Ref<BallEnergyAura>(*aura);
+        instantiatedPowerUpEffectAura = Ref<BallEnergyAura>(*aura);
         aura->enteringPoweredUpMode();
     }
     if (MusicManager* music = musicManager.get()) music->changeVolume(chargedMusicVolume);
@@ -284,7 +284,7 @@ void BallBounceController::powerUpPickedUp() {
 }
 
 void BallBounceController::launchPowerUpFlight() {
-    BallTrack* track = movementTrackManager.get();
+    BallTrack* track = ballTrack.get();
     bounceDurationInUse = bounceDurationOnPowerUp;
     track->switchToPowerUpBounceTrack();
     // The aura's flight particles (inPoweredUpMode) and the aura's sound fade near the end of the
@@ -301,7 +301,7 @@ void BallBounceController::launchPowerUpFlight() {
         }
     }
     if (ScoreCounter* counter = scoreCounter.get()) counter->ballFinishedBounce(powerUpScore, true);
-    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->inPoweredUpMode();
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectAura.get()) aura->inPoweredUpMode();
     stopRoutine(powerUpFadeRoutine_);
     powerUpFadeRoutine_ = startRoutine(waitThenReducePowerupEffect());
     startedPowerUp = true;
@@ -310,7 +310,7 @@ void BallBounceController::launchPowerUpFlight() {
 void BallBounceController::endPowerUpFlight() {
     // The music's return to full volume joins with the music.
     if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
-    if (BallTrack* track = movementTrackManager.get()) track->switchToRegularBounce();
+    if (BallTrack* track = ballTrack.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;
     endPowerUpEffects();
@@ -319,18 +319,18 @@ void BallBounceController::endPowerUpFlight() {
 void BallBounceController::endPowerUpEffects() {
     stopRoutine(powerUpFadeRoutine_);
     if (MusicManager* music = musicManager.get()) music->changeVolume(1.f);
-    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get())
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectAura.get())
         aura->doneWithPowerup();
     else if (GameObject* auraObject = instantiatedPowerUpEffect.get())
         destroy(*auraObject);
     instantiatedPowerUpEffect.reset();
-    instantiatedPowerUpEffectProperty.reset();
+    instantiatedPowerUpEffectAura.reset();
 }
 
 Routine BallBounceController::waitThenReducePowerupEffect() {
     // The hum fades over the last fifth of the powered flight.
     co_await waitUntil([this] { return canBounce && t > powerFadeFromProgress; });
-    if (BallEnergyAura* aura = instantiatedPowerUpEffectProperty.get()) aura->leavingPoweredUpMode();
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectAura.get()) aura->leavingPoweredUpMode();
 }
 
 bool BallBounceController::soundIsAllowed() const {

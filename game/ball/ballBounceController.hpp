@@ -44,7 +44,7 @@ class BallBounceController : public Component {
     std::vector<ObjectTemplate> allBallSkins;
     AudioClipPtr ballBounceSound;
     AudioClipPtr ballDeathSound;
-    Ref<BallTrack> movementTrackManager;
+    Ref<BallTrack> ballTrack;
     ObjectTemplate blastEffect;
     ObjectTemplate powerUpEnergyEffect;
     ObjectTemplate explodeParticles;
@@ -59,7 +59,7 @@ class BallBounceController : public Component {
     Ref<Rigidbody> ballRigidbody;
     Ref<GameObject> instantiatedBall;
     Ref<GameObject> instantiatedPowerUpEffect;
-    Ref<BallEnergyAura> instantiatedPowerUpEffectProperty;
+    Ref<BallEnergyAura> instantiatedPowerUpEffectAura;
     Ref<BallEnergyAura> keptPowerUpEffect; // worn again by the next power-up
     bool startedPowerUp = false;
     RaycastHit boxHit;
@@ -110,7 +110,7 @@ class BallBounceController : public Component {
     void playSound(const AudioClipPtr& clip);
     Routine waitThenBounce();
     Routine fallThenExplode();
-    Routine tryDoAssistedGameplayCoroutine();
+    Routine tryAssistedPlay();
     // The tutorial run's two lessons: shown as the ball flies to a group of the wanted kind,
     // passed by landing on it.
     Routine waitThenExecuteTutorialSteps();

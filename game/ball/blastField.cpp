@@ -35,7 +35,7 @@ Routine BlastField::growField() {
 
 Routine BlastField::destroyAfterDelay() {
     co_await waitForSeconds(destroyDelay);
-    if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromGameManager();
+    if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromRunManager();
     destroy(gameObject());
 }
 

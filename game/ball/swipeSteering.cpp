@@ -31,10 +31,10 @@ Routine SwipeSteering::showSwipeHint() {
 void SwipeSteering::update() {
     for (const Touch& touch : Input::touches()) {
         if (canSwipe) {
-            if (touch.phase == TouchPhase::began) mStartPoint = touch.position;
+            if (touch.phase == TouchPhase::began) startPoint_ = touch.position;
             if (touch.phase == TouchPhase::moved) {
-                mEndPoint = touch.position;
-                const glm::vec2 d = mEndPoint - mStartPoint;
+                endPoint_ = touch.position;
+                const glm::vec2 d = endPoint_ - startPoint_;
                 if (glm::length(d) > minimumSwipingDistance) {
                     if (d.x > 0.f)
                         rightSwipedEvent.invoke();

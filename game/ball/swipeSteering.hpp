@@ -13,8 +13,6 @@ class SwipeSteering : public Component {
     Ref<GameObject> swipeSignalUIObject;
     Event<> rightSwipedEvent;
     Event<> leftSwipedEvent;
-    glm::vec2 mStartPoint{0.f};
-    glm::vec2 mEndPoint{0.f};
     bool canSwipe = true;
 
     void awake() override;
@@ -23,6 +21,9 @@ class SwipeSteering : public Component {
 
   private:
     Routine showSwipeHint();
+
+    glm::vec2 startPoint_{0.f};
+    glm::vec2 endPoint_{0.f};
 };
 
 } // namespace game

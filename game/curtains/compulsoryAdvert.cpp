@@ -9,15 +9,15 @@
 namespace game {
 
 void CompulsoryAdvert::start() {
-    adsPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
+    advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     destinationScene.clear();
-    instastitialAdsPlayedCount = Store::active().getInt(keys::interstitialAdvertsPlayed);
+    interstitialAdvertsPlayed = Store::active().getInt(keys::interstitialAdvertsPlayed);
 }
 
-AdvertPlayer* CompulsoryAdvert::findAdsPlayer() {
+AdvertPlayer* CompulsoryAdvert::findAdvertPlayer() {
     // The wrapper may have been created after this scene started (a test scene, say).
-    if (!adsPlayer) adsPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
-    return adsPlayer.get();
+    if (!advertPlayer) advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
+    return advertPlayer.get();
 }
 
 void CompulsoryAdvert::showCompulsoryAd(std::string_view destination) {
@@ -26,35 +26,35 @@ void CompulsoryAdvert::showCompulsoryAd(std::string_view destination) {
 }
 
 void CompulsoryAdvert::playCompulsoryAd() {
-    AdvertPlayer* ads = findAdsPlayer();
-    if (ads && instastitialAdsPlayedCount == 2 && ads->rewardAdIsReady()) {
+    AdvertPlayer* ads = findAdvertPlayer();
+    if (ads && interstitialAdvertsPlayed == 2 && ads->rewardedIsReady()) {
         // Written before the routine starts so an advert that ends at once still counts on from -1.
-        instastitialAdsPlayedCount = -1;
-        Store::active().setInt(keys::interstitialAdvertsPlayed, instastitialAdsPlayedCount);
-        startRoutine(communicateWithAdsPlayer(false));
-    } else if (ads && ads->instatitialAdIsReady()) {
-        startRoutine(communicateWithAdsPlayer(true));
+        interstitialAdvertsPlayed = -1;
+        Store::active().setInt(keys::interstitialAdvertsPlayed, interstitialAdvertsPlayed);
+        startRoutine(communicateWithAdvertPlayer(false));
+    } else if (ads && ads->interstitialIsReady()) {
+        startRoutine(communicateWithAdvertPlayer(true));
     } else {
         Log::error("Error:: Could not show Compulsory Ad because it hasn't been loaded.");
         doActionOnSuccess();
     }
 }
 
-Routine CompulsoryAdvert::communicateWithAdsPlayer(bool isInstatitial) {
+Routine CompulsoryAdvert::communicateWithAdvertPlayer(bool isInstatitial) {
     if (RunManager* manager = runManager.get())
         manager->setGameSpeedToFrozen(false);
     else
         Time::setTimeScale(0.f);
-    if (AdvertPlayer* ads = adsPlayer.get()) ads->showAd(!isInstatitial);
+    if (AdvertPlayer* ads = advertPlayer.get()) ads->showAd(!isInstatitial);
     // A wrapper gone mid-advert can report nothing more: go on as after a failed advert.
-    while (adsPlayer && adsPlayer->adsResult == AdvertOutcome::undefined)
+    while (advertPlayer && advertPlayer->adsResult == AdvertOutcome::undefined)
         co_await nextFrame();
     if (RunManager* manager = runManager.get())
         manager->setGameSpeedToNormal();
     else
         Time::setTimeScale(1.f);
-    ++instastitialAdsPlayedCount;
-    Store::active().setInt(keys::interstitialAdvertsPlayed, instastitialAdsPlayedCount);
+    ++interstitialAdvertsPlayed;
+    Store::active().setInt(keys::interstitialAdvertsPlayed, interstitialAdvertsPlayed);
     doActionOnSuccess();
 }
 

@@ -20,10 +20,10 @@ class CompulsoryAdvert : public Component {
   public:
     Ref<RunCurtain> curtain;
     Ref<RunManager> runManager;
-    Ref<AdvertPlayer> adsPlayer;
+    Ref<AdvertPlayer> advertPlayer;
     // "forHome" or "forGame" while an advert is due.
     std::string destinationScene;
-    int instastitialAdsPlayedCount = 0;
+    int interstitialAdvertsPlayed = 0;
 
     void start() override;
 
@@ -33,8 +33,8 @@ class CompulsoryAdvert : public Component {
     void doActionOnSuccess();
 
   private:
-    Routine communicateWithAdsPlayer(bool isInstatitial);
-    AdvertPlayer* findAdsPlayer();
+    Routine communicateWithAdvertPlayer(bool isInstatitial);
+    AdvertPlayer* findAdvertPlayer();
 };
 
 } // namespace game

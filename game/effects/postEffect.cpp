@@ -6,7 +6,7 @@ namespace game {
 
 void PostEffect::lateUpdate() {
     if (auto* camera = getComponent<Camera>()) {
-        camera->fullScreenPass = camMat;
+        camera->fullScreenPass = cameraMaterial;
         camera->fullScreenPass.enabled = true;
     }
 }

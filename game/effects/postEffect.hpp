@@ -10,9 +10,9 @@ namespace game {
 
 class PostEffect : public Component {
   public:
-    FullScreenPass camMat;
+    FullScreenPass cameraMaterial;
 
-    // The pass is read every frame, so a scene may animate camMat.
+    // The pass is read every frame, so a scene may animate cameraMaterial.
     void lateUpdate() override;
     void onDisable() override;
 };

@@ -15,7 +15,7 @@ void ContinuationOffer::awake() {
 }
 
 void ContinuationOffer::start() {
-    adsPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
+    advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     // The run manager holds the curtain's canvas when the scene set it there rather than here.
     if (!loadingScreenCanvas)
         if (RunManager* manager = runManager.get()) loadingScreenCanvas = manager->loadingScreenCanvas;
@@ -42,7 +42,7 @@ void ContinuationOffer::activateAskForContinuationMenu() {
     }
     if (GameObject* menu = continuationMenu.get()) menu->setActive(true);
     activatedContinuationMenu = true;
-    currCountVal = countdownFrom;
+    currentCountValue = countdownFrom;
 }
 
 void ContinuationOffer::deactivateAskForContinuationMenu() {
@@ -52,9 +52,10 @@ void ContinuationOffer::deactivateAskForContinuationMenu() {
 
 void ContinuationOffer::update() {
     if (!activatedContinuationMenu) return;
-    currCountVal -= Time::deltaTime();
-    if (Text* text = countdownTextGraphic.get()) text->text = std::to_string(static_cast<int>(currCountVal));
-    if (currCountVal <= 1.f) {
+    currentCountValue -= Time::deltaTime();
+    if (Text* text = countdownTextGraphic.get())
+        text->text = std::to_string(static_cast<int>(currentCountValue));
+    if (currentCountValue <= 1.f) {
         deactivateAskForContinuationMenu();
         if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
     }
@@ -80,8 +81,8 @@ void ContinuationOffer::payToContinue() {
 }
 
 void ContinuationOffer::playAds() {
-    const AdvertPlayer* ads = adsPlayer.get();
-    if (!ads || !ads->rewardAdIsReady()) return;
+    const AdvertPlayer* ads = advertPlayer.get();
+    if (!ads || !ads->rewardedIsReady()) return;
     if (!activatedContinuationMenu) return;
     activatedContinuationMenu = false;
     if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
@@ -95,18 +96,18 @@ void ContinuationOffer::playAds() {
 }
 
 void ContinuationOffer::showTheAd() {
-    startRoutine(communicateWithAdsPlayer());
+    startRoutine(communicateWithAdvertPlayer());
 }
 
-Routine ContinuationOffer::communicateWithAdsPlayer() {
+Routine ContinuationOffer::communicateWithAdvertPlayer() {
     if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
-    AdvertPlayer* ads = adsPlayer.get();
+    AdvertPlayer* ads = advertPlayer.get();
     if (ads) ads->showAd(true);
     co_await waitUntil([this] {
-        const AdvertPlayer* wrapper = adsPlayer.get();
+        const AdvertPlayer* wrapper = advertPlayer.get();
         return !wrapper || wrapper->adsResult != AdvertOutcome::undefined;
     });
-    ads = adsPlayer.get();
+    ads = advertPlayer.get();
     const AdvertOutcome result = ads ? ads->adsResult : AdvertOutcome::failed;
     if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (result == AdvertOutcome::finished)

@@ -34,11 +34,11 @@ class ContinuationOffer : public Component {
     Ref<Text> countdownTextGraphic;
     Ref<GameObject> loadingScreenCanvas;
     Ref<RunCurtain> runCurtain;
-    Ref<AdvertPlayer> adsPlayer;
+    Ref<AdvertPlayer> advertPlayer;
     Ref<Text> priceText;
     bool activatedContinuationMenu = false;
     float countdownFrom = 6.f;
-    float currCountVal = 0.f;
+    float currentCountValue = 0.f;
     int32_t price = 50;
     bool iCoinsExhausted = false;
 
@@ -56,7 +56,7 @@ class ContinuationOffer : public Component {
     static std::string addComma(int amount);
 
   private:
-    Routine communicateWithAdsPlayer();
+    Routine communicateWithAdvertPlayer();
     void advertNotWatched();
     void continueWithoutCurtain();
 };

@@ -136,7 +136,7 @@ void RunManager::increaseGameSpeed(float value) {
         Log::warning("RunManager: no ball to speed up");
         return;
     }
-    if (BallTrack* track = ball->movementTrackManager.get())
+    if (BallTrack* track = ball->ballTrack.get())
         track->speedOfTrackChangeSmooth += track->speedOfTrackChangeSmooth * 0.05f;
     ball->bounceDuration -= value;
 }

@@ -17,7 +17,7 @@ void WorldResetMover::awake() {
 }
 
 void WorldResetMover::onDestroy() {
-    unlinkFromGameManager();
+    unlinkFromRunManager();
 }
 
 void WorldResetMover::worldPositionResetActivated(float farthestWorldPoint) {
@@ -26,7 +26,7 @@ void WorldResetMover::worldPositionResetActivated(float farthestWorldPoint) {
     transform().setPosition(p);
 }
 
-void WorldResetMover::unlinkFromGameManager() {
+void WorldResetMover::unlinkFromRunManager() {
     if (!linked_) return;
     linked_ = false;
     if (RunManager* manager = runManager.get())

@@ -20,7 +20,7 @@ class WorldResetMover : public Component {
     void worldPositionResetActivated(float farthestWorldPoint);
     // The owner calls this just before it destroys the object, so the event never holds a
     // handler for an object that is on its way out.
-    void unlinkFromGameManager();
+    void unlinkFromRunManager();
 
   private:
     bool linked_ = false;

@@ -14,8 +14,8 @@ namespace game {
 
 void BackgroundArtManager::awake() {
     if (RunCamera* rig = Engine::current().findObjectOfType<RunCamera>())
-        mainCam = rig->getComponentInChildren<Camera>();
-    if (!mainCam) Log::warning("BackgroundArtManager: no camera under the game camera rig");
+        mainCamera = rig->getComponentInChildren<Camera>();
+    if (!mainCamera) Log::warning("BackgroundArtManager: no camera under the game camera rig");
 }
 
 void BackgroundArtManager::start() {
@@ -56,7 +56,7 @@ void BackgroundArtManager::recycleBackgroundArt(GameObject& piece) {
 
 void BackgroundArtManager::colourSkyAndFog() {
     const auto n = static_cast<size_t>(currentWorldType);
-    if (Camera* camera = mainCam.get()) {
+    if (Camera* camera = mainCamera.get()) {
         if (n < worldTypesCameraColour.size()) camera->backgroundColor = worldTypesCameraColour[n];
         if (n < worldTypesCameraTopColour.size()) camera->backgroundTopColor = worldTypesCameraTopColour[n];
     }
@@ -99,10 +99,10 @@ void BackgroundArtManager::worldPositionResetInvoked(float farthestWorldPoint) {
     // A piece that asks for its successor later in this frame lands at (0, 0, 100); the chain's
     // true next point is known only once every piece has moved back, at the end of the frame.
     nextSpawnPoint = glm::vec3(0.f, 0.f, pieceSpacing);
-    startRoutine(waitThenReasignNextSpawnPoint());
+    startRoutine(waitThenReassignNextSpawnPoint());
 }
 
-Routine BackgroundArtManager::waitThenReasignNextSpawnPoint() {
+Routine BackgroundArtManager::waitThenReassignNextSpawnPoint() {
     co_await endOfFrame();
     if (GameObject* newest = newBackgroundObject.get())
         nextSpawnPoint = newest->transform().position() + glm::vec3(0.f, 0.f, pieceSpacing);

@@ -30,7 +30,7 @@ class BackgroundArtManager : public Component {
     std::vector<Color> worldTypesFogColour;
     Ref<RunManager> runManager;
     glm::vec3 nextSpawnPoint{0.f};
-    Ref<Camera> mainCam;
+    Ref<Camera> mainCamera;
     int currentWorldType = 0;
     Ref<GameObject> newBackgroundObject;
 
@@ -39,7 +39,7 @@ class BackgroundArtManager : public Component {
 
     void spawnNextBackgroundArt();
     void worldPositionResetInvoked(float farthestWorldPoint);
-    Routine waitThenReasignNextSpawnPoint();
+    Routine waitThenReassignNextSpawnPoint();
     // A piece the ball has passed: hidden until it is laid again.
     void recycleBackgroundArt(GameObject& piece);
 

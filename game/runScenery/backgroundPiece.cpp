@@ -48,7 +48,7 @@ void BackgroundPiece::update() {
             manager->recycleBackgroundArt(gameObject());
             return;
         }
-        if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromGameManager();
+        if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromRunManager();
         destroy(gameObject());
     }
 }

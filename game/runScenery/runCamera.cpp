@@ -59,7 +59,7 @@ void RunCamera::shake(float m, float fadeIn, float peak, float fadeOut) {
     fadeInTime = fadeIn;
     peakStayTime = peak;
     fadeOutTime = fadeOut;
-    if (CameraShaker* shaker = childCameraShaker.get()) shaker->customShake(m, fadeIn, peak, fadeOut);
+    if (CameraShaker* shaker = cameraShaker.get()) shaker->customShake(m, fadeIn, peak, fadeOut);
 }
 
 void RunCamera::doSlightCameraShake() {

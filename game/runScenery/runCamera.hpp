@@ -23,7 +23,7 @@ class RunCamera : public Component {
     glm::vec3 xyVelocity{0.f};
     glm::vec3 zVelocity{0.f};
     Ref<RunManager> runManager;
-    Ref<CameraShaker> childCameraShaker;
+    Ref<CameraShaker> cameraShaker;
     float magnitude = 0.f;
     float fadeInTime = 0.f;
     float peakStayTime = 0.f;

@@ -104,7 +104,7 @@ GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
     auto& ads = adsObject.addComponent<CompulsoryAdvert>();
     ads.curtain = Ref<RunCurtain>(curtain);
     curtain.compulsoryAdvert = Ref<CompulsoryAdvert>(ads);
-    parts.adsManager = &ads;
+    parts.compulsoryAdvert = &ads;
 
     if (manager) {
         curtain.runManager = Ref<RunManager>(*manager);
@@ -115,7 +115,7 @@ GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
     return parts;
 }
 
-GameObject& buildAdsPlayer(Scene& scene) {
+GameObject& buildAdvertPlayer(Scene& scene) {
     GameObject& object = scene.createGameObject("Ads Player");
     object.addComponent<AdvertPlayer>();
     return object;

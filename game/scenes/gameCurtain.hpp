@@ -32,7 +32,7 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType);
 struct GameCurtain {
     GameObject* canvas = nullptr;
     RunCurtain* curtain = nullptr;
-    CompulsoryAdvert* adsManager = nullptr;
+    CompulsoryAdvert* compulsoryAdvert = nullptr;
 };
 // The curtain canvas and the compulsory advert manager of "GameScene", in the current world
 // type's colours. With a run manager, both are wired to it and it to them (its
@@ -41,6 +41,6 @@ GameCurtain buildGameCurtain(Scene& scene, RunManager* manager);
 
 // The advert wrapper on a root object of its own. Every scene may hold one: the first one made
 // lives for the whole process and later ones remove themselves.
-GameObject& buildAdsPlayer(Scene& scene);
+GameObject& buildAdvertPlayer(Scene& scene);
 
 } // namespace game

@@ -210,7 +210,7 @@ void buildGameScene(Scene& scene) {
         ball.allBallSkins.push_back(ballSkinTemplate(skin.look));
     ball.ballBounceSound = SoundLibrary::get(SoundId::hop);
     ball.ballDeathSound = SoundLibrary::get(SoundId::death);
-    ball.movementTrackManager = Ref<BallTrack>(track);
+    ball.ballTrack = Ref<BallTrack>(track);
     ball.scoreCounter = Ref<ScoreCounter>(counter);
     ball.blastEffect = makeBlastTemplate();
     ball.powerUpEnergyEffect = makeAuraTemplate();
@@ -321,7 +321,7 @@ void buildGameScene(Scene& scene) {
 
     // The run opens behind the curtain's reveal and every way out of it (home, replay, a
     // continue) sweeps it across, which is where the compulsory advert schedule runs.
-    buildAdsPlayer(scene);
+    buildAdvertPlayer(scene);
     GameCurtain curtain = buildGameCurtain(scene, &manager);
     if (curtain.curtain) {
         curtain.curtain->musicManager = Ref<MusicManager>(audio.music);

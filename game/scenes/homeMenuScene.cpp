@@ -46,9 +46,9 @@ void buildHomeMenuScene(Scene& scene) {
     SkinShowcase showcase =
         buildSkinShowcase(scene, scenery.showcasePosition, showcaseScale, &scenery.camera->transform());
 
-    buildSocialsManager(scene);
+    buildGamesServiceManager(scene);
     buildRemoteSettingsManager(scene);
-    buildAdsPlayer(scene);
+    buildAdvertPlayer(scene);
     MenuAudio audio = buildMenuAudio(scene, MusicId::home);
     SoundEffectGate& sfx = *audio.sfx;
     scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
@@ -68,7 +68,7 @@ void buildHomeMenuScene(Scene& scene) {
     // window is open.
     GameObject& windows = ui::canvas(scene, "Window Canvas", windowSortOrder);
     SkinShopWindow skins = buildSkinShopWindow(windows.transform(), wallet.wallet, &sfx);
-    skins.setShowcase(showcase.showcaser);
+    skins.setShowcase(showcase.skinShowcase);
     WorldShopWindow worlds = buildWorldShopWindow(windows.transform(), wallet.wallet, &sfx);
     HomeWindow settings =
         buildHomeWindow(windows.transform(), "Settings Window", settingsTitle, "settings.title", &sfx);

@@ -104,9 +104,9 @@ void buildInitScene(Scene& scene) {
     hop.initialVelocity = {0.f, hopSpeed, 0.f};
     hop.minVelocity = hopSpeed;
 
-    buildSocialsManager(scene);
+    buildGamesServiceManager(scene);
     buildRemoteSettingsManager(scene);
-    buildAdsPlayer(scene);
+    buildAdvertPlayer(scene);
     MenuAudio audio = buildMenuAudio(scene, MusicId::home);
     scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
 

@@ -35,7 +35,7 @@ void AlertManager::playAlertSound() {
 }
 
 Routine AlertManager::startSequence() {
-    if (GameObject* box = alertDisplayerUI.get()) {
+    if (GameObject* box = alertBoxObject.get()) {
         if (const Transform* first = box->transform().getChild(0))
             textBox = first->gameObject().getComponent<Text>();
         alertBox = box->getComponent<AlertBox>();
@@ -43,7 +43,7 @@ Routine AlertManager::startSequence() {
     }
     // A rank table whose first threshold lies above the best would give rank -1, which indexes
     // nothing; such a player simply stands on the first rank.
-    currentRankID = std::max(0, checkNewRankID(ScoreCounter::highScore()));
+    currentRankId = std::max(0, checkNewRankId(ScoreCounter::highScore()));
     co_await waitForSeconds(startingAlertDelay);
     if (TutorialManager::tutorialModeActive)
         showAlertText(tutorialStartText);
@@ -62,12 +62,12 @@ void AlertManager::update() {
         // "PlayCount" is the place in the three-run advert cycle: no alert in a cycle's first run.
         if (counter->playCount > 1) showAlertText(highScorePassedText);
     }
-    const auto rank = static_cast<size_t>(currentRankID);
+    const auto rank = static_cast<size_t>(currentRankId);
     if (counter->highScorePassed && rank < rankingsScores.size() &&
         rankingsScores[rank] < static_cast<float>(currentScore)) {
-        const int reached = checkNewRankID(currentScore);
-        if (reached > currentRankID) {
-            currentRankID = reached;
+        const int reached = checkNewRankId(currentScore);
+        if (reached > currentRankId) {
+            currentRankId = reached;
             if (static_cast<size_t>(reached) < rankingsNames.size())
                 showAlertText(rankingsNames[static_cast<size_t>(reached)]);
             reportAchievement(reached);
@@ -84,7 +84,7 @@ void AlertManager::showTutorialCompleteAlert() {
     showAlertText(tutorialCompleteText);
 }
 
-int AlertManager::checkNewRankID(int Score) const {
+int AlertManager::checkNewRankId(int Score) const {
     for (size_t j = 0; j < rankingsScores.size(); ++j)
         if (rankingsScores[j] > static_cast<float>(Score)) return static_cast<int>(j) - 1;
     return static_cast<int>(rankingsScores.size()) - 1;
@@ -104,7 +104,7 @@ void AlertManager::reportAchievement(int rank) {
 
 Routine AlertManager::doAlertFlashAnimation() {
     playAlertSound();
-    if (GameObject* box = alertDisplayerUI.get()) box->setActive(true);
+    if (GameObject* box = alertBoxObject.get()) box->setActive(true);
     if (AlertBox* property = alertBox.get()) property->flashIn();
     co_await waitForSeconds(alertShownSeconds);
     playAlertSound();

@@ -21,10 +21,10 @@ class SoundEffectGate;
 class AlertManager : public Component {
   public:
     Ref<ScoreCounter> scoreCounter;
-    Ref<GameObject> alertDisplayerUI;
+    Ref<GameObject> alertBoxObject;
     Ref<AlertBox> alertBox;
     Ref<Text> textBox;
-    float threshholdForDistraction = 0.f; // kept with the scene data; no rule reads it
+    float thresholdForDistraction = 0.f; // kept with the scene data; no rule reads it
     std::string highScorePassedText;
     std::string speedIncreasedText;             // kept with the scene data; the speed-up shows no alert
     std::string tutorialStartText = "Tutorial"; // the starting message of a tutorial run
@@ -35,7 +35,7 @@ class AlertManager : public Component {
     std::vector<float> rankingsScores;
     Ref<AudioSource> audioSource;
     int currentScore = 0;
-    int currentRankID = 0;
+    int currentRankId = 0;
     bool doneHighScoreCelebration = false;
 
     static constexpr float startingAlertDelay = 1.f;
@@ -48,7 +48,7 @@ class AlertManager : public Component {
     void showAlertText(const std::string& text);
     void showTutorialCompleteAlert();
     void showSpeedIncreasedAlert() {}
-    int checkNewRankID(int Score) const;
+    int checkNewRankId(int Score) const;
     void reportAchievement(int rank);
 
   private:

@@ -41,14 +41,14 @@ void GameEndCounter::runUnitsScore(int units) {
 
 void GameEndCounter::update() {
     if (!startCount) return;
-    smoothCountVlaue =
-        moveTowards(smoothCountVlaue, static_cast<float>(finalValue), countSpeed * Time::deltaTime());
+    smoothCountValue =
+        moveTowards(smoothCountValue, static_cast<float>(finalValue), countSpeed * Time::deltaTime());
     if (forScoreCount)
         if (Text* label = collectedScoreGraphic.get())
-            label->text = addComma(static_cast<int>(smoothCountVlaue));
-    if (smoothCountVlaue == static_cast<float>(finalValue)) {
+            label->text = addComma(static_cast<int>(smoothCountValue));
+    if (smoothCountValue == static_cast<float>(finalValue)) {
         startCount = false;
-        smoothCountVlaue = 0.f;
+        smoothCountValue = 0.f;
         if (AudioSource* source = audioplayer.get()) source->stop();
     }
 }

@@ -21,7 +21,7 @@ class GameEndCounter : public Component {
     int finalValue = 0;
     float countSpeed = 0.f; // units per second
     bool startCount = false;
-    float smoothCountVlaue = 0.f;
+    float smoothCountValue = 0.f;
     bool forScoreCount = false;
     Ref<Text> collectedScoreGraphic;
     Ref<SoundEffectGate> soundEffects;

@@ -19,25 +19,25 @@ void AdvertPlayer::onDestroy() {
     Services::adverts().removeListener(this);
 }
 
-bool AdvertPlayer::rewardAdIsReady() const {
-    return Services::adverts().isReady(rewardAdPlacementID);
+bool AdvertPlayer::rewardedIsReady() const {
+    return Services::adverts().isReady(rewardedPlacement);
 }
 
-bool AdvertPlayer::instatitialAdIsReady() const {
-    return Services::adverts().isReady(instatitialAdPlacementID);
+bool AdvertPlayer::interstitialIsReady() const {
+    return Services::adverts().isReady(interstitialPlacement);
 }
 
 void AdvertPlayer::showAd(bool isRewardAd) {
     adsResult = AdvertOutcome::undefined;
     if (isRewardAd) {
-        if (rewardAdIsReady()) {
-            Services::adverts().show(rewardAdPlacementID);
+        if (rewardedIsReady()) {
+            Services::adverts().show(rewardedPlacement);
             return;
         }
         Log::error("Error:: Could not show reward Ad because it hasn't been loaded.");
     } else {
-        if (instatitialAdIsReady()) {
-            Services::adverts().show(instatitialAdPlacementID);
+        if (interstitialIsReady()) {
+            Services::adverts().show(interstitialPlacement);
             return;
         }
         Log::error("Error:: Could not show instatitial Ad because it hasn't been loaded.");

@@ -24,14 +24,14 @@ class AdvertPlayer : public Component, public AdvertsListener, public KeptSingle
 
     std::string gameId;
     bool adTestMode = false;
-    static constexpr std::string_view rewardAdPlacementID = AdvertPlacements::rewarded;
-    static constexpr std::string_view instatitialAdPlacementID = AdvertPlacements::interstitial;
+    static constexpr std::string_view rewardedPlacement = AdvertPlacements::rewarded;
+    static constexpr std::string_view interstitialPlacement = AdvertPlacements::interstitial;
     AdvertOutcome adsResult = AdvertOutcome::undefined;
 
     // The live wrapper, or null when no scene has created one yet.
 
-    bool rewardAdIsReady() const;
-    bool instatitialAdIsReady() const;
+    bool rewardedIsReady() const;
+    bool interstitialIsReady() const;
     // Clears the outcome and shows the placement; a placement that is not ready reports Failed
     // at once, so nobody waits for an advert that never starts.
     void showAd(bool isRewardAd);

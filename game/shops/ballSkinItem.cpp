@@ -40,7 +40,7 @@ void BallSkinItem::onSelectButtonClick() {
         Store::active().setInt(keys::currentBallSkin, skinId);
         showSkinPurchasedAnimation();
     }
-    if (BallSkinShowcase* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skinId);
+    if (BallSkinShowcase* showcase = ballSkinShowcase.get()) showcase->showcaseBallSkin(skinId);
 }
 
 void BallSkinItem::refreshUnlockedStatus() {

@@ -30,7 +30,7 @@ class BallSkinItem : public Component {
     std::vector<Color> highlightColors; // [0] bright end of the pulse, [1] resting colour
     float highlightTransitionSpeed = 4.f;
     Ref<BallSkinShop> ballSkinShop;
-    Ref<BallSkinShowcase> ballShowcaser;
+    Ref<BallSkinShowcase> ballSkinShowcase;
 
     void start() override;
     void update() override;

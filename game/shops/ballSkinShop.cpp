@@ -18,11 +18,11 @@ bool BallSkinShop::ballSkinIsUnlocked(int skinID) {
 
 void BallSkinShop::activateSkinPurchaseDialog(GameObject& skinButtonObject, const Sprite& skinSprite,
                                               int skinID, int cost) {
-    skinINFOCUS = skinID;
+    skinInFocus = skinID;
     costOfSkinInFocus = cost;
-    skinButtonObjectINFOCUS = Ref<GameObject>(skinButtonObject);
+    skinButtonInFocus = Ref<GameObject>(skinButtonObject);
     if (Text* price = costLabelObject.get()) price->text = addComma(cost);
-    if (Image* icon = ballSkinINFOCUSicon.get()) {
+    if (Image* icon = ballSkinInFocusIcon.get()) {
         icon->sprite = skinSprite;
         // The item's icon colour travels with its sprite, so the dialog shows the same ball.
         if (const Transform* art = skinButtonObject.transform().find("skin_Image"))
@@ -34,17 +34,17 @@ void BallSkinShop::activateSkinPurchaseDialog(GameObject& skinButtonObject, cons
 }
 
 void BallSkinShop::purchaseSkinClicked() {
-    const ShopPurchase purchase{keys::unlockedBallSkinIds, keys::currentBallSkin, skinINFOCUS,
+    const ShopPurchase purchase{keys::unlockedBallSkinIds, keys::currentBallSkin, skinInFocus,
                                 costOfSkinInFocus};
     const PurchaseOutcome outcome =
         buyItem(purchase, wallet.get(), ballSkinPurchaseDialog.get(), transform());
     if (outcome == PurchaseOutcome::shortOfCoins) return;
-    if (GameObject* button = skinButtonObjectINFOCUS.get())
+    if (GameObject* button = skinButtonInFocus.get())
         if (auto* item = button->getComponent<BallSkinItem>()) {
             item->refreshUnlockedStatus();
             item->showSkinPurchasedAnimation();
         }
-    if (BallSkinShowcase* showcase = ballShowcaser.get()) showcase->showcaseBallSkin(skinINFOCUS);
+    if (BallSkinShowcase* showcase = ballSkinShowcase.get()) showcase->showcaseBallSkin(skinInFocus);
 }
 
 void BallSkinShop::cancelSkinPurchase() {

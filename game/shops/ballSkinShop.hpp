@@ -19,16 +19,16 @@ class HomeManager;
 class BallSkinShop : public Component {
   public:
     Ref<GameObject> ballSkinPurchaseDialog;
-    std::vector<Ref<GameObject>> allBallSkinsForShowcase; // the showcaser keeps its own list
+    std::vector<Ref<GameObject>> allBallSkinsForShowcase; // the skinShowcase keeps its own list
     Ref<Text> costLabelObject;
     Ref<GameObject> shortOfCoinsNote; // in the dialog, under the price
-    Ref<Image> ballSkinINFOCUSicon;
+    Ref<Image> ballSkinInFocusIcon;
     Ref<Wallet> wallet;
-    Ref<BallSkinShowcase> ballShowcaser;
+    Ref<BallSkinShowcase> ballSkinShowcase;
     Ref<HomeManager> homeManager;
-    int skinINFOCUS = 0;
+    int skinInFocus = 0;
     int costOfSkinInFocus = 0;
-    Ref<GameObject> skinButtonObjectINFOCUS;
+    Ref<GameObject> skinButtonInFocus;
 
     static bool ballSkinIsUnlocked(int skinID);
     void activateSkinPurchaseDialog(GameObject& skinButtonObject, const Sprite& skinSprite, int skinID,

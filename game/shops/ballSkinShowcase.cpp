@@ -5,13 +5,13 @@
 namespace game {
 
 void BallSkinShowcase::start() {
-    skinInfocus = Store::active().getInt(keys::currentBallSkin);
-    setModelShown(skinInfocus, true);
+    skinInFocus = Store::active().getInt(keys::currentBallSkin);
+    setModelShown(skinInFocus, true);
 }
 
 void BallSkinShowcase::showcaseBallSkin(int skinID) {
-    setModelShown(skinInfocus, false);
-    skinInfocus = skinID;
+    setModelShown(skinInFocus, false);
+    skinInFocus = skinID;
     setModelShown(skinID, true);
 }
 

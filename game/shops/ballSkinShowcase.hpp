@@ -12,7 +12,7 @@ namespace game {
 class BallSkinShowcase : public Component {
   public:
     std::vector<Ref<GameObject>> allBallSkinsForShowcase; // entry n: the model of skin n
-    int skinInfocus = 0;
+    int skinInFocus = 0;
 
     void start() override;
     void showcaseBallSkin(int skinID);

@@ -23,22 +23,22 @@ void ShowcaseModel::update() {
     for (const Touch& touch : Input::touches()) {
         switch (touch.phase) {
         case TouchPhase::began:
-            playIsInterracting = true;
-            mPrevPosition = touch.position;
+            playIsInteracting = true;
+            previousPosition_ = touch.position;
             break;
         case TouchPhase::moved: {
-            mPosDelta = touch.position - mPrevPosition;
-            const glm::vec3 delta(mPosDelta, 0.f);
-            const float across = glm::dot(delta, cameraRight) / dampner;
+            positionDelta_ = touch.position - previousPosition_;
+            const glm::vec3 delta(positionDelta_, 0.f);
+            const float across = glm::dot(delta, cameraRight) / damper;
             // Upside down, a drag to the right must still turn the front to the right.
             const bool upright = glm::dot(transform().up(), glm::vec3(0.f, 1.f, 0.f)) >= 0.f;
             transform().rotate(transform().up(), upright ? -across : across, Space::world);
-            transform().rotate(cameraRight, glm::dot(delta, cameraUp) / dampner, Space::world);
-            mPrevPosition = touch.position;
+            transform().rotate(cameraRight, glm::dot(delta, cameraUp) / damper, Space::world);
+            previousPosition_ = touch.position;
             break;
         }
         case TouchPhase::ended:
-            playIsInterracting = false;
+            playIsInteracting = false;
             break;
         default:
             break;
@@ -47,7 +47,7 @@ void ShowcaseModel::update() {
 }
 
 void ShowcaseModel::fixedUpdate() {
-    if (!playIsInterracting)
+    if (!playIsInteracting)
         if (Transform* ball = childBallTransform.get())
             ball->rotate(glm::vec3(0.f, 0.f, 1.f), idleSpinDegreesPerSecond * Time::fixedDeltaTime(),
                          Space::self);

@@ -17,14 +17,14 @@ class ShowcaseModel : public Component {
     void update() override;
     void fixedUpdate() override;
 
-    bool playerIsInteracting() const { return playIsInterracting; }
+    bool playerIsInteracting() const { return playIsInteracting; }
 
   private:
     Ref<Transform> childBallTransform;
-    float dampner = 5.f; // pixels of drag per degree of turn
-    glm::vec2 mPrevPosition{0.f};
-    glm::vec2 mPosDelta{0.f};
-    bool playIsInterracting = false;
+    float damper = 5.f; // pixels of drag per degree of turn
+    glm::vec2 previousPosition_{0.f};
+    glm::vec2 positionDelta_{0.f};
+    bool playIsInteracting = false;
 };
 
 } // namespace game

@@ -61,8 +61,8 @@ std::string Wallet::roundDownInThousands(int amount) {
 }
 
 Routine Wallet::updateAvailableICoinsUI(int previousValue, int newValue) {
-    if (iCoinChangeDisplayerObject) {
-        GameObject& copy = instantiate(iCoinChangeDisplayerObject, canvasToDrawOn.get());
+    if (walletChangePopupTemplate) {
+        GameObject& copy = instantiate(walletChangePopupTemplate, canvasToDrawOn.get());
         Ref<GameObject> popUp(copy);
         Ref<WalletChangePopup> display(copy.getComponent<WalletChangePopup>());
         if (display) {

@@ -14,7 +14,7 @@ namespace game {
 class Wallet : public Component {
   public:
     Ref<Text> iCoinBalanceDisplayer;
-    ObjectTemplate iCoinChangeDisplayerObject; // carries an WalletChangePopup
+    ObjectTemplate walletChangePopupTemplate; // carries an WalletChangePopup
     Ref<Transform> canvasToDrawOn;
     int iCoinsCount = 0;
     int iCoinsBankLimit = 999999;

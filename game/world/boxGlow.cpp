@@ -32,14 +32,14 @@ void BoxGlow::start() {
     renderer->material().color = initialColor;
 }
 
-Material* BoxGlow::currentGlowSurfMaterial() const {
+Material* BoxGlow::currentGlowSurfaceMaterial() const {
     MeshRenderer* renderer = glowRenderer_.get();
     return renderer ? &renderer->material() : nullptr;
 }
 
 void BoxGlow::update() {
     const float fraction = clamp01(transitionSmooth * Time::deltaTime());
-    if (Material* material = currentGlowSurfMaterial()) {
+    if (Material* material = currentGlowSurfaceMaterial()) {
         if (fadeInActivated)
             fadeIn(*material, fraction);
         else if (fadeOutActivated)
@@ -103,7 +103,7 @@ void BoxGlow::rest() {
     fadeInActivated = false;
     fadeOutActivated = false;
     scaleInActivated = false;
-    if (Material* material = currentGlowSurfMaterial()) material->color = initialColor;
+    if (Material* material = currentGlowSurfaceMaterial()) material->color = initialColor;
     if (GameObject* glow = boxTouchGlow.get()) glow->setActive(false);
     if (Transform* sign = collisionSignGraphicTransform.get()) {
         if (signBuiltScale_) sign->setLocalScale(*signBuiltScale_);

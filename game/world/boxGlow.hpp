@@ -31,7 +31,7 @@ class BoxGlow : public Component {
     void update() override;
 
     // The glow renderer's own material instance (taken at start); null before, or without one.
-    Material* currentGlowSurfMaterial() const;
+    Material* currentGlowSurfaceMaterial() const;
 
     void showTouchedGlow();
     void showCollisionSignGraphic();

@@ -157,7 +157,7 @@ void BoxGroup::lateUpdate() {
         return;
     }
     unlinkFromSpawner();
-    if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromGameManager();
+    if (WorldResetMover* mover = worldResetMover.get()) mover->unlinkFromRunManager();
     // Gone this frame; a second lateUpdate before the destruction must not act again.
     setEnabled(false);
     destroy(gameObject());

@@ -7,7 +7,7 @@ namespace game {
 
 void GlassBox::awake() {
     soundEffects = findSceneSoundEffects();
-    sfxPlayer = getComponent<AudioSource>();
+    soundPlayer = getComponent<AudioSource>();
 }
 
 void GlassBox::onTriggerEnter(Collider& other) {
@@ -17,7 +17,7 @@ void GlassBox::onTriggerEnter(Collider& other) {
     if (GameObject* whole = smoothGlass.get()) whole->setActive(false);
     if (GameObject* broken = brokenGlass.get()) broken->setActive(true);
     if (effectSoundAllowed(soundEffects))
-        if (AudioSource* source = sfxPlayer.get()) source->play();
+        if (AudioSource* source = soundPlayer.get()) source->play();
 }
 
 } // namespace game

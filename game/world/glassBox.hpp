@@ -17,7 +17,7 @@ class GlassBox : public Component {
     Ref<GameObject> smoothGlass;
     Ref<GameObject> brokenGlass;
     Ref<SoundEffectGate> soundEffects;
-    Ref<AudioSource> sfxPlayer;
+    Ref<AudioSource> soundPlayer;
 
     void awake() override;
     void onTriggerEnter(Collider& other) override;

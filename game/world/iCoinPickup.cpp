@@ -7,7 +7,7 @@
 namespace game {
 
 void ICoinPickup::awake() {
-    sfxPlayer = getComponent<AudioSource>();
+    soundPlayer = getComponent<AudioSource>();
     if (const GameObject* body = innerCoin.get()) bodyBuiltRotation_ = body->transform().localRotation();
     GameObject* manager = GameObject::find("Game Manager");
     scoreCounter = manager ? manager->getComponent<ScoreCounter>() : nullptr;
@@ -22,7 +22,7 @@ void ICoinPickup::onEnable() {
     }
     if (GameObject* glow = innerGlow.get()) glow->setActive(true);
     if (GameObject* burst = iCoinParticle.get()) burst->setActive(false);
-    if (AudioSource* source = sfxPlayer.get()) source->stop();
+    if (AudioSource* source = soundPlayer.get()) source->stop();
     hideDelay_.cancel();
 }
 
@@ -43,7 +43,7 @@ void ICoinPickup::collect() {
     if (GameObject* burst = iCoinParticle.get()) burst->setActive(true);
     if (ScoreCounter* counter = scoreCounter.get()) counter->addICoin();
     if (storedSoundIsOn())
-        if (AudioSource* source = sfxPlayer.get()) source->play();
+        if (AudioSource* source = soundPlayer.get()) source->play();
     hideDelay_.start(hideAfterSeconds);
 }
 

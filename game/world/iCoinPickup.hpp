@@ -21,7 +21,7 @@ class ICoinPickup : public Component {
     Ref<GameObject> innerCoin;
     Ref<GameObject> iCoinParticle;
     Ref<GameObject> innerGlow;
-    Ref<AudioSource> sfxPlayer;
+    Ref<AudioSource> soundPlayer;
 
     void awake() override;
     void onEnable() override;

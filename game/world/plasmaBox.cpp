@@ -6,12 +6,12 @@
 namespace game {
 
 void PlasmaBox::awake() {
-    sfxPlayer = getComponent<AudioSource>();
+    soundPlayer = getComponent<AudioSource>();
 }
 
 void PlasmaBox::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player") || !storedSoundIsOn()) return;
-    if (AudioSource* source = sfxPlayer.get()) source->play();
+    if (AudioSource* source = soundPlayer.get()) source->play();
 }
 
 } // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 class PlasmaBox : public Component {
   public:
-    Ref<AudioSource> sfxPlayer;
+    Ref<AudioSource> soundPlayer;
 
     void awake() override;
     void onTriggerEnter(Collider& other) override;

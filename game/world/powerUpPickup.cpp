@@ -6,7 +6,7 @@
 namespace game {
 
 void PowerUpPickup::awake() {
-    sfxPlayer = getComponent<AudioSource>();
+    soundPlayer = getComponent<AudioSource>();
     if (const GameObject* body = innerPowerUp.get()) bodyBuiltRotation_ = body->transform().localRotation();
 }
 
@@ -19,7 +19,7 @@ void PowerUpPickup::onEnable() {
     for (const Ref<GameObject>& glow : innerGlows)
         if (GameObject* g = glow.get()) g->setActive(true);
     if (GameObject* burst = powerupParticles.get()) burst->setActive(false);
-    if (AudioSource* source = sfxPlayer.get()) source->stop();
+    if (AudioSource* source = soundPlayer.get()) source->stop();
     hideDelay_.cancel();
 }
 
@@ -40,7 +40,7 @@ void PowerUpPickup::collect() {
         if (GameObject* g = glow.get()) g->setActive(false);
     if (GameObject* burst = powerupParticles.get()) burst->setActive(true);
     if (storedSoundIsOn())
-        if (AudioSource* source = sfxPlayer.get()) source->play();
+        if (AudioSource* source = soundPlayer.get()) source->play();
     hideDelay_.start(hideAfterSeconds);
 }
 

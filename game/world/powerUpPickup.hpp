@@ -21,7 +21,7 @@ class PowerUpPickup : public Component {
     Ref<GameObject> innerPowerUp;
     Ref<GameObject> powerupParticles;
     std::vector<Ref<GameObject>> innerGlows;
-    Ref<AudioSource> sfxPlayer;
+    Ref<AudioSource> soundPlayer;
 
     void awake() override;
     void onEnable() override;

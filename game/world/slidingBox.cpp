@@ -17,14 +17,14 @@ void SlidingBox::awake() {
 void SlidingBox::update() {
     transform().setLocalPosition(
         moveTowards(transform().localPosition(), slideDestination, movementSpeed * Time::deltaTime()));
-    if (!approximately(transform().localPosition(), slideDestination) || shookCam) return;
-    shookCam = true;
+    if (!approximately(transform().localPosition(), slideDestination) || shookCamera) return;
+    shookCamera = true;
     if (effectSoundAllowed(soundEffects))
         if (AudioSource* source = audioplayer.get()) source->play();
 }
 
 void SlidingBox::rearm() {
-    shookCam = false;
+    shookCamera = false;
     if (AudioSource* source = audioplayer.get()) source->stop();
 }
 

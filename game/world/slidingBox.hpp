@@ -19,7 +19,7 @@ class SlidingBox : public Component {
     glm::vec3 slideDestination{0.f};
     float movementSpeed = 30.f; // units per second: a 6-unit slide takes 0.2 s
     Ref<RunCamera> runCamera;   // found for the scene; the slide itself does not shake it
-    bool shookCam = false;
+    bool shookCamera = false;
 
     void awake() override;
     void update() override;

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-namespace audiolangtest {
+namespace audioLangTest {
 
 using namespace game;
 
@@ -31,7 +31,7 @@ inline AudioClipPtr testClip(const char* name, float seconds = 4.f) {
 }
 
 // Taps option `index` of the open drop-down at `path`, wherever its list was laid out.
-inline bool tapDropdownOption(testsupport::TestGame& game, const std::string& path, const Dropdown& dropdown,
+inline bool tapDropdownOption(testSupport::TestGame& game, const std::string& path, const Dropdown& dropdown,
                               int index) {
     const glm::vec2 centre = *game.screenCenterOf(path);
     for (float dy = -1920.f; dy <= 1920.f; dy += 8.f) {
@@ -57,9 +57,9 @@ inline void buildAudioLangScene(Scene& scene) {
     GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<AudioSource>();
     auto& sfx = sfxObject.addComponent<SoundEffectGate>();
-    sfx.buttonClickSfx1 = testClip("click1", 0.2f);
-    sfx.buttonClickSfx2 = testClip("click2", 0.2f);
-    sfx.buttonClickSfx3 = testClip("click3", 0.2f);
+    sfx.buttonClick1 = testClip("click1", 0.2f);
+    sfx.buttonClick2 = testClip("click2", 0.2f);
+    sfx.buttonClick3 = testClip("click3", 0.2f);
 
     auto& texts = scene.createGameObject("Texts").addComponent<LabelTranslator>();
 
@@ -80,7 +80,7 @@ inline void buildAudioLangScene(Scene& scene) {
 }
 
 struct AudioLangScene {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     explicit AudioLangScene(int soundStatus = 1) {
         writeFirstRunValues(game.store());
@@ -97,7 +97,7 @@ struct AudioLangScene {
     MusicManager& music() const { return component<MusicManager>("Music Manager"); }
     AudioSource& musicSource() const { return component<AudioSource>("Music Manager"); }
     SoundEffectGate& sfx() const { return component<SoundEffectGate>("Sfx Manager"); }
-    AudioSource& sfxSource() const { return component<AudioSource>("Sfx Manager"); }
+    AudioSource& soundSource() const { return component<AudioSource>("Sfx Manager"); }
     LabelTranslator& texts() const { return component<LabelTranslator>("Texts"); }
     Text& playLabel() const { return component<Text>("Canvas/Play"); }
     static constexpr const char* togglePath = "Canvas/Window/Settings Content/Sound Row/Sound Toggle";
@@ -106,4 +106,4 @@ struct AudioLangScene {
     Dropdown& dropdown() const { return component<Dropdown>(dropdownPath); }
 };
 
-} // namespace audiolangtest
+} // namespace audioLangTest

@@ -11,7 +11,7 @@ using game::GameResources;
 namespace {
 
 TEST(GameResources, FindsAFileUnderTheAssetsFolderWithOrWithoutItsExtension) {
-    audiolangtest::ResourceFolder folder;
+    audioLangTest::ResourceFolder folder;
     folder.writeLang("<root/>");
     struct Case {
         const char* path;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace audiolangtest;
+using namespace audioLangTest;
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string pathOf(const GameObject& object) {
 }
 
 struct HomeVisit {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     bool arrive() {
         if (!game.engine().hasScene("HomeMenuScene")) return false;

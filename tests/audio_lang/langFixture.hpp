@@ -15,7 +15,7 @@
 #define SKIP_UNLESS_THE_BUILD_READS_XML()                                                                    \
     if (!game::XmlReader::standard().available()) GTEST_SKIP() << "this build does not link pugixml"
 
-namespace audiolangtest {
+namespace audioLangTest {
 
 class ResourceFolder {
   public:
@@ -40,4 +40,4 @@ class ResourceFolder {
     std::filesystem::path root_;
 };
 
-} // namespace audiolangtest
+} // namespace audioLangTest

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace game;
-using audiolangtest::ResourceFolder;
+using audioLangTest::ResourceFolder;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <set>
 #include <utility>
 
-using namespace audiolangtest;
+using namespace audioLangTest;
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     const auto texts = shippedTexts();
     for (const std::string& language : settingsLanguages()) {
-        testsupport::TestGame game;
+        testSupport::TestGame game;
         if (!game.engine().hasScene("HomeMenuScene")) GTEST_SKIP() << "no home menu in this build";
         writeFirstRunValues(game.store());
         game.store().setString(keys::currentLanguage, language);
@@ -161,7 +161,7 @@ TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
     platform::Font font;
     ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
     const auto texts = shippedTexts();
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     if (!game.engine().hasScene("HomeMenuScene")) GTEST_SKIP() << "no home menu in this build";
     writeFirstRunValues(game.store());
     game.loadScene("HomeMenuScene");
@@ -185,7 +185,7 @@ TEST(LanguageResource, EveryRankNameFitsTheHomeRankPanel) {
     platform::Font font;
     ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
     const auto texts = shippedTexts();
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     writeFirstRunValues(game.store());
     game.loadScene("HomeMenuScene");
     const Text& rank = *game.find("Canvas/Home Panel/Score Card/Rank Panel/Rank")->getComponent<Text>();
@@ -230,7 +230,7 @@ TEST(LanguageResource, TheRunSpeaksTheSavedLanguageAndItsTextsFit) {
         SCOPED_TRACE(language);
         const auto& entries = texts.at(language);
         const auto& english = texts.at("English");
-        testsupport::TestGame game;
+        testSupport::TestGame game;
         writeFirstRunValues(game.store());
         game.store().setString(keys::currentLanguage, language);
         game.loadScene("GameScene");

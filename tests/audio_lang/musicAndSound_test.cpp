@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace audiolangtest;
+using namespace audioLangTest;
 
 namespace {
 
@@ -21,9 +21,9 @@ TEST(MusicAndSound, TheSavedSettingDecidesWhetherTheSceneStartsWithSound) {
         EXPECT_FLOAT_EQ(scene.music().startingVolume, sceneMusicVolume);
 
         scene.sfx().playButtonClick3();
-        EXPECT_EQ(scene.sfxSource().isPlaying(), on) << status;
+        EXPECT_EQ(scene.soundSource().isPlaying(), on) << status;
         if (on) {
-            EXPECT_EQ(scene.sfxSource().clip()->name, "click3");
+            EXPECT_EQ(scene.soundSource().clip()->name, "click3");
         }
 
         auto& window = scene.component<WindowSounds>("Canvas/Window");
@@ -50,9 +50,9 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
     EXPECT_EQ(scene.game.store().getInt(keys::soundStatus), 0);
     EXPECT_FALSE(scene.musicSource().isPlaying()) << "the music stops at once";
     EXPECT_FALSE(scene.sfx().soundIsAllowed);
-    EXPECT_FALSE(scene.sfxSource().isPlaying()) << "turning sound off makes no click";
+    EXPECT_FALSE(scene.soundSource().isPlaying()) << "turning sound off makes no click";
     EXPECT_EQ(glyph.sprite.icon, handler.toggleOff.icon);
-    EXPECT_FALSE(SoundToggle::soundON);
+    EXPECT_FALSE(SoundToggle::soundOn);
 
     scene.game.stepSeconds(0.5f);
     ASSERT_TRUE(scene.game.tap(AudioLangScene::togglePath));
@@ -60,7 +60,7 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
     EXPECT_TRUE(scene.musicSource().isPlaying());
     EXPECT_LT(scene.musicSource().time(), 0.1f) << "from the start of the loop";
     EXPECT_TRUE(scene.sfx().soundIsAllowed);
-    EXPECT_TRUE(scene.sfxSource().isPlaying()) << "turning sound on is heard";
+    EXPECT_TRUE(scene.soundSource().isPlaying()) << "turning sound on is heard";
     EXPECT_EQ(glyph.sprite.icon, handler.toggleOn.icon);
 
     // With sound off at the start, the toggle turns it on and the music begins.
@@ -142,7 +142,7 @@ TEST(MusicAndSound, TheEffectGateFollowsItsSwitches) {
     sfx.turnOffSoundEffects();
     sfx.playButtonClick1();
     scene.component<WindowSounds>("Canvas/Window").playSoundEffectOnOpen();
-    EXPECT_FALSE(scene.sfxSource().isPlaying());
+    EXPECT_FALSE(scene.soundSource().isPlaying());
     EXPECT_FALSE(scene.component<AudioSource>("Canvas/Window").isPlaying());
     sfx.turnOnSoundEffects();
     struct Click {
@@ -153,8 +153,8 @@ TEST(MusicAndSound, TheEffectGateFollowsItsSwitches) {
                                Click{&SoundEffectGate::playButtonClick2, "click2"},
                                Click{&SoundEffectGate::playButtonClick3, "click3"}}) {
         (sfx.*click.play)();
-        EXPECT_TRUE(scene.sfxSource().isPlaying());
-        EXPECT_EQ(scene.sfxSource().clip()->name, click.clip);
+        EXPECT_TRUE(scene.soundSource().isPlaying());
+        EXPECT_EQ(scene.soundSource().clip()->name, click.clip);
     }
 }
 

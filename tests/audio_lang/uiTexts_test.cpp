@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace audiolangtest;
+using namespace audioLangTest;
 
 namespace {
 

@@ -19,7 +19,7 @@ class AutoplaySeed : public testing::TestWithParam<int> {};
 
 TEST_P(AutoplaySeed, EndsItsRunByARealLossAndReplays) {
     const auto seed = static_cast<uint64_t>(GetParam());
-    testsupport::TestGame game({.seed = seed});
+    testSupport::TestGame game({.seed = seed});
     game::writeFirstRunValues(game.store());
     // The first seed plays the first run after installation: the tutorial.
     if (seed != 1) game.store().setString(game::keys::tutorialMode, game::savedFalse);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using namespace coretest;
+using namespace coreTest;
 using ::testing::ElementsAre;
 
 namespace {

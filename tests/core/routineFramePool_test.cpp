@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using namespace coretest;
+using namespace coreTest;
 
 namespace {
 

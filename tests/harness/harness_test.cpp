@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using testsupport::TestGame;
+using testSupport::TestGame;
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "game/scenes/uiKit.hpp"
 #include "tests/support/testGame.hpp"
 
-namespace hometest {
+namespace homeTest {
 
 using namespace game;
 
 struct HomeFixture {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     HomeFixture() {
         writeFirstRunValues(game.store());
@@ -55,4 +55,4 @@ inline constexpr const char* rankUpSignal = "Canvas/Home Panel/Rank Up Signal";
 inline constexpr const char* newBestSignal = "Canvas/Home Panel/New Best Signal";
 inline constexpr const char* eraseDialog = "Canvas/Erase Dialog";
 
-} // namespace hometest
+} // namespace homeTest

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hometest {
+namespace homeTest {
 namespace {
 
 TEST(RankTable, HomeThresholdsEndPastTheScoreCapAndTheFirstEarnsEveryPositiveScore) {
@@ -178,7 +178,7 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     for (const char* language : {"English", "Spanish", "French", "German", "Portuguese", "Russian"}) {
         SCOPED_TRACE(language);
-        testsupport::TestGame game;
+        testSupport::TestGame game;
         writeFirstRunValues(game.store());
         game.store().setInt(keys::acceptedPrivacyPolicy, 1);
         game.store().setInt(keys::highScore, 120);
@@ -212,4 +212,4 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
 }
 
 } // namespace
-} // namespace hometest
+} // namespace homeTest

@@ -21,7 +21,7 @@
 namespace {
 
 using namespace game;
-using testsupport::TestGame;
+using testSupport::TestGame;
 
 bool shown(const TestGame& game, std::string_view path) {
     const platform::GameObject* object = game.find(path);

@@ -20,7 +20,7 @@
 namespace {
 
 using namespace game;
-using testsupport::TestGame;
+using testSupport::TestGame;
 
 template <class T>
 T& only() {

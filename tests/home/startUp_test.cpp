@@ -12,7 +12,7 @@
 namespace {
 
 using namespace game;
-using testsupport::TestGame;
+using testSupport::TestGame;
 
 constexpr const char* privacyWindow = "Privacy Canvas/Privacy Window";
 constexpr const char* acceptButton = "Privacy Canvas/Privacy Window/Inner Panel/Accept";

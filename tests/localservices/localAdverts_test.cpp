@@ -12,7 +12,7 @@
 #include <vector>
 
 using namespace platform;
-using testsupport::TestGame;
+using testSupport::TestGame;
 
 namespace {
 
@@ -51,7 +51,7 @@ class RecordingListener : public AdvertsListener {
 
 class LocalAdvertsTest : public ::testing::Test {
   public:
-    LocalAdvertsTest() : game(testsupport::TestGameConfig{.registerGameScenes = false}) {
+    LocalAdvertsTest() : game(testSupport::TestGameConfig{.registerGameScenes = false}) {
         game.loadScene([](Scene&) {});
     }
     ~LocalAdvertsTest() override { Services::setAdverts(nullptr); }

@@ -9,7 +9,7 @@
 #include <vector>
 
 using namespace platform;
-using testsupport::TestGame;
+using testSupport::TestGame;
 
 namespace {
 
@@ -19,7 +19,7 @@ const std::string board = "board_world_scores";
 
 class LocalGamesServiceTest : public ::testing::Test {
   public:
-    LocalGamesServiceTest() : game(testsupport::TestGameConfig{.registerGameScenes = false}) {
+    LocalGamesServiceTest() : game(testSupport::TestGameConfig{.registerGameScenes = false}) {
         game.loadScene([](Scene&) {});
     }
     ~LocalGamesServiceTest() override { Services::setGamesService(nullptr); }

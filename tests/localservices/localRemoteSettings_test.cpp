@@ -10,7 +10,7 @@
 #include <thread>
 
 using namespace platform;
-using testsupport::TestGame;
+using testSupport::TestGame;
 
 namespace {
 
@@ -22,7 +22,7 @@ const std::string goodDocument = "# published by the release script\n"
 
 class LocalRemoteSettingsTest : public ::testing::Test {
   public:
-    LocalRemoteSettingsTest() : game(testsupport::TestGameConfig{.registerGameScenes = false}) {
+    LocalRemoteSettingsTest() : game(testSupport::TestGameConfig{.registerGameScenes = false}) {
         game.loadScene([](Scene&) {});
     }
 

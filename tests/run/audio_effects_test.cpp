@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace runtest;
+using namespace runTest;
 using platform::AudioSource;
 
 TEST(RunEffects, TheBallAndTheWindowsSoundOnlyWhileTheGateIsOpen) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace runtest;
+using namespace runTest;
 using platform::AudioSource;
 
 struct RunAudioFixture : RunFixture {

@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string staleOn(const LandingBox& box, int ownChildren) {
     const BoxGlow& glow = *box.getComponent<BoxGlow>();
     if (glow.fadeInActivated || glow.fadeOutActivated || glow.scaleInActivated) return "glow still running";
     if (glow.boxTouchGlow->activeSelf()) return "glow shown";
-    if (const platform::Material* m = glow.currentGlowSurfMaterial(); m && m->color.a != 0.f)
+    if (const platform::Material* m = glow.currentGlowSurfaceMaterial(); m && m->color.a != 0.f)
         return "glow not clear";
     const platform::Transform& sign = *glow.collisionSignGraphicTransform;
     if (sign.gameObject().activeSelf() || sign.localScale() != glm::vec3(1.f)) return "sign not as built";

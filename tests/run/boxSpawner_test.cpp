@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace runtest;
+using namespace runTest;
 using platform::Time;
 
 namespace {
@@ -27,8 +27,8 @@ void pickUpPowerUp(RunFixture& run) {
 }
 
 struct BareScene {
-    testsupport::TestGame game;
-    explicit BareScene(const testsupport::TestGameConfig& config = {}) : game(config) {
+    testSupport::TestGame game;
+    explicit BareScene(const testSupport::TestGameConfig& config = {}) : game(config) {
         writeFirstRunValues(game.store());
         game.loadScene([](platform::Scene&) {});
     }
@@ -40,7 +40,7 @@ TEST(BallEffects, TheAurasHumPausesWithTheGameAndPlaysAgainOnResume) {
     ASSERT_TRUE(run.revealed()); // the pause button is under the curtain until then
     ASSERT_TRUE(run.flyTo(0.2f));
     pickUpPowerUp(run);
-    platform::AudioSource& hum = *run.ball().instantiatedPowerUpEffectProperty->audioSource;
+    platform::AudioSource& hum = *run.ball().instantiatedPowerUpEffectAura->audioSource;
     EXPECT_TRUE(hum.isPlaying());
     EXPECT_TRUE(hum.loop());
 
@@ -58,7 +58,7 @@ TEST(BallEffects, WithSoundOffTheAuraStaysSilent) {
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
     pickUpPowerUp(run);
-    BallEnergyAura& aura = *run.ball().instantiatedPowerUpEffectProperty;
+    BallEnergyAura& aura = *run.ball().instantiatedPowerUpEffectAura;
     EXPECT_FALSE(aura.audioSource->isPlaying());
     aura.leavingPoweredUpMode();
     run.game.step(5);
@@ -70,13 +70,13 @@ TEST(BallEffects, ASecondPickupBeforeThePowerIsSpentEndsTheFirstAura) {
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
     pickUpPowerUp(run);
-    const Ref<BallEnergyAura> first = run.ball().instantiatedPowerUpEffectProperty;
+    const Ref<BallEnergyAura> first = run.ball().instantiatedPowerUpEffectAura;
     pickUpPowerUp(run);
-    ASSERT_NE(run.ball().instantiatedPowerUpEffectProperty, first);
+    ASSERT_NE(run.ball().instantiatedPowerUpEffectAura, first);
     EXPECT_TRUE(first->energyAura3->isPlaying());
     run.game.stepSeconds(1.05f);
     EXPECT_FALSE(first) << "its hum does not loop on for the rest of the run";
-    EXPECT_TRUE(run.ball().instantiatedPowerUpEffectProperty);
+    EXPECT_TRUE(run.ball().instantiatedPowerUpEffectAura);
 }
 
 TEST(BallEffects, AFadeOfTwoPerSecondSilencesTheHumInHalfASecond) {
@@ -141,7 +141,7 @@ struct GlowFixture {
     GameObject* glow = nullptr;
     GameObject* sign = nullptr;
 
-    explicit GlowFixture(const testsupport::TestGameConfig& config = {}) : scene(config) {
+    explicit GlowFixture(const testSupport::TestGameConfig& config = {}) : scene(config) {
         GameObject& box = platform::createGameObject("Box");
         glow = &platform::createGameObject("Touch Glow", &box.transform());
         platform::Material look;
@@ -177,7 +177,7 @@ TEST(BoxGlow, AShownGlowFadesInThenOutToExactlyNothingAndHidesKeepingItsColour) 
 
 TEST(BoxGlow, TheCollisionSignIsGoneAfterSixFramesAtAnyFrameRate) {
     for (float frameTime : {1.f / 60.f, 1.f / 20.f}) {
-        testsupport::TestGameConfig config;
+        testSupport::TestGameConfig config;
         config.frameTime = frameTime;
         GlowFixture f(config);
         f.handler->showCollisionSignGraphic();

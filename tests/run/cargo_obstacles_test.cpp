@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 
@@ -32,7 +32,7 @@ bool playing(GameObject& o) {
 
 // A bare scene with a ball standing at the origin (and no run around it).
 struct StillBallScene {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     StillBallScene(bool withBall = true) {
         writeFirstRunValues(game.store());
         game.loadScene([withBall](platform::Scene& scene) {

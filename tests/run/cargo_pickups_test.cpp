@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST(Pickups, APowerUpIgnoresAnythingButTheBallAndKeepsSpinning) {
 }
 
 TEST(Pickups, TheRingSwellsAtItsSpeedSettlesAtAQuarterOfItAndBumpsOnlyOnce) {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     game.loadScene([](platform::Scene& scene) {
         GameObject& ring = scene.createGameObject("Ring");
         auto& bumper = ring.addComponent<InnerRingBumper>();

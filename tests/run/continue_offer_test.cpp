@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace runtest;
+using namespace runTest;
 using platform::AdvertPlacements;
 using platform::AdvertResult;
 
@@ -204,11 +204,11 @@ TEST(ContinueOffer, TheAdvertButtonWithNoAdvertReadyChangesNothing) {
     OfferFixture f;
     f.loseAndWaitForOffer();
     f.game.step(10);
-    const float before = f.offer().currCountVal;
+    const float before = f.offer().currentCountValue;
     ASSERT_TRUE(f.game.tap(watchPath));
     EXPECT_TRUE(f.offerShown());
     EXPECT_TRUE(f.offer().activatedContinuationMenu);
-    EXPECT_LT(f.offer().currCountVal, before);
+    EXPECT_LT(f.offer().currentCountValue, before);
     EXPECT_FALSE(f.game.find("Loading Screen Canvas")->activeSelf());
     EXPECT_TRUE(f.game.adverts().shows().empty());
 }

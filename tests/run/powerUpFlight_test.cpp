@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace runtest;
+using namespace runTest;
 using platform::Time;
 
 namespace {
@@ -29,7 +29,7 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     ASSERT_TRUE(run.flyTo(0.3f));
     pickUpPowerUp(run);
     EXPECT_TRUE(run.ball().poweredUpModeActive());
-    BallEnergyAura* aura = run.ball().instantiatedPowerUpEffectProperty.get();
+    BallEnergyAura* aura = run.ball().instantiatedPowerUpEffectAura.get();
     ASSERT_NE(aura, nullptr);
     EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject()) << "the ball wears it";
     EXPECT_TRUE(aura->energyAura1->isPlaying());
@@ -62,7 +62,7 @@ TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     EXPECT_EQ(run.counter().countedScore, 12);
     EXPECT_FALSE(run.ball().poweredUpModeActive());
     EXPECT_FLOAT_EQ(run.ball().bounceDurationInUse, run.ball().bounceDuration);
-    EXPECT_FALSE(run.ball().instantiatedPowerUpEffectProperty);
+    EXPECT_FALSE(run.ball().instantiatedPowerUpEffectAura);
     EXPECT_TRUE(aura->energyAura3->isPlaying()) << "the closing burst";
     EXPECT_FALSE(aura->energyAura1->isEmitting());
     run.game.stepSeconds(1.05f);
@@ -104,7 +104,7 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
     run.load();
     ASSERT_TRUE(run.flyTo(0.3f));
     pickUpPowerUp(run);
-    const Ref<BallEnergyAura> aura = run.ball().instantiatedPowerUpEffectProperty;
+    const Ref<BallEnergyAura> aura = run.ball().instantiatedPowerUpEffectAura;
     ASSERT_TRUE(aura);
     aura->inPoweredUpMode();
     aura->audioSource->setVolume(0.1f); // where the hum's fade leaves it
@@ -118,7 +118,7 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
 
     ASSERT_TRUE(run.flyTo(0.3f));
     pickUpPowerUp(run);
-    EXPECT_EQ(run.ball().instantiatedPowerUpEffectProperty, aura);
+    EXPECT_EQ(run.ball().instantiatedPowerUpEffectAura, aura);
     EXPECT_EQ(platform::findObjectsOfType<BallEnergyAura>().size(), 1u);
     EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject());
     EXPECT_FLOAT_EQ(aura->audioSource->volume(), 0.7f);

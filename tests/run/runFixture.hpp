@@ -13,12 +13,12 @@
 
 #include <vector>
 
-namespace runtest {
+namespace runTest {
 
 using namespace game;
 
 struct RunFixture {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     // controlType 1 = the two buttons (the first-run value), 0 = swipes.
     explicit RunFixture(int controlType = 1) {
@@ -72,4 +72,4 @@ struct RunFixture {
     }
 };
 
-} // namespace runtest
+} // namespace runTest

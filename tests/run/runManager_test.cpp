@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-using namespace runtest;
+using namespace runTest;
 using platform::Time;
 
 namespace {

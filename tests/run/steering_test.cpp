@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace runtest;
+using namespace runTest;
 using platform::AdvertPlacements;
 using platform::AdvertResult;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace runtest;
+using namespace runTest;
 
 constexpr const char* lessonRight = "Canvas/Tutorial Menu/Main Panel/Lesson Right";
 constexpr const char* lessonLeft = "Canvas/Tutorial Menu/Main Panel/Lesson Left";
@@ -83,7 +83,7 @@ TEST(TutorialLessons, APlayerWhoHasNotSteeredYetMeetsTheFirstLessonBeforeAnyFall
     // The ball starts on the right box; a left-only group ahead of the first lesson would drop a
     // new player before the tutorial has taught anything.
     for (uint64_t seed = 1; seed <= 8; ++seed) {
-        testsupport::TestGame game({.seed = seed});
+        testSupport::TestGame game({.seed = seed});
         writeFirstRunValues(game.store());
         game.loadScene("GameScene");
         const auto shown = [&] { return game.find(lessonRight)->activeInHierarchy(); };

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace runtest;
+using namespace runTest;
 using Report = platform::ScriptedGamesService::ProgressReport;
 
 namespace {

@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 

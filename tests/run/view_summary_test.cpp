@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using namespace runtest;
+using namespace runTest;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace servicestest;
+using namespace servicesTest;
 using platform::LogLevel;
 using platform::ScriptedGamesService;
 

@@ -18,7 +18,7 @@ namespace {
 constexpr float curtainGone = 3.f; // seconds until the home curtain has slid away
 
 struct HomeLaunch {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     explicit HomeLaunch(platform::MemoryStore& device) {
         platform::Store::setActive(&device);

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace servicestest {
+namespace servicesTest {
 
 using namespace game;
 
@@ -22,7 +22,7 @@ inline constexpr const char* leaderboardPath = "Canvas/Games Service Section/Lea
 inline constexpr const char* dialogPath = "Canvas/New Version/Dialog";
 
 inline void buildServicesScene(platform::Scene& scene) {
-    buildSocialsManager(scene);
+    buildGamesServiceManager(scene);
     buildRemoteSettingsManager(scene);
     platform::GameObject& canvas = ui::canvas(scene, "Canvas", 0);
     buildGamesServiceSection(canvas.transform());
@@ -33,7 +33,7 @@ inline void buildServicesScene(platform::Scene& scene) {
 }
 
 struct ServicesScene {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     ServicesScene() { writeFirstRunValues(game.store()); }
 
@@ -62,4 +62,4 @@ struct ServicesScene {
     bool dialogShown() const { return game.find(dialogPath)->activeSelf(); }
 };
 
-} // namespace servicestest
+} // namespace servicesTest

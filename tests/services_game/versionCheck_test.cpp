@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace servicestest;
+using namespace servicesTest;
 using platform::LogLevel;
 
 namespace {

@@ -17,13 +17,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace shopstest {
+namespace shopsTest {
 
 using namespace game;
 using namespace platform;
 
 struct ShopScene {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     WalletDisplay wallet;
     SkinShopWindow skins;
     WorldShopWindow worlds;
@@ -49,7 +49,7 @@ struct ShopScene {
             skins = buildSkinShopWindow(canvas.transform(), wallet.wallet, &gate);
             worlds = buildWorldShopWindow(canvas.transform(), wallet.wallet, &gate);
             showcase = buildSkinShowcase(scene, {0.f, 0.f, 0.f}, 1.f, &camera->transform());
-            skins.setShowcase(showcase.showcaser);
+            skins.setShowcase(showcase.skinShowcase);
         });
         game.step(2);
     }
@@ -77,4 +77,4 @@ struct ShopScene {
     bool tapButton(const Button* button) { return game.tap(pathOf(*button)); }
 };
 
-} // namespace shopstest
+} // namespace shopsTest

@@ -10,7 +10,7 @@
 #include "shopScene.hpp"
 #include "tests/audio_lang/langFixture.hpp"
 
-using namespace shopstest;
+using namespace shopsTest;
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
 
     // Another model shown meanwhile (as a purchase elsewhere would): the chosen skin's tap brings
     // its model back without a second pop.
-    s.showcase.showcaser->showcaseBallSkin(0);
+    s.showcase.skinShowcase->showcaseBallSkin(0);
     ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
     EXPECT_TRUE(approximately(markerScale(ember), glm::vec3(1.f)));
     EXPECT_TRUE(s.showcase.models[1]->activeSelf());
@@ -223,7 +223,7 @@ TEST(SkinShop, OpensOnThePageOfTheSkinInUse) {
 // a change in the settings.
 TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     writeFirstRunValues(game.store());
     game.store().setInt(keys::acceptedPrivacyPolicy, 1);
     game.store().setString(keys::unlockedWorldTypeIds, "0,1");

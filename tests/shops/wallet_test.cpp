@@ -6,7 +6,7 @@
 
 #include <set>
 
-using namespace shopstest;
+using namespace shopsTest;
 
 namespace {
 

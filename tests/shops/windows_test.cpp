@@ -7,7 +7,7 @@
 #include "platform/ui/image.hpp"
 #include "shopScene.hpp"
 
-using namespace shopstest;
+using namespace shopsTest;
 
 namespace {
 
@@ -47,7 +47,7 @@ BareWindow buildBareWindow(Scene& scene, bool thirdLayer) {
 
 TEST(WindowAnimation, OpensInTwoStagesAndClosesInReverseThenHidesTheWindow) {
     for (bool thirdLayer : {true, false}) {
-        testsupport::TestGame game;
+        testSupport::TestGame game;
         BareWindow w;
         game.loadScene([&](Scene& scene) { w = buildBareWindow(scene, thirdLayer); });
         w.window->setActive(true);
@@ -81,7 +81,7 @@ TEST(WindowAnimation, OpensInTwoStagesAndClosesInReverseThenHidesTheWindow) {
 }
 
 TEST(WindowAnimation, ACloseWhileTheFirstLayerGrowsShrinksItBackWithoutShowingTheContent) {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     BareWindow w;
     game.loadScene([&](Scene& scene) { w = buildBareWindow(scene, true); });
     w.window->setActive(true);
@@ -126,7 +126,7 @@ TEST(WindowButtons, AnOpenWindowKeepsTheBackKeyFromQuittingUntilItsCloseButton) 
 }
 
 TEST(ButtonPulses, SizeBeatSwingsBetweenRestAndFactorAndAFactorOfOneFlipsEveryFrame) {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     ButtonBeat* beat = nullptr;
     ButtonBeat* still = nullptr;
     game.loadScene([&](Scene& scene) {
@@ -152,7 +152,7 @@ TEST(ButtonPulses, SizeBeatSwingsBetweenRestAndFactorAndAFactorOfOneFlipsEveryFr
 }
 
 TEST(ButtonPulses, FadeBeatGoesDownToTheLowestAlphaAndBackToTheImagesOwn) {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     ButtonBreath* fade = nullptr;
     Image* image = nullptr;
     game.loadScene([&](Scene& scene) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using namespace transitiontest;
+using namespace transitionTest;
 using platform::AdvertResult;
 using platform::LogLevel;
 

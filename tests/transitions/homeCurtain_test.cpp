@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace transitiontest;
+using namespace transitionTest;
 
 namespace {
 

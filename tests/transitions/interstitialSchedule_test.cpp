@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using namespace transitiontest;
+using namespace transitionTest;
 using platform::AdvertResult;
 using platform::Time;
 

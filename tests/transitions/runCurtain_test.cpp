@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-using namespace transitiontest;
+using namespace transitionTest;
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAg
         EXPECT_FALSE(f.canvas().activeSelf());
         EXPECT_FALSE(RunCurtain::playerHasWatchedAnAd);
         EXPECT_TRUE(offer.activatedContinuationMenu) << "a fresh countdown";
-        EXPECT_NEAR(offer.currCountVal, offer.countdownFrom, 0.05f);
+        EXPECT_NEAR(offer.currentCountValue, offer.countdownFrom, 0.05f);
         EXPECT_EQ(platform::Time::timeScale(), 1.f);
     }
 }

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace transitiontest {
+namespace transitionTest {
 
 using namespace game;
 using platform::AdvertPlacements;
@@ -30,7 +30,7 @@ struct ShownWatch : platform::Component {
 };
 
 // Watches the object at `path` from a new root object of the loaded scene.
-inline void watchShown(testsupport::TestGame& game, const char* path, bool& seen) {
+inline void watchShown(testSupport::TestGame& game, const char* path, bool& seen) {
     auto& watch = platform::createGameObject("Shown Watch").addComponent<ShownWatch>();
     watch.watched = platform::Ref<platform::GameObject>(game.find(path));
     watch.seen = &seen;
@@ -54,17 +54,17 @@ inline void buildRunWithCurtain(platform::Scene& scene) {
         RunManager* manager = rootNamed(scene, "Game Manager")->getComponent<RunManager>();
         buildGameCurtain(scene, manager);
     }
-    if (!rootNamed(scene, "Ads Player")) buildAdsPlayer(scene);
+    if (!rootNamed(scene, "Ads Player")) buildAdvertPlayer(scene);
 }
 
 inline void buildHomeStandIn(platform::Scene& scene) {
     ++sceneBuilds;
-    buildAdsPlayer(scene);
+    buildAdvertPlayer(scene);
     scene.createGameObject("Home Stand-in");
 }
 
 struct TransitionFixture {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     TransitionFixture() {
         writeFirstRunValues(game.store());
@@ -111,4 +111,4 @@ struct TransitionFixture {
     }
 };
 
-} // namespace transitiontest
+} // namespace transitionTest

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 

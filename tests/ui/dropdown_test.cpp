@@ -3,7 +3,7 @@
 
 #include <vector>
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "uiSceneFixture.hpp"
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 

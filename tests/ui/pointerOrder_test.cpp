@@ -1,7 +1,7 @@
 #include "platform/ui/canvasGroup.hpp"
 #include "uiSceneFixture.hpp"
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 

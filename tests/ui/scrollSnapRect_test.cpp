@@ -2,7 +2,7 @@
 #include "platform/ui/scrollSnapRect.hpp"
 #include "uiSceneFixture.hpp"
 
-using namespace uitest;
+using namespace uiTest;
 
 namespace {
 

@@ -85,7 +85,7 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     return section;
 }
 
-GamesServiceManager& buildSocialsManager(platform::Scene& scene) {
+GamesServiceManager& buildGamesServiceManager(platform::Scene& scene) {
     auto& manager = scene.createGameObject("SocialsManager").addComponent<GamesServiceManager>();
     // The rank achievements are named for the rank they need (the rank table's names).
     for (int rank = 0; rank < int(ranks::table.size()); ++rank)

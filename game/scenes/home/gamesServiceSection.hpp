@@ -23,6 +23,6 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent,
 
 // The games-service manager on a root object of its own (it keeps that object across scene
 // loads). Build one into every scene that can be loaded first; copies remove themselves.
-GamesServiceManager& buildSocialsManager(platform::Scene& scene);
+GamesServiceManager& buildGamesServiceManager(platform::Scene& scene);
 
 } // namespace game

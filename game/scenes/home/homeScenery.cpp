@@ -143,9 +143,9 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     camera.backgroundTopColor = world.skyTop;
     // A soft vignette pulls the eye to the middle of the menu.
     auto& wash = cameraObject.addComponent<PostEffect>();
-    wash.camMat.colorTop = {1.f, 1.f, 1.f, 0.f};
-    wash.camMat.colorBottom = {1.f, 1.f, 1.f, 0.f};
-    wash.camMat.vignette = 0.35f;
+    wash.cameraMaterial.colorTop = {1.f, 1.f, 1.f, 0.f};
+    wash.cameraMaterial.colorBottom = {1.f, 1.f, 1.f, 0.f};
+    wash.cameraMaterial.vignette = 0.35f;
     if (moving) {
         auto& sway = rig.addComponent<HomeCameraSway>();
         sway.xDelta1 = swayLeft;

@@ -17,9 +17,9 @@ MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
     GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<AudioSource>().setVolume(effectsVolume);
     auto& sfx = sfxObject.addComponent<SoundEffectGate>();
-    sfx.buttonClickSfx1 = SoundLibrary::get(SoundId::click1);
-    sfx.buttonClickSfx2 = SoundLibrary::get(SoundId::click2);
-    sfx.buttonClickSfx3 = SoundLibrary::get(SoundId::click3);
+    sfx.buttonClick1 = SoundLibrary::get(SoundId::click1);
+    sfx.buttonClick2 = SoundLibrary::get(SoundId::click2);
+    sfx.buttonClick3 = SoundLibrary::get(SoundId::click3);
     audio.sfx = &sfx;
 
     GameObject& musicObject = scene.createGameObject("Music Manager");

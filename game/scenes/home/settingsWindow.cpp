@@ -130,7 +130,7 @@ void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, Setting
         if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });
     content.languageDropdown = &dropdown;
-    content.languageHandler = &handler;
+    content.languageChoice = &handler;
 }
 
 // Who made the game, in the window players open most: a badge, the game's name and a few lines.

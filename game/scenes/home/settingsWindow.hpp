@@ -30,7 +30,7 @@ struct SettingsWindowContent {
     platform::Button* soundToggle = nullptr;
     SoundToggle* soundHandler = nullptr;
     platform::Dropdown* languageDropdown = nullptr;
-    LanguageChoice* languageHandler = nullptr;
+    LanguageChoice* languageChoice = nullptr;
     std::vector<platform::Text*> translatedLabels; // already carry their TranslatedText
 };
 

@@ -203,9 +203,9 @@ Image& skinIcon(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 si
 } // namespace
 
 void SkinShopWindow::setShowcase(BallSkinShowcase* showcase) {
-    if (shop) shop->ballShowcaser = Ref<BallSkinShowcase>(showcase);
+    if (shop) shop->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
     for (BallSkinItem* item : items)
-        item->ballShowcaser = Ref<BallSkinShowcase>(showcase);
+        item->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
 }
 
 SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
@@ -252,7 +252,7 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffec
     shop.ballSkinPurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
     shop.costLabelObject = Ref<Text>(price);
     shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    shop.ballSkinINFOCUSicon = Ref<Image>(icon);
+    shop.ballSkinInFocusIcon = Ref<Image>(icon);
     built.dialog.buyButton->onClick.add(&shop, &BallSkinShop::purchaseSkinClicked);
     built.dialog.cancelButton->onClick.add(&shop, &BallSkinShop::cancelSkinPurchase);
     return built;
@@ -325,8 +325,8 @@ SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Tr
     root.transform().setLocalPosition(position);
     root.transform().setLocalScale(glm::vec3(scale));
     built.root = &root;
-    BallSkinShowcase& showcaser = root.addComponent<BallSkinShowcase>();
-    built.showcaser = &showcaser;
+    BallSkinShowcase& skinShowcase = root.addComponent<BallSkinShowcase>();
+    built.skinShowcase = &skinShowcase;
     const auto skins = catalogue::ballSkins();
     for (size_t id = 0; id < skins.size(); ++id) {
         GameObject& holder =
@@ -339,7 +339,7 @@ SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Tr
         holder.addComponent<ShowcaseModel>().homeCamera = Ref<Transform>(homeCamera);
         holder.setActive(false);
         built.models.push_back(&holder);
-        showcaser.allBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
+        skinShowcase.allBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
     }
     return built;
 }

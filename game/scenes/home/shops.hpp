@@ -1,10 +1,10 @@
 #pragma once
 // The two shop windows of the home menu (ball skins and world types), each a home window with a
 // paged grid of items and its purchase dialog, and the showcase of the chosen skin: one turning
-// ball model per skin, of which the showcaser shows one at a time.
+// ball model per skin, of which the skinShowcase shows one at a time.
 //
 // The scene wires what lives elsewhere: `shop->wallet` (the wallet), `shop->homeManager`
-// and, for skins, `shop->ballShowcaser` and every item's `ballShowcaser` (setShowcase does both).
+// and, for skins, `shop->ballSkinShowcase` and every item's `ballSkinShowcase` (setShowcase does both).
 
 #include "game/prelude.hpp"
 #include "game/scenes/home/windows.hpp"
@@ -55,8 +55,8 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet = nullptr
 
 struct SkinShowcase {
     GameObject* root = nullptr;
-    BallSkinShowcase* showcaser = nullptr;
-    std::vector<GameObject*> models; // by skin number, all hidden until the showcaser starts
+    BallSkinShowcase* skinShowcase = nullptr;
+    std::vector<GameObject*> models; // by skin number, all hidden until the skinShowcase starts
 };
 // One model per skin at `position`, each a holder (drag rotation) with the ball as its child
 // (idle spin); `homeCamera` gives the drag its screen axes.

@@ -42,7 +42,7 @@ WalletDisplay buildWallet(Transform& canvas) {
     built.balance = &balance;
     Wallet& wallet = badge.gameObject().addComponent<Wallet>();
     wallet.iCoinBalanceDisplayer = Ref<Text>(balance);
-    wallet.iCoinChangeDisplayerObject = buildICoinChangePopUp;
+    wallet.walletChangePopupTemplate = buildICoinChangePopUp;
     wallet.canvasToDrawOn = Ref<Transform>(canvas);
     built.wallet = &wallet;
     return built;

@@ -55,7 +55,7 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
     managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::alertChime));
     auto& alerts = managerObject.addComponent<AlertManager>();
     alerts.scoreCounter = Ref<ScoreCounter>(counter);
-    alerts.alertDisplayerUI = Ref<GameObject>(box);
+    alerts.alertBoxObject = Ref<GameObject>(box);
     alerts.highScorePassedText = savedLanguageText("run.newBest", highScoreText);
     alerts.speedIncreasedText = savedLanguageText("run.faster", speedUpText);
     alerts.tutorialStartText = savedLanguageText("run.tutorialStart", tutorialStartText);

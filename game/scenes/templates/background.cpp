@@ -222,7 +222,7 @@ GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offse
     r.controller = &r.rig->addComponent<RunCamera>();
     r.controller->zSmoothTime = zSmoothFactor;
     r.controller->xySmoothTime = xySmoothFactor;
-    r.controller->childCameraShaker = Ref<CameraShaker>(shaker);
+    r.controller->cameraShaker = Ref<CameraShaker>(shaker);
     return r;
 }
 
