@@ -24,7 +24,6 @@ class BoxSpawner;
 class RunManager;
 class ScoreCounter;
 class SwipeSteering;
-// Built by later steps of the run; the references stay empty until the scene carries them.
 class RunCamera;
 class SoundEffectGate;
 class MusicManager;

@@ -15,7 +15,6 @@ namespace game {
 class BallBounceController;
 class BoxSpawner;
 class ScoreCounter;
-// Built by later steps of the run; the references stay empty until the scene carries them.
 class RunCurtain;
 class ContinuationOffer;
 class GameEndCounter;

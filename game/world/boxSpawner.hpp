@@ -18,7 +18,7 @@ namespace game {
 
 class RunManager;
 class ScoreCounter;
-class TutorialManager; // the tutorial, a later step
+class TutorialManager;
 
 class BoxSpawner : public Component {
   public:

@@ -14,7 +14,7 @@ namespace game {
 
 class BoxGroup;
 class BoxSpawner;
-class InnerRingBumper; // the landing ring's bump, a later step
+class InnerRingBumper;
 
 class LandingBox : public Component {
   public:
