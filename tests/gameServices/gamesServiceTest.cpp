@@ -6,7 +6,7 @@
 #include "platform/services/localGamesService.hpp"
 #include "platform/services/services.hpp"
 #include "platform/store/store.hpp"
-#include "tests/services_game/servicesScene.hpp"
+#include "tests/gameServices/servicesScene.hpp"
 
 #include <gtest/gtest.h>
 

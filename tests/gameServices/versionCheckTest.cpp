@@ -1,7 +1,7 @@
 // The new-version dialog: shown once the remote settings have delivered a newer published version.
 
 #include "platform/core/application.hpp"
-#include "tests/services_game/servicesScene.hpp"
+#include "tests/gameServices/servicesScene.hpp"
 
 #include <gtest/gtest.h>
 

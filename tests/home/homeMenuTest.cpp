@@ -5,7 +5,7 @@
 #include "game/language/languageTable.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "tests/audio_lang/langFixture.hpp"
+#include "tests/language/langFixture.hpp"
 #include "tests/home/homeFixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Finding the game's data files by resource path.
 
 #include "game/content/gameResources.hpp"
-#include "tests/audio_lang/langFixture.hpp"
+#include "tests/language/langFixture.hpp"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

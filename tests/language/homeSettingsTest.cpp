@@ -2,8 +2,8 @@
 // once and is kept; the sound toggle silences the menu's music.
 
 #include "game/language/languageChoice.hpp"
-#include "tests/audio_lang/audioLangScene.hpp"
-#include "tests/audio_lang/langFixture.hpp"
+#include "tests/language/audioLangScene.hpp"
+#include "tests/language/langFixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "game/language/languageTable.hpp"
 #include "platform/core/log.hpp"
-#include "tests/audio_lang/langFixture.hpp"
+#include "tests/language/langFixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "game/score/alertManager.hpp"
 #include "platform/render/font.hpp"
 #include "platform/ui/canvas.hpp"
-#include "tests/audio_lang/audioLangScene.hpp"
-#include "tests/audio_lang/langFixture.hpp"
+#include "tests/language/audioLangScene.hpp"
+#include "tests/language/langFixture.hpp"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the effect gate, the window sounds and the settings toggle.
 
 #include "platform/core/time.hpp"
-#include "tests/audio_lang/audioLangScene.hpp"
+#include "tests/language/audioLangScene.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // after every choice in the settings window's drop-down, and the choice is kept.
 
 #include "game/language/languageChoice.hpp"
-#include "tests/audio_lang/audioLangScene.hpp"
-#include "tests/audio_lang/langFixture.hpp"
+#include "tests/language/audioLangScene.hpp"
+#include "tests/language/langFixture.hpp"
 
 #include <gtest/gtest.h>
 

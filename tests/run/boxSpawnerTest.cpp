@@ -18,7 +18,7 @@ bool carriesSomething(const BoxGroup& g) {
     return g.obstacleGameObject || g.nonObstacleObject;
 }
 
-// A visible stand-in for the obstacle template of a later step, so the rolls can be seen.
+// A plain stand-in for the box obstacle template, so the rolls show without the real obstacle.
 GameObject& markerObstacle(Scene& scene) {
     return scene.createGameObject("Test Obstacle");
 }

@@ -8,7 +8,7 @@
 #include "game/shops/worldTypeItem.hpp"
 #include "game/shops/worldTypeShop.hpp"
 #include "shopScene.hpp"
-#include "tests/audio_lang/langFixture.hpp"
+#include "tests/language/langFixture.hpp"
 
 using namespace shopsTest;
 
