@@ -50,24 +50,24 @@ void BallBounceController::awake() {
     if (!allBallSkins.empty() && allBallSkins[static_cast<size_t>(skin)]) {
         GameObject& model = instantiate(allBallSkins[static_cast<size_t>(skin)], &transform());
         model.addComponent<BallSpin>();
-        instantiatedBall = Ref<GameObject>(model);
+        instantiatedBall_ = Ref<GameObject>(model);
     }
     ballRigidbody = getComponent<Rigidbody>();
-    audioplayer = getComponent<AudioSource>();
-    if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
+    audioSource_ = getComponent<AudioSource>();
+    if (AudioSource* source = audioSource_.get()) source->setClip(ballBounceSound);
     bounceDurationInUse = bounceDuration;
 }
 
 void BallBounceController::start() {
     if (RunManager* manager = runManager.get())
         manager->returnWorldToBeginning.add(this, &BallBounceController::worldPositionResetActivated);
-    boxLayerMask = LayerMask::getMask("boxPlatformMask");
-    nextTenBoxGroupLayerMask = LayerMask::getMask("boxPlatformGroupMask");
+    boxLayerMask_ = LayerMask::getMask("boxPlatformMask");
+    nextTenBoxGroupLayerMask_ = LayerMask::getMask("boxPlatformGroupMask");
     if (TutorialManager::tutorialModeActive) {
         // The tutorial teaches the buttons, whatever the stored choice.
         Store::active().setInt(keys::controlType, 1);
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
-        waitToExecuteTutorialStep = true;
+        waitToExecuteTutorialStep_ = true;
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
@@ -94,8 +94,8 @@ void BallBounceController::update() {
     canBounce = false;
     if (startedPowerUp) endPowerUpFlight();
     const glm::vec3 down = -transform().up();
-    if (Physics::raycast(transform().position(), down, rayLength, boxLayerMask, &boxHit)) {
-        if (Collider* box = boxHit.collider.get()) land(*box);
+    if (Physics::raycast(transform().position(), down, rayLength_, boxLayerMask_, &boxHit_)) {
+        if (Collider* box = boxHit_.collider.get()) land(*box);
         startRoutine(waitThenBounce());
         return;
     }
@@ -135,14 +135,14 @@ void BallBounceController::readObstacleDetails() {
     BoxGroup* group = box ? box->getComponentInParent<BoxGroup>() : nullptr;
     detectedBoxGroup = group;
     if (!group) return;
-    currentObstacle = group->spawnedObstacle;
+    currentObstacle_ = group->spawnedObstacle;
     currentBoxGroupState = group->boxGroupState;
     if (const BoxGroup* next = group->boxGroupAfterThis.get()) {
-        nextObstacle = next->spawnedObstacle;
+        nextObstacle_ = next->spawnedObstacle;
         nextBoxGroupState = next->boxGroupState;
     }
     // A group with a box obstacle gets no bump: the ball is not meant to be welcome there.
-    if (currentObstacle == SpawnableObstacle::boxObstacle) return;
+    if (currentObstacle_ == SpawnableObstacle::boxObstacle) return;
     if (InnerRingBumper* ring = box->innerRingBumper.get()) ring->doBumpAnimation();
     if (BoxGlow* glow = box->getComponent<BoxGlow>()) {
         glow->showTouchedGlow();
@@ -186,7 +186,7 @@ Routine BallBounceController::tryAssistedPlay() {
 }
 
 Routine BallBounceController::waitThenExecuteTutorialSteps() {
-    while (waitToExecuteTutorialStep) {
+    while (waitToExecuteTutorialStep_) {
         co_await waitUntil([this] {
             const BoxSpawner* spawner = boxSpawner.get();
             return t > 0.2f && spawner && nextBoxGroupState == spawner->currentTutorialChallenge();
@@ -198,8 +198,8 @@ Routine BallBounceController::waitThenExecuteTutorialSteps() {
         });
         Log::info("Tutorial passed 1");
         BoxSpawner* spawner = boxSpawner.get();
-        waitToExecuteTutorialStep = spawner && spawner->completedTutorialStep(currentBoxGroupState);
-        Log::info(std::string("Tutorial to continue: ") + (waitToExecuteTutorialStep ? "True" : "False"));
+        waitToExecuteTutorialStep_ = spawner && spawner->completedTutorialStep(currentBoxGroupState);
+        Log::info(std::string("Tutorial to continue: ") + (waitToExecuteTutorialStep_ ? "True" : "False"));
     }
 }
 
@@ -214,16 +214,16 @@ void BallBounceController::onTriggerEnter(Collider& other) {
 }
 
 void BallBounceController::destructionEffect() {
-    if (GameObject* model = instantiatedBall.get()) model->setActive(false);
+    if (GameObject* model = instantiatedBall_.get()) model->setActive(false);
     if (explodeParticles)
         instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
     if (RunCamera* camera = runCamera.get()) camera->doGameOverCameraShake();
 }
 
 void BallBounceController::ballDeathTriggered() {
-    if (AudioSource* source = audioplayer.get()) source->setClip(ballDeathSound);
+    if (AudioSource* source = audioSource_.get()) source->setClip(ballDeathSound);
     if (soundIsAllowed())
-        if (AudioSource* source = audioplayer.get()) source->play();
+        if (AudioSource* source = audioSource_.get()) source->play();
     if (RunManager* manager = runManager.get()) manager->ballDestroyed();
 }
 
@@ -241,7 +241,7 @@ void BallBounceController::prepareBallForGameContinuation() {
     BallTrack* track = ballTrack.get();
     if (!track) return;
     track->prepareMovementTrackForContinuation();
-    if (GameObject* model = instantiatedBall.get()) model->setActive(true);
+    if (GameObject* model = instantiatedBall_.get()) model->setActive(true);
     track->switchToRegularBounce();
     if (Rigidbody* body = ballRigidbody.get()) body->setKinematic(true);
     // A loss in charged mode or in a power-up flight ends power-up mode: the continued run
@@ -253,7 +253,7 @@ void BallBounceController::prepareBallForGameContinuation() {
     leftMoveHeld = rightMoveHeld = false;
     t = 0.f;
     transform().setPosition(track->getPoint(0.f));
-    if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
+    if (AudioSource* source = audioSource_.get()) source->setClip(ballBounceSound);
     if (detectedBox) readObstacleDetails();
     canBounce = true;
 }
@@ -274,7 +274,8 @@ void BallBounceController::powerUpPickedUp() {
     // A second pickup before the first power is spent makes a fresh aura; the first one ends,
     // or its hum would loop and its glow hang on the ball for the rest of the run.
     if (BallEnergyAura* earlier = instantiatedPowerUpEffectAura.get()) earlier->doneWithPowerup();
-    if (BallEnergyAura* aura = BallEnergyAura::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect)) {
+    if (BallEnergyAura* aura =
+            BallEnergyAura::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect_)) {
         instantiatedPowerUpEffect = Ref<GameObject>(aura->gameObject());
         instantiatedPowerUpEffectAura = Ref<BallEnergyAura>(*aura);
         aura->enteringPoweredUpMode();
@@ -291,9 +292,9 @@ void BallBounceController::launchPowerUpFlight() {
     // flight (waitThenReducePowerupEffect) join with the ball's power effects.
     if (RunCamera* camera = runCamera.get()) camera->doBallPowerupCameraShake();
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
-    if (Physics::raycast(origin, -transform().up(), rayLength, nextTenBoxGroupLayerMask,
-                         &nextTenBoxGroupHit)) {
-        const Collider* hit = nextTenBoxGroupHit.collider.get();
+    if (Physics::raycast(origin, -transform().up(), rayLength_, nextTenBoxGroupLayerMask_,
+                         &nextTenBoxGroupHit_)) {
+        const Collider* hit = nextTenBoxGroupHit_.collider.get();
         BoxGroup* group = hit ? hit->getComponent<BoxGroup>() : nullptr;
         for (int i = 0; i < clearedGroupsAhead && group; ++i) {
             group->prepareForBallPowerupLanding();
@@ -341,7 +342,7 @@ bool BallBounceController::soundIsAllowed() const {
 }
 
 void BallBounceController::playSound(const AudioClipPtr& clip) {
-    AudioSource* source = audioplayer.get();
+    AudioSource* source = audioSource_.get();
     if (!source || !soundIsAllowed()) return;
     if (source->clip() != clip) source->setClip(clip);
     source->play();

@@ -35,6 +35,7 @@ class BallBounceController : public Component {
     static constexpr float assistedAfter = 0.4f;
     static constexpr float steeringStep = 4.f;
 
+    // Scene data: set by the run scene's builder.
     float bounceDuration = 0.62f;
     float bounceDurationOnPowerUp = 2.6f;
     float bounceDelay = 0.04f;
@@ -43,44 +44,34 @@ class BallBounceController : public Component {
     std::vector<ObjectTemplate> allBallSkins;
     AudioClipPtr ballBounceSound;
     AudioClipPtr ballDeathSound;
-    Ref<BallTrack> ballTrack;
     ObjectTemplate blastEffect;
     ObjectTemplate powerUpEnergyEffect;
     ObjectTemplate explodeParticles;
     Ref<ParticleSystem> ballTouchdownEffect;
     Ref<ParticleSystem> powerJumpEffect;
+    Ref<BallTrack> ballTrack;
     Ref<RunCamera> runCamera;
     Ref<ScoreCounter> scoreCounter;
     Ref<RunManager> runManager;
     Ref<SoundEffectGate> soundEffects;
     Ref<BoxSpawner> boxSpawner;
     Ref<MusicManager> musicManager;
+
+    // State the run, the autoplayer and the tests read.
     Ref<Rigidbody> ballRigidbody;
-    Ref<GameObject> instantiatedBall;
     Ref<GameObject> instantiatedPowerUpEffect;
     Ref<BallEnergyAura> instantiatedPowerUpEffectAura;
-    Ref<BallEnergyAura> keptPowerUpEffect; // worn again by the next power-up
     bool startedPowerUp = false;
-    RaycastHit boxHit;
-    RaycastHit nextTenBoxGroupHit;
-    float rayLength = 10.f;
-    int boxLayerMask = 0;
-    int nextTenBoxGroupLayerMask = 0;
-    bool waitToExecuteTutorialStep = false;
-    SpawnableObstacle currentObstacle = SpawnableObstacle::nothing;
-    SpawnableObstacle nextObstacle = SpawnableObstacle::nothing;
-    BoxGroupState currentBoxGroupState = BoxGroupState::bothSidesOn;
-    BoxGroupState nextBoxGroupState = BoxGroupState::bothSidesOn;
-    Ref<AudioSource> audioplayer;
     bool canBounce = true;
     float bounceDurationInUse = 0.f;
-    float t = 0.f;
+    float t = 0.f; // progress along the current flight, 0 to 1
     Ref<LandingBox> detectedBox;
     Ref<BoxGroup> detectedBoxGroup;
+    BoxGroupState currentBoxGroupState = BoxGroupState::bothSidesOn;
+    BoxGroupState nextBoxGroupState = BoxGroupState::bothSidesOn;
     bool isBeingAssisted = false;
     bool leftMoveHeld = false;
     bool rightMoveHeld = false;
-
     bool poweredUpModeActive() const { return poweredUpModeActive_; }
 
     void awake() override;
@@ -115,6 +106,17 @@ class BallBounceController : public Component {
     Routine waitThenExecuteTutorialSteps();
     Routine waitThenReducePowerupEffect();
 
+    float rayLength_ = 10.f;
+    int boxLayerMask_ = 0;
+    int nextTenBoxGroupLayerMask_ = 0;
+    RaycastHit boxHit_;
+    RaycastHit nextTenBoxGroupHit_;
+    Ref<GameObject> instantiatedBall_;
+    Ref<BallEnergyAura> keptPowerUpEffect_; // worn again by the next power-up
+    Ref<AudioSource> audioSource_;
+    bool waitToExecuteTutorialStep_ = false;
+    SpawnableObstacle currentObstacle_ = SpawnableObstacle::nothing;
+    SpawnableObstacle nextObstacle_ = SpawnableObstacle::nothing;
     bool poweredUpModeActive_ = false;
     RoutineHandle powerUpFadeRoutine_;
 };

@@ -19,14 +19,14 @@ void RunCurtain::setPlayCount(int amount) {
 }
 
 void RunCurtain::start() {
-    rectTransform = Ref<Transform>(transform());
-    if (Transform* parent = transform().parent()) parentCanvas = Ref<GameObject>(parent->gameObject());
+    rectTransform_ = Ref<Transform>(transform());
+    if (Transform* parent = transform().parent()) parentCanvas_ = Ref<GameObject>(parent->gameObject());
     activateLoadingTransition = true;
     // A new run scene is a new run: the advert watched to continue the last one is spent.
     playerHasWatchedAnAd = false;
     for (int i = 0; i < 2; ++i)
         if (Transform* child = transform().getChild(i))
-            loadingIcons[i] = Ref<GameObject>(child->gameObject());
+            loadingIcons_[i] = Ref<GameObject>(child->gameObject());
     // The run manager knows the scene's offer when the scene did not give it to the curtain.
     if (!continuationOffer)
         if (RunManager* manager = runManager.get()) continuationOffer = manager->continuationOffer;
@@ -50,8 +50,8 @@ void RunCurtain::update() {
     switch (isToGamePlay) {
     case continueAfterPayment: {
         const bool arrived = moveTowardsFinal();
-        if (position().x < 0.f && !checkedForContinuation) {
-            checkedForContinuation = true;
+        if (position().x < 0.f && !checkedForContinuation_) {
+            checkedForContinuation_ = true;
             if (RunManager* manager = runManager.get()) manager->prepareGameForContinuation();
         }
         if (arrived) arriveContinued();
@@ -59,13 +59,13 @@ void RunCurtain::update() {
     }
     case continueAfterAd: {
         // The curtain holds over the screen while the continuation advert plays.
-        if (playingContinuationAd) return;
+        if (playingContinuationAd_) return;
         const bool arrived = moveTowardsFinal();
-        if (position().x <= 0.f && !checkedCenterPoint) {
-            playingContinuationAd = true;
-            checkedCenterPoint = true;
+        if (position().x <= 0.f && !checkedCenterPoint_) {
+            playingContinuationAd_ = true;
+            checkedCenterPoint_ = true;
             askOfferToShowAd();
-            if (playingContinuationAd) return;
+            if (playingContinuationAd_) return;
         }
         if (arrived) arriveContinued();
         break;
@@ -86,7 +86,7 @@ void RunCurtain::update() {
 void RunCurtain::activateTransition(std::string_view gameState) {
     // The caller shows the canvas; showing it here too keeps a forgotten call from leaving a
     // curtain that never moves.
-    if (GameObject* canvas = parentCanvas.get()) canvas->setActive(true);
+    if (GameObject* canvas = parentCanvas_.get()) canvas->setActive(true);
     if (gameState == "toHome") {
         fadeOutMusic();
         isToGamePlay = toHome;
@@ -112,20 +112,20 @@ void RunCurtain::activateTransition(std::string_view gameState) {
 }
 
 void RunCurtain::adsFinishedPlaying() {
-    playingContinuationAd = false;
+    playingContinuationAd_ = false;
     reopenOfferOnArrival_ = false;
     if (RunManager* manager = runManager.get()) manager->prepareGameForContinuation();
 }
 
 void RunCurtain::adsFailedPlaying() {
-    playingContinuationAd = false;
+    playingContinuationAd_ = false;
     reopenOfferOnArrival_ = true;
 }
 
 void RunCurtain::arriveContinued() {
     activateLoadingTransition = false;
-    checkedForContinuation = false;
-    checkedCenterPoint = false;
+    checkedForContinuation_ = false;
+    checkedCenterPoint_ = false;
     hideCanvas();
     if (reopenOfferOnArrival_) {
         reopenOfferOnArrival_ = false;
@@ -166,12 +166,12 @@ void RunCurtain::adsClosedProceedToGame() {
 }
 
 void RunCurtain::showLoadingIcons() {
-    for (const Ref<GameObject>& icon : loadingIcons)
+    for (const Ref<GameObject>& icon : loadingIcons_)
         if (GameObject* o = icon.get()) o->setActive(true);
 }
 
 void RunCurtain::hideCanvas() {
-    if (GameObject* canvas = parentCanvas.get()) canvas->setActive(false);
+    if (GameObject* canvas = parentCanvas_.get()) canvas->setActive(false);
 }
 
 void RunCurtain::fadeOutMusic() {

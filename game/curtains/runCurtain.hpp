@@ -30,10 +30,9 @@ class RunCurtain : public Component {
         continueAfterAd = 4
     };
 
-    bool activateLoadingTransition = false;
-    int32_t isToGamePlay = reveal;
-    // Canvas units (the curtain's anchored position). The sweeps enter from initialPosition
-    // (right of the centre) and leave towards finalPosition (left of it).
+    // Scene data: set by the run scene's builder. Canvas units (the curtain's anchored
+    // position): the sweeps enter from initialPosition (right of the centre) and leave towards
+    // finalPosition (left of it).
     glm::vec3 initialPosition{0.f};
     glm::vec3 finalPosition{0.f};
     float transitionSpeed = 3000.f;
@@ -41,14 +40,12 @@ class RunCurtain : public Component {
     Ref<MusicManager> musicManager;
     Ref<CompulsoryAdvert> compulsoryAdvert;
     Ref<ContinuationOffer> continuationOffer;
-    std::array<Ref<GameObject>, 2> loadingIcons{};
-    Ref<Transform> rectTransform;
-    Ref<GameObject> parentCanvas;
+
+    // State others read.
+    bool activateLoadingTransition = false;
+    int32_t isToGamePlay = reveal;
     // Process-wide: true once the current run was continued by watching a rewarded advert.
     static inline bool playerHasWatchedAnAd = false;
-    bool checkedForContinuation = false;
-    bool playingContinuationAd = false;
-    bool checkedCenterPoint = false;
 
     static int getPlayCount();
     static void setPlayCount(int amount);
@@ -80,6 +77,12 @@ class RunCurtain : public Component {
     void arriveLeavingRun();
     void arriveContinued();
 
+    std::array<Ref<GameObject>, 2> loadingIcons_{};
+    Ref<Transform> rectTransform_;
+    Ref<GameObject> parentCanvas_;
+    bool checkedForContinuation_ = false;
+    bool playingContinuationAd_ = false;
+    bool checkedCenterPoint_ = false;
     bool reopenOfferOnArrival_ = false;
 };
 

@@ -39,7 +39,7 @@ void RunManager::playOpeningSound(GameObject& window) {
 }
 
 void RunManager::awake() {
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
     currentWorldType_ = Store::active().getInt(keys::currentWorldType);
     show(loadingScreenCanvas, true);
 }
@@ -50,8 +50,8 @@ void RunManager::start() {
     // The scene hands over its curtain (runCurtain) and the canvas it covers.
     if (!scoreCounter) scoreCounter = getComponent<ScoreCounter>();
     if (GameObject* ballObject = ball.get())
-        ballBounceController = ballObject->getComponent<BallBounceController>();
-    if (!ballBounceController) Log::error("RunManager: the ball has no ballBounceController");
+        ballBounceController_ = ballObject->getComponent<BallBounceController>();
+    if (!ballBounceController_) Log::error("RunManager: the ball has no ballBounceController");
     show(gameEndMenu, false);
     show(pauseMenu, false);
     show(nonPauseMenu, true);
@@ -64,7 +64,7 @@ void RunManager::startGamePlayPhase() {
     setAllowedToReadScore(true);
     show(ball, true);
     show(nonPauseMenu, true);
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
 }
 
 void RunManager::pauseClicked() {
@@ -75,8 +75,8 @@ void RunManager::pauseClicked() {
         countdownRoutine_ = {};
         if (Text* text = unfreezingCountdownText.get()) text->gameObject().setActive(false);
     }
-    doResumeCountDown = true;
-    Time::setTimeScale(frozenTimescale);
+    doResumeCountDown_ = true;
+    Time::setTimeScale(frozenTimescale_);
     gameIsPaused = true;
     setAllowedToReadScore(false);
     changeMusicVolume(0.4f);
@@ -97,41 +97,42 @@ void RunManager::resumeGameClicked() {
 }
 
 void RunManager::setGameSpeedToFrozen(bool doCountDownOnUnfreeze) {
-    doResumeCountDown = doCountDownOnUnfreeze;
-    Time::setTimeScale(frozenTimescale);
+    doResumeCountDown_ = doCountDownOnUnfreeze;
+    Time::setTimeScale(frozenTimescale_);
 }
 
 void RunManager::setGameSpeedToNormal() {
-    if (doResumeCountDown) {
-        doResumeCountDown = false;
+    if (doResumeCountDown_) {
+        doResumeCountDown_ = false;
         countdownRoutine_ = startRoutine(countDownThenUnfreeze());
         return;
     }
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
     gameIsPaused = false;
 }
 
 Routine RunManager::countDownThenUnfreeze() {
     Text* text = unfreezingCountdownText.get();
-    c = countdownStart;
+    countdownLeft_ = countdownStart;
     if (text) {
         text->gameObject().setActive(true);
-        text->text = formatGeneral(c);
+        text->text = formatGeneral(countdownLeft_);
     }
     // Real time: the game itself stands still until the count is over.
-    while (c > 1.0f) {
-        c -= Time::unscaledDeltaTime();
-        if ((text = unfreezingCountdownText.get())) text->text = std::to_string(static_cast<int>(c));
+    while (countdownLeft_ > 1.0f) {
+        countdownLeft_ -= Time::unscaledDeltaTime();
+        if ((text = unfreezingCountdownText.get()))
+            text->text = std::to_string(static_cast<int>(countdownLeft_));
         co_await nextFrame();
     }
     if ((text = unfreezingCountdownText.get())) text->gameObject().setActive(false);
     countdownRoutine_ = {};
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
     gameIsPaused = false;
 }
 
 void RunManager::increaseGameSpeed(float value) {
-    BallBounceController* ball = ballBounceController.get();
+    BallBounceController* ball = ballBounceController_.get();
     if (!ball) {
         Log::warning("RunManager: no ball to speed up");
         return;
@@ -147,7 +148,7 @@ void RunManager::worldIsAtFarthestPoint(float farthestWorldPoint) {
 
 void RunManager::ballDestroyed() {
     setAllowedToReadScore(false);
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
     gameStarted = false;
     changeMusicVolume(0.14f);
     show(nonPauseMenu, false);
@@ -171,7 +172,7 @@ void RunManager::openContinuationOffer() {
 }
 
 void RunManager::finishedCountdownContinuationOption() {
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
     unlockAchievement();
     if (MusicManager* music = musicManager.get()) music->playGameEndSoundtrack(true);
     show(gameEndMenu, true);
@@ -231,13 +232,13 @@ void RunManager::viewInstagramPageClicked() {
 void RunManager::endGameClicked() {
     gameStarted = false;
     show(ball, false);
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
     show(loadingScreenCanvas, true);
     activateTransition("toHome");
 }
 
 void RunManager::replayGameClicked() {
-    Time::setTimeScale(normalTimescale);
+    Time::setTimeScale(normalTimescale_);
     show(loadingScreenCanvas, true);
     activateTransition("toReplay");
 }
@@ -261,7 +262,7 @@ void RunManager::activateTransition(std::string_view destination) {
 void RunManager::prepareGameForContinuation() {
     if (BoxSpawner* spawner = boxSpawner.get())
         if (spawner->disableAllObstacles.hasHandlers()) spawner->disableAllObstacles.invoke();
-    if (BallBounceController* ball = ballBounceController.get()) ball->prepareBallForGameContinuation();
+    if (BallBounceController* ball = ballBounceController_.get()) ball->prepareBallForGameContinuation();
     changeMusicVolume(1.f);
 }
 

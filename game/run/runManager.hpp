@@ -22,12 +22,10 @@ class MusicManager;
 
 class RunManager : public Component {
   public:
-    // True while the ball is in play; the ball and the camera do nothing while it is false.
-    bool gameStarted = false;
+    // Scene data: set by the run scene's builder.
     Ref<GameObject> ball;
     Ref<GameObject> gameCamera;
     Ref<Text> unfreezingCountdownText;
-    Ref<BallBounceController> ballBounceController;
     Ref<GameObject> loadingScreenCanvas;
     Ref<RunCurtain> runCurtain;
     Ref<GameObject> nonPauseMenu;
@@ -39,14 +37,13 @@ class RunManager : public Component {
     Ref<MusicManager> musicManager;
     Ref<GameObject> ratingDialogBox;
     Ref<BoxSpawner> boxSpawner;
-    float normalTimescale = 1.f;
-    float frozenTimescale = 0.f;
+
+    // State others read.
+    // True while the ball is in play; the ball and the camera do nothing while it is false.
+    bool gameStarted = false;
     // Process-wide: survives scene loads (the home menu reads it).
     static inline bool gameIsPaused = false;
     Event<float> returnWorldToBeginning;
-    bool doResumeCountDown = false;
-    float c = 0.f;
-
     int currentWorldType() const { return currentWorldType_; }
 
     void awake() override;
@@ -84,6 +81,11 @@ class RunManager : public Component {
     // The window's own opening sound, when it carries one.
     static void playOpeningSound(GameObject& window);
 
+    Ref<BallBounceController> ballBounceController_;
+    float normalTimescale_ = 1.f;
+    float frozenTimescale_ = 0.f;
+    bool doResumeCountDown_ = false;
+    float countdownLeft_ = 0.f; // seconds of the resume countdown still to run
     int currentWorldType_ = 0;
     RoutineHandle countdownRoutine_;
 };
