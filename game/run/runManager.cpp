@@ -51,7 +51,7 @@ void RunManager::start() {
     if (!scoreCounter) scoreCounter = getComponent<ScoreCounter>();
     if (GameObject* ballObject = ball.get())
         ballBounceController_ = ballObject->getComponent<BallBounceController>();
-    if (!ballBounceController_) Log::error("RunManager: the ball has no ballBounceController");
+    if (!ballBounceController_) Log::error("RunManager: the ball has no BallBounceController");
     show(gameEndMenu, false);
     show(pauseMenu, false);
     show(nonPauseMenu, true);

@@ -4,7 +4,7 @@
 // and opens the purchase dialog for a locked one.
 
 #include "game/prelude.hpp"
-#include "game/shops/shopItemStatus.hpp"
+#include "game/shops/shopItemStatusTexts.hpp"
 #include "platform/core/core.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/sprite.hpp"

@@ -41,7 +41,7 @@ BoxGroup* BoxSpawner::buildGroup() {
     GameObject& group = instantiate(boxGroupPrefab, spawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
     BoxGroup* property = group.getComponent<BoxGroup>();
     if (!property) {
-        Log::error("BoxSpawner: the box group template has no boxGroupProperty");
+        Log::error("BoxSpawner: the box group template has no BoxGroup");
         destroy(group);
         return nullptr;
     }

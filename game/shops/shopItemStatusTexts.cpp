@@ -1,4 +1,4 @@
-#include "game/shops/shopItemStatus.hpp"
+#include "game/shops/shopItemStatusTexts.hpp"
 
 namespace game {
 
