@@ -1,6 +1,7 @@
 // The command line: good lines give the options, bad ones one clear line and exit status 2.
 
 #include "platform/app/options.hpp"
+
 #include "tests/store/tempDir.hpp"
 
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // Settings files: built-in defaults, overrides, and one clear line for a malformed file.
 
 #include "platform/app/settings.hpp"
+
 #include "platform/core/log.hpp"
 #include "tests/store/tempDir.hpp"
 

@@ -1,5 +1,6 @@
-#include "platform/audio/audioModule.hpp"
 #include "platform/audio/audioSource.hpp"
+
+#include "platform/audio/audioModule.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/time.hpp"
 

@@ -1,4 +1,5 @@
 #include "game/content/musicSynth.hpp"
+
 #include "game/content/soundLibrary.hpp"
 #include "tests/content/clipChecks.hpp"
 

@@ -1,4 +1,5 @@
 #include "game/content/soundLibrary.hpp"
+
 #include "tests/content/clipChecks.hpp"
 
 #include <future>

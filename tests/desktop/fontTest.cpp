@@ -1,7 +1,8 @@
 // Glyph coverage, UTF-8 decoding and text layout, all without a GL context.
 
-#include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
+
+#include "platform/core/log.hpp"
 
 #include <algorithm>
 #include <cstdlib>

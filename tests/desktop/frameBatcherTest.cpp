@@ -1,6 +1,7 @@
 // The renderer's CPU side on hand-made frames: batching, ordering, and the UI quads.
 
 #include "platform/render/gl/frameBatcher.hpp"
+
 #include "platform/render/meshBuilders.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,6 +1,7 @@
 // The GL device on small hand-made frames, read back pixel by pixel. Needs a display (Xvfb).
 
 #include "platform/render/gl/glRenderDevice.hpp"
+
 #include "platform/render/meshBuilders.hpp"
 #include "tests/desktop/desktopTestSupport.hpp"
 

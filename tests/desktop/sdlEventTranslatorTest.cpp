@@ -1,7 +1,8 @@
 // SDL events to engine input: coordinates, finger ids, keys, focus. Hand-made events, no display.
 
-#include "platform/app/desktop/desktopWindow.hpp"
 #include "platform/app/desktop/sdlEventTranslator.hpp"
+
+#include "platform/app/desktop/desktopWindow.hpp"
 
 #include <gtest/gtest.h>
 

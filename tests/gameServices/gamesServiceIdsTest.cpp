@@ -1,6 +1,7 @@
 // The games service's identifiers come from settings, and the rank table maps onto them.
 
 #include "game/services/gamesServiceIds.hpp"
+
 #include "platform/app/settings.hpp"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "game/language/languageTable.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "tests/language/langFixture.hpp"
 #include "tests/home/homeFixture.hpp"
+#include "tests/language/langFixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Finding the game's data files by resource path.
 
 #include "game/content/gameResources.hpp"
+
 #include "tests/language/langFixture.hpp"
 
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #include "platform/services/localAdverts.hpp"
+
 #include "platform/services/services.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"

@@ -1,4 +1,5 @@
 #include "platform/services/localGamesService.hpp"
+
 #include "platform/services/services.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/support/testGame.hpp"

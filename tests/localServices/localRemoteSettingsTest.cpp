@@ -1,4 +1,5 @@
 #include "platform/services/localRemoteSettings.hpp"
+
 #include "tests/localServices/tinyHttpServer.hpp"
 #include "tests/store/tempDir.hpp"
 #include "tests/support/testGame.hpp"

@@ -1,5 +1,6 @@
-#include "platform/core/random.hpp"
 #include "platform/render/particleSimulation.hpp"
+
+#include "platform/core/random.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

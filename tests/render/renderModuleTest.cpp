@@ -1,3 +1,5 @@
+#include "platform/render/renderModule.hpp"
+
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
@@ -5,7 +7,6 @@
 #include "platform/render/light.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/render/particleSystem.hpp"
-#include "platform/render/renderModule.hpp"
 #include "platform/render/renderSettings.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // First-run set-up and the index list, driven on a memory store.
 
-#include "game/saves/indexList.hpp"
 #include "game/saves/savedState.hpp"
+
+#include "game/saves/indexList.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/memoryStore.hpp"
 

@@ -1,9 +1,10 @@
 // The services access point and the scripted remote settings.
 
+#include "platform/services/services.hpp"
+
 #include "platform/services/adverts.hpp"
 #include "platform/services/scriptedGamesService.hpp"
 #include "platform/services/scriptedRemoteSettings.hpp"
-#include "platform/services/services.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // SqliteStore: what reaches the disk, and what happens to a file that is not fit to read.
 
+#include "platform/store/sqliteStore.hpp"
+
 #include "game/saves/savedState.hpp"
 #include "platform/core/log.hpp"
-#include "platform/store/sqliteStore.hpp"
 #include "tests/store/tempDir.hpp"
 
 #include <csignal>

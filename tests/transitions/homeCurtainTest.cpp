@@ -2,6 +2,7 @@
 // screen that starts a run.
 
 #include "game/curtains/homeCurtain.hpp"
+
 #include "game/home/homeManager.hpp"
 #include "game/scenes/home/curtain.hpp"
 #include "tests/transitions/transitionFixture.hpp"

@@ -1,4 +1,5 @@
 #include "platform/ui/button.hpp"
+
 #include "platform/ui/canvasGroup.hpp"
 #include "uiSceneFixture.hpp"
 

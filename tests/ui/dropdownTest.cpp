@@ -1,4 +1,5 @@
 #include "platform/ui/dropdown.hpp"
+
 #include "uiSceneFixture.hpp"
 
 #include <vector>

@@ -1,5 +1,6 @@
-#include "platform/ui/affine2.hpp"
 #include "platform/ui/rectLayout.hpp"
+
+#include "platform/ui/affine2.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

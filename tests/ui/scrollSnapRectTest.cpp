@@ -1,5 +1,6 @@
-#include "platform/ui/button.hpp"
 #include "platform/ui/scrollSnapRect.hpp"
+
+#include "platform/ui/button.hpp"
 #include "uiSceneFixture.hpp"
 
 using namespace uiTest;
