@@ -7,9 +7,9 @@
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/score/scoreCounter.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/app/engineHost.hpp"
 #include "platform/app/settings.hpp"
@@ -51,7 +51,7 @@ struct HeadlessRun {
         platform::Services::setGamesService(&gamesService);
         platform::Services::setRemoteSettings(&remoteSettings);
         writeFirstRunValues(store);
-        store.setString(keys::TutorialMode, savedFalse);
+        store.setString(keys::tutorialMode, savedFalse);
         registerScenes(host.engine());
         host.engine().loadSceneNow(gameSceneName);
     }
@@ -67,8 +67,8 @@ void BM_AutoplayedRunTo1000(benchmark::State& state) {
     long long frames = 0;
     for (auto _ : state) {
         HeadlessRun run;
-        autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
-        auto* counter = run.host.engine().findObjectOfType<game_collectablesCounter>();
+        Autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
+        auto* counter = run.host.engine().findObjectOfType<ScoreCounter>();
         while (counter->countedScore < 1000 && player.runs().empty()) {
             player.beforeFrame();
             run.host.tick(frame);
@@ -82,11 +82,11 @@ BENCHMARK(BM_AutoplayedRunTo1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GameSceneFlightFrame(benchmark::State& state) {
     HeadlessRun run;
-    autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
+    Autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
     platform::Engine& engine = run.host.engine();
-    auto* counter = engine.findObjectOfType<game_collectablesCounter>();
-    auto* ball = engine.findObjectOfType<ballBounceController>();
-    auto* spawner = engine.findObjectOfType<boxSpawner>();
+    auto* counter = engine.findObjectOfType<ScoreCounter>();
+    auto* ball = engine.findObjectOfType<BallBounceController>();
+    auto* spawner = engine.findObjectOfType<BoxSpawner>();
     // Past the starter groups, so the file carries pickups, and into the middle of a flight.
     while (counter->countedScore < 30) {
         player.beforeFrame();
@@ -94,8 +94,8 @@ void BM_GameSceneFlightFrame(benchmark::State& state) {
     }
     // The scene's music loops render on a worker thread; their buffers are not a frame's doing,
     // so they are waited for here rather than counted against the first frames measured.
-    SoundLibrary::get(MusicId::Run);
-    SoundLibrary::get(MusicId::GameEnd);
+    SoundLibrary::get(MusicId::run);
+    SoundLibrary::get(MusicId::gameEnd);
     long long steadyFrames = 0;
     long long steadyAllocs = 0;
     long long layingFrames = 0;

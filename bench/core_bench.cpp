@@ -1,4 +1,4 @@
-// Cost of the engine core's frame and of resolving a Ref. Targets: one frame with 1,000 active
+// cost of the engine core's frame and of resolving a Ref. Targets: one frame with 1,000 active
 // objects updating and 100 waiting routines under 50 µs; a Ref resolution a few ns; starting a
 // routine like the ones started before takes nothing from the heap.
 

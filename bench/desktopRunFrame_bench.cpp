@@ -9,9 +9,9 @@
 
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/score/scoreCounter.hpp"
 #include "platform/app/desktop/desktopWindow.hpp"
 #include "platform/app/engineHost.hpp"
 #include "platform/app/settings.hpp"
@@ -63,7 +63,7 @@ struct WindowedRun {
         platform::Services::setGamesService(&gamesService);
         platform::Services::setRemoteSettings(&remoteSettings);
         writeFirstRunValues(store);
-        store.setString(keys::TutorialMode, savedFalse);
+        store.setString(keys::tutorialMode, savedFalse);
         host = std::make_unique<platform::EngineHost>(
             platform::HostConfig{.seed = 11, .renderDevice = device.get(), .screenSize = {1080, 1920}});
         registerScenes(host->engine());
@@ -90,8 +90,8 @@ void BM_DesktopRunFrame(benchmark::State& state) {
         state.SkipWithError("no window could be opened (run under xvfb-run)");
         return;
     }
-    autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
-    auto* counter = run.host->engine().findObjectOfType<game_collectablesCounter>();
+    Autoplayer player({.seed = 5, .missProbability = 0.0, .replay = false});
+    auto* counter = run.host->engine().findObjectOfType<ScoreCounter>();
     // Past the starter groups, so the track carries pickups and scenery as in a real run.
     while (counter->countedScore < 30 && player.runs().empty()) {
         player.beforeFrame();

@@ -1,6 +1,6 @@
 // Physics step cost on a run's worth of colliders: 40 box groups 6 units apart along z, each a
 // group collider with two landing boxes, an obstacle trigger and a pickup trigger (200 colliders),
-// and the ball (a sphere on a kinematic body) flying over them. Target: one step under 20 us,
+// and the ball (a sphere on a kinematic body) flying over them. target: one step under 20 us,
 // with no heap allocation once warm (reported as allocs/step). A landing ray cast is measured too.
 
 #include "bench/support/allocationCounter.hpp"

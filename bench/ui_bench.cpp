@@ -1,6 +1,6 @@
 // UI frame cost: laying out 300 elements (panels of buttons with images and labels, some
 // rotated and scaled, under canvas groups) and hit testing a handful of touches, as the input
-// step does every frame; and the draw-list output of the same tree. Target: layout + hit test
+// step does every frame; and the draw-list output of the same tree. target: layout + hit test
 // under 20 us a frame, with no heap allocation once warm (reported as allocs/frame).
 
 #include "bench/support/allocationCounter.hpp"

@@ -28,7 +28,7 @@ function(hopline_library name)
   hopline_apply_flags(${name})
 endfunction()
 
-# hopline_test(name SOURCES a_test.cpp DEPS lib ...): one process per test case.
+# hopline_test(name SOURCES aTest.cpp DEPS lib ...): one process per test case.
 function(hopline_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -12,7 +12,7 @@ namespace benchsupport {
 inline std::atomic<long long> allocations{0};
 } // namespace benchsupport
 
-// Out of line, so the optimiser never pairs an inlined free() with this new (GCC 12 warns).
+// Out of line, so the optimiser never pairs an inlined free() with this new (scoreCounter 12 warns).
 [[gnu::noinline]] void* operator new(std::size_t size) {
     benchsupport::allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

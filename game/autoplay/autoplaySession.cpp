@@ -8,15 +8,15 @@
 
 namespace game {
 
-autoplaySession::autoplaySession(uint64_t seed) : player_(autoplayer::Config{.seed = seed}) {
-    player_.onRunFinished = [this](const autoplayer::Run& run) {
-        std::printf("autoplay run %zu: %s\n", player_.runs().size(), autoplayer::describe(run).c_str());
+AutoplaySession::AutoplaySession(uint64_t seed) : player_(Autoplayer::Config{.seed = seed}) {
+    player_.onRunFinished = [this](const Autoplayer::Run& run) {
+        std::printf("autoplay run %zu: %s\n", player_.runs().size(), Autoplayer::describe(run).c_str());
         std::fflush(stdout);
     };
 }
 
-void autoplaySession::beforeFrame(platform::EngineHost& host) {
-    // The autoplayer plays runs: from wherever the program starts (the start-up scene has written
+void AutoplaySession::beforeFrame(platform::EngineHost& host) {
+    // The Autoplayer plays runs: from wherever the program starts (the start-up scene has written
     // the first-run values by now) it goes straight to the run scene.
     if (!sentToRun_) {
         sentToRun_ = true;
@@ -27,9 +27,9 @@ void autoplaySession::beforeFrame(platform::EngineHost& host) {
     player_.beforeFrame();
 }
 
-std::string autoplaySession::summary() const {
+std::string AutoplaySession::summary() const {
     std::vector<int> scores;
-    for (const autoplayer::Run& run : player_.runs())
+    for (const Autoplayer::Run& run : player_.runs())
         scores.push_back(run.score);
     if (scores.empty()) return "autoplay: no run finished";
     std::sort(scores.begin(), scores.end());

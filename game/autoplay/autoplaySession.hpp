@@ -1,5 +1,5 @@
 #pragma once
-// The runner's hook for --autoplay: before each frame the autoplayer acts, and every finished run
+// The runner's hook for --autoplay: before each frame the Autoplayer acts, and every finished run
 // prints one line (score, iCoins, continues, power-ups, the kind of loss) on stdout.
 
 #include "game/autoplay/autoplayer.hpp"
@@ -10,16 +10,16 @@
 
 namespace game {
 
-class autoplaySession : public platform::GameSession {
+class AutoplaySession : public platform::GameSession {
   public:
-    explicit autoplaySession(uint64_t seed);
+    explicit AutoplaySession(uint64_t seed);
 
     void beforeFrame(platform::EngineHost& host) override;
     // The runs' count, median and best score.
     std::string summary() const override;
 
   private:
-    autoplayer player_;
+    Autoplayer player_;
     bool sentToRun_ = false;
 };
 

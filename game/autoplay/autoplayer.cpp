@@ -1,12 +1,12 @@
 #include "game/autoplay/autoplayer.hpp"
 
 #include "game/ball/ballBounceController.hpp"
-#include "game/ball/ballTrackManager.hpp"
-#include "game/flow/TutorialManager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
-#include "game/world/boxGroupProperty.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/ball/ballTrack.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
+#include "game/score/scoreCounter.hpp"
+#include "game/world/boxGroup.hpp"
+#include "game/world/landingBox.hpp"
 #include "platform/physics/rigidbody.hpp"
 
 #include <cmath>
@@ -33,8 +33,8 @@ bool carriesLethal(const Transform& root) {
     return false;
 }
 
-bool boxUsable(const Ref<boxPlatform>& box, const GameObject* obstacle) {
-    const boxPlatform* b = box.get();
+bool boxUsable(const Ref<LandingBox>& box, const GameObject* obstacle) {
+    const LandingBox* b = box.get();
     if (!b || !b->gameObject().activeInHierarchy()) return false;
     // A box obstacle is placed as a child of the box it slides onto, and starts off beside it.
     if (obstacle && obstacle->activeInHierarchy() && obstacle->transform().parent() == &b->transform())
@@ -44,9 +44,9 @@ bool boxUsable(const Ref<boxPlatform>& box, const GameObject* obstacle) {
 
 } // namespace
 
-autoplayer::autoplayer(Config config) : config_(config), dice_(config.seed) {}
+Autoplayer::Autoplayer(Config config) : config_(config), dice_(config.seed) {}
 
-const char* autoplayer::lossName(Loss loss) {
+const char* Autoplayer::lossName(Loss loss) {
     switch (loss) {
     case Loss::fall:
         return "fall";
@@ -58,21 +58,21 @@ const char* autoplayer::lossName(Loss loss) {
     return "?";
 }
 
-std::string autoplayer::describe(const Run& run) {
+std::string Autoplayer::describe(const Run& run) {
     return "score " + std::to_string(run.score) + ", iCoins " + std::to_string(run.iCoins) + ", continues " +
            std::to_string(run.continues) + ", power-ups " + std::to_string(run.powerUps) + ", loss " +
            lossName(run.loss);
 }
 
-bool autoplayer::findScene() {
+bool Autoplayer::findScene() {
     if (manager_ && ball_ && counter_) return true;
     Engine& engine = Engine::current();
-    manager_ = Ref<gameManager_GameSide>(engine.findObjectOfType<gameManager_GameSide>());
-    ball_ = Ref<ballBounceController>(engine.findObjectOfType<ballBounceController>());
-    counter_ = Ref<game_collectablesCounter>(engine.findObjectOfType<game_collectablesCounter>());
+    manager_ = Ref<RunManager>(engine.findObjectOfType<RunManager>());
+    ball_ = Ref<BallBounceController>(engine.findObjectOfType<BallBounceController>());
+    counter_ = Ref<ScoreCounter>(engine.findObjectOfType<ScoreCounter>());
     tutorial_ = Ref<TutorialManager>(engine.findObjectOfType<TutorialManager>());
     if (!manager_ || !ball_ || !counter_) return false;
-    gameEndMenu_ = manager_->GameEndMenu;
+    gameEndMenu_ = manager_->gameEndMenu;
     // A new run scene: a new run.
     runRecorded_ = lossSeen_ = wasPlaying_ = seenPlaying_ = wasPoweredUp_ = false;
     iCoinsAtStart_ = counter_->iCoinCount;
@@ -83,14 +83,13 @@ bool autoplayer::findScene() {
     return true;
 }
 
-void autoplayer::beforeFrame() {
+void Autoplayer::beforeFrame() {
     if (!findScene()) return;
     if (runRecorded_) return; // the replay's curtain is sweeping
     watchRun(*manager_, *ball_, *counter_);
 }
 
-void autoplayer::watchRun(gameManager_GameSide& manager, ballBounceController& ball,
-                          const game_collectablesCounter& counter) {
+void Autoplayer::watchRun(RunManager& manager, BallBounceController& ball, const ScoreCounter& counter) {
     const bool playing = manager.gameStarted;
     if (playing && lossSeen_) {
         ++continues_;
@@ -130,7 +129,7 @@ void autoplayer::watchRun(gameManager_GameSide& manager, ballBounceController& b
     if (playing) steer(ball);
 }
 
-void autoplayer::handleTutorial() {
+void Autoplayer::handleTutorial() {
     TutorialManager* tutorial = tutorial_.get();
     const GameObject* menu = tutorial ? tutorial->tutorialMenu.get() : nullptr;
     if (!menu || !menu->activeSelf()) {
@@ -143,28 +142,28 @@ void autoplayer::handleTutorial() {
     if (tutorialShownSeconds_ >= config_.tutorialReadingSeconds) tutorial->hideTutorialPanels();
 }
 
-boxGroupProperty* autoplayer::groupAt(float z, const ballBounceController& ball) const {
+BoxGroup* Autoplayer::groupAt(float z, const BallBounceController& ball) const {
     // Walk forward from the group landed on last; the first flight has none, so look them all up.
-    for (boxGroupProperty* g = ball.detectedBoxGroup.get(); g; g = g->boxGroupAfterThis.get())
+    for (BoxGroup* g = ball.detectedBoxGroup.get(); g; g = g->boxGroupAfterThis.get())
         if (std::abs(g->transform().position().z - z) < 0.5f) return g;
-    for (boxGroupProperty* g : Engine::current().findObjectsOfType<boxGroupProperty>())
+    for (BoxGroup* g : Engine::current().findObjectsOfType<BoxGroup>())
         if (std::abs(g->transform().position().z - z) < 0.5f) return g;
     return nullptr;
 }
 
-void autoplayer::steer(ballBounceController& ball) {
-    ballTrackManager* track = ball.movementTrackManager.get();
+void Autoplayer::steer(BallBounceController& ball) {
+    BallTrack* track = ball.ballTrack.get();
     if (!track || !ball.canBounce || ball.poweredUpModeActive() || track->pointsAreTransitioning()) return;
-    const glm::vec3 flightEnd = track->GetPoint(1.f);
+    const glm::vec3 flightEnd = track->getPoint(1.f);
     if (std::abs(flightEnd.z - flightEndZ_) > 0.5f) {
         flightEndZ_ = flightEnd.z;
         reactAtProgress_ = std::uniform_real_distribution<float>(earliestReaction, latestReaction)(dice_);
         missDrawn_ = false;
     }
     if (ball.t < reactAtProgress_ || ball.t > lastUsefulProgress) return;
-    const boxGroupProperty* group = groupAt(flightEnd.z, ball);
+    const BoxGroup* group = groupAt(flightEnd.z, ball);
     if (!group) return;
-    const GameObject* obstacle = group->ObstacleGameObject.get();
+    const GameObject* obstacle = group->obstacleGameObject.get();
     const bool rightOk = boxUsable(group->rightBox, obstacle);
     const bool leftOk = boxUsable(group->leftBox, obstacle);
     const bool endsRight = flightEnd.x > 0.f;
@@ -181,10 +180,10 @@ void autoplayer::steer(ballBounceController& ball) {
         ball.moveBallRightClicked();
 }
 
-void autoplayer::finishRun(Loss loss) {
+void Autoplayer::finishRun(Loss loss) {
     runRecorded_ = true;
     Run run;
-    if (const game_collectablesCounter* counter = counter_.get()) {
+    if (const ScoreCounter* counter = counter_.get()) {
         run.score = counter->countedScore;
         run.iCoins = counter->iCoinCount - iCoinsAtStart_;
     }
@@ -195,8 +194,8 @@ void autoplayer::finishRun(Loss loss) {
     if (onRunFinished) onRunFinished(run);
     if (!config_.replay) return;
     Engine& engine = Engine::current();
-    if (gameManager_GameSide* manager = manager_.get(); manager && loss != Loss::stuck)
-        manager->ReplayGame_Clicked();
+    if (RunManager* manager = manager_.get(); manager && loss != Loss::stuck)
+        manager->replayGameClicked();
     else
         engine.loadScene(engine.activeScene().name());
 }

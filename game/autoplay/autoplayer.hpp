@@ -18,13 +18,13 @@
 
 namespace game {
 
-class ballBounceController;
-class boxGroupProperty;
-class gameManager_GameSide;
-class game_collectablesCounter;
+class BallBounceController;
+class BoxGroup;
+class RunManager;
+class ScoreCounter;
 class TutorialManager;
 
-class autoplayer {
+class Autoplayer {
   public:
     enum class Loss { fall, obstacle, stuck };
     struct Run {
@@ -43,7 +43,7 @@ class autoplayer {
         float stuckAfterSeconds = 30.f;      // real time with no landing and no change of state
     };
 
-    explicit autoplayer(Config config);
+    explicit Autoplayer(Config config);
 
     // Acts for the coming frame. Call once before each engine tick.
     void beforeFrame();
@@ -57,20 +57,19 @@ class autoplayer {
 
   private:
     bool findScene();
-    void watchRun(gameManager_GameSide& manager, ballBounceController& ball,
-                  const game_collectablesCounter& counter);
-    void steer(ballBounceController& ball);
+    void watchRun(RunManager& manager, BallBounceController& ball, const ScoreCounter& counter);
+    void steer(BallBounceController& ball);
     void handleTutorial();
     void finishRun(Loss loss);
-    boxGroupProperty* groupAt(float z, const ballBounceController& ball) const;
+    BoxGroup* groupAt(float z, const BallBounceController& ball) const;
 
     Config config_;
     std::mt19937_64 dice_;
     std::vector<Run> runs_;
 
-    Ref<gameManager_GameSide> manager_;
-    Ref<ballBounceController> ball_;
-    Ref<game_collectablesCounter> counter_;
+    Ref<RunManager> manager_;
+    Ref<BallBounceController> ball_;
+    Ref<ScoreCounter> counter_;
     Ref<TutorialManager> tutorial_;
     Ref<GameObject> gameEndMenu_;
 

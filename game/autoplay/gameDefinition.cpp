@@ -14,7 +14,7 @@ platform::GameDefinition makeGameDefinition() {
     definition.startSession = [](platform::EngineHost&,
                                  const platform::Options& options) -> std::unique_ptr<platform::GameSession> {
         if (!options.autoplay) return nullptr;
-        return std::make_unique<autoplaySession>(options.seed.value_or(1));
+        return std::make_unique<AutoplaySession>(options.seed.value_or(1));
     };
     return definition;
 }

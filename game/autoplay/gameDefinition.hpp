@@ -1,6 +1,6 @@
 #pragma once
 // What the hopline binary runs: the game's scenes, its first scene, and with --autoplay the
-// autoplayer's session.
+// Autoplayer's session.
 
 #include "platform/app/gameRunner.hpp"
 

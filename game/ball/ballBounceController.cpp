@@ -1,20 +1,20 @@
 #include "game/ball/ballBounceController.hpp"
 
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/ball/ballEnergyAuraProperty.hpp"
-#include "game/ball/ballRotationProperty.hpp"
-#include "game/ball/ballTrackManager.hpp"
-#include "game/ball/swipeController.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/TutorialManager.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
-#include "game/scenery/CameraController.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/ball/ballEnergyAura.hpp"
+#include "game/ball/ballSpin.hpp"
+#include "game/ball/ballTrack.hpp"
+#include "game/ball/swipeSteering.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
+#include "game/runScenery/runCamera.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/score/scoreCounter.hpp"
+#include "game/world/boxGlow.hpp"
 #include "game/world/boxSpawner.hpp"
-#include "game/world/box_glow_handler.hpp"
 #include "game/world/innerRingBumper.hpp"
+#include "game/world/landingBox.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/layerMask.hpp"
 #include "platform/physics/physics.hpp"
@@ -39,63 +39,63 @@ bool isLethal(const Collider& other) {
 
 } // namespace
 
-void ballBounceController::awake() {
-    int skin = Store::active().getInt(keys::CurrentBall_skin);
+void BallBounceController::awake() {
+    int skin = Store::active().getInt(keys::currentBallSkin);
     if (skin < 0 || skin >= static_cast<int>(allBallSkins.size())) {
         if (!allBallSkins.empty())
-            Log::warning("ballBounceController: ball skin " + std::to_string(skin) +
+            Log::warning("BallBounceController: ball skin " + std::to_string(skin) +
                          " is unknown, using skin 0");
         skin = 0;
     }
     if (!allBallSkins.empty() && allBallSkins[static_cast<size_t>(skin)]) {
         GameObject& model = instantiate(allBallSkins[static_cast<size_t>(skin)], &transform());
-        model.addComponent<ballRotationProperty>();
-        instantiatedBall = Ref<GameObject>(model);
+        model.addComponent<BallSpin>();
+        instantiatedBall_ = Ref<GameObject>(model);
     }
     ballRigidbody = getComponent<Rigidbody>();
-    audioplayer = getComponent<AudioSource>();
-    if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
+    audioSource_ = getComponent<AudioSource>();
+    if (AudioSource* source = audioSource_.get()) source->setClip(ballBounceSound);
     bounceDurationInUse = bounceDuration;
 }
 
-void ballBounceController::start() {
-    if (gameManager_GameSide* manager = gameManagerGameSide.get())
-        manager->returnWorldToBegining.add(this, &ballBounceController::worldPositionResetActivated);
-    boxLayerMask = LayerMask::getMask("boxPlatformMask");
-    nextTenBoxGroupLayerMask = LayerMask::getMask("boxPlatformGroupMask");
-    if (TutorialManager::TutorialModeActive) {
+void BallBounceController::start() {
+    if (RunManager* manager = runManager.get())
+        manager->returnWorldToBeginning.add(this, &BallBounceController::worldPositionResetActivated);
+    boxLayerMask_ = LayerMask::getMask("boxPlatformMask");
+    nextTenBoxGroupLayerMask_ = LayerMask::getMask("boxPlatformGroupMask");
+    if (TutorialManager::tutorialModeActive) {
         // The tutorial teaches the buttons, whatever the stored choice.
-        Store::active().setInt(keys::ControlType, 1);
-        if (swipeController* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
-        waitToExecuteTutorialStep = true;
+        Store::active().setInt(keys::controlType, 1);
+        if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
+        waitToExecuteTutorialStep_ = true;
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
-    if (Store::active().getInt(keys::ControlType) != 0) {
-        if (swipeController* swipe = SwipeSensor.get()) swipe->gameObject().setActive(false);
+    if (Store::active().getInt(keys::controlType) != 0) {
+        if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         return;
     }
-    if (swipeController* swipe = SwipeSensor.get()) {
-        swipe->rightSwipedEvent.add(this, &ballBounceController::moveBallRightClicked);
-        swipe->leftSwipedEvent.add(this, &ballBounceController::moveBallLeftClicked);
+    if (SwipeSteering* swipe = swipeSensor.get()) {
+        swipe->rightSwipedEvent.add(this, &BallBounceController::moveBallRightClicked);
+        swipe->leftSwipedEvent.add(this, &BallBounceController::moveBallLeftClicked);
     }
     for (const Ref<GameObject>& button : controlButtons)
         if (GameObject* b = button.get()) b->setActive(false);
 }
 
-void ballBounceController::update() {
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
-    ballTrackManager* track = movementTrackManager.get();
+void BallBounceController::update() {
+    const RunManager* manager = runManager.get();
+    BallTrack* track = ballTrack.get();
     if (!manager || !manager->gameStarted || !canBounce || !track) return;
-    if (!isBeignAssisted) t += Time::deltaTime() / bounceDurationInUse;
-    transform().setPosition(track->GetPoint(t));
+    if (!isBeingAssisted) t += Time::deltaTime() / bounceDurationInUse;
+    transform().setPosition(track->getPoint(t));
     if (t < 1.f) return;
 
     canBounce = false;
     if (startedPowerUp) endPowerUpFlight();
     const glm::vec3 down = -transform().up();
-    if (Physics::raycast(transform().position(), down, RayLength, boxLayerMask, &boxHit)) {
-        if (Collider* box = boxHit.collider.get()) land(*box);
+    if (Physics::raycast(transform().position(), down, rayLength_, boxLayerMask_, &boxHit_)) {
+        if (Collider* box = boxHit_.collider.get()) land(*box);
         startRoutine(waitThenBounce());
         return;
     }
@@ -103,26 +103,26 @@ void ballBounceController::update() {
     startRoutine(fallThenExplode());
 }
 
-void ballBounceController::land(Collider& box) {
-    detectedBox = box.getComponentInParent<boxPlatform>();
+void BallBounceController::land(Collider& box) {
+    detectedBox = box.getComponentInParent<LandingBox>();
     readObstacleDetails();
     if (ParticleSystem* touchdown = ballTouchdownEffect.get()) {
         touchdown->transform().setPosition(transform().position() - glm::vec3(0.f, touchdownDrop, 0.f));
         touchdown->play();
     }
-    ballTrackManager* track = movementTrackManager.get();
+    BallTrack* track = ballTrack.get();
     track->ballFinishedTrack(transform().position());
     track->switchToRegularBounce();
     t = 0.f;
     if (poweredUpModeActive_) {
         launchPowerUpFlight();
     } else {
-        if (game_collectablesCounter* counter = GCC.get()) counter->ballFinishedBounce(1, false);
+        if (ScoreCounter* counter = scoreCounter.get()) counter->ballFinishedBounce(1, false);
         bounceDurationInUse = bounceDuration;
         if (leftMoveHeld)
-            track->PointTrackTowardsX(-steeringStep);
+            track->pointTrackTowardsX(-steeringStep);
         else if (rightMoveHeld)
-            track->PointTrackTowardsX(steeringStep);
+            track->pointTrackTowardsX(steeringStep);
         else
             track->switchToRegularBounce();
     }
@@ -130,41 +130,41 @@ void ballBounceController::land(Collider& box) {
     rightMoveHeld = false;
 }
 
-void ballBounceController::readObstacleDetails() {
-    boxPlatform* box = detectedBox.get();
-    boxGroupProperty* group = box ? box->getComponentInParent<boxGroupProperty>() : nullptr;
+void BallBounceController::readObstacleDetails() {
+    LandingBox* box = detectedBox.get();
+    BoxGroup* group = box ? box->getComponentInParent<BoxGroup>() : nullptr;
     detectedBoxGroup = group;
     if (!group) return;
-    currentObstacle = group->spawnedObstacle;
+    currentObstacle_ = group->spawnedObstacle;
     currentBoxGroupState = group->boxGroupState;
-    if (const boxGroupProperty* next = group->boxGroupAfterThis.get()) {
-        nextObstacle = next->spawnedObstacle;
+    if (const BoxGroup* next = group->boxGroupAfterThis.get()) {
+        nextObstacle_ = next->spawnedObstacle;
         nextBoxGroupState = next->boxGroupState;
     }
     // A group with a box obstacle gets no bump: the ball is not meant to be welcome there.
-    if (currentObstacle == SpawnableObstacle::boxObstacle) return;
-    if (innerRingBumper* ring = box->innerRingBumperProperty.get()) ring->doBumpAnimation();
-    if (box_glow_handler* glow = box->getComponent<box_glow_handler>()) {
-        glow->show_TouchedGlow();
+    if (currentObstacle_ == SpawnableObstacle::boxObstacle) return;
+    if (InnerRingBumper* ring = box->innerRingBumper.get()) ring->doBumpAnimation();
+    if (BoxGlow* glow = box->getComponent<BoxGlow>()) {
+        glow->showTouchedGlow();
         glow->showCollisionSignGraphic();
     }
 }
 
-Routine ballBounceController::waitThenBounce() {
+Routine BallBounceController::waitThenBounce() {
     co_await waitForSeconds(bounceDelay);
     canBounce = true;
 }
 
-void ballBounceController::steer(float xDelta) {
-    ballTrackManager* track = movementTrackManager.get();
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
+void BallBounceController::steer(float xDelta) {
+    BallTrack* track = ballTrack.get();
+    const RunManager* manager = runManager.get();
     if (!track || track->pointsAreTransitioning() || !manager || !manager->gameStarted ||
         poweredUpModeActive_)
         return;
     playSound(ballBounceSound);
     if (static_cast<double>(t) < bendsCurrentFlightBefore) {
-        track->PointTrackTowardsX(xDelta);
-        startRoutine(tryDoAssistedGameplayCoroutine());
+        track->pointTrackTowardsX(xDelta);
+        startRoutine(tryAssistedPlay());
         if (ParticleSystem* effect = powerJumpEffect.get()) effect->play();
         return;
     }
@@ -172,39 +172,39 @@ void ballBounceController::steer(float xDelta) {
     (xDelta < 0.f ? leftMoveHeld : rightMoveHeld) = true;
 }
 
-Routine ballBounceController::tryDoAssistedGameplayCoroutine() {
+Routine BallBounceController::tryAssistedPlay() {
     if (t > assistedAfter) {
         // Hold the ball at its progress, carried sideways by the bend, so it always completes
         // the move before it comes down.
-        isBeignAssisted = true;
+        isBeingAssisted = true;
         co_await waitWhile([this] {
-            const ballTrackManager* track = movementTrackManager.get();
+            const BallTrack* track = ballTrack.get();
             return track && track->pointsAreTransitioning();
         });
     }
-    isBeignAssisted = false;
+    isBeingAssisted = false;
 }
 
-Routine ballBounceController::waitThenExecuteTutorialSteps() {
-    while (waitToExecuteTutorialStep) {
+Routine BallBounceController::waitThenExecuteTutorialSteps() {
+    while (waitToExecuteTutorialStep_) {
         co_await waitUntil([this] {
-            const boxSpawner* spawner = box_Spawner.get();
+            const BoxSpawner* spawner = boxSpawner.get();
             return t > 0.2f && spawner && nextBoxGroupState == spawner->currentTutorialChallenge();
         });
-        if (boxSpawner* spawner = box_Spawner.get()) spawner->callTutorial();
+        if (BoxSpawner* spawner = boxSpawner.get()) spawner->callTutorial();
         co_await waitUntil([this] {
-            const boxSpawner* spawner = box_Spawner.get();
+            const BoxSpawner* spawner = boxSpawner.get();
             return !canBounce && spawner && currentBoxGroupState == spawner->currentTutorialChallenge();
         });
         Log::info("Tutorial passed 1");
-        boxSpawner* spawner = box_Spawner.get();
-        waitToExecuteTutorialStep = spawner && spawner->completedTutorialStep(currentBoxGroupState);
-        Log::info(std::string("Tutorial to continue: ") + (waitToExecuteTutorialStep ? "True" : "False"));
+        BoxSpawner* spawner = boxSpawner.get();
+        waitToExecuteTutorialStep_ = spawner && spawner->completedTutorialStep(currentBoxGroupState);
+        Log::info(std::string("Tutorial to continue: ") + (waitToExecuteTutorialStep_ ? "True" : "False"));
     }
 }
 
-void ballBounceController::onTriggerEnter(Collider& other) {
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
+void BallBounceController::onTriggerEnter(Collider& other) {
+    const RunManager* manager = runManager.get();
     if (!manager || !manager->gameStarted) return;
     if (isLethal(other)) {
         destructionEffect();
@@ -213,21 +213,21 @@ void ballBounceController::onTriggerEnter(Collider& other) {
     if (other.compareTag("Power up")) powerUpPickedUp();
 }
 
-void ballBounceController::destructionEffect() {
-    if (GameObject* model = instantiatedBall.get()) model->setActive(false);
+void BallBounceController::destructionEffect() {
+    if (GameObject* model = instantiatedBall_.get()) model->setActive(false);
     if (explodeParticles)
         instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (CameraController* camera = cameraController.get()) camera->doGameOverCameraShake();
+    if (RunCamera* camera = runCamera.get()) camera->doGameOverCameraShake();
 }
 
-void ballBounceController::ballDeathTriggered() {
-    if (AudioSource* source = audioplayer.get()) source->setClip(ballDeathSound);
+void BallBounceController::ballDeathTriggered() {
+    if (AudioSource* source = audioSource_.get()) source->setClip(ballDeathSound);
     if (soundIsAllowed())
-        if (AudioSource* source = audioplayer.get()) source->play();
-    if (gameManager_GameSide* manager = gameManagerGameSide.get()) manager->ballDestroyed();
+        if (AudioSource* source = audioSource_.get()) source->play();
+    if (RunManager* manager = runManager.get()) manager->ballDestroyed();
 }
 
-Routine ballBounceController::fallThenExplode() {
+Routine BallBounceController::fallThenExplode() {
     ballDeathTriggered();
     co_await waitForSeconds(fallSecondsBeforeBlast);
     if (Rigidbody* body = ballRigidbody.get()) {
@@ -237,11 +237,11 @@ Routine ballBounceController::fallThenExplode() {
     destructionEffect();
 }
 
-void ballBounceController::prepareBallForGameContinuation() {
-    ballTrackManager* track = movementTrackManager.get();
+void BallBounceController::prepareBallForGameContinuation() {
+    BallTrack* track = ballTrack.get();
     if (!track) return;
     track->prepareMovementTrackForContinuation();
-    if (GameObject* model = instantiatedBall.get()) model->setActive(true);
+    if (GameObject* model = instantiatedBall_.get()) model->setActive(true);
     track->switchToRegularBounce();
     if (Rigidbody* body = ballRigidbody.get()) body->setKinematic(true);
     // A loss in charged mode or in a power-up flight ends power-up mode: the continued run
@@ -252,97 +252,97 @@ void ballBounceController::prepareBallForGameContinuation() {
     bounceDurationInUse = bounceDuration;
     leftMoveHeld = rightMoveHeld = false;
     t = 0.f;
-    transform().setPosition(track->GetPoint(0.f));
-    if (AudioSource* source = audioplayer.get()) source->setClip(ballBounceSound);
+    transform().setPosition(track->getPoint(0.f));
+    if (AudioSource* source = audioSource_.get()) source->setClip(ballBounceSound);
     if (detectedBox) readObstacleDetails();
     canBounce = true;
 }
 
-void ballBounceController::DoEnergyBlastClicked() {
-    const gameManager_GameSide* manager = gameManagerGameSide.get();
+void BallBounceController::doEnergyBlastClicked() {
+    const RunManager* manager = runManager.get();
     if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
     if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (CameraController* camera = cameraController.get()) camera->doStrongCameraShake();
+    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
 }
 
-void ballBounceController::worldPositionResetActivated(float farthestWorldPoint) {
+void BallBounceController::worldPositionResetActivated(float farthestWorldPoint) {
     // The ball follows its track, which carries its own world-reset mover.
     (void)farthestWorldPoint;
 }
 
-void ballBounceController::powerUpPickedUp() {
+void BallBounceController::powerUpPickedUp() {
     // A second pickup before the first power is spent makes a fresh aura; the first one ends,
     // or its hum would loop and its glow hang on the ball for the rest of the run.
-    if (ballEnergyAuraProperty* earlier = instantiatedPowerUpEffectProperty.get()) earlier->doneWithPowerup();
-    if (ballEnergyAuraProperty* aura =
-            ballEnergyAuraProperty::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect)) {
+    if (BallEnergyAura* earlier = instantiatedPowerUpEffectAura.get()) earlier->doneWithPowerup();
+    if (BallEnergyAura* aura =
+            BallEnergyAura::wearNew(powerUpEnergyEffect, transform(), keptPowerUpEffect_)) {
         instantiatedPowerUpEffect = Ref<GameObject>(aura->gameObject());
-        instantiatedPowerUpEffectProperty = Ref<ballEnergyAuraProperty>(*aura);
-        aura->EnteringPoweredUpMode();
+        instantiatedPowerUpEffectAura = Ref<BallEnergyAura>(*aura);
+        aura->enteringPoweredUpMode();
     }
-    if (MusicManager* music = musicManager.get()) music->ChangeVolume(chargedMusicVolume);
+    if (MusicManager* music = musicManager.get()) music->changeVolume(chargedMusicVolume);
     poweredUpModeActive_ = true;
 }
 
-void ballBounceController::launchPowerUpFlight() {
-    ballTrackManager* track = movementTrackManager.get();
+void BallBounceController::launchPowerUpFlight() {
+    BallTrack* track = ballTrack.get();
     bounceDurationInUse = bounceDurationOnPowerUp;
     track->switchToPowerUpBounceTrack();
-    // The aura's flight particles (InPoweredUpMode) and the aura's sound fade near the end of the
+    // The aura's flight particles (inPoweredUpMode) and the aura's sound fade near the end of the
     // flight (waitThenReducePowerupEffect) join with the ball's power effects.
-    if (CameraController* camera = cameraController.get()) camera->doBallPowerupCameraShake();
+    if (RunCamera* camera = runCamera.get()) camera->doBallPowerupCameraShake();
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
-    if (Physics::raycast(origin, -transform().up(), RayLength, nextTenBoxGroupLayerMask,
-                         &nextTenBoxGroupHit)) {
-        const Collider* hit = nextTenBoxGroupHit.collider.get();
-        boxGroupProperty* group = hit ? hit->getComponent<boxGroupProperty>() : nullptr;
+    if (Physics::raycast(origin, -transform().up(), rayLength_, nextTenBoxGroupLayerMask_,
+                         &nextTenBoxGroupHit_)) {
+        const Collider* hit = nextTenBoxGroupHit_.collider.get();
+        BoxGroup* group = hit ? hit->getComponent<BoxGroup>() : nullptr;
         for (int i = 0; i < clearedGroupsAhead && group; ++i) {
             group->prepareForBallPowerupLanding();
             group = group->boxGroupAfterThis.get();
         }
     }
-    if (game_collectablesCounter* counter = GCC.get()) counter->ballFinishedBounce(powerUpScore, true);
-    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get()) aura->InPoweredUpMode();
+    if (ScoreCounter* counter = scoreCounter.get()) counter->ballFinishedBounce(powerUpScore, true);
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectAura.get()) aura->inPoweredUpMode();
     stopRoutine(powerUpFadeRoutine_);
     powerUpFadeRoutine_ = startRoutine(waitThenReducePowerupEffect());
     startedPowerUp = true;
 }
 
-void ballBounceController::endPowerUpFlight() {
+void BallBounceController::endPowerUpFlight() {
     // The music's return to full volume joins with the music.
-    if (CameraController* camera = cameraController.get()) camera->doStrongCameraShake();
-    if (ballTrackManager* track = movementTrackManager.get()) track->switchToRegularBounce();
+    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
+    if (BallTrack* track = ballTrack.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;
     endPowerUpEffects();
 }
 
-void ballBounceController::endPowerUpEffects() {
+void BallBounceController::endPowerUpEffects() {
     stopRoutine(powerUpFadeRoutine_);
-    if (MusicManager* music = musicManager.get()) music->ChangeVolume(1.f);
-    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get())
+    if (MusicManager* music = musicManager.get()) music->changeVolume(1.f);
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectAura.get())
         aura->doneWithPowerup();
     else if (GameObject* auraObject = instantiatedPowerUpEffect.get())
         destroy(*auraObject);
     instantiatedPowerUpEffect.reset();
-    instantiatedPowerUpEffectProperty.reset();
+    instantiatedPowerUpEffectAura.reset();
 }
 
-Routine ballBounceController::waitThenReducePowerupEffect() {
+Routine BallBounceController::waitThenReducePowerupEffect() {
     // The hum fades over the last fifth of the powered flight.
     co_await waitUntil([this] { return canBounce && t > powerFadeFromProgress; });
-    if (ballEnergyAuraProperty* aura = instantiatedPowerUpEffectProperty.get()) aura->LeavingPoweredUpMode();
+    if (BallEnergyAura* aura = instantiatedPowerUpEffectAura.get()) aura->leavingPoweredUpMode();
 }
 
-bool ballBounceController::soundIsAllowed() const {
-    // The scene's Sfx_Manager gates the ball's sounds; a scene without one falls back on the
+bool BallBounceController::soundIsAllowed() const {
+    // The scene's SoundEffectGate gates the ball's sounds; a scene without one falls back on the
     // stored sound setting.
-    if (const Sfx_Manager* sfx = sfx_manager.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::Sound_Status) == 1;
+    if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
+    return Store::active().getInt(keys::soundStatus) == 1;
 }
 
-void ballBounceController::playSound(const AudioClipPtr& clip) {
-    AudioSource* source = audioplayer.get();
+void BallBounceController::playSound(const AudioClipPtr& clip) {
+    AudioSource* source = audioSource_.get();
     if (!source || !soundIsAllowed()) return;
     if (source->clip() != clip) source->setClip(clip);
     source->play();

@@ -6,7 +6,7 @@
 // (assisted play). A power-up turns the next flight into a long one over ten groups.
 
 #include "game/prelude.hpp"
-#include "game/world/boxGroupProperty.hpp"
+#include "game/world/boxGroup.hpp"
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
@@ -18,70 +18,60 @@
 
 namespace game {
 
-class ballTrackManager;
-class boxPlatform;
-class boxSpawner;
-class gameManager_GameSide;
-class game_collectablesCounter;
-class swipeController;
-// Built by later steps of the run; the references stay empty until the scene carries them.
-class CameraController;
-class Sfx_Manager;
+class BallTrack;
+class LandingBox;
+class BoxSpawner;
+class RunManager;
+class ScoreCounter;
+class SwipeSteering;
+class RunCamera;
+class SoundEffectGate;
 class MusicManager;
-class ballEnergyAuraProperty;
+class BallEnergyAura;
 
-class ballBounceController : public Component {
+class BallBounceController : public Component {
   public:
     static constexpr double bendsCurrentFlightBefore = 0.65;
     static constexpr float assistedAfter = 0.4f;
     static constexpr float steeringStep = 4.f;
 
+    // Scene data: set by the run scene's builder.
     float bounceDuration = 0.62f;
     float bounceDurationOnPowerUp = 2.6f;
     float bounceDelay = 0.04f;
     std::vector<Ref<GameObject>> controlButtons;
-    Ref<swipeController> SwipeSensor;
+    Ref<SwipeSteering> swipeSensor;
     std::vector<ObjectTemplate> allBallSkins;
     AudioClipPtr ballBounceSound;
     AudioClipPtr ballDeathSound;
-    Ref<ballTrackManager> movementTrackManager;
     ObjectTemplate blastEffect;
     ObjectTemplate powerUpEnergyEffect;
     ObjectTemplate explodeParticles;
     Ref<ParticleSystem> ballTouchdownEffect;
     Ref<ParticleSystem> powerJumpEffect;
-    Ref<CameraController> cameraController;
-    Ref<game_collectablesCounter> GCC;
-    Ref<gameManager_GameSide> gameManagerGameSide;
-    Ref<Sfx_Manager> sfx_manager;
-    Ref<boxSpawner> box_Spawner;
+    Ref<BallTrack> ballTrack;
+    Ref<RunCamera> runCamera;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<RunManager> runManager;
+    Ref<SoundEffectGate> soundEffects;
+    Ref<BoxSpawner> boxSpawner;
     Ref<MusicManager> musicManager;
+
+    // State the run, the autoplayer and the tests read.
     Ref<Rigidbody> ballRigidbody;
-    Ref<GameObject> instantiatedBall;
     Ref<GameObject> instantiatedPowerUpEffect;
-    Ref<ballEnergyAuraProperty> instantiatedPowerUpEffectProperty;
-    Ref<ballEnergyAuraProperty> keptPowerUpEffect; // worn again by the next power-up
+    Ref<BallEnergyAura> instantiatedPowerUpEffectAura;
     bool startedPowerUp = false;
-    RaycastHit boxHit;
-    RaycastHit nextTenBoxGroupHit;
-    float RayLength = 10.f;
-    int boxLayerMask = 0;
-    int nextTenBoxGroupLayerMask = 0;
-    bool waitToExecuteTutorialStep = false;
-    SpawnableObstacle currentObstacle = SpawnableObstacle::nothing;
-    SpawnableObstacle nextObstacle = SpawnableObstacle::nothing;
-    BoxGroupState currentBoxGroupState = BoxGroupState::bothSidesOn;
-    BoxGroupState nextBoxGroupState = BoxGroupState::bothSidesOn;
-    Ref<AudioSource> audioplayer;
     bool canBounce = true;
     float bounceDurationInUse = 0.f;
-    float t = 0.f;
-    Ref<boxPlatform> detectedBox;
-    Ref<boxGroupProperty> detectedBoxGroup;
-    bool isBeignAssisted = false;
+    float t = 0.f; // progress along the current flight, 0 to 1
+    Ref<LandingBox> detectedBox;
+    Ref<BoxGroup> detectedBoxGroup;
+    BoxGroupState currentBoxGroupState = BoxGroupState::bothSidesOn;
+    BoxGroupState nextBoxGroupState = BoxGroupState::bothSidesOn;
+    bool isBeingAssisted = false;
     bool leftMoveHeld = false;
     bool rightMoveHeld = false;
-
     bool poweredUpModeActive() const { return poweredUpModeActive_; }
 
     void awake() override;
@@ -91,7 +81,7 @@ class ballBounceController : public Component {
 
     void moveBallLeftClicked() { steer(-steeringStep); }
     void moveBallRightClicked() { steer(steeringStep); }
-    void DoEnergyBlastClicked();
+    void doEnergyBlastClicked();
     void prepareBallForGameContinuation();
     void worldPositionResetActivated(float farthestWorldPoint);
 
@@ -110,12 +100,23 @@ class ballBounceController : public Component {
     void playSound(const AudioClipPtr& clip);
     Routine waitThenBounce();
     Routine fallThenExplode();
-    Routine tryDoAssistedGameplayCoroutine();
+    Routine tryAssistedPlay();
     // The tutorial run's two lessons: shown as the ball flies to a group of the wanted kind,
     // passed by landing on it.
     Routine waitThenExecuteTutorialSteps();
     Routine waitThenReducePowerupEffect();
 
+    float rayLength_ = 10.f;
+    int boxLayerMask_ = 0;
+    int nextTenBoxGroupLayerMask_ = 0;
+    RaycastHit boxHit_;
+    RaycastHit nextTenBoxGroupHit_;
+    Ref<GameObject> instantiatedBall_;
+    Ref<BallEnergyAura> keptPowerUpEffect_; // worn again by the next power-up
+    Ref<AudioSource> audioSource_;
+    bool waitToExecuteTutorialStep_ = false;
+    SpawnableObstacle currentObstacle_ = SpawnableObstacle::nothing;
+    SpawnableObstacle nextObstacle_ = SpawnableObstacle::nothing;
     bool poweredUpModeActive_ = false;
     RoutineHandle powerUpFadeRoutine_;
 };

@@ -8,7 +8,7 @@ namespace game {
 class Bezier {
   public:
     // t is clamped to [0, 1], so a flight that overshoots its end in one frame stays on the box.
-    static glm::vec3 GetPoint(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, float t);
+    static glm::vec3 getPoint(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, float t);
 };
 
 } // namespace game

@@ -20,7 +20,7 @@ MeshBuilder builderFor(MeshId id) {
 }
 
 platform::MeshPtr coin() {
-    MeshBuilder b = builderFor(MeshId::Coin);
+    MeshBuilder b = builderFor(MeshId::coin);
     // Profile of half the coin's cross-section: a shallow face inside a raised rim, with a
     // bevelled edge; the lathe's y axis is turned to face the camera (+z).
     b.place(glm::rotate(glm::mat4(1.f), glm::radians(90.f), glm::vec3(1.f, 0.f, 0.f)));
@@ -40,7 +40,7 @@ platform::MeshPtr coin() {
 }
 
 platform::MeshPtr powerUpGem() {
-    MeshBuilder b = builderFor(MeshId::PowerUpGem);
+    MeshBuilder b = builderFor(MeshId::powerUpGem);
     constexpr int sides = 8;
     constexpr float girdle = 0.45f, table = 0.26f, crownHeight = 0.28f, tip = -0.62f;
     const glm::vec3 inside{0.f, 0.f, 0.f};
@@ -89,32 +89,32 @@ platform::MeshPtr glassShardMesh(MeshId id, int index) {
 platform::MeshPtr buildCoreMesh(MeshId id) {
     MeshBuilder b = builderFor(id);
     switch (id) {
-    case MeshId::Ball:
+    case MeshId::ball:
         b.addSphere(0.5f, 32, 16);
         break;
-    case MeshId::PlatformBox:
+    case MeshId::platformBox:
         b.addBevelledBox({2.2f, 0.6f, 2.2f}, 0.12f, 2);
         break;
-    case MeshId::Cube:
+    case MeshId::cube:
         b.addBevelledBox({1.f, 1.f, 1.f}, 0.1f, 2);
         break;
-    case MeshId::Ring:
+    case MeshId::ring:
         b.addTorus(1.2f, 0.07f, 48, 8);
         break;
-    case MeshId::Coin:
+    case MeshId::coin:
         return coin();
-    case MeshId::PowerUpGem:
+    case MeshId::powerUpGem:
         return powerUpGem();
-    case MeshId::GlassShard0:
-    case MeshId::GlassShard1:
-    case MeshId::GlassShard2:
-    case MeshId::GlassShard3:
-    case MeshId::GlassShard4:
-        return glassShardMesh(id, static_cast<int>(id) - static_cast<int>(MeshId::GlassShard0));
-    case MeshId::Quad:
+    case MeshId::glassShard0:
+    case MeshId::glassShard1:
+    case MeshId::glassShard2:
+    case MeshId::glassShard3:
+    case MeshId::glassShard4:
+        return glassShardMesh(id, static_cast<int>(id) - static_cast<int>(MeshId::glassShard0));
+    case MeshId::quad:
         b.addQuad({1.f, 1.f});
         break;
-    case MeshId::GroundQuad:
+    case MeshId::groundQuad:
         b.place(glm::rotate(glm::mat4(1.f), glm::radians(-90.f), glm::vec3(1.f, 0.f, 0.f)));
         b.addQuad({1.f, 1.f});
         break;
@@ -127,7 +127,7 @@ platform::MeshPtr buildCoreMesh(MeshId id) {
 } // namespace
 
 bool meshIsClosed(MeshId id) {
-    return id != MeshId::Quad && id != MeshId::GroundQuad && id != MeshId::NeonArch;
+    return id != MeshId::quad && id != MeshId::groundQuad && id != MeshId::neonArch;
 }
 
 std::string_view meshName(MeshId id) {

@@ -12,49 +12,49 @@
 namespace game {
 
 enum class MeshId {
-    Ball,        // radius 0.5; uv for stripes (u), bands and a pole disc (v)
-    PlatformBox, // the track's box, 2.2 x 0.6 x 2.2 with rounded edges
-    Cube,        // 1 x 1 x 1 rounded: obstacles, glass and plasma boxes
-    Ring,        // landing ring: radius 1.2, flat in xz
-    Coin,        // iCoin: radius 0.5 disc with a raised rim, facing +z
-    PowerUpGem,  // faceted gem, about 1 tall
-    GlassShard0, // irregular prism pieces of a broken glass box, each within 0.5 of the origin
-    GlassShard1,
-    GlassShard2,
-    GlassShard3,
-    GlassShard4,
-    Quad,       // 1 x 1 in xy facing +z
-    GroundQuad, // 1 x 1 in xz facing +y
+    ball,        // radius 0.5; uv for stripes (u), bands and a pole disc (v)
+    platformBox, // the track's box, 2.2 x 0.6 x 2.2 with rounded edges
+    cube,        // 1 x 1 x 1 rounded: obstacles, glass and plasma boxes
+    ring,        // landing ring: radius 1.2, flat in xz
+    coin,        // iCoin: radius 0.5 disc with a raised rim, facing +z
+    powerUpGem,  // faceted gem, about 1 tall
+    glassShard0, // irregular prism pieces of a broken glass box, each within 0.5 of the origin
+    glassShard1,
+    glassShard2,
+    glassShard3,
+    glassShard4,
+    quad,       // 1 x 1 in xy facing +z
+    groundQuad, // 1 x 1 in xz facing +y
     // Sunset Drift
-    IslandRock,
-    IslandGrass,
-    RoundTreeCrown,
-    TreeTrunk,
+    islandRock,
+    islandGrass,
+    roundTreeCrown,
+    treeTrunk,
     // Deep Lagoon
-    CoralPillar,
-    Bubble,
+    coralPillar,
+    bubble,
     // Neon Night
-    NeonArch,
-    NeonGrid,
+    neonArch,
+    neonGrid,
     // Frost Peaks
-    SnowyPeak,
-    SnowCap,
-    PineFoliage,
+    snowyPeak,
+    snowCap,
+    pineFoliage,
     // Desert Mirage
-    Dune,
-    Mesa,
-    Cactus,
+    dune,
+    mesa,
+    cactus,
     // Verdant Vale
-    Hill,
-    BigTreeCrown,
-    BigTreeTrunk,
+    hill,
+    bigTreeCrown,
+    bigTreeTrunk,
 };
 
 inline constexpr int glassShardCount = 5;
-inline constexpr int meshCount = static_cast<int>(MeshId::BigTreeTrunk) + 1;
+inline constexpr int meshCount = static_cast<int>(MeshId::bigTreeTrunk) + 1;
 
 constexpr MeshId glassShard(int index) {
-    return static_cast<MeshId>(static_cast<int>(MeshId::GlassShard0) + index % glassShardCount);
+    return static_cast<MeshId>(static_cast<int>(MeshId::glassShard0) + index % glassShardCount);
 }
 
 // True for meshes that enclose a volume (every piece but the quads and the arch, whose ends

@@ -22,7 +22,7 @@ struct Chord {
     std::array<int, 3> voices; // pad voicing, moved by small steps from chord to chord
 };
 
-enum class Drum { Kick, Snare, Hat };
+enum class Drum { kick, snare, hat };
 
 struct Hit {
     float beat;
@@ -73,27 +73,27 @@ Song homeSong() {
                    {20, 1, 81},    {21, 0.5f, 79},    {21.5f, 0.5f, 76}, {22, 2, 72},  // Am
                    {24, 1, 72},    {25, 1, 77},       {26, 1, 81},       {27, 1, 77},  // F
                    {28, 1.5f, 74}, {29.5f, 0.5f, 71}, {30, 1, 67},       {31, 1, 74}}, // G
-        .drums = {{0, Drum::Kick, 0.9f},
-                  {2, Drum::Kick, 0.7f},
-                  {2.5f, Drum::Kick, 0.4f},
-                  {1, Drum::Snare, 0.45f},
-                  {3, Drum::Snare, 0.45f},
-                  {0, Drum::Hat, 0.3f},
-                  {0.5f, Drum::Hat, 0.2f},
-                  {1, Drum::Hat, 0.3f},
-                  {1.5f, Drum::Hat, 0.2f},
-                  {2, Drum::Hat, 0.3f},
-                  {2.5f, Drum::Hat, 0.2f},
-                  {3, Drum::Hat, 0.3f},
-                  {3.5f, Drum::Hat, 0.2f}},
-        .fill = {{3.5f, Drum::Snare, 0.3f}, {3.75f, Drum::Snare, 0.4f}},
-        .bassWave = Wave::Triangle,
+        .drums = {{0, Drum::kick, 0.9f},
+                  {2, Drum::kick, 0.7f},
+                  {2.5f, Drum::kick, 0.4f},
+                  {1, Drum::snare, 0.45f},
+                  {3, Drum::snare, 0.45f},
+                  {0, Drum::hat, 0.3f},
+                  {0.5f, Drum::hat, 0.2f},
+                  {1, Drum::hat, 0.3f},
+                  {1.5f, Drum::hat, 0.2f},
+                  {2, Drum::hat, 0.3f},
+                  {2.5f, Drum::hat, 0.2f},
+                  {3, Drum::hat, 0.3f},
+                  {3.5f, Drum::hat, 0.2f}},
+        .fill = {{3.5f, Drum::snare, 0.3f}, {3.75f, Drum::snare, 0.4f}},
+        .bassWave = Wave::triangle,
         .bassCutoff = 900.f,
         .bassGain = 0.55f,
-        .padWave = Wave::Saw,
+        .padWave = Wave::saw,
         .padCutoff = 1300.f,
         .padGain = 0.11f,
-        .leadWave = Wave::Triangle,
+        .leadWave = Wave::triangle,
         .leadGain = 0.32f,
         .leadVibrato = 0.08f,
         .leadEnvelope = {0.01f, 0.35f, 0.45f, 0.25f},
@@ -132,29 +132,29 @@ Song runSong() {
              {24, 1, 79},      {25, 0.5f, 76},    {25.5f, 0.5f, 72}, {26, 0.5f, 76},   {26.5f, 0.5f, 79},
              {27, 1, 76},                                                          // C
              {28, 1, 74},      {29, 1, 71},       {30, 1, 74},       {31, 1, 71}}, // G
-        .drums = {{0, Drum::Kick, 1.f},
-                  {1, Drum::Kick, 0.9f},
-                  {2, Drum::Kick, 1.f},
-                  {3, Drum::Kick, 0.9f},
-                  {1, Drum::Snare, 0.8f},
-                  {3, Drum::Snare, 0.8f},
-                  {0.5f, Drum::Hat, 0.5f},
-                  {1.5f, Drum::Hat, 0.5f},
-                  {2.5f, Drum::Hat, 0.5f},
-                  {3.5f, Drum::Hat, 0.5f},
-                  {0, Drum::Hat, 0.2f},
-                  {1, Drum::Hat, 0.2f},
-                  {2, Drum::Hat, 0.2f},
-                  {3, Drum::Hat, 0.2f},
-                  {3.75f, Drum::Hat, 0.25f}},
-        .fill = {{3.25f, Drum::Snare, 0.45f}, {3.5f, Drum::Snare, 0.6f}, {3.75f, Drum::Snare, 0.75f}},
-        .bassWave = Wave::Saw,
+        .drums = {{0, Drum::kick, 1.f},
+                  {1, Drum::kick, 0.9f},
+                  {2, Drum::kick, 1.f},
+                  {3, Drum::kick, 0.9f},
+                  {1, Drum::snare, 0.8f},
+                  {3, Drum::snare, 0.8f},
+                  {0.5f, Drum::hat, 0.5f},
+                  {1.5f, Drum::hat, 0.5f},
+                  {2.5f, Drum::hat, 0.5f},
+                  {3.5f, Drum::hat, 0.5f},
+                  {0, Drum::hat, 0.2f},
+                  {1, Drum::hat, 0.2f},
+                  {2, Drum::hat, 0.2f},
+                  {3, Drum::hat, 0.2f},
+                  {3.75f, Drum::hat, 0.25f}},
+        .fill = {{3.25f, Drum::snare, 0.45f}, {3.5f, Drum::snare, 0.6f}, {3.75f, Drum::snare, 0.75f}},
+        .bassWave = Wave::saw,
         .bassCutoff = 700.f,
         .bassGain = 0.45f,
-        .padWave = Wave::Saw,
+        .padWave = Wave::saw,
         .padCutoff = 2000.f,
         .padGain = 0.09f,
-        .leadWave = Wave::Square,
+        .leadWave = Wave::square,
         .leadGain = 0.16f,
         .leadVibrato = 0.1f,
         .leadEnvelope = {0.005f, 0.15f, 0.6f, 0.08f},
@@ -181,21 +181,21 @@ Song gameEndSong() {
                    {20, 2, 77}, {22, 2, 74},                           // Dm
                    {24, 1, 74}, {25, 1, 77}, {26, 1, 74}, {27, 1, 70}, // Bb
                    {28, 2, 72}, {30, 2, 67}},                          // C
-        .drums = {{0, Drum::Kick, 0.7f},
-                  {2.5f, Drum::Kick, 0.35f},
-                  {2, Drum::Snare, 0.3f},
-                  {0, Drum::Hat, 0.18f},
-                  {1, Drum::Hat, 0.18f},
-                  {2, Drum::Hat, 0.18f},
-                  {3, Drum::Hat, 0.18f}},
-        .fill = {{3.5f, Drum::Hat, 0.15f}},
-        .bassWave = Wave::Sine,
+        .drums = {{0, Drum::kick, 0.7f},
+                  {2.5f, Drum::kick, 0.35f},
+                  {2, Drum::snare, 0.3f},
+                  {0, Drum::hat, 0.18f},
+                  {1, Drum::hat, 0.18f},
+                  {2, Drum::hat, 0.18f},
+                  {3, Drum::hat, 0.18f}},
+        .fill = {{3.5f, Drum::hat, 0.15f}},
+        .bassWave = Wave::sine,
         .bassCutoff = 600.f,
         .bassGain = 0.6f,
-        .padWave = Wave::Triangle,
+        .padWave = Wave::triangle,
         .padCutoff = 1600.f,
         .padGain = 0.16f,
-        .leadWave = Wave::Sine,
+        .leadWave = Wave::sine,
         .leadGain = 0.4f,
         .leadVibrato = 0.12f,
         .leadEnvelope = {0.04f, 0.5f, 0.6f, 0.5f},
@@ -208,11 +208,11 @@ Song gameEndSong() {
 
 Song songFor(MusicId id) {
     switch (id) {
-    case MusicId::Home:
+    case MusicId::home:
         return homeSong();
-    case MusicId::Run:
+    case MusicId::run:
         return runSong();
-    case MusicId::GameEnd:
+    case MusicId::gameEnd:
         return gameEndSong();
     }
     return homeSong();
@@ -221,7 +221,7 @@ Song songFor(MusicId id) {
 // Drum one-shots, rendered once per loop and copied onto each hit.
 Signal kick() {
     Signal s;
-    Tone body{.wave = Wave::Sine,
+    Tone body{.wave = Wave::sine,
               .hz = 150.f,
               .endHz = 46.f,
               .sweep = 0.09f,
@@ -229,7 +229,7 @@ Signal kick() {
               .gain = 1.f,
               .env = {0.001f, 0.2f, 0.f, 0.05f}};
     addTone(s, body);
-    Tone click{.wave = Wave::Triangle,
+    Tone click{.wave = Wave::triangle,
                .hz = 900.f,
                .endHz = 200.f,
                .hold = 0.01f,
@@ -242,14 +242,14 @@ Signal kick() {
 
 Signal snare() {
     Signal noise;
-    addTone(noise, Tone{.wave = Wave::Noise,
+    addTone(noise, Tone{.wave = Wave::noise,
                         .hold = 0.16f,
                         .gain = 0.8f,
                         .env = {0.001f, 0.16f, 0.f, 0.04f},
                         .seed = 99});
-    applyFilter(noise, FilterMode::BandPass, 2200.f, 0.f, 0.8f);
+    applyFilter(noise, FilterMode::bandPass, 2200.f, 0.f, 0.8f);
     Signal s;
-    addTone(s, Tone{.wave = Wave::Triangle,
+    addTone(s, Tone{.wave = Wave::triangle,
                     .hz = 200.f,
                     .endHz = 160.f,
                     .hold = 0.07f,
@@ -262,12 +262,12 @@ Signal snare() {
 
 Signal hat() {
     Signal s;
-    addTone(s, Tone{.wave = Wave::Noise,
+    addTone(s, Tone{.wave = Wave::noise,
                     .hold = 0.035f,
                     .gain = 0.6f,
                     .env = {0.0005f, 0.035f, 0.f, 0.015f},
                     .seed = 1234});
-    applyFilter(s, FilterMode::HighPass, 7000.f, 0.f, 0.8f);
+    applyFilter(s, FilterMode::highPass, 7000.f, 0.f, 0.8f);
     fadeEdges(s, 0.0005f, 0.005f);
     return s;
 }
@@ -281,11 +281,11 @@ MusicTempo musicTempo(MusicId id) {
 
 std::string_view musicName(MusicId id) {
     switch (id) {
-    case MusicId::Home:
+    case MusicId::home:
         return "musicHome";
-    case MusicId::Run:
+    case MusicId::run:
         return "musicRun";
-    case MusicId::GameEnd:
+    case MusicId::gameEnd:
         return "musicGameEnd";
     }
     return "music";
@@ -327,8 +327,8 @@ platform::AudioClip renderMusic(MusicId id) {
                              .env = {0.08f, 0.6f, 0.75f, 0.35f}},
                         periodLength);
         for (const Hit& h : song.drums) {
-            const Signal& sound = h.drum == Drum::Kick    ? kickSound
-                                  : h.drum == Drum::Snare ? snareSound
+            const Signal& sound = h.drum == Drum::kick    ? kickSound
+                                  : h.drum == Drum::snare ? snareSound
                                                           : hatSound;
             mixInto(drums, sound, (barStart + h.beat) * beat, h.gain, periodLength);
         }
@@ -346,9 +346,9 @@ platform::AudioClip renderMusic(MusicId id) {
                      .vibratoDepth = song.leadVibrato},
                 length);
 
-    applyLoopFilter(bass, FilterMode::LowPass, song.bassCutoff, 0.9f);
-    applyLoopFilter(pads, FilterMode::LowPass, song.padCutoff, 0.8f);
-    if (song.leadWave == Wave::Square) applyLoopFilter(lead, FilterMode::LowPass, 3500.f);
+    applyLoopFilter(bass, FilterMode::lowPass, song.bassCutoff, 0.9f);
+    applyLoopFilter(pads, FilterMode::lowPass, song.padCutoff, 0.8f);
+    if (song.leadWave == Wave::square) applyLoopFilter(lead, FilterMode::lowPass, 3500.f);
     addEcho(lead, song.echoBeats * beat, 0.3f, 0.3f, true);
 
     // The pads duck under every beat and swell back: the pulse that drives the run music.

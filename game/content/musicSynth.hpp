@@ -9,9 +9,9 @@
 
 namespace game {
 
-enum class MusicId { Home, Run, GameEnd };
+enum class MusicId { home, run, gameEnd };
 
-inline constexpr std::array allMusicIds{MusicId::Home, MusicId::Run, MusicId::GameEnd};
+inline constexpr std::array allMusicIds{MusicId::home, MusicId::run, MusicId::gameEnd};
 
 struct MusicTempo {
     float bpm;

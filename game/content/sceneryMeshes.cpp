@@ -41,7 +41,7 @@ platform::MeshPtr lathe(MeshId id, const Profile& profile, int segments, bool sm
 constexpr uint32_t peakSeed = 5;
 
 platform::MeshPtr islandRock() {
-    return lathe(MeshId::IslandRock,
+    return lathe(MeshId::islandRock,
                  {{0.f, -2.4f},
                   {0.5f, -1.9f},
                   {0.8f, -1.5f},
@@ -54,13 +54,13 @@ platform::MeshPtr islandRock() {
 }
 
 platform::MeshPtr islandGrass() {
-    return lathe(MeshId::IslandGrass,
+    return lathe(MeshId::islandGrass,
                  {{0.f, 0.f}, {2.15f, 0.f}, {2.2f, 0.1f}, {1.8f, 0.25f}, {0.9f, 0.33f}, {0.f, 0.35f}}, 12,
                  false, 0.05f, 4);
 }
 
 platform::MeshPtr coralPillar() {
-    MeshBuilder b{std::string(meshName(MeshId::CoralPillar))};
+    MeshBuilder b{std::string(meshName(MeshId::coralPillar))};
     Profile profile{{0.f, 0.f}};
     for (int k = 0; k <= 8; ++k)
         profile.push_back(
@@ -76,13 +76,13 @@ platform::MeshPtr coralPillar() {
 }
 
 platform::MeshPtr bubble() {
-    MeshBuilder b{std::string(meshName(MeshId::Bubble))};
+    MeshBuilder b{std::string(meshName(MeshId::bubble))};
     b.addSphere(0.5f, 18, 10);
     return b.build();
 }
 
 platform::MeshPtr neonArch() {
-    MeshBuilder b{std::string(meshName(MeshId::NeonArch))};
+    MeshBuilder b{std::string(meshName(MeshId::neonArch))};
     // The torus lies in xz; a quarter turn about x stands its upper half up in the xy plane.
     b.place(glm::rotate(glm::mat4(1.f), glm::radians(-90.f), glm::vec3(1.f, 0.f, 0.f)));
     b.addTorus(2.5f, 0.12f, 32, 8, 180.f);
@@ -90,7 +90,7 @@ platform::MeshPtr neonArch() {
 }
 
 platform::MeshPtr neonGrid() {
-    MeshBuilder b{std::string(meshName(MeshId::NeonGrid))};
+    MeshBuilder b{std::string(meshName(MeshId::neonGrid))};
     for (int i = 0; i <= 4; ++i) {
         const float at = -2.f + static_cast<float>(i);
         b.place({at, 0.03f, 0.f});
@@ -102,20 +102,20 @@ platform::MeshPtr neonGrid() {
 }
 
 platform::MeshPtr snowyPeak() {
-    return lathe(MeshId::SnowyPeak,
+    return lathe(MeshId::snowyPeak,
                  {{0.f, 0.f}, {3.f, 0.f}, {2.4f, 0.9f}, {1.7f, 2.f}, {1.05f, 3.f}, {0.5f, 3.8f}, {0.f, 4.3f}},
                  9, false, 0.14f, peakSeed);
 }
 
 platform::MeshPtr snowCap() {
     constexpr float over = 1.05f; // just proud of the rock so it never flickers through
-    return lathe(MeshId::SnowCap,
+    return lathe(MeshId::snowCap,
                  {{0.f, 1.9f}, {1.7f * over, 2.f}, {1.05f * over, 3.f}, {0.5f * over, 3.8f}, {0.f, 4.36f}}, 9,
                  false, 0.14f, peakSeed);
 }
 
 platform::MeshPtr pineFoliage() {
-    MeshBuilder b{std::string(meshName(MeshId::PineFoliage))};
+    MeshBuilder b{std::string(meshName(MeshId::pineFoliage))};
     b.addLathe({{0.f, 0.5f}, {1.f, 0.5f}, {0.f, 1.7f}}, 9, false);
     b.addLathe({{0.f, 1.2f}, {0.8f, 1.2f}, {0.f, 2.3f}}, 9, false);
     b.addLathe({{0.f, 1.9f}, {0.6f, 1.9f}, {0.f, 2.9f}}, 9, false);
@@ -124,14 +124,14 @@ platform::MeshPtr pineFoliage() {
 }
 
 platform::MeshPtr dune() {
-    MeshBuilder b{std::string(meshName(MeshId::Dune))};
+    MeshBuilder b{std::string(meshName(MeshId::dune))};
     b.place({0.f, 0.f, 0.f}, {2.2f, 1.f, 1.f});
     b.addLathe({{0.f, 0.f}, {2.f, 0.f}, {1.8f, 0.22f}, {1.3f, 0.5f}, {0.7f, 0.68f}, {0.f, 0.74f}}, 16, true);
     return b.build();
 }
 
 platform::MeshPtr mesa() {
-    return lathe(MeshId::Mesa,
+    return lathe(MeshId::mesa,
                  {{0.f, 0.f},
                   {2.3f, 0.f},
                   {2.1f, 0.9f},
@@ -144,7 +144,7 @@ platform::MeshPtr mesa() {
 }
 
 platform::MeshPtr cactus() {
-    MeshBuilder b{std::string(meshName(MeshId::Cactus))};
+    MeshBuilder b{std::string(meshName(MeshId::cactus))};
     const Profile stem{{0.f, 0.f}, {0.28f, 0.f}, {0.28f, 1.9f}, {0.24f, 2.08f}, {0.14f, 2.2f}, {0.f, 2.24f}};
     const Profile arm{{0.f, 0.f}, {0.17f, 0.f}, {0.17f, 0.7f}, {0.14f, 0.82f}, {0.08f, 0.9f}, {0.f, 0.92f}};
     const Profile elbow{{0.f, 0.f}, {0.15f, 0.f}, {0.15f, 0.5f}, {0.f, 0.5f}};
@@ -162,7 +162,7 @@ platform::MeshPtr cactus() {
 }
 
 platform::MeshPtr hill() {
-    return lathe(MeshId::Hill, {{0.f, 0.f}, {3.2f, 0.f}, {2.8f, 0.45f}, {2.f, 1.f}, {1.f, 1.4f}, {0.f, 1.5f}},
+    return lathe(MeshId::hill, {{0.f, 0.f}, {3.2f, 0.f}, {2.8f, 0.45f}, {2.f, 1.f}, {1.f, 1.4f}, {0.f, 1.5f}},
                  20, true);
 }
 
@@ -170,39 +170,39 @@ platform::MeshPtr hill() {
 
 platform::MeshPtr buildSceneryMesh(MeshId id) {
     switch (id) {
-    case MeshId::IslandRock:
+    case MeshId::islandRock:
         return islandRock();
-    case MeshId::IslandGrass:
+    case MeshId::islandGrass:
         return islandGrass();
-    case MeshId::RoundTreeCrown:
+    case MeshId::roundTreeCrown:
         return blobCluster(
             id, {{{0.f, 1.5f, 0.f}, 0.7f}, {{0.45f, 1.3f, 0.2f}, 0.5f}, {{-0.4f, 1.35f, -0.2f}, 0.5f}}, 10,
             6);
-    case MeshId::TreeTrunk:
+    case MeshId::treeTrunk:
         return lathe(id, {{0.f, 0.f}, {0.16f, 0.f}, {0.11f, 1.2f}, {0.f, 1.2f}}, 8, false);
-    case MeshId::CoralPillar:
+    case MeshId::coralPillar:
         return coralPillar();
-    case MeshId::Bubble:
+    case MeshId::bubble:
         return bubble();
-    case MeshId::NeonArch:
+    case MeshId::neonArch:
         return neonArch();
-    case MeshId::NeonGrid:
+    case MeshId::neonGrid:
         return neonGrid();
-    case MeshId::SnowyPeak:
+    case MeshId::snowyPeak:
         return snowyPeak();
-    case MeshId::SnowCap:
+    case MeshId::snowCap:
         return snowCap();
-    case MeshId::PineFoliage:
+    case MeshId::pineFoliage:
         return pineFoliage();
-    case MeshId::Dune:
+    case MeshId::dune:
         return dune();
-    case MeshId::Mesa:
+    case MeshId::mesa:
         return mesa();
-    case MeshId::Cactus:
+    case MeshId::cactus:
         return cactus();
-    case MeshId::Hill:
+    case MeshId::hill:
         return hill();
-    case MeshId::BigTreeCrown:
+    case MeshId::bigTreeCrown:
         return blobCluster(id,
                            {{{0.f, 2.9f, 0.f}, 1.3f},
                             {{0.9f, 2.5f, 0.3f}, 0.9f},
@@ -210,7 +210,7 @@ platform::MeshPtr buildSceneryMesh(MeshId id) {
                             {{0.2f, 3.6f, -0.2f}, 0.8f},
                             {{-0.2f, 2.4f, 0.8f}, 0.8f}},
                            12, 8);
-    case MeshId::BigTreeTrunk:
+    case MeshId::bigTreeTrunk:
         return lathe(id, {{0.f, 0.f}, {0.42f, 0.f}, {0.3f, 0.25f}, {0.24f, 2.3f}, {0.f, 2.3f}}, 10, false);
     default:
         return nullptr;

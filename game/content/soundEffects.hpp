@@ -9,37 +9,37 @@
 namespace game {
 
 enum class SoundId {
-    Hop,            // steering press
-    Landing,        // the ball touches a box
-    Death,          // the ball is lost: a falling noise burst
-    Coin,           // iCoin picked up: two-note chime
-    PowerUp,        // power-up picked up: rising arpeggio
-    AuraLoop,       // soft hum around the powered ball; loops
-    PowerUpLanding, // the powered landing: boom
-    Blast,          // the energy blast: whoosh
-    GlassBreak,
-    PlasmaBuzz,
-    SlideArrival, // a sliding box reaches the middle of its group
-    AlertChime,
-    CountTick,   // one step of a counting-up number
-    CountUpLoop, // ticks for as long as a number counts up; loops until stopped
-    Click1,      // soft pop: most buttons
-    Click2,      // bright tick: small toggles and tabs
-    Click3,      // two-tone confirm: play and buy
-    WindowOpen,
-    WindowClose,
-    CurtainSwoosh,
-    RankUp,
-    HighScore,
+    hop,            // steering press
+    landing,        // the ball touches a box
+    death,          // the ball is lost: a falling noise burst
+    coin,           // iCoin picked up: two-note chime
+    powerUp,        // power-up picked up: rising arpeggio
+    auraLoop,       // soft hum around the powered ball; loops
+    powerUpLanding, // the powered landing: boom
+    blast,          // the energy blast: whoosh
+    glassBreak,
+    plasmaBuzz,
+    slideArrival, // a sliding box reaches the middle of its group
+    alertChime,
+    countTick,   // one step of a counting-up number
+    countUpLoop, // ticks for as long as a number counts up; loops until stopped
+    click1,      // soft pop: most buttons
+    click2,      // bright tick: small toggles and tabs
+    click3,      // two-tone confirm: play and buy
+    windowOpen,
+    windowClose,
+    curtainSwoosh,
+    rankUp,
+    highScore,
 };
 
 inline constexpr std::array allSoundIds{
-    SoundId::Hop,        SoundId::Landing,     SoundId::Death,          SoundId::Coin,
-    SoundId::PowerUp,    SoundId::AuraLoop,    SoundId::PowerUpLanding, SoundId::Blast,
-    SoundId::GlassBreak, SoundId::PlasmaBuzz,  SoundId::SlideArrival,   SoundId::AlertChime,
-    SoundId::CountTick,  SoundId::CountUpLoop, SoundId::Click1,         SoundId::Click2,
-    SoundId::Click3,     SoundId::WindowOpen,  SoundId::WindowClose,    SoundId::CurtainSwoosh,
-    SoundId::RankUp,     SoundId::HighScore,
+    SoundId::hop,        SoundId::landing,     SoundId::death,          SoundId::coin,
+    SoundId::powerUp,    SoundId::auraLoop,    SoundId::powerUpLanding, SoundId::blast,
+    SoundId::glassBreak, SoundId::plasmaBuzz,  SoundId::slideArrival,   SoundId::alertChime,
+    SoundId::countTick,  SoundId::countUpLoop, SoundId::click1,         SoundId::click2,
+    SoundId::click3,     SoundId::windowOpen,  SoundId::windowClose,    SoundId::curtainSwoosh,
+    SoundId::rankUp,     SoundId::highScore,
 };
 
 // Stable lower-case name of the effect; also the clip's name.

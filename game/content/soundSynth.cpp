@@ -82,11 +82,11 @@ struct StateVariableFilter {
         ic1 = 2.f * v1 - ic1;
         ic2 = 2.f * v2 - ic2;
         switch (mode) {
-        case FilterMode::LowPass:
+        case FilterMode::lowPass:
             return v2;
-        case FilterMode::HighPass:
+        case FilterMode::highPass:
             return v0 - k * v1 - v2;
-        case FilterMode::BandPass:
+        case FilterMode::bandPass:
             return v1;
         }
         return v2;
@@ -201,18 +201,18 @@ void renderTone(float* out, size_t wrapLength, size_t index, size_t count, const
         }
         const float dt = std::min(f * (1.f / rate), 0.5f);
         float v;
-        if constexpr (wave == Wave::Sine) {
+        if constexpr (wave == Wave::sine) {
             v = sine(phase);
-        } else if constexpr (wave == Wave::Triangle) {
+        } else if constexpr (wave == Wave::triangle) {
             v = 1.f - 4.f * std::abs(phase - 0.5f);
-        } else if constexpr (wave == Wave::Square) {
+        } else if constexpr (wave == Wave::square) {
             // Centred: a narrow pulse otherwise carries an offset of 2 * width - 1.
             v = (phase < tone.pulseWidth ? 1.f : -1.f) + 1.f - 2.f * tone.pulseWidth;
             v += polyBlep(phase, dt);
             float down = phase + 1.f - tone.pulseWidth;
             if (down >= 1.f) down -= 1.f;
             v -= polyBlep(down, dt);
-        } else if constexpr (wave == Wave::Saw) {
+        } else if constexpr (wave == Wave::saw) {
             v = 2.f * phase - 1.f - polyBlep(phase, dt);
         } else {
             v = noiseSample(noise);
@@ -234,16 +234,16 @@ void addTone(Signal& out, const Tone& tone, size_t wrapLength) {
     if (wrapLength > 0 && out.size() != wrapLength) out.resize(wrapLength, 0.f);
     const size_t index = wrapLength > 0 ? start % wrapLength : start;
     switch (tone.wave) {
-    case Wave::Sine:
-        return renderTone<Wave::Sine>(out.data(), wrapLength, index, count, tone);
-    case Wave::Triangle:
-        return renderTone<Wave::Triangle>(out.data(), wrapLength, index, count, tone);
-    case Wave::Square:
-        return renderTone<Wave::Square>(out.data(), wrapLength, index, count, tone);
-    case Wave::Saw:
-        return renderTone<Wave::Saw>(out.data(), wrapLength, index, count, tone);
-    case Wave::Noise:
-        return renderTone<Wave::Noise>(out.data(), wrapLength, index, count, tone);
+    case Wave::sine:
+        return renderTone<Wave::sine>(out.data(), wrapLength, index, count, tone);
+    case Wave::triangle:
+        return renderTone<Wave::triangle>(out.data(), wrapLength, index, count, tone);
+    case Wave::square:
+        return renderTone<Wave::square>(out.data(), wrapLength, index, count, tone);
+    case Wave::saw:
+        return renderTone<Wave::saw>(out.data(), wrapLength, index, count, tone);
+    case Wave::noise:
+        return renderTone<Wave::noise>(out.data(), wrapLength, index, count, tone);
     }
 }
 

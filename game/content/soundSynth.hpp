@@ -15,7 +15,7 @@ namespace game {
 inline constexpr int synthRate = 44100;
 using Signal = std::vector<float>;
 
-enum class Wave { Sine, Triangle, Square, Saw, Noise };
+enum class Wave { sine, triangle, square, saw, noise };
 
 // Times in seconds. Decay and release fall on a curve (faster at first), which sounds more
 // natural than a straight line for struck and plucked sounds.
@@ -30,7 +30,7 @@ struct Envelope {
 float envelopeLevel(const Envelope& env, float t, float hold);
 
 struct Tone {
-    Wave wave = Wave::Sine;
+    Wave wave = Wave::sine;
     float hz = 440.f;
     float endHz = 0.f; // > 0: exponential pitch sweep from hz to endHz
     float sweep = 0.f; // seconds the sweep takes; 0 = the whole note
@@ -54,7 +54,7 @@ void addTone(Signal& out, const Tone& tone, size_t wrapLength = 0);
 // Mixes `src` into `dst` from `atSeconds` on, scaled by `gain` (wrapping as addTone does).
 void mixInto(Signal& dst, const Signal& src, float atSeconds, float gain = 1.f, size_t wrapLength = 0);
 
-enum class FilterMode { LowPass, HighPass, BandPass };
+enum class FilterMode { lowPass, highPass, bandPass };
 
 // Resonant state-variable filter. The cutoff moves exponentially from `hz` to `endHz` (if > 0)
 // over the length of the signal; `q` of 0.707 is flat, higher values ring.

@@ -1,11 +1,11 @@
 #include "game/scenes/gameCurtain.hpp"
 
-#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
-#include "game/flow/compulsoryAdsManager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/curtains/compulsoryAdvert.hpp"
+#include "game/curtains/runCurtain.hpp"
+#include "game/run/runManager.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/uiKit.hpp"
-#include "game/services/AdsPlayer.hpp"
+#include "game/services/advertPlayer.hpp"
 
 #include <array>
 
@@ -86,13 +86,13 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
     return curtain;
 }
 
-GameCurtain buildGameCurtain(Scene& scene, gameManager_GameSide* manager) {
+GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
     GameCurtain parts;
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     parts.canvas = &canvas;
     GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::Current_Worldtype));
-    auto& curtain = curtainObject.addComponent<LoadingGraphic_Property_GameSide>();
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    auto& curtain = curtainObject.addComponent<RunCurtain>();
     // The scene opens with the screen covered; the curtain leaves to the left and comes in from
     // the right.
     curtain.initialPosition = {offScreenX, 0.f, 0.f};
@@ -101,23 +101,23 @@ GameCurtain buildGameCurtain(Scene& scene, gameManager_GameSide* manager) {
     parts.curtain = &curtain;
 
     GameObject& adsObject = scene.createGameObject("Compulsory Ads Manager");
-    auto& ads = adsObject.addComponent<compulsoryAdsManager>();
-    ads.LoadingGraphic = Ref<LoadingGraphic_Property_GameSide>(curtain);
-    curtain.compulsoryAdsMgr = Ref<compulsoryAdsManager>(ads);
-    parts.adsManager = &ads;
+    auto& ads = adsObject.addComponent<CompulsoryAdvert>();
+    ads.curtain = Ref<RunCurtain>(curtain);
+    curtain.compulsoryAdvert = Ref<CompulsoryAdvert>(ads);
+    parts.compulsoryAdvert = &ads;
 
     if (manager) {
-        curtain.gameMgr_gameside = Ref<gameManager_GameSide>(*manager);
-        ads.gameMgr_gameside = Ref<gameManager_GameSide>(*manager);
+        curtain.runManager = Ref<RunManager>(*manager);
+        ads.runManager = Ref<RunManager>(*manager);
         manager->loadingScreenCanvas = Ref<GameObject>(canvas);
-        manager->loadingGraphic_Gameside = Ref<LoadingGraphic_Property_GameSide>(curtain);
+        manager->runCurtain = Ref<RunCurtain>(curtain);
     }
     return parts;
 }
 
-GameObject& buildAdsPlayer(Scene& scene) {
+GameObject& buildAdvertPlayer(Scene& scene) {
     GameObject& object = scene.createGameObject("Ads Player");
-    object.addComponent<AdsPlayer>();
+    object.addComponent<AdvertPlayer>();
     return object;
 }
 

@@ -10,9 +10,9 @@
 
 namespace game {
 
-class LoadingGraphic_Property_GameSide;
-class compulsoryAdsManager;
-class gameManager_GameSide;
+class RunCurtain;
+class CompulsoryAdvert;
+class RunManager;
 
 // Above the game's windows and dialogs, below the services' own screens (an advert shown while
 // the curtain holds must be seen).
@@ -31,16 +31,16 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType);
 
 struct GameCurtain {
     GameObject* canvas = nullptr;
-    LoadingGraphic_Property_GameSide* curtain = nullptr;
-    compulsoryAdsManager* adsManager = nullptr;
+    RunCurtain* curtain = nullptr;
+    CompulsoryAdvert* compulsoryAdvert = nullptr;
 };
 // The curtain canvas and the compulsory advert manager of "GameScene", in the current world
 // type's colours. With a run manager, both are wired to it and it to them (its
-// loadingScreenCanvas and loadingGraphic_Gameside).
-GameCurtain buildGameCurtain(Scene& scene, gameManager_GameSide* manager);
+// loadingScreenCanvas and runCurtain).
+GameCurtain buildGameCurtain(Scene& scene, RunManager* manager);
 
 // The advert wrapper on a root object of its own. Every scene may hold one: the first one made
 // lives for the whole process and later ones remove themselves.
-GameObject& buildAdsPlayer(Scene& scene);
+GameObject& buildAdvertPlayer(Scene& scene);
 
 } // namespace game

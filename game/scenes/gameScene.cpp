@@ -1,19 +1,18 @@
 #include "game/scenes/gameScene.hpp"
 
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/savedLanguageText.hpp"
-#include "game/ball/JoyButton.hpp"
+#include "game/audio/musicManager.hpp"
 #include "game/ball/ballBounceController.hpp"
-#include "game/ball/ballTrackManager.hpp"
-#include "game/ball/swipeController.hpp"
+#include "game/ball/ballTrack.hpp"
+#include "game/ball/steeringButton.hpp"
+#include "game/ball/swipeSteering.hpp"
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/returnToInitChecker.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
-#include "game/scenery/standInWhileHidden.hpp"
+#include "game/curtains/runCurtain.hpp"
+#include "game/effects/standInWhileHidden.hpp"
+#include "game/language/savedLanguageText.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/worldResetMover.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/home/menuAudio.hpp"
@@ -27,6 +26,7 @@
 #include "game/scenes/templates/runMenus.hpp"
 #include "game/scenes/templates/tutorial.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/score/scoreCounter.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -57,8 +57,8 @@ constexpr int firstPowerUpMilestone = 40;
 constexpr float boxHalfSpacing = 2.f;
 constexpr float maxControlPointXDelta = 2.f;
 constexpr float speedOfTrackChangeSmooth = 14.f;
-constexpr ballTrackManager::TrackPoints normalBounceTrackPoints{{{0, 0, 0}, {0, 5, 3}, {0, 0, 6}}};
-constexpr ballTrackManager::TrackPoints powerupBounceTrackPoints{{{0, 0, 0}, {0, 16, 30}, {0, 0, 60}}};
+constexpr BallTrack::TrackPoints normalBounceTrackPoints{{{0, 0, 0}, {0, 5, 3}, {0, 0, 6}}};
+constexpr BallTrack::TrackPoints powerupBounceTrackPoints{{{0, 0, 0}, {0, 16, 30}, {0, 0, 60}}};
 constexpr float ballStartX = boxHalfSpacing; // the first flights start on the right box
 // The spawner sits at the origin and the world moves back every 100 groups: the group that
 // triggers it lands at z = 0 and the file stays seamless.
@@ -98,7 +98,8 @@ Text& label(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor,
     return t;
 }
 
-JoyButton& steeringButton(Scene& scene, const char* name, Transform& parent, float anchorX, uint32_t icon) {
+SteeringButton& steeringButton(Scene& scene, const char* name, Transform& parent, float anchorX,
+                               uint32_t icon) {
     const float x = anchorX < 0.5f ? steeringButtonMargin : -steeringButtonMargin;
     GameObject& o = uiObject(scene, name, parent, {anchorX, 0.f}, {x, steeringButtonMargin},
                              {steeringButtonSize, steeringButtonSize});
@@ -111,13 +112,13 @@ JoyButton& steeringButton(Scene& scene, const char* name, Transform& parent, flo
     glyph.sprite.icon = icon;
     glyph.color = {0.35f, 0.20f, 0.25f, 0.8f};
     glyph.raycastTarget = false;
-    return o.addComponent<JoyButton>();
+    return o.addComponent<SteeringButton>();
 }
 
 ObjectTemplate ballSkinTemplate(const Material& look) {
     return [look](Scene& scene) -> GameObject& {
         GameObject& model = scene.createGameObject("Ball Model");
-        model.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), look);
+        model.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), look);
         return model;
     };
 }
@@ -125,7 +126,7 @@ ObjectTemplate ballSkinTemplate(const Material& look) {
 // The stored world type's look; an unknown one shows world type 0 (the boxes say so in the log).
 const catalogue::WorldType& worldLook() {
     const auto worlds = catalogue::worldTypes();
-    const int stored = Store::active().getInt(keys::Current_Worldtype);
+    const int stored = Store::active().getInt(keys::currentWorldType);
     return worlds[stored >= 0 && stored < static_cast<int>(worlds.size()) ? static_cast<size_t>(stored) : 0];
 }
 
@@ -172,24 +173,24 @@ void buildGameScene(Scene& scene) {
     lightObject.transform().setEulerAngles({50.f, 30.f, 0.f});
 
     GameObject& managerObject = scene.createGameObject("Game Manager");
-    auto& manager = managerObject.addComponent<gameManager_GameSide>();
-    auto& counter = managerObject.addComponent<game_collectablesCounter>();
+    auto& manager = managerObject.addComponent<RunManager>();
+    auto& counter = managerObject.addComponent<ScoreCounter>();
     manager.gameCamera = Ref<GameObject>(cameraObject);
-    manager.GCC = Ref<game_collectablesCounter>(counter);
-    counter.game_mgr_gameside = Ref<gameManager_GameSide>(manager);
+    manager.scoreCounter = Ref<ScoreCounter>(counter);
+    counter.runManager = Ref<RunManager>(manager);
     counter.speedIncreaseMilestone = speedIncreaseMilestone;
     counter.maxSpeedIncreaseCount = maxSpeedIncreaseCount;
     counter.powerUpInstantiationMilestone = firstPowerUpMilestone;
 
     GameObject& trackObject = scene.createGameObject("Ball Track");
     trackObject.transform().setPosition(ballStart);
-    auto& track = trackObject.addComponent<ballTrackManager>();
-    trackObject.addComponent<returnToInitChecker>();
+    auto& track = trackObject.addComponent<BallTrack>();
+    trackObject.addComponent<WorldResetMover>();
     track.normalBounceTrackPoints = normalBounceTrackPoints;
     track.powerupBounceTrackPoints = powerupBounceTrackPoints;
     track.maxControlPointXDelta = maxControlPointXDelta;
     track.speedOfTrackChangeSmooth = speedOfTrackChangeSmooth;
-    track.YPositionAtfloorLevel = 0.f;
+    track.yPositionAtFloorLevel = 0.f;
 
     GameObject& ballObject = scene.createGameObject("Ball");
     ballObject.transform().setPosition(ballStart);
@@ -200,23 +201,23 @@ void buildGameScene(Scene& scene) {
     ballObject.addComponent<AudioSource>();
     // The ball moves back with the world at once (not only at its next flight step), so groups
     // that measure their distance to it later in the same frame see where it really is.
-    ballObject.addComponent<returnToInitChecker>();
-    auto& ball = ballObject.addComponent<ballBounceController>();
+    ballObject.addComponent<WorldResetMover>();
+    auto& ball = ballObject.addComponent<BallBounceController>();
     ball.bounceDuration = bounceDuration;
     ball.bounceDurationOnPowerUp = bounceDurationOnPowerUp;
     ball.bounceDelay = bounceDelay;
     for (const catalogue::BallSkin& skin : catalogue::ballSkins())
         ball.allBallSkins.push_back(ballSkinTemplate(skin.look));
-    ball.ballBounceSound = SoundLibrary::get(SoundId::Hop);
-    ball.ballDeathSound = SoundLibrary::get(SoundId::Death);
-    ball.movementTrackManager = Ref<ballTrackManager>(track);
-    ball.GCC = Ref<game_collectablesCounter>(counter);
+    ball.ballBounceSound = SoundLibrary::get(SoundId::hop);
+    ball.ballDeathSound = SoundLibrary::get(SoundId::death);
+    ball.ballTrack = Ref<BallTrack>(track);
+    ball.scoreCounter = Ref<ScoreCounter>(counter);
     ball.blastEffect = makeBlastTemplate();
     ball.powerUpEnergyEffect = makeAuraTemplate();
     ball.explodeParticles = makeExplosionTemplate();
-    ball.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
-    track.ballController = Ref<ballBounceController>(ball);
-    manager.Ball = Ref<GameObject>(ballObject);
+    ball.runManager = Ref<RunManager>(manager);
+    track.ballController = Ref<BallBounceController>(ball);
+    manager.ball = Ref<GameObject>(ballObject);
     wireGameCamera(view, manager, ball);
     buildBackgroundArt(scene, manager);
 
@@ -226,20 +227,20 @@ void buildGameScene(Scene& scene) {
     ball.powerJumpEffect = Ref<ParticleSystem>(powerJump.addComponent<ParticleSystem>(touchdownBurst()));
 
     GameObject& spawnerObject = scene.createGameObject("Box Spawner");
-    auto& spawner = spawnerObject.addComponent<boxSpawner>();
+    auto& spawner = spawnerObject.addComponent<BoxSpawner>();
     BoxGroupLook look;
     look.boxHalfSpacing = boxHalfSpacing;
     look.ringColour = world.ringColor;
     spawner.boxGroupPrefab = makeBoxGroupTemplate(look);
-    spawner.BoxObstacle = makeBoxObstacleTemplate();
-    spawner.PlasmaObstacle = makePlasmaBoxTemplate();
-    spawner.GlassObstacle = makeGlassBoxTemplate();
+    spawner.boxObstacleTemplate = makeBoxObstacleTemplate();
+    spawner.plasmaObstacle = makePlasmaBoxTemplate();
+    spawner.glassObstacle = makeGlassBoxTemplate();
     spawner.farthestWorldPoint = farthestWorldPoint;
-    spawner.GCC = Ref<game_collectablesCounter>(counter);
-    spawner.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
-    manager.BoxSpawner = Ref<boxSpawner>(spawner);
-    counter.BoxSpawner = Ref<boxSpawner>(spawner);
-    ball.box_Spawner = Ref<boxSpawner>(spawner);
+    spawner.scoreCounter = Ref<ScoreCounter>(counter);
+    spawner.runManager = Ref<RunManager>(manager);
+    manager.boxSpawner = Ref<BoxSpawner>(spawner);
+    counter.boxSpawner = Ref<BoxSpawner>(spawner);
+    ball.boxSpawner = Ref<BoxSpawner>(spawner);
 
     // ---- HUD and menus ----
     GameObject& canvasObject = scene.createGameObject("Canvas");
@@ -252,12 +253,12 @@ void buildGameScene(Scene& scene) {
     hud.transform().anchorMin = {0.f, 0.f};
     hud.transform().anchorMax = {1.f, 1.f};
     hud.transform().sizeDelta = {0.f, 0.f};
-    manager.NonPauseMenu = Ref<GameObject>(hud);
+    manager.nonPauseMenu = Ref<GameObject>(hud);
     buildAlerts(scene, hud.transform(), counter);
     Text& score = label(scene, "Score", hud.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}, "0",
                         scoreFontSize);
     score.color = {1.f, 1.f, 1.f, 1.f};
-    counter.ScoreCounter_TextGraphic = Ref<Text>(score);
+    counter.scoreLabel = Ref<Text>(score);
     // Beside the score, not under it, so the score's beat does not scale the flying +10.
     Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -200.f}, {300.f, 100.f},
                         "+10", labelFontSize);
@@ -269,31 +270,31 @@ void buildGameScene(Scene& scene) {
     Text& coins = label(scene, "iCoins", hud.transform(), {1.f, 1.f}, {-130.f, -60.f}, {300.f, 90.f}, "0",
                         labelFontSize);
     coins.align = TextAlign::right;
-    counter.InfinityCoinCounter_TextGraphic = Ref<Text>(coins);
+    counter.iCoinCounterLabel = Ref<Text>(coins);
 
     GameObject& pauseButtonObject =
         uiObject(scene, "Pause Button", hud.transform(), {0.f, 1.f}, {40.f, -40.f}, {150.f, 150.f});
     Image& pauseImage = pauseButtonObject.addComponent<Image>();
     pauseImage.sprite.shape = SpriteShape::icon;
     pauseImage.sprite.icon = iconPause;
-    pauseButtonObject.addComponent<Button>().onClick.add(&manager, &gameManager_GameSide::Pause_Clicked);
+    pauseButtonObject.addComponent<Button>().onClick.add(&manager, &RunManager::pauseClicked);
 
-    JoyButton& left = steeringButton(scene, "Left Button", hud.transform(), 0.f, iconChevronLeft);
-    JoyButton& right = steeringButton(scene, "Right Button", hud.transform(), 1.f, iconChevronRight);
-    left.onButtonPressedDown.add(&ball, &ballBounceController::moveBallLeftClicked);
-    right.onButtonPressedDown.add(&ball, &ballBounceController::moveBallRightClicked);
+    SteeringButton& left = steeringButton(scene, "Left Button", hud.transform(), 0.f, iconChevronLeft);
+    SteeringButton& right = steeringButton(scene, "Right Button", hud.transform(), 1.f, iconChevronRight);
+    left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
+    right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
 
     GameObject& swipeObject = uiObject(scene, "Swipe Sensor", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     swipeObject.transform().anchorMin = {0.f, 0.f};
     swipeObject.transform().anchorMax = {1.f, 1.f};
-    auto& swipe = swipeObject.addComponent<swipeController>();
+    auto& swipe = swipeObject.addComponent<SwipeSteering>();
     swipe.minimumSwipingDistance = swipeDistanceOfScreenWidth * static_cast<float>(Input::screenSize().x);
     Text& hint =
         label(scene, "Swipe Hint", swipeObject.transform(), {0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f},
               savedLanguageText("run.swipeHint", "Swipe left or right to steer"), labelFontSize);
     swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
-    ball.SwipeSensor = Ref<swipeController>(swipe);
+    ball.swipeSensor = Ref<SwipeSteering>(swipe);
 
     // The white digit stands on a dimmed disc: over the pale boxes and a light sky it is read at
     // a glance, and the track still shows through around the ball.
@@ -303,7 +304,7 @@ void buildGameScene(Scene& scene) {
     Text& countdown = label(scene, "Countdown", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 400.f}, "3", 300.f);
     countdown.color = ui::palette::white;
     manager.unfreezingCountdownText = Ref<Text>(countdown);
-    auto& backingFollows = canvas.gameObject().addComponent<standInWhileHidden>();
+    auto& backingFollows = canvas.gameObject().addComponent<StandInWhileHidden>();
     backingFollows.watched = Ref<GameObject>(countdown.gameObject());
     backingFollows.standIn = Ref<GameObject>(countdownBacking.gameObject());
     backingFollows.alongside = true;
@@ -320,13 +321,13 @@ void buildGameScene(Scene& scene) {
 
     // The run opens behind the curtain's reveal and every way out of it (home, replay, a
     // continue) sweeps it across, which is where the compulsory advert schedule runs.
-    buildAdsPlayer(scene);
+    buildAdvertPlayer(scene);
     GameCurtain curtain = buildGameCurtain(scene, &manager);
     if (curtain.curtain) {
         curtain.curtain->musicManager = Ref<MusicManager>(audio.music);
         if (audio.sfx)
-            attachWindowSounds(curtain.curtain->gameObject(), *audio.sfx, SoundId::CurtainSwoosh,
-                               SoundId::CurtainSwoosh);
+            attachWindowSounds(curtain.curtain->gameObject(), *audio.sfx, SoundId::curtainSwoosh,
+                               SoundId::curtainSwoosh);
     }
 }
 

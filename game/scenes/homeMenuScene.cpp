@@ -1,12 +1,12 @@
 #include "game/scenes/homeMenuScene.hpp"
 
-#include "game/audio_lang/All_ui_texts_manager.hpp"
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/flow/LoadingGraphic_Property.hpp"
-#include "game/flow/gameManager.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/scenery/engineScreenCapture.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/curtains/homeCurtain.hpp"
+#include "game/effects/screenCapture.hpp"
+#include "game/home/homeManager.hpp"
+#include "game/language/labelTranslator.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/home/curtain.hpp"
 #include "game/scenes/home/gamesServiceSection.hpp"
@@ -19,11 +19,11 @@
 #include "game/scenes/home/walletPopup.hpp"
 #include "game/scenes/home/windows.hpp"
 #include "game/scenes/uiKit.hpp"
-#include "game/shops/Ballskin_shop_manager.hpp"
-#include "game/shops/Worldtype_item_shop_manager.hpp"
-#include "game/shops/main_button_ballskinshop_click_hanlder.hpp"
-#include "game/shops/main_button_settings_click_hanlder.hpp"
-#include "game/shops/main_button_worldtypeshop_click_hanlder.hpp"
+#include "game/shops/ballSkinShop.hpp"
+#include "game/shops/worldTypeShop.hpp"
+#include "game/windows/ballSkinShopButton.hpp"
+#include "game/windows/settingsButton.hpp"
+#include "game/windows/worldTypeShopButton.hpp"
 #include "platform/store/store.hpp"
 
 namespace game {
@@ -41,21 +41,21 @@ constexpr const char* settingsTitle = "SETTINGS";
 } // namespace
 
 void buildHomeMenuScene(Scene& scene) {
-    const int worldType = Store::active().getInt(keys::Current_Worldtype);
+    const int worldType = Store::active().getInt(keys::currentWorldType);
     HomeScenery scenery = buildHomeScenery(scene, worldType, true);
     SkinShowcase showcase =
         buildSkinShowcase(scene, scenery.showcasePosition, showcaseScale, &scenery.camera->transform());
 
-    buildSocialsManager(scene);
+    buildGamesServiceManager(scene);
     buildRemoteSettingsManager(scene);
-    buildAdsPlayer(scene);
-    MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
-    Sfx_Manager& sfx = *audio.sfx;
-    scene.createGameObject("Screen Capture").addComponent<engineScreenCapture>();
-    auto& texts = scene.createGameObject("UI Texts").addComponent<All_ui_texts_manager>();
+    buildAdvertPlayer(scene);
+    MenuAudio audio = buildMenuAudio(scene, MusicId::home);
+    SoundEffectGate& sfx = *audio.sfx;
+    scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
+    auto& texts = scene.createGameObject("UI Texts").addComponent<LabelTranslator>();
 
     GameObject& managerObject = scene.createGameObject("Home Manager");
-    auto& manager = managerObject.addComponent<gameManager>();
+    auto& manager = managerObject.addComponent<HomeManager>();
 
     GameObject& canvas = ui::canvas(scene, "Canvas", panelSortOrder);
     HomePanel panel = buildHomePanel(canvas.transform(), manager, sfx);
@@ -68,37 +68,31 @@ void buildHomeMenuScene(Scene& scene) {
     // window is open.
     GameObject& windows = ui::canvas(scene, "Window Canvas", windowSortOrder);
     SkinShopWindow skins = buildSkinShopWindow(windows.transform(), wallet.wallet, &sfx);
-    skins.setShowcase(showcase.showcaser);
+    skins.setShowcase(showcase.skinShowcase);
     WorldShopWindow worlds = buildWorldShopWindow(windows.transform(), wallet.wallet, &sfx);
     HomeWindow settings =
         buildHomeWindow(windows.transform(), "Settings Window", settingsTitle, "settings.title", &sfx);
     SettingsWindowLinks links;
     links.music = Ref<MusicManager>(audio.music);
-    links.effects = Ref<Sfx_Manager>(sfx);
+    links.effects = Ref<SoundEffectGate>(sfx);
     buildSettingsWindowContent(*settings.content, links);
-    if (skins.shop) skins.shop->game_mgr_homeScene = Ref<gameManager>(manager);
-    if (worlds.shop) worlds.shop->game_mgr_homeScene = Ref<gameManager>(manager);
+    if (skins.shop) skins.shop->homeManager = Ref<HomeManager>(manager);
+    if (worlds.shop) worlds.shop->homeManager = Ref<HomeManager>(manager);
 
-    auto& skinButton =
-        panel.skinShopButton->gameObject().addComponent<main_button_ballskinshop_click_hanlder>();
+    auto& skinButton = panel.skinShopButton->gameObject().addComponent<BallSkinShopButton>();
     skinButton.ballSkinShopWindow = Ref<GameObject>(skins.window.window);
-    panel.skinShopButton->onClick.add(&skinButton,
-                                      &main_button_ballskinshop_click_hanlder::OpenBallSkinShop_Clicked);
-    auto& worldButton =
-        panel.worldShopButton->gameObject().addComponent<main_button_worldtypeshop_click_hanlder>();
+    panel.skinShopButton->onClick.add(&skinButton, &BallSkinShopButton::openBallSkinShopClicked);
+    auto& worldButton = panel.worldShopButton->gameObject().addComponent<WorldTypeShopButton>();
     worldButton.worldTypeShopWindow = Ref<GameObject>(worlds.window.window);
-    panel.worldShopButton->onClick.add(&worldButton,
-                                       &main_button_worldtypeshop_click_hanlder::OpenWorldTypeShop_Clicked);
-    auto& settingsButton =
-        panel.settingsButton->gameObject().addComponent<main_button_settings_click_hanlder>();
+    panel.worldShopButton->onClick.add(&worldButton, &WorldTypeShopButton::openWorldTypeShopClicked);
+    auto& settingsButton = panel.settingsButton->gameObject().addComponent<SettingsButton>();
     settingsButton.settingsWindow = Ref<GameObject>(settings.window);
-    panel.settingsButton->onClick.add(&settingsButton,
-                                      &main_button_settings_click_hanlder::OpenSettings_Clicked);
+    panel.settingsButton->onClick.add(&settingsButton, &SettingsButton::openSettingsClicked);
     for (Button* button :
          {panel.skinShopButton, panel.worldShopButton, panel.settingsButton, panel.tutorialButton,
           panel.rateButton, panel.eraseButton, panel.firstSocialButton, panel.secondSocialButton})
-        button->onClick.add(&sfx, &Sfx_Manager::PlayButtonSfx_Type1);
-    panel.playButton->onClick.add(&sfx, &Sfx_Manager::PlayButtonSfx_Type3);
+        button->onClick.add(&sfx, &SoundEffectGate::playButtonClick1);
+    panel.playButton->onClick.add(&sfx, &SoundEffectGate::playButtonClick3);
 
     GameObject& dialogs = ui::canvas(scene, "Dialog Canvas", dialogSortOrder);
     buildEraseDialog(dialogs.transform(), manager, sfx);
@@ -108,13 +102,13 @@ void buildHomeMenuScene(Scene& scene) {
         manager.gameUpdateAlertBox = Ref<GameObject>(versionDialog.dialog);
     }
 
-    HomeCurtain curtain = buildHomeCurtain(scene);
+    HomeCurtainObjects curtain = buildHomeCurtain(scene);
     manager.loadingScreenCanvas = Ref<GameObject>(curtain.canvas);
     if (curtain.curtain) {
-        curtain.curtain->gameMgr = Ref<gameManager>(manager);
+        curtain.curtain->homeManager = Ref<HomeManager>(manager);
         curtain.curtain->musicManager = Ref<MusicManager>(audio.music);
-        attachWindowSounds(curtain.curtain->gameObject(), sfx, SoundId::CurtainSwoosh,
-                           SoundId::CurtainSwoosh);
+        attachWindowSounds(curtain.curtain->gameObject(), sfx, SoundId::curtainSwoosh,
+                           SoundId::curtainSwoosh);
     }
 
     for (GameObject* root : {&canvas, &walletCanvas, &windows, &dialogs})

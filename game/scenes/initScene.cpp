@@ -1,14 +1,13 @@
 #include "game/scenes/initScene.hpp"
 
-#include "game/audio_lang/All_ui_texts_manager.hpp"
-#include "game/audio_lang/MusicManager.hpp"
+#include "game/audio/musicManager.hpp"
 #include "game/content/meshLibrary.hpp"
-#include "game/flow/LoadingGraphic_Property_InitSide.hpp"
-#include "game/flow/gameManager_InitSide.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/scenery/engineScreenCapture.hpp"
-#include "game/scenery/loading_icon_rotator.hpp"
-#include "game/scenery/wall_bouncer.hpp"
+#include "game/curtains/startUpCurtain.hpp"
+#include "game/effects/loadingIconSpin.hpp"
+#include "game/effects/screenCapture.hpp"
+#include "game/effects/wallBouncer.hpp"
+#include "game/language/labelTranslator.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/home/gamesServiceSection.hpp"
 #include "game/scenes/home/homeScenery.hpp"
@@ -16,6 +15,7 @@
 #include "game/scenes/home/newVersionDialog.hpp"
 #include "game/scenes/home/privacyWindow.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/startUp/startUpManager.hpp"
 #include "platform/physics/boxCollider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphereCollider.hpp"
@@ -56,30 +56,29 @@ void buildTitle(Transform& canvas) {
     icon(canvas, "Loading Spinner", icons::refresh,
          at({0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}), {1.f, 1.f, 1.f, 0.85f})
         .gameObject()
-        .addComponent<loading_icon_rotator>();
+        .addComponent<LoadingIconSpin>();
     label(canvas, "Version", "v" + std::string(Application::version()),
           at({0.5f, 0.f}, versionPosition, {600.f, 60.f}), smallSize, {1.f, 1.f, 1.f, 0.7f});
 }
 
-LoadingGraphic_Property_InitSide& buildCurtain(Scene& scene, gameManager_InitSide& manager,
-                                               MusicManager* music, Sfx_Manager& gate,
-                                               GameObject*& canvasOut) {
+StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager* music,
+                             SoundEffectGate& gate, GameObject*& canvasOut) {
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     canvasOut = &canvas;
     GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::Current_Worldtype));
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
     curtainObject.transform().anchoredPosition = {curtainStartX, 0.f};
-    auto& curtain = curtainObject.addComponent<LoadingGraphic_Property_InitSide>();
+    auto& curtain = curtainObject.addComponent<StartUpCurtain>();
     curtain.finalPosition = {0.f, 0.f};
     curtain.transitionSpeed = curtainSpeed;
-    curtain.gameMgr_initSide = Ref<gameManager_InitSide>(manager);
+    curtain.startUpManager = Ref<StartUpManager>(manager);
     curtain.musicManager = Ref<MusicManager>(music);
     for (int i = 0; i < 2; ++i) {
         GameObject& icon = curtainObject.transform().getChild(i)->gameObject();
         curtain.loadingIcons.emplace_back(icon);
     }
-    curtainObject.transform().getChild(1)->gameObject().addComponent<loading_icon_rotator>();
-    attachWindowSounds(curtainObject, gate, SoundId::CurtainSwoosh, SoundId::CurtainSwoosh);
+    curtainObject.transform().getChild(1)->gameObject().addComponent<LoadingIconSpin>();
+    attachWindowSounds(curtainObject, gate, SoundId::curtainSwoosh, SoundId::curtainSwoosh);
     return curtain;
 }
 
@@ -88,7 +87,7 @@ LoadingGraphic_Property_InitSide& buildCurtain(Scene& scene, gameManager_InitSid
 void buildInitScene(Scene& scene) {
     // The curtain and the backdrop wear the world type the player chose (the first run's before
     // the first-run values exist).
-    const int worldType = Store::active().getInt(keys::Current_Worldtype);
+    const int worldType = Store::active().getInt(keys::currentWorldType);
     HomeScenery scenery = buildHomeScenery(scene, worldType, false);
     GameObject& ball = scene.createGameObject("Ball Model");
     ball.transform().setPosition(scenery.showcasePosition);
@@ -96,23 +95,23 @@ void buildInitScene(Scene& scene) {
     ballLook.color = ballColour;
     ballLook.gloss = 0.8f;
     ballLook.rim = 0.3f;
-    ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), ballLook);
+    ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), ballLook);
     // The ball hops on its stand while the title shows: a bouncer that never loses its speed.
     scenery.stand->addComponent<BoxCollider>(standSize);
     ball.addComponent<Rigidbody>();
     ball.addComponent<SphereCollider>(ballRadius);
-    auto& hop = ball.addComponent<wall_bouncer>();
+    auto& hop = ball.addComponent<WallBouncer>();
     hop.initialVelocity = {0.f, hopSpeed, 0.f};
     hop.minVelocity = hopSpeed;
 
-    buildSocialsManager(scene);
+    buildGamesServiceManager(scene);
     buildRemoteSettingsManager(scene);
-    buildAdsPlayer(scene);
-    MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
-    scene.createGameObject("Screen Capture").addComponent<engineScreenCapture>();
+    buildAdvertPlayer(scene);
+    MenuAudio audio = buildMenuAudio(scene, MusicId::home);
+    scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
 
     GameObject& managerObject = scene.createGameObject("Init Manager");
-    auto& manager = managerObject.addComponent<gameManager_InitSide>();
+    auto& manager = managerObject.addComponent<StartUpManager>();
 
     GameObject& canvas = ui::canvas(scene, "Canvas", 0);
     buildTitle(canvas.transform());
@@ -120,13 +119,13 @@ void buildInitScene(Scene& scene) {
     GameObject& privacyCanvas = ui::canvas(scene, "Privacy Canvas", privacySortOrder);
     PrivacyWindow privacy = buildPrivacyWindow(privacyCanvas.transform(), manager);
     attachWindowSounds(*privacy.root, *audio.sfx);
-    manager.privacyPolicy_Object = Ref<GameObject>(*privacy.root);
+    manager.privacyPolicyObject = Ref<GameObject>(*privacy.root);
 
     GameObject* curtainCanvas = nullptr;
     buildCurtain(scene, manager, audio.music, *audio.sfx, curtainCanvas);
     manager.loadingScreenCanvas = Ref<GameObject>(curtainCanvas);
 
-    auto& texts = scene.createGameObject("UI Texts").addComponent<All_ui_texts_manager>();
+    auto& texts = scene.createGameObject("UI Texts").addComponent<LabelTranslator>();
     texts.addTranslatedLabelsUnder(canvas.transform());
     texts.addTranslatedLabelsUnder(privacyCanvas.transform());
 }

@@ -1,6 +1,6 @@
 #include "game/scenes/rankTable.hpp"
 
-#include "game/audio_lang/savedLanguageText.hpp"
+#include "game/language/savedLanguageText.hpp"
 
 namespace game::ranks {
 

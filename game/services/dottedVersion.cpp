@@ -5,8 +5,8 @@
 
 namespace game {
 
-std::optional<dottedVersion> dottedVersion::parse(std::string_view text) {
-    dottedVersion version;
+std::optional<DottedVersion> DottedVersion::parse(std::string_view text) {
+    DottedVersion version;
     size_t start = 0;
     while (true) {
         const size_t dot = std::min(text.find('.', start), text.size());
@@ -23,7 +23,7 @@ std::optional<dottedVersion> dottedVersion::parse(std::string_view text) {
     }
 }
 
-std::strong_ordering dottedVersion::operator<=>(const dottedVersion& other) const {
+std::strong_ordering DottedVersion::operator<=>(const DottedVersion& other) const {
     const size_t count = std::max(parts_.size(), other.parts_.size());
     for (size_t i = 0; i < count; ++i) {
         const std::uint64_t mine = i < parts_.size() ? parts_[i] : 0;

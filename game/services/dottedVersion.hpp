@@ -11,14 +11,14 @@
 
 namespace game {
 
-class dottedVersion {
+class DottedVersion {
   public:
     // Empty unless `text` is one or more runs of decimal digits separated by single dots, with
     // nothing else around them and no part too large to hold.
-    static std::optional<dottedVersion> parse(std::string_view text);
+    static std::optional<DottedVersion> parse(std::string_view text);
 
-    std::strong_ordering operator<=>(const dottedVersion& other) const;
-    bool operator==(const dottedVersion& other) const { return (*this <=> other) == 0; }
+    std::strong_ordering operator<=>(const DottedVersion& other) const;
+    bool operator==(const DottedVersion& other) const { return (*this <=> other) == 0; }
 
   private:
     std::vector<std::uint64_t> parts_;

@@ -1,8 +1,8 @@
 #include "game/services/newVersionCheck.hpp"
 
-#include "game/audio_lang/Window_Sfx_property.hpp"
-#include "game/services/RemoteSettingsManager.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/services/dottedVersion.hpp"
+#include "game/services/remoteSettingsManager.hpp"
 #include "platform/app/settings.hpp"
 
 #include <string>
@@ -14,27 +14,27 @@ constexpr std::string_view storePageSetting = "store_page_url";
 
 } // namespace
 
-void newVersionCheck::start() {
-    if (!remoteSettingsMgr) remoteSettingsMgr = RemoteSettingsManager::instance();
+void NewVersionCheck::start() {
+    if (!remoteSettingsManager) remoteSettingsManager = RemoteSettingsManager::instance();
     // Without a manager in the process there is nothing to compare against: no check.
-    if (remoteSettingsMgr) checkForNewGameVersion();
+    if (remoteSettingsManager) checkForNewGameVersion();
 }
 
-void newVersionCheck::checkForNewGameVersion() {
-    if (checkStarted_ || !remoteSettingsMgr) return;
+void NewVersionCheck::checkForNewGameVersion() {
+    if (checkStarted_ || !remoteSettingsManager) return;
     checkStarted_ = true;
     startRoutine(waitThenCompareVersions());
 }
 
-Routine newVersionCheck::waitThenCompareVersions() {
+Routine NewVersionCheck::waitThenCompareVersions() {
     co_await waitUntil([this] {
-        const RemoteSettingsManager* manager = remoteSettingsMgr.get();
+        const RemoteSettingsManager* manager = remoteSettingsManager.get();
         return !manager || manager->remoteSettingsUpdated;
     });
-    const RemoteSettingsManager* manager = remoteSettingsMgr.get();
+    const RemoteSettingsManager* manager = remoteSettingsManager.get();
     if (!manager) co_return;
-    const auto installed = dottedVersion::parse(manager->currentGameVersion);
-    const auto published = dottedVersion::parse(manager->gameVersionFromCloud);
+    const auto installed = DottedVersion::parse(manager->currentGameVersion);
+    const auto published = DottedVersion::parse(manager->gameVersionFromCloud);
     if (!installed || !published) {
         const std::string& bad = installed ? manager->gameVersionFromCloud : manager->currentGameVersion;
         Log::error("Version check: '" + bad + "' is not a dotted version number; no update is announced");
@@ -43,21 +43,21 @@ Routine newVersionCheck::waitThenCompareVersions() {
     if (*installed < *published) showDialog();
 }
 
-void newVersionCheck::showDialog() {
+void NewVersionCheck::showDialog() {
     GameObject* dialog = gameUpdateAlertBox.get();
     if (!dialog) return;
     dialog->setActive(true);
-    if (auto* sounds = dialog->getComponent<Window_Sfx_property>()) sounds->PlaySoundEffect_OnOpen();
+    if (auto* sounds = dialog->getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
 }
 
-void newVersionCheck::closeGameUpdateAlertBox() {
+void NewVersionCheck::closeGameUpdateAlertBox() {
     if (GameObject* dialog = gameUpdateAlertBox.get()) dialog->setActive(false);
 }
 
-void newVersionCheck::openApplicationStore() {
+void NewVersionCheck::openApplicationStore() {
     const std::string link = Settings::active().get(storePageSetting);
     if (link.empty()) {
-        Log::warning("newVersionCheck: no store page link is set");
+        Log::warning("NewVersionCheck: no store page link is set");
         return;
     }
     Application::openUrl(link);

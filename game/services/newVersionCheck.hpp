@@ -13,11 +13,11 @@ namespace game {
 
 class RemoteSettingsManager;
 
-class newVersionCheck : public Component {
+class NewVersionCheck : public Component {
   public:
-    // Its Window_Sfx_property, when it has one, plays the opening sound.
+    // Its WindowSounds, when it has one, plays the opening sound.
     Ref<GameObject> gameUpdateAlertBox;
-    Ref<RemoteSettingsManager> remoteSettingsMgr;
+    Ref<RemoteSettingsManager> remoteSettingsManager;
 
     void start() override;
 

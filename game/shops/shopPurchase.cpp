@@ -1,10 +1,10 @@
 #include "game/shops/shopPurchase.hpp"
 
-#include "game/audio_lang/Window_Sfx_property.hpp"
-#include "game/flow/indexList.hpp"
-#include "game/progress/iCoinsManager.hpp"
-#include "game/shops/background_1_behaviour.hpp"
-#include "game/shops/windowOpening.hpp"
+#include "game/audio/windowSounds.hpp"
+#include "game/saves/indexList.hpp"
+#include "game/wallet/wallet.hpp"
+#include "game/windows/windowFill.hpp"
+#include "game/windows/windowOpening.hpp"
 #include "platform/store/store.hpp"
 
 namespace game {
@@ -14,8 +14,8 @@ namespace {
 void closeShopWindow(Transform& shop) {
     for (Transform* t = &shop; t; t = t->parent()) {
         if (Transform* background = t->find("Background_graphic")) {
-            if (auto* animation = background->gameObject().getComponent<background_1_behaviour>())
-                animation->CloseWindowGraphic();
+            if (auto* animation = background->gameObject().getComponent<WindowFill>())
+                animation->closeWindowGraphic();
             break;
         }
     }
@@ -27,15 +27,14 @@ void closeShopWindow(Transform& shop) {
 void openPurchaseDialog(GameObject* dialog) {
     if (!dialog) return;
     dialog->setActive(true);
-    if (auto* sfx = dialog->getComponent<Window_Sfx_property>()) sfx->PlaySoundEffect_OnOpen();
+    if (auto* sfx = dialog->getComponent<WindowSounds>()) sfx->playSoundEffectOnOpen();
 }
 
-void showShortOfCoinsNote(GameObject* note, const iCoinsManager* wallet, int cost) {
+void showShortOfCoinsNote(GameObject* note, const Wallet* wallet, int cost) {
     if (note) note->setActive(!wallet || wallet->iCoinsCount < cost);
 }
 
-PurchaseOutcome buyItem(const ShopPurchase& purchase, iCoinsManager* wallet, GameObject* dialog,
-                        Transform& shop) {
+PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject* dialog, Transform& shop) {
     if (dialog) dialog->setActive(false);
     Store& store = Store::active();
     const std::string owned = store.getString(purchase.unlockedListKey);

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class iCoinsManager;
+class Wallet;
 
 struct ShopPurchase {
     std::string_view unlockedListKey; // the owned list ("0,1,...")
@@ -25,12 +25,11 @@ enum class PurchaseOutcome { bought, alreadyOwned, shortOfCoins };
 void openPurchaseDialog(GameObject* dialog);
 // Shows the dialog's "not enough" note when the balance falls short of `cost`, so the player
 // knows before tapping BUY that it will not buy the item.
-void showShortOfCoinsNote(GameObject* note, const iCoinsManager* wallet, int cost);
+void showShortOfCoinsNote(GameObject* note, const Wallet* wallet, int cost);
 // The dialog is hidden in every case. An item that is owned already is chosen without taking
 // its price again. Short of the price (or without a wallet) nothing is bought and the shop's
 // window, the nearest ancestor of `shop` with a "Background_graphic" child, plays its closing
 // animation.
-PurchaseOutcome buyItem(const ShopPurchase& purchase, iCoinsManager* wallet, GameObject* dialog,
-                        Transform& shop);
+PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject* dialog, Transform& shop);
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "game/world/boxSpawner.hpp"
 
-#include "game/flow/TutorialManager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
+#include "game/score/scoreCounter.hpp"
+#include "game/world/landingBox.hpp"
 
 #include <string>
 
@@ -14,22 +14,21 @@ constexpr int scoreAboveWhichObstaclesAppear = 40;
 
 } // namespace
 
-void boxSpawner::awake() {
+void BoxSpawner::awake() {
     canSpawnBoxObstacle = false;
 }
 
-void boxSpawner::start() {
+void BoxSpawner::start() {
     spawnPosition = transform().position();
-    if (gameManager_GameSide* manager = gameManagerGameSide.get())
-        currentWorldType = manager->currentWorldType();
+    if (RunManager* manager = runManager.get()) currentWorldType = manager->currentWorldType();
     if (boxGroupPrefab) {
         pool_.reserve(pooledGroups);
         for (int i = 0; i < pooledGroups; ++i) {
-            boxGroupProperty* group = buildGroup();
+            BoxGroup* group = buildGroup();
             if (!group) break;
             if (i == 0) stockShelves(*group);
             // A box's child list grows the first time it carries a piece: here, not in a flight.
-            for (const Ref<boxPlatform>& box : {group->rightBox, group->leftBox})
+            for (const Ref<LandingBox>& box : {group->rightBox, group->leftBox})
                 if (box) shelves_[static_cast<size_t>(SparePiece::iCoin)].makeRoomOn(box->transform());
             group->gameObject().setActive(false);
         }
@@ -38,11 +37,11 @@ void boxSpawner::start() {
         spawnBoxGroup(i < starterGroups);
 }
 
-boxGroupProperty* boxSpawner::buildGroup() {
+BoxGroup* BoxSpawner::buildGroup() {
     GameObject& group = instantiate(boxGroupPrefab, spawnPosition, glm::quat(1.f, 0.f, 0.f, 0.f));
-    boxGroupProperty* property = group.getComponent<boxGroupProperty>();
+    BoxGroup* property = group.getComponent<BoxGroup>();
     if (!property) {
-        Log::error("boxSpawner: the box group template has no boxGroupProperty");
+        Log::error("BoxSpawner: the box group template has no BoxGroup");
         destroy(group);
         return nullptr;
     }
@@ -50,44 +49,43 @@ boxGroupProperty* boxSpawner::buildGroup() {
     return property;
 }
 
-void boxSpawner::stockShelves(const boxGroupProperty& group) {
+void BoxSpawner::stockShelves(const BoxGroup& group) {
     GameObject& shelf = createGameObject("Spare Pieces", &transform());
     shelf.setActive(false);
-    shelves_[static_cast<size_t>(SparePiece::iCoin)].stock(group.InfinityCoinObject, spareICoins,
-                                                           shelf.transform());
+    shelves_[static_cast<size_t>(SparePiece::iCoin)].stock(group.iCoinObject, spareICoins, shelf.transform());
     shelves_[static_cast<size_t>(SparePiece::powerUp)].stock(group.powerUpObject, sparePowerUps,
                                                              shelf.transform());
-    shelves_[static_cast<size_t>(SparePiece::boxObstacle)].stock(BoxObstacle, spareBoxObstacles,
+    shelves_[static_cast<size_t>(SparePiece::boxObstacle)].stock(boxObstacleTemplate, spareBoxObstacles,
                                                                  shelf.transform());
 }
 
-GameObject* boxSpawner::takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) {
+GameObject* BoxSpawner::takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) {
     return shelves_[static_cast<size_t>(kind)].take(parent, make);
 }
 
-bool boxSpawner::putBackPiece(GameObject& piece) {
+bool BoxSpawner::putBackPiece(GameObject& piece) {
     for (PieceShelf& shelf : shelves_)
         if (shelf.putBack(piece)) return true;
     return false;
 }
 
-boxGroupProperty* boxSpawner::idleGroup() const {
-    for (const Ref<boxGroupProperty>& group : pool_)
-        if (boxGroupProperty* g = group.get(); g && !g->gameObject().activeSelf()) return g;
+BoxGroup* BoxSpawner::idleGroup() const {
+    for (const Ref<BoxGroup>& group : pool_)
+        if (BoxGroup* g = group.get(); g && !g->gameObject().activeSelf()) return g;
     return nullptr;
 }
 
-void boxSpawner::spawnBoxGroup(bool isStarterBox) {
+void BoxSpawner::spawnBoxGroup(bool isStarterBox) {
     if (!boxGroupPrefab) {
-        Log::error("boxSpawner: no box group template");
+        Log::error("BoxSpawner: no box group template");
         return;
     }
-    const game_collectablesCounter* counter = GCC.get();
+    const ScoreCounter* counter = scoreCounter.get();
     if (!canSpawnBoxObstacle && counter && counter->countedScore > scoreAboveWhichObstaclesAppear)
         canSpawnBoxObstacle = true;
     if (newBoxGroupObject) oldBoxGroupObject = newBoxGroupObject;
 
-    boxGroupProperty* created = idleGroup();
+    BoxGroup* created = idleGroup();
     // More groups out than the pool holds (never in a normal run): build one more and keep it.
     if (!created) created = buildGroup();
     if (!created) return;
@@ -97,33 +95,33 @@ void boxSpawner::spawnBoxGroup(bool isStarterBox) {
     created->currentWorldType = currentWorldType;
     created->isStarterBoxGroup = isStarterBox;
     if (GameObject* old = oldBoxGroupObject.get()) {
-        if (boxGroupProperty* before = old->getComponent<boxGroupProperty>()) {
-            created->boxGroupBeforeThis = Ref<boxGroupProperty>(before);
-            before->boxGroupAfterThis = Ref<boxGroupProperty>(created);
+        if (BoxGroup* before = old->getComponent<BoxGroup>()) {
+            created->boxGroupBeforeThis = Ref<BoxGroup>(before);
+            before->boxGroupAfterThis = Ref<BoxGroup>(created);
         }
     }
     created->lay();
 
     if (spawnPosition.z >= farthestWorldPoint) {
-        if (gameManager_GameSide* manager = gameManagerGameSide.get())
+        if (RunManager* manager = runManager.get())
             manager->worldIsAtFarthestPoint(farthestWorldPoint);
         else
-            Log::warning("boxSpawner: no run manager to move the world back");
+            Log::warning("BoxSpawner: no run manager to move the world back");
         spawnPosition = {0.f, 0.f, groupStep};
     } else {
         spawnPosition += glm::vec3(0.f, 0.f, groupStep);
     }
 }
 
-void boxSpawner::callTutorial() {
+void BoxSpawner::callTutorial() {
     if (TutorialManager* tutorial = tutorialManager.get()) {
         tutorial->showTutorial(tutorialStepsDoneCount_);
         return;
     }
-    Log::info("boxSpawner: no tutorial in this scene for step " + std::to_string(tutorialStepsDoneCount_));
+    Log::info("BoxSpawner: no tutorial in this scene for step " + std::to_string(tutorialStepsDoneCount_));
 }
 
-bool boxSpawner::completedTutorialStep(BoxGroupState tutorialPassed) {
+bool BoxSpawner::completedTutorialStep(BoxGroupState tutorialPassed) {
     if (tutorialPassed != currentTutorialChallenge_) return false;
     if (tutorialStepsDoneCount_ == 0) {
         currentTutorialChallenge_ = BoxGroupState::leftSideOn;

@@ -6,7 +6,7 @@
 // pool and is laid again at the front, so a flight never stops to build one.
 
 #include "game/prelude.hpp"
-#include "game/world/boxGroupProperty.hpp"
+#include "game/world/boxGroup.hpp"
 #include "game/world/pieceShelf.hpp"
 #include "game/world/sparePiece.hpp"
 #include "platform/core/core.hpp"
@@ -16,11 +16,11 @@
 
 namespace game {
 
-class gameManager_GameSide;
-class game_collectablesCounter;
-class TutorialManager; // the tutorial, a later step
+class RunManager;
+class ScoreCounter;
+class TutorialManager;
 
-class boxSpawner : public Component {
+class BoxSpawner : public Component {
   public:
     static constexpr int groupsAtStart = 15;
     static constexpr int starterGroups = 11;
@@ -34,13 +34,13 @@ class boxSpawner : public Component {
     static constexpr int spareBoxObstacles = 11;
 
     ObjectTemplate boxGroupPrefab;
-    ObjectTemplate BoxObstacle;
-    ObjectTemplate PlasmaObstacle;
-    ObjectTemplate GlassObstacle;
+    ObjectTemplate boxObstacleTemplate;
+    ObjectTemplate plasmaObstacle;
+    ObjectTemplate glassObstacle;
     float farthestWorldPoint = 600.f;
     Ref<TutorialManager> tutorialManager;
-    Ref<game_collectablesCounter> GCC;
-    Ref<gameManager_GameSide> gameManagerGameSide;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<RunManager> runManager;
     glm::vec3 spawnPosition{0.f};
     Ref<GameObject> oldBoxGroupObject;
     Ref<GameObject> newBoxGroupObject;
@@ -65,11 +65,11 @@ class boxSpawner : public Component {
     bool completedTutorialStep(BoxGroupState tutorialPassed);
 
   private:
-    boxGroupProperty* buildGroup();
-    boxGroupProperty* idleGroup() const;
-    void stockShelves(const boxGroupProperty& group);
+    BoxGroup* buildGroup();
+    BoxGroup* idleGroup() const;
+    void stockShelves(const BoxGroup& group);
 
-    std::vector<Ref<boxGroupProperty>> pool_;
+    std::vector<Ref<BoxGroup>> pool_;
     std::array<PieceShelf, 3> shelves_; // by SparePiece
     int tutorialStepsDoneCount_ = 0;
     BoxGroupState currentTutorialChallenge_ = BoxGroupState::rightSideOn;

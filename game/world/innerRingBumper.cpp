@@ -4,7 +4,7 @@
 
 namespace game {
 
-void innerRingBumper::awake() {
+void InnerRingBumper::awake() {
     speed = std::max(speed, minimumSpeed);
     initialScale = transform().localScale();
     targetScale = initialScale * sizeIncrease;
@@ -13,7 +13,7 @@ void innerRingBumper::awake() {
     awoken_ = true;
 }
 
-void innerRingBumper::rest() {
+void InnerRingBumper::rest() {
     if (!awoken_) return; // never shown: still as built
     startBumpAnimation = false;
     speed = builtSpeed_;
@@ -22,7 +22,7 @@ void innerRingBumper::rest() {
     transform().setLocalScale(initialScale);
 }
 
-void innerRingBumper::update() {
+void InnerRingBumper::update() {
     if (!startBumpAnimation) return;
     transform().setLocalScale(moveTowards(transform().localScale(), targetScale, speed * Time::deltaTime()));
     if (!approximately(transform().localScale(), targetScale)) return;

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class innerRingBumper : public Component {
+class InnerRingBumper : public Component {
   public:
     static constexpr float minimumSpeed = 0.01f; // a slower ring would never visibly move
 

@@ -24,7 +24,7 @@ struct Options {
     std::optional<int> width;
     std::optional<int> height;
     bool help = false;
-    bool version = false; // print the version the game compares with the published one, and quit
+    bool version = false;   // print the version the game compares with the published one, and quit
     std::string printScene; // print this scene's outline (objects, components, references) and quit
 };
 

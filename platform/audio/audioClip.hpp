@@ -11,7 +11,7 @@ namespace platform {
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    int channels = 1;              // 1 = mono, 2 = interleaved stereo
+    int channels = 1; // 1 = mono, 2 = interleaved stereo
     std::vector<int16_t> samples;
 
     double length() const {

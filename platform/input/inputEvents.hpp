@@ -11,9 +11,9 @@ enum class Key : int { None = 0, Escape, UpArrow, DownArrow, LeftArrow, RightArr
 struct InputEvent {
     enum class Type { touchDown, touchMove, touchUp, touchCancel, keyDown, focusLost, focusGained };
     Type type = Type::touchDown;
-    int fingerId = 0;             // touches: the platform's finger id (the mouse is finger 0)
-    glm::vec2 position{0.f};      // touches: screen pixels, origin bottom-left, y up
-    Key key = Key::None;          // keyDown
+    int fingerId = 0;        // touches: the platform's finger id (the mouse is finger 0)
+    glm::vec2 position{0.f}; // touches: screen pixels, origin bottom-left, y up
+    Key key = Key::None;     // keyDown
 };
 
 } // namespace platform

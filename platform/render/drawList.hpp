@@ -37,12 +37,12 @@ struct SurfaceMaterial {
     glm::vec3 emission{0.f};       // added after lighting (glow)
     SurfacePattern pattern = SurfacePattern::none;
     float patternScale = 1.f;
-    glm::vec2 textureOffset{0.f};  // scrolls the pattern (uv + offset)
-    float gloss = 0.4f;            // specular strength 0..1
-    float rim = 0.f;               // rim light strength 0..1
-    bool transparent = false;      // alpha-blended, drawn after opaque, back to front
-    bool additive = false;         // additive blending (glows, auras); implies transparent
-    bool unlit = false;            // ignore the light (sky pieces, neon)
+    glm::vec2 textureOffset{0.f}; // scrolls the pattern (uv + offset)
+    float gloss = 0.4f;           // specular strength 0..1
+    float rim = 0.f;              // rim light strength 0..1
+    bool transparent = false;     // alpha-blended, drawn after opaque, back to front
+    bool additive = false;        // additive blending (glows, auras); implies transparent
+    bool unlit = false;           // ignore the light (sky pieces, neon)
     bool fogged = true;
 };
 
@@ -56,8 +56,8 @@ enum class BillboardShape : uint8_t { softDot, spark, ring, shard };
 
 struct Billboard {
     glm::vec3 position{0.f};
-    float size = 1.f;      // world units
-    float rotation = 0.f;  // radians, about the view axis
+    float size = 1.f;     // world units
+    float rotation = 0.f; // radians, about the view axis
     glm::vec4 color{1.f};
     BillboardShape shape = BillboardShape::softDot;
     bool additive = true;
@@ -104,26 +104,27 @@ enum class FontFace : uint8_t { text, icons };
 
 struct UiItem {
     UiItemKind kind = UiItemKind::shape;
-    glm::vec2 center{0.f};  // pixels
-    glm::vec2 size{0.f};    // pixels, before rotation
-    float rotation = 0.f;   // radians, counter-clockwise about `center`
-    glm::vec4 color{1.f};   // includes the canvas-group alpha
-    float scale = 1.f;      // pixels per canvas unit (sprite radii and thickness are in canvas units)
+    glm::vec2 center{0.f}; // pixels
+    glm::vec2 size{0.f};   // pixels, before rotation
+    float rotation = 0.f;  // radians, counter-clockwise about `center`
+    glm::vec4 color{1.f};  // includes the canvas-group alpha
+    float scale = 1.f;     // pixels per canvas unit (sprite radii and thickness are in canvas units)
 
     // kind == shape
     Sprite sprite;
     FillMethod fill = FillMethod::none;
     float fillAmount = 1.f;
-    int fillOrigin = 0;     // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    int fillOrigin =
+        0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
 
     // kind == text
-    std::string_view text;  // UTF-8
-    float fontSize = 40.f;  // pixels
+    std::string_view text; // UTF-8
+    float fontSize = 40.f; // pixels
     TextAlign align = TextAlign::center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::middle;
     FontFace face = FontFace::text;
-    bool wrap = true;       // wrap at the rect's width; always clipped to nothing
+    bool wrap = true; // wrap at the rect's width; always clipped to nothing
 };
 
 struct FrameDrawList {
@@ -133,9 +134,10 @@ struct FrameDrawList {
     FogSettings fog;
     LightSettings light;
     FullScreenPass fullScreen;
-    std::vector<MeshDraw> meshes;       // any order; the device sorts (opaque by material, transparent back to front)
-    std::vector<Billboard> billboards;  // particles
-    std::vector<UiItem> ui;             // already in draw order (canvases by sort order, parents before children)
+    std::vector<MeshDraw>
+        meshes; // any order; the device sorts (opaque by material, transparent back to front)
+    std::vector<Billboard> billboards; // particles
+    std::vector<UiItem> ui; // already in draw order (canvases by sort order, parents before children)
 
     void clear() {
         hasCamera = false;

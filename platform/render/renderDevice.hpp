@@ -9,7 +9,8 @@ namespace platform {
 
 struct RenderStats {
     int drawCalls = 0;
-    double cpuMilliseconds = 0.0; // the device's own work for the last frame, driver calls excluded where measurable
+    double cpuMilliseconds =
+        0.0; // the device's own work for the last frame, driver calls excluded where measurable
 };
 
 class RenderDevice {

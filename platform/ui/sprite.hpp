@@ -19,12 +19,12 @@ enum class GradientDirection : uint8_t { none, vertical, horizontal, radial };
 
 struct Sprite {
     SpriteShape shape = SpriteShape::none;
-    float cornerRadius = 0.f;             // canvas units (roundedRect)
-    float thickness = 0.f;                // canvas units (ring; 0 = filled)
-    uint32_t icon = 0;                    // code point in the icon font
+    float cornerRadius = 0.f; // canvas units (roundedRect)
+    float thickness = 0.f;    // canvas units (ring; 0 = filled)
+    uint32_t icon = 0;        // code point in the icon font
     GradientDirection gradient = GradientDirection::none;
-    glm::vec4 gradientColor{1.f};         // colour at the top / right / rim; multiplied with the Image colour
-    float softness = 1.f;                 // edge antialiasing width in pixels
+    glm::vec4 gradientColor{1.f}; // colour at the top / right / rim; multiplied with the Image colour
+    float softness = 1.f;         // edge antialiasing width in pixels
 };
 
 } // namespace platform

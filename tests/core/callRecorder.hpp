@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace coretest {
+namespace coreTest {
 
 inline std::vector<std::string>& calls() {
     static std::vector<std::string> list;
@@ -44,4 +44,4 @@ inline std::vector<std::string> takeCalls() {
 
 constexpr float frame = 1.f / 60.f;
 
-} // namespace coretest
+} // namespace coreTest

@@ -2,24 +2,24 @@
 // A small home scene made of the home menu's own templates (the panel, the erase dialog and the
 // sound objects) around the home controller, for its tests.
 
-#include "game/flow/gameManager.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/home/homeManager.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/home/homePanel.hpp"
 #include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "tests/support/testGame.hpp"
 
-namespace hometest {
+namespace homeTest {
 
 using namespace game;
 
 struct HomeFixture {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     HomeFixture() {
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::Accepted_privacy_policy, 1);
-        gameManager::allowedToQuit = true;
+        game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+        HomeManager::allowedToQuit = true;
         platform::Application::clearQuitRequest();
     }
 
@@ -27,8 +27,8 @@ struct HomeFixture {
     void visit() {
         game.loadScene(
             [](platform::Scene& scene) {
-                MenuAudio audio = buildMenuAudio(scene, MusicId::Home);
-                auto& manager = scene.createGameObject("Home Manager").addComponent<gameManager>();
+                MenuAudio audio = buildMenuAudio(scene, MusicId::home);
+                auto& manager = scene.createGameObject("Home Manager").addComponent<HomeManager>();
                 platform::GameObject& canvas = ui::canvas(scene, "Canvas", 0);
                 buildHomePanel(canvas.transform(), manager, *audio.sfx);
                 buildEraseDialog(canvas.transform(), manager, *audio.sfx);
@@ -37,7 +37,7 @@ struct HomeFixture {
         game.step();
     }
 
-    gameManager& manager() const { return *game.find("Home Manager")->getComponent<gameManager>(); }
+    HomeManager& manager() const { return *game.find("Home Manager")->getComponent<HomeManager>(); }
     bool shown(std::string_view path) const {
         const platform::GameObject* object = game.find(path);
         return object && object->activeInHierarchy();
@@ -55,4 +55,4 @@ inline constexpr const char* rankUpSignal = "Canvas/Home Panel/Rank Up Signal";
 inline constexpr const char* newBestSignal = "Canvas/Home Panel/New Best Signal";
 inline constexpr const char* eraseDialog = "Canvas/Erase Dialog";
 
-} // namespace hometest
+} // namespace homeTest

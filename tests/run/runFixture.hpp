@@ -2,29 +2,29 @@
 // A loaded "GameScene" with handles on the run's main components, for the run's scene tests.
 
 #include "game/ball/ballBounceController.hpp"
-#include "game/ball/ballTrackManager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
-#include "game/world/boxGroupProperty.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/ball/ballTrack.hpp"
+#include "game/run/runManager.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/score/scoreCounter.hpp"
+#include "game/world/boxGroup.hpp"
 #include "game/world/boxSpawner.hpp"
+#include "game/world/landingBox.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <vector>
 
-namespace runtest {
+namespace runTest {
 
 using namespace game;
 
 struct RunFixture {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     // controlType 1 = the two buttons (the first-run value), 0 = swipes.
     explicit RunFixture(int controlType = 1) {
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::ControlType, controlType);
-        game.store().setString(keys::TutorialMode, savedFalse); // a normal run, not the first one
+        game.store().setInt(keys::controlType, controlType);
+        game.store().setString(keys::tutorialMode, savedFalse); // a normal run, not the first one
     }
 
     void load() { game.loadScene("GameScene"); }
@@ -41,17 +41,17 @@ struct RunFixture {
     // The spawner lays its groups in the first frame; they choose their layouts in the second.
     void startGroups() { game.step(2); }
 
-    gameManager_GameSide& manager() const { return *component<gameManager_GameSide>("Game Manager"); }
-    game_collectablesCounter& counter() const { return *component<game_collectablesCounter>("Game Manager"); }
-    ballBounceController& ball() const { return *component<ballBounceController>("Ball"); }
-    ballTrackManager& track() const { return *component<ballTrackManager>("Ball Track"); }
-    boxSpawner& spawner() const { return *component<boxSpawner>("Box Spawner"); }
+    RunManager& manager() const { return *component<RunManager>("Game Manager"); }
+    ScoreCounter& counter() const { return *component<ScoreCounter>("Game Manager"); }
+    BallBounceController& ball() const { return *component<BallBounceController>("Ball"); }
+    BallTrack& track() const { return *component<BallTrack>("Ball Track"); }
+    BoxSpawner& spawner() const { return *component<BoxSpawner>("Box Spawner"); }
 
-    std::vector<boxGroupProperty*> groups() const {
-        return platform::Engine::current().findObjectsOfType<boxGroupProperty>();
+    std::vector<BoxGroup*> groups() const {
+        return platform::Engine::current().findObjectsOfType<BoxGroup>();
     }
-    boxGroupProperty* groupAtZ(float z) const {
-        for (boxGroupProperty* g : groups())
+    BoxGroup* groupAtZ(float z) const {
+        for (BoxGroup* g : groups())
             if (std::abs(g->transform().position().z - z) < 0.01f) return g;
         return nullptr;
     }
@@ -72,4 +72,4 @@ struct RunFixture {
     }
 };
 
-} // namespace runtest
+} // namespace runTest

@@ -2,28 +2,28 @@
 // A small home scene with what the shops need: the sound gate, the wallet, both shop windows and
 // the skin showcase, built from the game's own templates, on first-run saved state.
 
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/flow/gameManager.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/iCoinsManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/home/homeManager.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/home/shops.hpp"
 #include "game/scenes/home/walletPopup.hpp"
 #include "game/scenes/uiKit.hpp"
-#include "game/shops/background_1_behaviour.hpp"
-#include "game/shops/windowOpening.hpp"
+#include "game/wallet/wallet.hpp"
+#include "game/windows/windowFill.hpp"
+#include "game/windows/windowOpening.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
 
-namespace shopstest {
+namespace shopsTest {
 
 using namespace game;
 using namespace platform;
 
 struct ShopScene {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
     WalletDisplay wallet;
     SkinShopWindow skins;
     WorldShopWindow worlds;
@@ -32,16 +32,16 @@ struct ShopScene {
 
     explicit ShopScene(int coins = 0, int soundStatus = 1) {
         writeFirstRunValues(game.store());
-        game.store().setInt(keys::iCoins_available, coins);
-        game.store().setInt(keys::Sound_Status, soundStatus);
-        gameManager::allowedToQuit = true;
+        game.store().setInt(keys::iCoinsAvailable, coins);
+        game.store().setInt(keys::soundStatus, soundStatus);
+        HomeManager::allowedToQuit = true;
     }
 
     void load() {
         game.loadScene([this](Scene& scene) {
             GameObject& sfx = scene.createGameObject("Sfx");
             sfx.addComponent<AudioSource>();
-            Sfx_Manager& gate = sfx.addComponent<Sfx_Manager>();
+            SoundEffectGate& gate = sfx.addComponent<SoundEffectGate>();
             camera = &scene.createGameObject("Camera");
             camera->transform().setLocalPosition({0.f, 0.f, -5.f});
             GameObject& canvas = ui::canvas(scene, "Canvas", 0);
@@ -49,12 +49,12 @@ struct ShopScene {
             skins = buildSkinShopWindow(canvas.transform(), wallet.wallet, &gate);
             worlds = buildWorldShopWindow(canvas.transform(), wallet.wallet, &gate);
             showcase = buildSkinShowcase(scene, {0.f, 0.f, 0.f}, 1.f, &camera->transform());
-            skins.setShowcase(showcase.showcaser);
+            skins.setShowcase(showcase.skinShowcase);
         });
         game.step(2);
     }
 
-    iCoinsManager& walletManager() const { return *wallet.wallet; }
+    Wallet& walletManager() const { return *wallet.wallet; }
 
     // Opens a window as its home button would and waits until its content is shown.
     void open(const HomeWindow& window) {
@@ -77,4 +77,4 @@ struct ShopScene {
     bool tapButton(const Button* button) { return game.tap(pathOf(*button)); }
 };
 
-} // namespace shopstest
+} // namespace shopsTest

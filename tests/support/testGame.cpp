@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace testsupport {
+namespace testSupport {
 namespace {
 
 platform::HostConfig hostConfig(const TestGameConfig& config) {
@@ -175,4 +175,4 @@ void TestGame::setApplicationFocus(bool focused) {
     platform::Input::pushEvent(event);
 }
 
-} // namespace testsupport
+} // namespace testSupport

@@ -25,7 +25,7 @@
 #include <optional>
 #include <string_view>
 
-namespace testsupport {
+namespace testSupport {
 
 struct TestGameConfig {
     uint64_t seed = 1;
@@ -99,4 +99,4 @@ class TestGame {
     glm::ivec2 screenSize_;
 };
 
-} // namespace testsupport
+} // namespace testSupport

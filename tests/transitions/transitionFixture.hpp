@@ -2,19 +2,19 @@
 // A run scene with its curtain, compulsory advert manager and advert wrapper, as the player gets
 // it, and a stand-in home menu, so a test can leave runs by the curtain again and again.
 
-#include "game/flow/LoadingGraphic_Property_GameSide.hpp"
-#include "game/flow/compulsoryAdsManager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/curtains/compulsoryAdvert.hpp"
+#include "game/curtains/runCurtain.hpp"
+#include "game/run/runManager.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/gameScene.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "game/services/AdsPlayer.hpp"
+#include "game/services/advertPlayer.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <string>
 
-namespace transitiontest {
+namespace transitionTest {
 
 using namespace game;
 using platform::AdvertPlacements;
@@ -30,7 +30,7 @@ struct ShownWatch : platform::Component {
 };
 
 // Watches the object at `path` from a new root object of the loaded scene.
-inline void watchShown(testsupport::TestGame& game, const char* path, bool& seen) {
+inline void watchShown(testSupport::TestGame& game, const char* path, bool& seen) {
     auto& watch = platform::createGameObject("Shown Watch").addComponent<ShownWatch>();
     watch.watched = platform::Ref<platform::GameObject>(game.find(path));
     watch.seen = &seen;
@@ -51,21 +51,20 @@ inline void buildRunWithCurtain(platform::Scene& scene) {
     ++sceneBuilds;
     buildGameScene(scene);
     if (!rootNamed(scene, "Loading Screen Canvas")) {
-        gameManager_GameSide* manager =
-            rootNamed(scene, "Game Manager")->getComponent<gameManager_GameSide>();
+        RunManager* manager = rootNamed(scene, "Game Manager")->getComponent<RunManager>();
         buildGameCurtain(scene, manager);
     }
-    if (!rootNamed(scene, "Ads Player")) buildAdsPlayer(scene);
+    if (!rootNamed(scene, "Ads Player")) buildAdvertPlayer(scene);
 }
 
 inline void buildHomeStandIn(platform::Scene& scene) {
     ++sceneBuilds;
-    buildAdsPlayer(scene);
+    buildAdvertPlayer(scene);
     scene.createGameObject("Home Stand-in");
 }
 
 struct TransitionFixture {
-    testsupport::TestGame game;
+    testSupport::TestGame game;
 
     TransitionFixture() {
         writeFirstRunValues(game.store());
@@ -82,18 +81,16 @@ struct TransitionFixture {
         game.stepSeconds(1.f);
     }
 
-    LoadingGraphic_Property_GameSide& curtain() const {
-        return *game.find("Loading Screen Canvas/Curtain")->getComponent<LoadingGraphic_Property_GameSide>();
+    RunCurtain& curtain() const {
+        return *game.find("Loading Screen Canvas/Curtain")->getComponent<RunCurtain>();
     }
-    gameManager_GameSide& manager() const {
-        return *game.find("Game Manager")->getComponent<gameManager_GameSide>();
-    }
+    RunManager& manager() const { return *game.find("Game Manager")->getComponent<RunManager>(); }
     platform::GameObject& canvas() const { return *game.find("Loading Screen Canvas"); }
 
     // Shows the curtain's canvas and starts its sweep, as the run's callers do.
     void activate(const char* gameState) {
         canvas().setActive(true);
-        curtain().ActivateTransition(gameState);
+        curtain().activateTransition(gameState);
     }
 
     // Sweeps the curtain to leave the run ("toHome" or "toReplay") and steps until the next scene
@@ -114,4 +111,4 @@ struct TransitionFixture {
     }
 };
 
-} // namespace transitiontest
+} // namespace transitionTest

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace uitest {
+namespace uiTest {
 
 using namespace platform;
 
@@ -103,4 +103,4 @@ class UiScene : public ::testing::Test {
     Engine engine;
 };
 
-} // namespace uitest
+} // namespace uiTest

@@ -1,7 +1,7 @@
 #include "game/scenes/home/curtain.hpp"
 
-#include "game/flow/LoadingGraphic_Property.hpp"
-#include "game/flow/savedState.hpp"
+#include "game/curtains/homeCurtain.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/uiKit.hpp"
 
@@ -15,13 +15,13 @@ constexpr float sweepSpeed = 3000.f; // half a second to reveal or to cover
 
 } // namespace
 
-HomeCurtain buildHomeCurtain(Scene& scene) {
-    HomeCurtain parts;
+HomeCurtainObjects buildHomeCurtain(Scene& scene) {
+    HomeCurtainObjects parts;
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     parts.canvas = &canvas;
     GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::Current_Worldtype));
-    auto& curtain = curtainObject.addComponent<LoadingGraphic_Property>();
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    auto& curtain = curtainObject.addComponent<HomeCurtain>();
     curtain.initialPosition = {0.f, 0.f, 0.f};
     curtain.finalPosition = {restX, 0.f, 0.f};
     curtain.transitionSpeed = sweepSpeed;

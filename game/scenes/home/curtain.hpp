@@ -8,14 +8,14 @@
 
 namespace game {
 
-class LoadingGraphic_Property;
+class HomeCurtain;
 
-struct HomeCurtain {
+struct HomeCurtainObjects {
     GameObject* canvas = nullptr;
-    LoadingGraphic_Property* curtain = nullptr;
+    HomeCurtain* curtain = nullptr;
 };
 // In the current world type's colours. The home controller and the music player are the scene's
-// to wire (curtain->gameMgr, curtain->musicManager, and the controller's loadingScreenCanvas).
-HomeCurtain buildHomeCurtain(Scene& scene);
+// to wire (curtain->homeManager, curtain->musicManager, and the controller's loadingScreenCanvas).
+HomeCurtainObjects buildHomeCurtain(Scene& scene);
 
 } // namespace game

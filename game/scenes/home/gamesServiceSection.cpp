@@ -1,8 +1,8 @@
 #include "game/scenes/home/gamesServiceSection.hpp"
 
-#include "game/audio_lang/Text_property.hpp"
+#include "game/language/translatedText.hpp"
 #include "game/scenes/rankTable.hpp"
-#include "game/services/HalvernGPGSIds.hpp"
+#include "game/services/gamesServiceIds.hpp"
 
 namespace game {
 namespace {
@@ -53,8 +53,8 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     Button& login =
         button(face, "Login Button", signInText, centered(loginSize, loginPosition), palette::secondary);
     Text* loginLabel = login.transform().find("Label")->gameObject().getComponent<Text>();
-    Text_property::attach(title, titleKey);
-    Text_property::attach(*loginLabel, signInKey);
+    TranslatedText::attach(title, titleKey);
+    TranslatedText::attach(*loginLabel, signInKey);
     Text& loading = icon(login.transform(), "Loading Icon", icons::refresh,
                          at({1.f, 0.5f}, {-24.f, 0.f}, {loadingIconSize, loadingIconSize}));
     loading.gameObject().setActive(false);
@@ -64,9 +64,9 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     Button& leaderboard = roundButton(face, "Leaderboard Button", icons::barChart, roundButtonDiameter,
                                       {0.5f, 0.5f}, leaderboardPosition, palette::positive);
 
-    auto& manager = card.gameObject().addComponent<SocialsComponentsManager>();
-    manager.socialsSectionLabel = Ref<Text>(title);
-    manager.loadn_icon = Ref<GameObject>(loading.gameObject());
+    auto& manager = card.gameObject().addComponent<GamesServiceMenu>();
+    manager.gamesServiceSectionLabel = Ref<Text>(title);
+    manager.loadingIcon = Ref<GameObject>(loading.gameObject());
     manager.loginButton = Ref<Button>(login);
     manager.loginButtonLabel = Ref<Text>(loginLabel);
     manager.sectionTitleText = titleText;
@@ -74,9 +74,9 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     manager.signedInText = signedInText;
     manager.signInTextKey = signInKey;
     manager.signedInTextKey = signedInKey;
-    login.onClick.add(&manager, &SocialsComponentsManager::Toggle_GamesServiceLogin);
-    achievements.onClick.add(&manager, &SocialsComponentsManager::ViewAchievements);
-    leaderboard.onClick.add(&manager, &SocialsComponentsManager::OpenLeaderboard);
+    login.onClick.add(&manager, &GamesServiceMenu::toggleGamesServiceLogin);
+    achievements.onClick.add(&manager, &GamesServiceMenu::viewAchievements);
+    leaderboard.onClick.add(&manager, &GamesServiceMenu::openLeaderboard);
 
     section.manager = &manager;
     section.loginButton = &login;
@@ -85,11 +85,11 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     return section;
 }
 
-SocialsManager& buildSocialsManager(platform::Scene& scene) {
-    auto& manager = scene.createGameObject("SocialsManager").addComponent<SocialsManager>();
+GamesServiceManager& buildGamesServiceManager(platform::Scene& scene) {
+    auto& manager = scene.createGameObject("SocialsManager").addComponent<GamesServiceManager>();
     // The rank achievements are named for the rank they need (the rank table's names).
     for (int rank = 0; rank < int(ranks::table.size()); ++rank)
-        if (const auto key = HalvernGPGSIds::rankAchievementSetting(rank))
+        if (const auto key = GamesServiceIds::rankAchievementSetting(rank))
             manager.screenTitles[std::string(*key)] = "Reach " + std::string(ranks::table[size_t(rank)].name);
     for (const auto& [settingKey, title] : fixedScreenTitles)
         manager.screenTitles[settingKey] = title;

@@ -3,14 +3,14 @@
 // achievements and leaderboard buttons) and the process-wide games-service manager's template.
 
 #include "game/scenes/uiKit.hpp"
-#include "game/services/SocialsComponentsManager.hpp"
-#include "game/services/SocialsManager.hpp"
+#include "game/services/gamesServiceManager.hpp"
+#include "game/services/gamesServiceMenu.hpp"
 
 namespace game {
 
 struct GamesServiceSection {
     platform::GameObject* root = nullptr;
-    SocialsComponentsManager* manager = nullptr;
+    GamesServiceMenu* manager = nullptr;
     platform::Button* loginButton = nullptr;
     platform::Button* achievementsButton = nullptr;
     platform::Button* leaderboardButton = nullptr;
@@ -23,6 +23,6 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent,
 
 // The games-service manager on a root object of its own (it keeps that object across scene
 // loads). Build one into every scene that can be loaded first; copies remove themselves.
-SocialsManager& buildSocialsManager(platform::Scene& scene);
+GamesServiceManager& buildGamesServiceManager(platform::Scene& scene);
 
 } // namespace game

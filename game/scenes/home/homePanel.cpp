@@ -1,13 +1,13 @@
 #include "game/scenes/home/homePanel.hpp"
 
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/audio_lang/Text_property.hpp"
+#include "game/audio/soundEffectGate.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/flow/gameManager.hpp"
-#include "game/progress/rank_up_graphic_script.hpp"
-#include "game/scenery/dropdownOptionTexts.hpp"
-#include "game/scenery/signalPopAnimation.hpp"
-#include "game/scenery/standInWhileHidden.hpp"
+#include "game/effects/standInWhileHidden.hpp"
+#include "game/home/homeManager.hpp"
+#include "game/homeScenery/signalGraphic.hpp"
+#include "game/homeScenery/signalPop.hpp"
+#include "game/language/dropdownOptionTexts.hpp"
+#include "game/language/translatedText.hpp"
 #include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "platform/audio/audioSource.hpp"
@@ -78,18 +78,18 @@ Text& captionOf(Button& button) {
 
 // A pill that pops in with a sound when shown and hides itself again.
 GameObject& signal(Transform& parent, std::string name, const char* text, std::string key,
-                   const ui::Placement& placement, SoundId sound, Sfx_Manager& gate) {
+                   const ui::Placement& placement, SoundId sound, SoundEffectGate& gate) {
     using namespace ui;
     Image& pill = panel(parent, std::move(name), placement, signalColour, placement.size.y * 0.5f);
     pill.raycastTarget = false;
-    Text_property::attach(
+    TranslatedText::attach(
         label(pill.transform(), "Label", text, centered(placement.size), smallSize, palette::ink),
         std::move(key));
     GameObject& object = pill.gameObject();
     object.addComponent<CanvasGroup>();
     object.addComponent<AudioSource>(SoundLibrary::get(sound));
-    object.addComponent<rank_up_graphic_script>().sfx_mgr = Ref<Sfx_Manager>(gate);
-    object.addComponent<signalPopAnimation>();
+    object.addComponent<SignalGraphic>().soundEffects = Ref<SoundEffectGate>(gate);
+    object.addComponent<SignalPop>();
     object.setActive(false);
     return object;
 }
@@ -110,9 +110,9 @@ Text& rankColumn(Transform& card, std::string name, const RankColumnLook& look) 
     Transform& column =
         group(card, std::move(name), centered({scoreCardSize.x * 0.5f, scoreCardSize.y}, {halfOffset, 0.f}))
             .transform();
-    Text_property::attach(label(column, "Rank Label", look.caption,
-                                at({0.5f, 1.f}, {0.f, -22.f}, {400.f, 56.f}), smallSize, palette::muted),
-                          look.captionKey);
+    TranslatedText::attach(label(column, "Rank Label", look.caption,
+                                 at({0.5f, 1.f}, {0.f, -22.f}, {400.f, 56.f}), smallSize, palette::muted),
+                           look.captionKey);
     panel(column, "Pill", at({0.5f, 0.f}, {0.f, 34.f}, rankPillSize), look.pillColour, rankPillSize.y * 0.5f)
         .raycastTarget = false;
     icon(column, look.iconName, look.iconCodePoint,
@@ -120,13 +120,13 @@ Text& rankColumn(Transform& card, std::string name, const RankColumnLook& look) 
     Text& rank =
         label(column, "Rank", std::string(ranks::table[0].name),
               at({0.5f, 0.f}, {24.f, 42.f}, {rankPillSize.x - 110.f, 80.f}), smallSize, palette::white);
-    Text_property::attach(rank, std::string(ranks::table[0].textKey));
+    TranslatedText::attach(rank, std::string(ranks::table[0].textKey));
     return rank;
 }
 
 } // namespace
 
-HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& gate) {
+HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGate& gate) {
     using namespace ui;
     HomePanel panelParts;
     GameObject& root = createGameObject("Home Panel", &canvas);
@@ -145,10 +145,10 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     card.raycastTarget = false;
     Transform& cardFace = card.transform();
     // Left half: the best score; right half: the rank it earned.
-    Text_property::attach(label(cardFace, "Best Label", bestText,
-                                at({0.5f, 1.f}, {-halfOffset, -22.f}, {400.f, 56.f}), smallSize,
-                                palette::muted),
-                          "home.bestScore");
+    TranslatedText::attach(label(cardFace, "Best Label", bestText,
+                                 at({0.5f, 1.f}, {-halfOffset, -22.f}, {400.f, 56.f}), smallSize,
+                                 palette::muted),
+                           "home.bestScore");
     icon(cardFace, "Trophy", icons::trophy, at({0.5f, 1.f}, {-halfOffset - 185.f, -24.f}, {52.f, 52.f}),
          palette::gold);
     Text& score = label(cardFace, "High Score", "0", at({0.5f, 1.f}, {-halfOffset, -78.f}, {420.f, 120.f}),
@@ -166,16 +166,16 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
                    {firstRankText, "home.firstRank", "Lock", icons::lock, palette::muted, palette::white});
     GameObject& hint = firstRank.transform().parent()->gameObject();
     hint.setActive(false);
-    auto& standIn = card.gameObject().addComponent<standInWhileHidden>();
+    auto& standIn = card.gameObject().addComponent<StandInWhileHidden>();
     standIn.watched = Ref<GameObject>(rank.transform().parent()->gameObject());
     standIn.standIn = Ref<GameObject>(hint);
     const float signalTop = scoreCardPosition.y - scoreCardSize.y - signalGap;
     panelParts.rankUpSignal =
         &signal(face, "Rank Up Signal", rankUpText, "home.rankUp",
-                at({0.5f, 1.f}, {signalX, signalTop}, signalSize), SoundId::RankUp, gate);
+                at({0.5f, 1.f}, {signalX, signalTop}, signalSize), SoundId::rankUp, gate);
     panelParts.newBestSignal =
         &signal(face, "New Best Signal", newBestText, "home.newBest",
-                at({0.5f, 1.f}, {-signalX, signalTop}, signalSize), SoundId::HighScore, gate);
+                at({0.5f, 1.f}, {-signalX, signalTop}, signalSize), SoundId::highScore, gate);
     panelParts.rankUpSignal->transform().setLocalEulerAngles({0.f, 0.f, -signalTilt});
     panelParts.newBestSignal->transform().setLocalEulerAngles({0.f, 0.f, signalTilt});
 
@@ -188,17 +188,17 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     captionOf(play).transform().anchoredPosition = {(playCaptionInset - 30.f) * 0.5f, 0.f};
     captionOf(play).wrap = false;
     icon(play.transform(), "Icon", icons::play, at({0.f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}));
-    Text_property::attach(captionOf(play), "home.play");
-    play.onClick.add(&manager, &gameManager::PlayGame_Clicked);
+    TranslatedText::attach(captionOf(play), "home.play");
+    play.onClick.add(&manager, &HomeManager::playGameClicked);
     panelParts.playButton = &play;
 
     // Control type.
     Image& controls =
         panel(face, "Control Type", at({0.5f, 0.f}, controlsPosition, controlsSize), palette::paper, 70.f);
-    Text_property::attach(label(controls.transform(), "Label", controlsText,
-                                at({0.f, 0.5f}, {40.f, 0.f}, {420.f, 80.f}), smallSize, palette::ink,
-                                TextAlign::left),
-                          "home.controls");
+    TranslatedText::attach(label(controls.transform(), "Label", controlsText,
+                                 at({0.f, 0.5f}, {40.f, 0.f}, {420.f, 80.f}), smallSize, palette::ink,
+                                 TextAlign::left),
+                           "home.controls");
     Image& choiceFace = panel(controls.transform(), "Choice", at({1.f, 0.5f}, {-16.f, 0.f}, {400.f, 124.f}),
                               palette::secondary, 55.f);
     Text& choiceCaption = label(choiceFace.transform(), "Caption", swipeText,
@@ -209,16 +209,16 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     choice.options = {swipeText, buttonsText};
     choice.captionText = Ref<Text>(choiceCaption);
     choice.chosenItemColor = palette::secondary;
-    choice.onValueChanged.add(&manager, &gameManager::changeControlType);
+    choice.onValueChanged.add(&manager, &HomeManager::changeControlType);
     // Hidden labels carry the options' translations.
-    auto& optionTexts = choiceFace.gameObject().addComponent<dropdownOptionTexts>();
+    auto& optionTexts = choiceFace.gameObject().addComponent<DropdownOptionTexts>();
     optionTexts.choice = Ref<Dropdown>(choice);
     for (const auto& [text, key] :
          {std::pair{swipeText, "home.controlSwipe"}, std::pair{buttonsText, "home.controlButtons"}}) {
         // Sized as the caption, so a translation that fits here fits the caption too.
         Text& hidden = label(choiceFace.transform(), key, text, centered(choiceCaption.transform().sizeDelta),
                              smallSize);
-        Text_property::attach(hidden, key);
+        TranslatedText::attach(hidden, key);
         hidden.gameObject().setActive(false);
         optionTexts.optionLabels.emplace_back(hidden);
     }
@@ -248,24 +248,24 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     panelParts.tutorialButton = buttons[3];
     panelParts.rateButton = buttons[4];
     panelParts.eraseButton = buttons[5];
-    buttons[3]->onClick.add(&manager, &gameManager::PlayTutorialAgain);
-    buttons[4]->onClick.add(&manager, &gameManager::RateGame_clicked);
-    buttons[5]->onClick.add(&manager, &gameManager::EraseGame_clicked);
+    buttons[3]->onClick.add(&manager, &HomeManager::playTutorialAgain);
+    buttons[4]->onClick.add(&manager, &HomeManager::rateGameClicked);
+    buttons[5]->onClick.add(&manager, &HomeManager::eraseGameClicked);
 
     Button& firstSocial = roundButton(face, "Social Page 1 Button", firstSocialIcon, socialDiameter,
                                       {0.f, 1.f}, socialPosition, palette::secondary);
     Button& secondSocial =
         roundButton(face, "Social Page 2 Button", secondSocialIcon, socialDiameter, {0.f, 1.f},
                     socialPosition + glm::vec2(socialDiameter + socialGap, 0.f), palette::primary);
-    firstSocial.onClick.add(&manager, &gameManager::facebookpage_clicked);
-    secondSocial.onClick.add(&manager, &gameManager::instagramPage_clicked);
+    firstSocial.onClick.add(&manager, &HomeManager::facebookPageClicked);
+    secondSocial.onClick.add(&manager, &HomeManager::instagramPageClicked);
     panelParts.firstSocialButton = &firstSocial;
     panelParts.secondSocialButton = &secondSocial;
 
-    manager.HighScoreDisplayer = Ref<Text>(score);
-    manager.RankDisplayer = Ref<Text>(rank);
-    manager.ControlTypeDropDown = Ref<Dropdown>(choice);
-    manager.RankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
+    manager.highScoreDisplayer = Ref<Text>(score);
+    manager.rankDisplayer = Ref<Text>(rank);
+    manager.controlTypeDropDown = Ref<Dropdown>(choice);
+    manager.rankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
     manager.highscorePassedSignalGraphic = Ref<GameObject>(panelParts.newBestSignal);
     manager.rankingsNames = ranks::names();
     manager.rankingsTextKeys = ranks::textKeys();
@@ -273,7 +273,7 @@ HomePanel buildHomePanel(Transform& canvas, gameManager& manager, Sfx_Manager& g
     return panelParts;
 }
 
-EraseDialog buildEraseDialog(Transform& canvas, gameManager& manager, Sfx_Manager& gate) {
+EraseDialog buildEraseDialog(Transform& canvas, HomeManager& manager, SoundEffectGate& gate) {
     using namespace ui;
     EraseDialog dialog;
     GameObject& root = createGameObject("Erase Dialog", &canvas);
@@ -284,24 +284,24 @@ EraseDialog buildEraseDialog(Transform& canvas, gameManager& manager, Sfx_Manage
     Transform& face = card.transform();
     circle(face, "Badge", at({0.5f, 1.f}, {0.f, 80.f}, {170.f, 170.f}), palette::primary);
     icon(*face.find("Badge"), "Icon", icons::trash, centered({90.f, 90.f}));
-    Text_property::attach(
+    TranslatedText::attach(
         label(face, "Title", eraseTitleText, at({0.5f, 1.f}, {0.f, -105.f}, {800.f, 150.f}), dialogTitleSize),
         "erase.title");
-    Text_property::attach(label(face, "Body", eraseBodyText, at({0.5f, 1.f}, {0.f, -275.f}, {760.f, 200.f}),
-                                bodySize, palette::ink),
-                          "erase.message");
+    TranslatedText::attach(label(face, "Body", eraseBodyText, at({0.5f, 1.f}, {0.f, -275.f}, {760.f, 200.f}),
+                                 bodySize, palette::ink),
+                           "erase.message");
     Button& cancel = button(face, "Cancel", eraseCancelText,
                             at({0.5f, 0.f}, {-200.f, 70.f}, {360.f, buttonHeight}), palette::positive);
-    Text_property::attach(captionOf(cancel), "erase.cancel");
-    cancel.onClick.add(&manager, &gameManager::CancelErase_clicked);
+    TranslatedText::attach(captionOf(cancel), "erase.cancel");
+    cancel.onClick.add(&manager, &HomeManager::cancelEraseClicked);
     Button& confirm = button(face, "Confirm", eraseConfirmText,
                              at({0.5f, 0.f}, {200.f, 70.f}, {360.f, buttonHeight}), palette::primary);
-    Text_property::attach(captionOf(confirm), "erase.confirm");
-    confirm.onClick.add(&manager, &gameManager::ConfirmErase_clicked);
+    TranslatedText::attach(captionOf(confirm), "erase.confirm");
+    confirm.onClick.add(&manager, &HomeManager::confirmEraseClicked);
     dialog.cancel = &cancel;
     dialog.confirm = &confirm;
     attachWindowSounds(root, gate);
-    manager.eraseGame_DialogueBox = Ref<GameObject>(root);
+    manager.eraseGameDialog = Ref<GameObject>(root);
     root.setActive(false);
     return dialog;
 }

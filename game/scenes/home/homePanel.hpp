@@ -8,8 +8,8 @@
 
 namespace game {
 
-class gameManager;
-class Sfx_Manager;
+class HomeManager;
+class SoundEffectGate;
 
 struct HomePanel {
     platform::GameObject* root = nullptr; // everything the windows hide while they are open
@@ -33,14 +33,14 @@ struct HomePanel {
 
 // Fills `canvas` and wires the controls that are the controller's to `manager` (and the
 // controller's fields that point at the panel). `gate` gates the signals' sounds.
-HomePanel buildHomePanel(platform::Transform& canvas, gameManager& manager, Sfx_Manager& gate);
+HomePanel buildHomePanel(platform::Transform& canvas, HomeManager& manager, SoundEffectGate& gate);
 
 struct EraseDialog {
     platform::GameObject* root = nullptr;
     platform::Button* confirm = nullptr;
     platform::Button* cancel = nullptr;
 };
-// Hidden; the controller shows it. Wired to `manager` (and its eraseGame_DialogueBox).
-EraseDialog buildEraseDialog(platform::Transform& canvas, gameManager& manager, Sfx_Manager& gate);
+// Hidden; the controller shows it. Wired to `manager` (and its eraseGameDialog).
+EraseDialog buildEraseDialog(platform::Transform& canvas, HomeManager& manager, SoundEffectGate& gate);
 
 } // namespace game

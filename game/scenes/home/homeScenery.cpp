@@ -1,9 +1,9 @@
 #include "game/scenes/home/homeScenery.hpp"
 
 #include "game/content/meshLibrary.hpp"
-#include "game/scenery/HomeCameraBehaviour.hpp"
-#include "game/scenery/home_camera_behaviour_handler.hpp"
-#include "game/scenery/postEffectScript.hpp"
+#include "game/effects/postEffect.hpp"
+#include "game/homeScenery/homeCameraArrival.hpp"
+#include "game/homeScenery/homeCameraSway.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
@@ -61,31 +61,31 @@ struct PieceRecipe {
 constexpr glm::vec4 worldColour{0.f};
 constexpr std::array<PieceRecipe, 6> recipes{{
     // Sunset Drift: floating islands with round trees
-    {{{{MeshId::IslandRock, {0.78f, 0.55f, 0.5f, 1.f}, {0, 0, 0}},
-       {MeshId::IslandGrass, worldColour, {0, 0, 0}},
-       {MeshId::RoundTreeCrown, {1.f, 0.62f, 0.5f, 1.f}, {0.3f, 0, 0.2f}}}},
+    {{{{MeshId::islandRock, {0.78f, 0.55f, 0.5f, 1.f}, {0, 0, 0}},
+       {MeshId::islandGrass, worldColour, {0, 0, 0}},
+       {MeshId::roundTreeCrown, {1.f, 0.62f, 0.5f, 1.f}, {0.3f, 0, 0.2f}}}},
      3},
     // Deep Lagoon: coral pillars and bubbles
-    {{{{MeshId::CoralPillar, worldColour, {0, 0, 0}},
-       {MeshId::Bubble, {0.85f, 1.f, 1.f, 1.f}, {0.6f, 1.8f, 0}}}},
+    {{{{MeshId::coralPillar, worldColour, {0, 0, 0}},
+       {MeshId::bubble, {0.85f, 1.f, 1.f, 1.f}, {0.6f, 1.8f, 0}}}},
      2},
     // Neon Night: arches over a grid
-    {{{{MeshId::NeonArch, worldColour, {0, 0, 0}}, {MeshId::NeonGrid, {0.2f, 0.9f, 1.f, 1.f}, {0, 0, 0}}}},
+    {{{{MeshId::neonArch, worldColour, {0, 0, 0}}, {MeshId::neonGrid, {0.2f, 0.9f, 1.f, 1.f}, {0, 0, 0}}}},
      2},
     // Frost Peaks: snowy peaks and pines
-    {{{{MeshId::SnowyPeak, worldColour, {0, 0, 0}},
-       {MeshId::SnowCap, {1.f, 1.f, 1.f, 1.f}, {0, 0, 0}},
-       {MeshId::PineFoliage, {0.3f, 0.55f, 0.5f, 1.f}, {1.2f, 0, -0.8f}}}},
+    {{{{MeshId::snowyPeak, worldColour, {0, 0, 0}},
+       {MeshId::snowCap, {1.f, 1.f, 1.f, 1.f}, {0, 0, 0}},
+       {MeshId::pineFoliage, {0.3f, 0.55f, 0.5f, 1.f}, {1.2f, 0, -0.8f}}}},
      3},
     // Desert Mirage: dunes, mesas and cacti
-    {{{{MeshId::Mesa, worldColour, {0, 0, 0}},
-       {MeshId::Dune, {0.98f, 0.8f, 0.55f, 1.f}, {1.f, 0, -1.f}},
-       {MeshId::Cactus, {0.45f, 0.65f, 0.35f, 1.f}, {-1.2f, 0, -1.f}}}},
+    {{{{MeshId::mesa, worldColour, {0, 0, 0}},
+       {MeshId::dune, {0.98f, 0.8f, 0.55f, 1.f}, {1.f, 0, -1.f}},
+       {MeshId::cactus, {0.45f, 0.65f, 0.35f, 1.f}, {-1.2f, 0, -1.f}}}},
      3},
     // Verdant Vale: hills and big trees
-    {{{{MeshId::Hill, worldColour, {0, 0, 0}},
-       {MeshId::BigTreeTrunk, {0.5f, 0.36f, 0.25f, 1.f}, {0.4f, 0.8f, 0}},
-       {MeshId::BigTreeCrown, {0.35f, 0.7f, 0.35f, 1.f}, {0.4f, 0.8f, 0}}}},
+    {{{{MeshId::hill, worldColour, {0, 0, 0}},
+       {MeshId::bigTreeTrunk, {0.5f, 0.36f, 0.25f, 1.f}, {0.4f, 0.8f, 0}},
+       {MeshId::bigTreeCrown, {0.35f, 0.7f, 0.35f, 1.f}, {0.4f, 0.8f, 0}}}},
      3},
 }};
 // --------------------------------------------------------------------------------------------------
@@ -142,16 +142,16 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     camera.backgroundColor = world.skyHorizon;
     camera.backgroundTopColor = world.skyTop;
     // A soft vignette pulls the eye to the middle of the menu.
-    auto& wash = cameraObject.addComponent<postEffectScript>();
-    wash.camMat.colorTop = {1.f, 1.f, 1.f, 0.f};
-    wash.camMat.colorBottom = {1.f, 1.f, 1.f, 0.f};
-    wash.camMat.vignette = 0.35f;
+    auto& wash = cameraObject.addComponent<PostEffect>();
+    wash.cameraMaterial.colorTop = {1.f, 1.f, 1.f, 0.f};
+    wash.cameraMaterial.colorBottom = {1.f, 1.f, 1.f, 0.f};
+    wash.cameraMaterial.vignette = 0.35f;
     if (moving) {
-        auto& sway = rig.addComponent<home_camera_behaviour_handler>();
-        sway.XDelta1 = swayLeft;
-        sway.XDelta2 = swayRight;
+        auto& sway = rig.addComponent<HomeCameraSway>();
+        sway.xDelta1 = swayLeft;
+        sway.xDelta2 = swayRight;
         sway.smoothSpeed = swaySpeed;
-        auto& settle = cameraObject.addComponent<HomeCameraBehaviour>();
+        auto& settle = cameraObject.addComponent<HomeCameraArrival>();
         settle.finalCamLocalPosition = cameraRest;
         settle.positionAdaptSmooth = settleFactor;
     }
@@ -165,12 +165,12 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
 
     GameObject& stand = scene.createGameObject("Stand");
     stand.transform().setPosition(standPosition);
-    stand.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PlatformBox), world.boxLook);
+    stand.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::platformBox), world.boxLook);
     GameObject& ring = scene.createGameObject("Stand Ring", &stand.transform());
     ring.transform().setLocalPosition({0.f, 0.31f, 0.f});
     Material ringLook = flat(world.ringColor);
     ringLook.unlit = true;
-    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), ringLook);
+    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring), ringLook);
     parts.stand = &stand;
     parts.showcasePosition = standPosition + showcaseAbove;
 

@@ -1,8 +1,8 @@
 #include "game/scenes/home/menuAudio.hpp"
 
-#include "game/audio_lang/MusicManager.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "platform/audio/audioSource.hpp"
 
@@ -16,30 +16,30 @@ MenuAudio buildMenuAudio(Scene& scene, MusicId loop) {
     MenuAudio audio;
     GameObject& sfxObject = scene.createGameObject("Sfx Manager");
     sfxObject.addComponent<AudioSource>().setVolume(effectsVolume);
-    auto& sfx = sfxObject.addComponent<Sfx_Manager>();
-    sfx.buttonClickSfx1 = SoundLibrary::get(SoundId::Click1);
-    sfx.buttonClickSfx2 = SoundLibrary::get(SoundId::Click2);
-    sfx.buttonClickSfx3 = SoundLibrary::get(SoundId::Click3);
+    auto& sfx = sfxObject.addComponent<SoundEffectGate>();
+    sfx.buttonClick1 = SoundLibrary::get(SoundId::click1);
+    sfx.buttonClick2 = SoundLibrary::get(SoundId::click2);
+    sfx.buttonClick3 = SoundLibrary::get(SoundId::click3);
     audio.sfx = &sfx;
 
     GameObject& musicObject = scene.createGameObject("Music Manager");
     // The loop renders while the scene starts; the music comes in, faded, once it is there.
     musicObject.addComponent<AudioSource>(SoundLibrary::later(loop), musicVolume, true);
     auto& music = musicObject.addComponent<MusicManager>();
-    music.GameplaySountrack = SoundLibrary::later(loop);
+    music.gameplaySoundtrack = SoundLibrary::later(loop);
     audio.music = &music;
     return audio;
 }
 
-Window_Sfx_property& attachWindowSounds(GameObject& window, Sfx_Manager& gate, SoundId opening,
-                                        SoundId closing) {
+WindowSounds& attachWindowSounds(GameObject& window, SoundEffectGate& gate, SoundId opening,
+                                 SoundId closing) {
     auto& source = window.addComponent<AudioSource>();
     source.setVolume(effectsVolume);
-    auto& sounds = window.addComponent<Window_Sfx_property>();
+    auto& sounds = window.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.OpeningSound = SoundLibrary::get(opening);
-    sounds.ClosingSound = SoundLibrary::get(closing);
-    sounds.sfx_manager = Ref<Sfx_Manager>(gate);
+    sounds.openingSound = SoundLibrary::get(opening);
+    sounds.closingSound = SoundLibrary::get(closing);
+    sounds.soundEffects = Ref<SoundEffectGate>(gate);
     return sounds;
 }
 

@@ -9,19 +9,19 @@
 
 namespace game {
 
-class Sfx_Manager;
+class SoundEffectGate;
 class MusicManager;
-class Window_Sfx_property;
+class WindowSounds;
 
 struct MenuAudio {
-    Sfx_Manager* sfx = nullptr;
+    SoundEffectGate* sfx = nullptr;
     MusicManager* music = nullptr;
 };
 
 MenuAudio buildMenuAudio(Scene& scene, MusicId loop);
-// A source and a Window_Sfx_property on the window's root, gated by `gate`.
-Window_Sfx_property& attachWindowSounds(GameObject& window, Sfx_Manager& gate,
-                                        SoundId opening = SoundId::WindowOpen,
-                                        SoundId closing = SoundId::WindowClose);
+// A source and a WindowSounds on the window's root, gated by `gate`.
+WindowSounds& attachWindowSounds(GameObject& window, SoundEffectGate& gate,
+                                 SoundId opening = SoundId::windowOpen,
+                                 SoundId closing = SoundId::windowClose);
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/scenes/home/newVersionDialog.hpp"
 
-#include "game/audio_lang/Text_property.hpp"
+#include "game/language/translatedText.hpp"
 
 namespace game {
 namespace {
@@ -43,24 +43,24 @@ NewVersionDialog buildNewVersionDialog(platform::Transform& canvas) {
     circle(face, "Badge", at({0.5f, 1.f}, badgePosition, glm::vec2(badgeDiameter)), palette::positive)
         .raycastTarget = false;
     icon(*face.find("Badge"), "Icon", icons::refresh, centered(glm::vec2(badgeDiameter * 0.53f)));
-    Text_property::attach(
+    TranslatedText::attach(
         label(face, "Title", titleText, centered(titleBox, titlePosition), titleSize, palette::ink),
         "newVersion.title");
-    Text_property::attach(
+    TranslatedText::attach(
         label(face, "Message", messageText, centered(messageSize, messagePosition), bodySize, palette::ink),
         "newVersion.message");
     Button& update = button(face, "Update Button", updateText, centered(actionSize, updatePosition));
     Button& later =
         button(face, "Close Button", laterText, centered(actionSize, laterPosition), palette::muted);
-    Text_property::attach(*update.transform().find("Label")->gameObject().getComponent<Text>(),
-                          "newVersion.update");
-    Text_property::attach(*later.transform().find("Label")->gameObject().getComponent<Text>(),
-                          "newVersion.later");
+    TranslatedText::attach(*update.transform().find("Label")->gameObject().getComponent<Text>(),
+                           "newVersion.update");
+    TranslatedText::attach(*later.transform().find("Label")->gameObject().getComponent<Text>(),
+                           "newVersion.later");
 
-    auto& check = root.addComponent<newVersionCheck>();
+    auto& check = root.addComponent<NewVersionCheck>();
     check.gameUpdateAlertBox = Ref<GameObject>(dialog);
-    update.onClick.add(&check, &newVersionCheck::openApplicationStore);
-    later.onClick.add(&check, &newVersionCheck::closeGameUpdateAlertBox);
+    update.onClick.add(&check, &NewVersionCheck::openApplicationStore);
+    later.onClick.add(&check, &NewVersionCheck::closeGameUpdateAlertBox);
     dialog.setActive(false);
 
     parts.check = &check;

@@ -3,21 +3,21 @@
 // remote settings manager's template.
 
 #include "game/scenes/uiKit.hpp"
-#include "game/services/RemoteSettingsManager.hpp"
 #include "game/services/newVersionCheck.hpp"
+#include "game/services/remoteSettingsManager.hpp"
 
 namespace game {
 
 struct NewVersionDialog {
     platform::GameObject* root = nullptr;   // stays shown: it carries the check
     platform::GameObject* dialog = nullptr; // hidden until a newer version is published
-    newVersionCheck* check = nullptr;
+    NewVersionCheck* check = nullptr;
     platform::Button* updateButton = nullptr;
     platform::Button* closeButton = nullptr;
 };
 
 // Fills `canvas` (place it last so the dialog draws above the home panel). The dialog's opening
-// sound is the scene's to attach (a Window_Sfx_property on `dialog`, gated by its Sfx_Manager).
+// sound is the scene's to attach (a WindowSounds on `dialog`, gated by its SoundEffectGate).
 NewVersionDialog buildNewVersionDialog(platform::Transform& canvas);
 
 // The remote settings manager on a root object of its own (it keeps that object across scene

@@ -1,8 +1,8 @@
 #include "game/scenes/home/privacyWindow.hpp"
 
-#include "game/audio_lang/Text_property.hpp"
-#include "game/flow/gameManager_InitSide.hpp"
-#include "game/flow/privacy_background_1_behaviour.hpp"
+#include "game/language/translatedText.hpp"
+#include "game/startUp/privacyWindowFill.hpp"
+#include "game/startUp/startUpManager.hpp"
 
 namespace game {
 namespace {
@@ -23,7 +23,7 @@ constexpr glm::vec2 buttonSize{720.f, ui::buttonHeight};
 
 } // namespace
 
-PrivacyWindow buildPrivacyWindow(Transform& canvas, gameManager_InitSide& manager) {
+PrivacyWindow buildPrivacyWindow(Transform& canvas, StartUpManager& manager) {
     using namespace ui;
     PrivacyWindow window;
     GameObject& root = createGameObject("Privacy Window", &canvas);
@@ -36,12 +36,12 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, gameManager_InitSide& manage
     backdrop.fillMethod = FillMethod::vertical;
     backdrop.fillOrigin = 1; // from the top
     backdrop.fillAmount = 0.f;
-    auto& fill = backdrop.gameObject().addComponent<privacy_background_1_behaviour>();
-    fill.Graphic1 = Ref<Image>(backdrop);
-    fill.GraphicInitialFill = 0.f;
-    fill.GraphicFinalFill = 1.f;
+    auto& fill = backdrop.gameObject().addComponent<PrivacyWindowFill>();
+    fill.graphic1 = Ref<Image>(backdrop);
+    fill.graphicInitialFill = 0.f;
+    fill.graphicFinalFill = 1.f;
     fill.speed = fillSpeed;
-    fill.gameMgr_initSide = Ref<gameManager_InitSide>(manager);
+    fill.startUpManager = Ref<StartUpManager>(manager);
     window.background = &fill;
 
     Image& card = panel(root.transform(), "Inner Panel", centered(cardSize, {0.f, -40.f}), palette::paper);
@@ -51,26 +51,26 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, gameManager_InitSide& manage
 
     circle(face, "Badge", at({0.5f, 1.f}, {0.f, 90.f}, badgeSize), palette::secondary);
     icon(*face.find("Badge"), "Icon", icons::shield, centered(badgeSize * 0.55f));
-    Text_property::attach(
+    TranslatedText::attach(
         label(face, "Title", titleText, at({0.5f, 1.f}, {0.f, -130.f}, {840.f, 110.f}), titleSize),
         "privacy.title");
     Text& body = label(face, "Body", bodyText, at({0.5f, 1.f}, {0.f, -250.f}, {800.f, 340.f}), bodySize,
                        palette::ink, TextAlign::center);
     body.verticalAlign = TextVerticalAlign::top;
-    Text_property::attach(body, "privacy.message");
+    TranslatedText::attach(body, "privacy.message");
 
     Button& read = button(face, "Read Policy", readPolicyText, at({0.5f, 0.f}, {0.f, 250.f}, buttonSize),
                           palette::secondary);
-    read.onClick.add(&manager, &gameManager_InitSide::Show_fullPrivacyPolicy);
-    Text_property::attach(*read.transform().find("Label")->gameObject().getComponent<Text>(),
-                          "privacy.readPolicy");
+    read.onClick.add(&manager, &StartUpManager::showFullPrivacyPolicy);
+    TranslatedText::attach(*read.transform().find("Label")->gameObject().getComponent<Text>(),
+                           "privacy.readPolicy");
     window.readPolicyButton = &read;
 
     Button& accept =
         button(face, "Accept", acceptText, at({0.5f, 0.f}, {0.f, 70.f}, buttonSize), palette::primary);
-    accept.onClick.add(&fill, &privacy_background_1_behaviour::AcceptedShortPrivacyPolicy);
-    Text_property::attach(*accept.transform().find("Label")->gameObject().getComponent<Text>(),
-                          "privacy.accept");
+    accept.onClick.add(&fill, &PrivacyWindowFill::acceptedShortPrivacyPolicy);
+    TranslatedText::attach(*accept.transform().find("Label")->gameObject().getComponent<Text>(),
+                           "privacy.accept");
     window.acceptButton = &accept;
 
     card.gameObject().setActive(false);

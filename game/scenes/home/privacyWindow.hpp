@@ -6,18 +6,18 @@
 
 namespace game {
 
-class gameManager_InitSide;
-class privacy_background_1_behaviour;
+class StartUpManager;
+class PrivacyWindowFill;
 
 struct PrivacyWindow {
     platform::GameObject* root = nullptr; // hidden until the controller shows it
-    privacy_background_1_behaviour* background = nullptr;
+    PrivacyWindowFill* background = nullptr;
     platform::GameObject* innerPanel = nullptr;
     platform::Button* acceptButton = nullptr;
     platform::Button* readPolicyButton = nullptr;
 };
 
 // Fills `canvas` (stretched). The buttons are wired to `manager` and the background.
-PrivacyWindow buildPrivacyWindow(platform::Transform& canvas, gameManager_InitSide& manager);
+PrivacyWindow buildPrivacyWindow(platform::Transform& canvas, StartUpManager& manager);
 
 } // namespace game

@@ -1,10 +1,10 @@
 #include "game/scenes/home/settingsWindow.hpp"
 
-#include "game/audio_lang/All_ui_texts_manager.hpp"
-#include "game/audio_lang/Language_menu_handler.hpp"
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/audio_lang/Sound_and_music_handler.hpp"
-#include "game/audio_lang/Text_property.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/audio/soundToggle.hpp"
+#include "game/language/labelTranslator.hpp"
+#include "game/language/languageChoice.hpp"
+#include "game/language/translatedText.hpp"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ Sprite iconSprite(uint32_t codePoint) {
 }
 
 Text& translated(Text& label, const char* key, SettingsWindowContent& content) {
-    Text_property::attach(label, key);
+    TranslatedText::attach(label, key);
     content.translatedLabels.push_back(&label);
     return label;
 }
@@ -77,16 +77,16 @@ void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWi
                          palette::white, 0.f);
     glyph.raycastTarget = false;
 
-    auto& handler = face.gameObject().addComponent<Sound_and_music_handler>();
+    auto& handler = face.gameObject().addComponent<SoundToggle>();
     handler.toggleImageObject = Ref<Image>(glyph);
     handler.toggleOn = iconSprite(icons::volumeOn);
     handler.toggleOff = iconSprite(icons::volumeOff);
     handler.musicManager = links.music;
-    handler.sfxManager = links.effects;
+    handler.soundEffects = links.effects;
     // Toggle first, then click: the click is heard when sound comes on, not when it goes off.
-    toggle.onClick.add(&handler, &Sound_and_music_handler::Toggle_SoundStatus);
+    toggle.onClick.add(&handler, &SoundToggle::toggleSoundStatus);
     toggle.onClick.add(&handler, [effects = links.effects] {
-        if (Sfx_Manager* gate = effects.get()) gate->PlayButtonSfx_Type2();
+        if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });
     content.soundToggle = &toggle;
     content.soundHandler = &handler;
@@ -121,16 +121,16 @@ void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, Setting
     // Opaque: the open list lies over the about card, whose text must not show through.
     dropdown.listColor = palette::ink;
 
-    auto& handler = face.gameObject().addComponent<Language_menu_handler>();
-    handler.all_UI_Texts_mgr = links.texts;
+    auto& handler = face.gameObject().addComponent<LanguageChoice>();
+    handler.labelTranslator = links.texts;
     handler.dropdownMenu = Ref<Dropdown>(dropdown);
     handler.allLanguages = settingsLanguages();
-    dropdown.onValueChanged.add(&handler, [h = &handler](int) { h->OnLaguageChanged(); });
+    dropdown.onValueChanged.add(&handler, [h = &handler](int) { h->onLanguageChanged(); });
     dropdown.onValueChanged.add(&handler, [effects = links.effects](int) {
-        if (Sfx_Manager* gate = effects.get()) gate->PlayButtonSfx_Type2();
+        if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });
     content.languageDropdown = &dropdown;
-    content.languageHandler = &handler;
+    content.languageChoice = &handler;
 }
 
 // Who made the game, in the window players open most: a badge, the game's name and a few lines.
@@ -178,9 +178,9 @@ SettingsWindowContent buildSettingsWindowContent(Transform& parent, const Settin
     label(root.transform(), "Version", "v" + std::string(Application::version()),
           at({0.5f, 0.f}, {0.f, versionBottom}, {600.f, 60.f}), smallSize, palette::muted);
 
-    if (All_ui_texts_manager* texts = links.texts.get())
+    if (LabelTranslator* texts = links.texts.get())
         for (Text* translatedLabel : content.translatedLabels)
-            texts->All_UI_Texts.emplace_back(*translatedLabel);
+            texts->translatedLabels.emplace_back(*translatedLabel);
     return content;
 }
 

@@ -12,26 +12,26 @@
 
 namespace game {
 
-class All_ui_texts_manager;
-class Language_menu_handler;
+class LabelTranslator;
+class LanguageChoice;
 class MusicManager;
-class Sfx_Manager;
-class Sound_and_music_handler;
+class SoundEffectGate;
+class SoundToggle;
 
 // The scene's objects the content works with; any of them may be left empty in a test scene.
 struct SettingsWindowLinks {
     platform::Ref<MusicManager> music;
-    platform::Ref<Sfx_Manager> effects;
-    platform::Ref<All_ui_texts_manager> texts;
+    platform::Ref<SoundEffectGate> effects;
+    platform::Ref<LabelTranslator> texts;
 };
 
 struct SettingsWindowContent {
     platform::GameObject* root = nullptr; // "Settings Content", stretched over the parent
     platform::Button* soundToggle = nullptr;
-    Sound_and_music_handler* soundHandler = nullptr;
+    SoundToggle* soundHandler = nullptr;
     platform::Dropdown* languageDropdown = nullptr;
-    Language_menu_handler* languageHandler = nullptr;
-    std::vector<platform::Text*> translatedLabels; // already carry their Text_property
+    LanguageChoice* languageChoice = nullptr;
+    std::vector<platform::Text*> translatedLabels; // already carry their TranslatedText
 };
 
 // The languages of the drop-down, in option order: the resource's element names and the names

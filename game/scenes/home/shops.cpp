@@ -1,18 +1,18 @@
 #include "game/scenes/home/shops.hpp"
 
-#include "game/audio_lang/Text_property.hpp"
 #include "game/content/meshLibrary.hpp"
-#include "game/flow/savedState.hpp"
-#include "game/progress/iCoinsManager.hpp"
-#include "game/progress/numberForms.hpp"
+#include "game/language/translatedText.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/uiKit.hpp"
-#include "game/shops/Ballskin_item_property.hpp"
-#include "game/shops/Ballskin_shop_manager.hpp"
-#include "game/shops/Worldtype_item_property.hpp"
-#include "game/shops/Worldtype_item_shop_manager.hpp"
-#include "game/shops/ballSkinShowcaser.hpp"
-#include "game/shops/ball_item_showcase_property.hpp"
+#include "game/score/numberForms.hpp"
+#include "game/shops/ballSkinItem.hpp"
+#include "game/shops/ballSkinShop.hpp"
+#include "game/shops/ballSkinShowcase.hpp"
+#include "game/shops/showcaseModel.hpp"
+#include "game/shops/worldTypeItem.hpp"
+#include "game/shops/worldTypeShop.hpp"
+#include "game/wallet/wallet.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/ui/image.hpp"
 
@@ -79,7 +79,7 @@ ItemParts buildItemCard(Transform& page, glm::vec2 position, glm::vec2 size, glm
     const float nameY = -size.y / 2.f + 150.f;
     Text& title = label(card.transform(), "Name", std::string(name),
                         centered({size.x - 8.f, 70.f}, {0.f, nameY}), smallSize);
-    Text_property::attach(title, std::string(nameKey));
+    TranslatedText::attach(title, std::string(nameKey));
     GameObject& cost =
         group(card.transform(), "Cost", centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f}));
     icon(cost.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {14.f, 0.f}, {60.f, 60.f}), palette::gold);
@@ -94,7 +94,7 @@ ItemParts buildItemCard(Transform& page, glm::vec2 position, glm::vec2 size, glm
     // Hidden, sized as the status line: the translations it shows.
     const auto hiddenText = [&](const char* objectName, const char* text, const char* key) {
         Text& hidden = label(card.transform(), objectName, text, statusPlacement, smallSize);
-        Text_property::attach(hidden, key);
+        TranslatedText::attach(hidden, key);
         hidden.gameObject().setActive(false);
         return Ref<Text>(hidden);
     };
@@ -155,7 +155,7 @@ PagedView buildPagedView(Transform& content, int pageCount) {
 
 // Title, the item's art slot, price row, buy and cancel, above the whole window.
 PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::string title,
-                                   std::string titleKey, Sfx_Manager* sfx, Transform*& artSlot,
+                                   std::string titleKey, SoundEffectGate* sfx, Transform*& artSlot,
                                    Text*& priceLabel) {
     using namespace ui;
     PurchaseDialog built;
@@ -170,17 +170,17 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
                         titleSize, palette::ink, TextAlign::left);
     Text& shortNote = label(card, "Short Of Coins", "NOT ENOUGH iCOINS",
                             centered({760.f, 56.f}, {0.f, -85.f}), smallSize, palette::primary);
-    Text_property::attach(shortNote, "wallet.notEnough");
+    TranslatedText::attach(shortNote, "wallet.notEnough");
     shortNote.gameObject().setActive(false);
     built.shortOfCoinsNote = &shortNote.gameObject();
     built.buyButton =
         &button(card, "Buy", "BUY", centered({560.f, buttonHeight}, {0.f, -215.f}), palette::primary);
-    Text_property::attach(
+    TranslatedText::attach(
         *built.buyButton->gameObject().transform().find("Label")->gameObject().getComponent<Text>(),
         "shops.buy");
     built.cancelButton =
         &button(card, "Cancel", "CANCEL", centered({560.f, 120.f}, {0.f, -370.f}), palette::muted);
-    Text_property::attach(
+    TranslatedText::attach(
         *built.cancelButton->gameObject().transform().find("Label")->gameObject().getComponent<Text>(),
         "shops.cancel");
     return built;
@@ -202,24 +202,24 @@ Image& skinIcon(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 si
 
 } // namespace
 
-void SkinShopWindow::setShowcase(ballSkinShowcaser* showcase) {
-    if (shop) shop->ballShowcaser = Ref<ballSkinShowcaser>(showcase);
-    for (Ballskin_item_property* item : items)
-        item->ballShowcaser = Ref<ballSkinShowcaser>(showcase);
+void SkinShopWindow::setShowcase(BallSkinShowcase* showcase) {
+    if (shop) shop->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
+    for (BallSkinItem* item : items)
+        item->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
 }
 
-SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx_Manager* sfx) {
+SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
     SkinShopWindow built;
     built.window = buildHomeWindow(canvas, "Ball skin shop", "BALL SKINS", "shops.skinShopTitle", sfx);
-    Ballskin_shop_manager& shop = built.window.window->addComponent<Ballskin_shop_manager>();
-    shop.ICoinsMgr = Ref<iCoinsManager>(wallet);
+    BallSkinShop& shop = built.window.window->addComponent<BallSkinShop>();
+    shop.wallet = Ref<Wallet>(wallet);
     built.shop = &shop;
 
     const auto skins = catalogue::ballSkins();
     const int perPage = skinColumns * skinRows;
     const int pageCount = (static_cast<int>(skins.size()) + perPage - 1) / perPage;
     PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::CurrentBall_skin, perPage, pageCount);
+    paged.view->startingPage = pageOfChosen(keys::currentBallSkin, perPage, pageCount);
     built.pages = paged.view;
     for (int id = 0; id < static_cast<int>(skins.size()); ++id) {
         const catalogue::BallSkin& skin = skins[static_cast<size_t>(id)];
@@ -229,18 +229,18 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx
         ItemParts parts = buildItemCard(page, position, skinItemSize, {220.f, 220.f}, 80.f, skin.name,
                                         skin.textKey, skin.price, true);
         skinIcon(parts.item->transform(), skin, {170.f, 170.f}, {0.f, 80.f});
-        Ballskin_item_property& item = parts.item->addComponent<Ballskin_item_property>();
-        item.skin_ID = id;
-        item.Cost = skin.price;
-        item.Status_TextView = Ref<GameObject>(parts.status);
-        item.Cost_GameObject = Ref<GameObject>(parts.cost);
-        item.Status_Text = Ref<Text>(parts.statusText);
+        BallSkinItem& item = parts.item->addComponent<BallSkinItem>();
+        item.skinId = id;
+        item.cost = skin.price;
+        item.statusTextView = Ref<GameObject>(parts.status);
+        item.costObject = Ref<GameObject>(parts.cost);
+        item.statusText = Ref<Text>(parts.statusText);
         item.statusTexts = parts.statusTexts;
-        item.Marker = Ref<Image>(parts.marker);
+        item.marker = Ref<Image>(parts.marker);
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.skinShop_manager = Ref<Ballskin_shop_manager>(shop);
-        parts.button->onClick.add(&item, &Ballskin_item_property::OnSelectButton_click);
+        item.ballSkinShop = Ref<BallSkinShop>(shop);
+        parts.button->onClick.add(&item, &BallSkinItem::onSelectButtonClick);
         built.items.push_back(&item);
     }
 
@@ -249,28 +249,28 @@ SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx
     built.dialog = buildPurchaseDialog(built.window.window->transform(), "Skin purchase", "BUY THIS SKIN?",
                                        "shops.buySkinTitle", sfx, art, price);
     Image& icon = skinIcon(*art, skins[0], {260.f, 260.f}, {0.f, 0.f});
-    shop.ballskinPurchase_DialogBox = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.cost_textObject = Ref<Text>(price);
+    shop.ballSkinPurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
+    shop.costLabelObject = Ref<Text>(price);
     shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    shop.ballSkinINFOCUSicon = Ref<Image>(icon);
-    built.dialog.buyButton->onClick.add(&shop, &Ballskin_shop_manager::PurchaseSkin_Clicked);
-    built.dialog.cancelButton->onClick.add(&shop, &Ballskin_shop_manager::CancelSkinPurchase);
+    shop.ballSkinInFocusIcon = Ref<Image>(icon);
+    built.dialog.buyButton->onClick.add(&shop, &BallSkinShop::purchaseSkinClicked);
+    built.dialog.cancelButton->onClick.add(&shop, &BallSkinShop::cancelSkinPurchase);
     return built;
 }
 
-WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, Sfx_Manager* sfx) {
+WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
     using namespace ui;
     WorldShopWindow built;
     built.window = buildHomeWindow(canvas, "World type shop", "WORLDS", "shops.worldShopTitle", sfx);
-    Worldtype_item_shop_manager& shop = built.window.window->addComponent<Worldtype_item_shop_manager>();
-    shop.ICoinsMgr = Ref<iCoinsManager>(wallet);
+    WorldTypeShop& shop = built.window.window->addComponent<WorldTypeShop>();
+    shop.wallet = Ref<Wallet>(wallet);
     built.shop = &shop;
 
     const auto worlds = catalogue::worldTypes();
     const int perPage = worldColumns * worldRows;
     const int pageCount = (static_cast<int>(worlds.size()) + perPage - 1) / perPage;
     PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::Current_Worldtype, perPage, pageCount);
+    paged.view->startingPage = pageOfChosen(keys::currentWorldType, perPage, pageCount);
     built.pages = paged.view;
     for (int id = 0; id < static_cast<int>(worlds.size()); ++id) {
         const catalogue::WorldType& world = worlds[static_cast<size_t>(id)];
@@ -291,18 +291,18 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, S
         ring.sprite.shape = SpriteShape::ring;
         ring.sprite.thickness = 14.f;
         ring.raycastTarget = false;
-        Worldtype_item_property& item = parts.item->addComponent<Worldtype_item_property>();
-        item.Worldtype_ID = id;
-        item.Cost = world.price;
-        item.Status_TextView = Ref<GameObject>(parts.status);
-        item.Cost_GameObject = Ref<GameObject>(parts.cost);
-        item.Status_Text = Ref<Text>(parts.statusText);
+        WorldTypeItem& item = parts.item->addComponent<WorldTypeItem>();
+        item.worldTypeId = id;
+        item.cost = world.price;
+        item.statusTextView = Ref<GameObject>(parts.status);
+        item.costObject = Ref<GameObject>(parts.cost);
+        item.statusText = Ref<Text>(parts.statusText);
         item.statusTexts = parts.statusTexts;
-        item.Marker = Ref<Image>(parts.marker);
+        item.marker = Ref<Image>(parts.marker);
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.WorldtypeShop_manager = Ref<Worldtype_item_shop_manager>(shop);
-        parts.button->onClick.add(&item, &Worldtype_item_property::OnSelectButton_click);
+        item.worldTypeShop = Ref<WorldTypeShop>(shop);
+        parts.button->onClick.add(&item, &WorldTypeItem::onSelectButtonClick);
         built.items.push_back(&item);
     }
 
@@ -311,11 +311,11 @@ WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet, S
     built.dialog = buildPurchaseDialog(built.window.window->transform(), "World purchase", "BUY THIS WORLD?",
                                        "shops.buyWorldTitle", sfx, art, price);
     icon(*art, "World", icons::globe, centered({240.f, 240.f}), palette::secondary);
-    shop.WorldtypePurchase_DialogBox = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.cost_textObject = Ref<Text>(price);
+    shop.worldTypePurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
+    shop.costLabelObject = Ref<Text>(price);
     shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    built.dialog.buyButton->onClick.add(&shop, &Worldtype_item_shop_manager::PurchaseWorldtype_Clicked);
-    built.dialog.cancelButton->onClick.add(&shop, &Worldtype_item_shop_manager::CancelWorldtypePurchase);
+    built.dialog.buyButton->onClick.add(&shop, &WorldTypeShop::purchaseWorldTypeClicked);
+    built.dialog.cancelButton->onClick.add(&shop, &WorldTypeShop::cancelWorldTypePurchase);
     return built;
 }
 
@@ -325,8 +325,8 @@ SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Tr
     root.transform().setLocalPosition(position);
     root.transform().setLocalScale(glm::vec3(scale));
     built.root = &root;
-    ballSkinShowcaser& showcaser = root.addComponent<ballSkinShowcaser>();
-    built.showcaser = &showcaser;
+    BallSkinShowcase& skinShowcase = root.addComponent<BallSkinShowcase>();
+    built.skinShowcase = &skinShowcase;
     const auto skins = catalogue::ballSkins();
     for (size_t id = 0; id < skins.size(); ++id) {
         GameObject& holder =
@@ -335,11 +335,11 @@ SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Tr
         ball.transform().setLocalScale(glm::vec3(2.f * showcaseBallRadius));
         // Tilted so the idle spin about the ball's own axis shows its pattern going round.
         ball.transform().setLocalEulerAngles({-70.f, 0.f, 0.f});
-        ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), skins[id].look);
-        holder.addComponent<ball_item_showcase_property>().homeCamera = Ref<Transform>(homeCamera);
+        ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), skins[id].look);
+        holder.addComponent<ShowcaseModel>().homeCamera = Ref<Transform>(homeCamera);
         holder.setActive(false);
         built.models.push_back(&holder);
-        showcaser.AllBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
+        skinShowcase.allBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
     }
     return built;
 }

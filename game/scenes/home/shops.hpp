@@ -1,10 +1,10 @@
 #pragma once
 // The two shop windows of the home menu (ball skins and world types), each a home window with a
 // paged grid of items and its purchase dialog, and the showcase of the chosen skin: one turning
-// ball model per skin, of which the showcaser shows one at a time.
+// ball model per skin, of which the skinShowcase shows one at a time.
 //
-// The scene wires what lives elsewhere: `shop->ICoinsMgr` (the wallet), `shop->game_mgr_homeScene`
-// and, for skins, `shop->ballShowcaser` and every item's `ballShowcaser` (setShowcase does both).
+// The scene wires what lives elsewhere: `shop->wallet` (the wallet), `shop->homeManager`
+// and, for skins, `shop->ballSkinShowcase` and every item's `ballSkinShowcase` (setShowcase does both).
 
 #include "game/prelude.hpp"
 #include "game/scenes/home/windows.hpp"
@@ -17,12 +17,12 @@
 
 namespace game {
 
-class Ballskin_shop_manager;
-class Ballskin_item_property;
-class Worldtype_item_shop_manager;
-class Worldtype_item_property;
-class ballSkinShowcaser;
-class iCoinsManager;
+class BallSkinShop;
+class BallSkinItem;
+class WorldTypeShop;
+class WorldTypeItem;
+class BallSkinShowcase;
+class Wallet;
 
 struct PurchaseDialog {
     DialogFrame frame;
@@ -33,30 +33,30 @@ struct PurchaseDialog {
 
 struct SkinShopWindow {
     HomeWindow window;
-    Ballskin_shop_manager* shop = nullptr;      // on the window object
-    std::vector<Ballskin_item_property*> items; // by skin number
+    BallSkinShop* shop = nullptr;     // on the window object
+    std::vector<BallSkinItem*> items; // by skin number
     ScrollSnapRect* pages = nullptr;
     PurchaseDialog dialog;
 
-    void setShowcase(ballSkinShowcaser* showcase);
+    void setShowcase(BallSkinShowcase* showcase);
 };
-SkinShopWindow buildSkinShopWindow(Transform& canvas, iCoinsManager* wallet = nullptr,
-                                   Sfx_Manager* sfx = nullptr);
+SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet = nullptr,
+                                   SoundEffectGate* sfx = nullptr);
 
 struct WorldShopWindow {
     HomeWindow window;
-    Worldtype_item_shop_manager* shop = nullptr;
-    std::vector<Worldtype_item_property*> items; // by world type number
+    WorldTypeShop* shop = nullptr;
+    std::vector<WorldTypeItem*> items; // by world type number
     ScrollSnapRect* pages = nullptr;
     PurchaseDialog dialog;
 };
-WorldShopWindow buildWorldShopWindow(Transform& canvas, iCoinsManager* wallet = nullptr,
-                                     Sfx_Manager* sfx = nullptr);
+WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet = nullptr,
+                                     SoundEffectGate* sfx = nullptr);
 
 struct SkinShowcase {
     GameObject* root = nullptr;
-    ballSkinShowcaser* showcaser = nullptr;
-    std::vector<GameObject*> models; // by skin number, all hidden until the showcaser starts
+    BallSkinShowcase* skinShowcase = nullptr;
+    std::vector<GameObject*> models; // by skin number, all hidden until the skinShowcase starts
 };
 // One model per skin at `position`, each a holder (drag rotation) with the ball as its child
 // (idle spin); `homeCamera` gives the drag its screen axes.

@@ -1,9 +1,9 @@
 #include "game/scenes/home/walletPopup.hpp"
 
 #include "game/content/soundLibrary.hpp"
-#include "game/progress/iCoinChangeDisplayerProperty.hpp"
-#include "game/progress/iCoinsManager.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/wallet/wallet.hpp"
+#include "game/wallet/walletChangePopup.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
@@ -40,9 +40,9 @@ WalletDisplay buildWallet(Transform& canvas) {
     Text& balance = label(badge.transform(), "Balance", "0", at({1.f, 0.5f}, {-28.f, 0.f}, {200.f, 90.f}),
                           bodySize, palette::ink, TextAlign::right);
     built.balance = &balance;
-    iCoinsManager& wallet = badge.gameObject().addComponent<iCoinsManager>();
-    wallet.ICoinBalanceDisplayer = Ref<Text>(balance);
-    wallet.iCoinChangeDisplayerObject = buildICoinChangePopUp;
+    Wallet& wallet = badge.gameObject().addComponent<Wallet>();
+    wallet.iCoinBalanceDisplayer = Ref<Text>(balance);
+    wallet.walletChangePopupTemplate = buildICoinChangePopUp;
     wallet.canvasToDrawOn = Ref<Transform>(canvas);
     built.wallet = &wallet;
     return built;
@@ -62,9 +62,9 @@ GameObject& buildICoinChangePopUp(Scene& scene) {
     Text& number = label(root.transform(), "Count", "0", at({1.f, 0.5f}, {-34.f, 0.f}, {320.f, 100.f}),
                          popUpFontSize, palette::gold, TextAlign::right);
     AudioSource& ticking =
-        root.addComponent<AudioSource>(SoundLibrary::get(SoundId::CountUpLoop), countingVolume, true);
+        root.addComponent<AudioSource>(SoundLibrary::get(SoundId::countUpLoop), countingVolume, true);
     (void)ticking;
-    iCoinChangeDisplayerProperty& popUp = root.addComponent<iCoinChangeDisplayerProperty>();
+    WalletChangePopup& popUp = root.addComponent<WalletChangePopup>();
     popUp.iCoinCountTextUI = Ref<Text>(number);
     popUp.movementTargetAnchoredPosition = popUpShown;
     popUp.movementSpeed = popUpSlideSpeed;

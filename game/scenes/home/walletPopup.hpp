@@ -8,16 +8,16 @@
 
 namespace game {
 
-class iCoinsManager;
+class Wallet;
 
 struct WalletDisplay {
     GameObject* badge = nullptr;
     Text* balance = nullptr;
-    iCoinsManager* wallet = nullptr; // on the badge; its pop-ups are created under `canvas`
+    Wallet* wallet = nullptr; // on the badge; its pop-ups are created under `canvas`
 };
 WalletDisplay buildWallet(Transform& canvas);
 
-// One change pop-up (an iCoinChangeDisplayerProperty with its group, number and counting
+// One change pop-up (an WalletChangePopup with its group, number and counting
 // sound), anchored to the top of its parent and starting above it, off the screen.
 GameObject& buildICoinChangePopUp(Scene& scene);
 

@@ -1,12 +1,12 @@
 #include "game/scenes/home/windows.hpp"
 
-#include "game/audio_lang/Sfx_Manager.hpp"
-#include "game/audio_lang/Text_property.hpp"
-#include "game/audio_lang/Window_Sfx_property.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/content/soundLibrary.hpp"
+#include "game/language/translatedText.hpp"
 #include "game/scenes/uiKit.hpp"
-#include "game/shops/background_1_behaviour.hpp"
-#include "game/shops/windowOpening.hpp"
+#include "game/windows/windowFill.hpp"
+#include "game/windows/windowOpening.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/ui/image.hpp"
 
@@ -23,14 +23,14 @@ constexpr glm::vec4 titleBandColor{1.f, 0.45f, 0.33f, 1.f};
 constexpr float closeButtonDiameter = 140.f;
 constexpr float soundVolume = 0.8f;
 
-Window_Sfx_property& addWindowSounds(GameObject& object, Sfx_Manager* sfx) {
+WindowSounds& addWindowSounds(GameObject& object, SoundEffectGate* sfx) {
     AudioSource& source = object.addComponent<AudioSource>();
     source.setVolume(soundVolume);
-    Window_Sfx_property& sounds = object.addComponent<Window_Sfx_property>();
+    WindowSounds& sounds = object.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.OpeningSound = SoundLibrary::get(SoundId::WindowOpen);
-    sounds.ClosingSound = SoundLibrary::get(SoundId::WindowClose);
-    if (sfx) sounds.sfx_manager = Ref<Sfx_Manager>(*sfx);
+    sounds.openingSound = SoundLibrary::get(SoundId::windowOpen);
+    sounds.closingSound = SoundLibrary::get(SoundId::windowClose);
+    if (sfx) sounds.soundEffects = Ref<SoundEffectGate>(*sfx);
     return sounds;
 }
 
@@ -44,7 +44,7 @@ Image& filledLayer(Image& image, FillMethod method) {
 } // namespace
 
 HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string title, std::string titleKey,
-                           Sfx_Manager* sfx) {
+                           SoundEffectGate* sfx) {
     using namespace ui;
     HomeWindow built;
     GameObject& window = createGameObject(std::move(name), &canvas);
@@ -65,12 +65,12 @@ HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string titl
                                    {0.f, (windowLayout::cardSize.y - windowLayout::titleBand) / 2.f}),
                           titleBandColor),
                     FillMethod::horizontal);
-    background_1_behaviour& animation = background.addComponent<background_1_behaviour>();
-    animation.Graphic1 = Ref<Image>(shadeLayer);
-    animation.Graphic2 = Ref<Image>(card);
-    animation.Graphic3 = Ref<Image>(band);
-    animation.GsInitialFill = 0.f;
-    animation.GsFinalFill = 1.f;
+    WindowFill& animation = background.addComponent<WindowFill>();
+    animation.graphic1 = Ref<Image>(shadeLayer);
+    animation.graphic2 = Ref<Image>(card);
+    animation.graphic3 = Ref<Image>(band);
+    animation.gamesServiceInitialFill = 0.f;
+    animation.gamesServiceFinalFill = 1.f;
     animation.speed = windowFillSpeed;
     built.animation = &animation;
 
@@ -81,13 +81,13 @@ HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string titl
               centered({windowLayout::cardSize.x - 2.f * closeButtonDiameter, windowLayout::titleBand},
                        {0.f, (windowLayout::cardSize.y - windowLayout::titleBand) / 2.f}),
               titleSize * 0.85f, palette::white);
-    Text_property::attach(heading, std::move(titleKey));
+    TranslatedText::attach(heading, std::move(titleKey));
     built.title = &heading;
     Button& close =
         roundButton(inner.transform(), "Close", icons::close, closeButtonDiameter, {1.f, 1.f},
                     {-30.f, -(windowLayout::titleBand - closeButtonDiameter) / 2.f}, palette::ink);
     close.onClick.add(&animation, [&animation] {
-        animation.CloseWindowGraphic();
+        animation.closeWindowGraphic();
         closeHomeWindow();
     });
     built.closeButton = &close;
@@ -101,7 +101,7 @@ HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string titl
 }
 
 DialogFrame buildDialogFrame(Transform& parent, std::string name, std::string title, std::string titleKey,
-                             glm::vec2 cardSize, Sfx_Manager* sfx) {
+                             glm::vec2 cardSize, SoundEffectGate* sfx) {
     using namespace ui;
     DialogFrame built;
     GameObject& dialog = createGameObject(std::move(name), &parent);
@@ -113,7 +113,7 @@ DialogFrame buildDialogFrame(Transform& parent, std::string name, std::string ti
     built.card = &card.transform();
     Text& heading = label(card.transform(), "Title", std::move(title),
                           at({0.5f, 1.f}, {0.f, -40.f}, {cardSize.x - 80.f, 110.f}), titleSize * 0.75f);
-    Text_property::attach(heading, std::move(titleKey));
+    TranslatedText::attach(heading, std::move(titleKey));
     built.title = &heading;
     dialog.setActive(false);
     return built;

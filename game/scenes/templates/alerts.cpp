@@ -1,12 +1,12 @@
 #include "game/scenes/templates/alerts.hpp"
 
-#include "game/audio_lang/savedLanguageText.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/progress/alertBoxProperty.hpp"
-#include "game/progress/alertManager.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
+#include "game/language/savedLanguageText.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/score/alertBox.hpp"
+#include "game/score/alertManager.hpp"
+#include "game/score/scoreCounter.hpp"
 #include "platform/audio/audioSource.hpp"
 
 #include <utility>
@@ -33,7 +33,7 @@ constexpr float flashRestAlpha = 0.6f;
 
 } // namespace
 
-alertManager& buildAlerts(Scene& scene, Transform& hud, game_collectablesCounter& counter) {
+AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
     Image& pill = ui::panel(hud, "Alert Box", ui::at({0.5f, 1.f}, boxPosition, boxSize),
                             {0.16f, 0.17f, 0.24f, 0.35f}, boxSize.y / 2.f);
     pill.raycastTarget = false;
@@ -46,17 +46,17 @@ alertManager& buildAlerts(Scene& scene, Transform& hud, game_collectablesCounter
     flash.sprite.shape = SpriteShape::ring;
     flash.sprite.thickness = flashRingThickness;
     flash.raycastTarget = false;
-    auto& property = box.addComponent<alertBoxProperty>();
+    auto& property = box.addComponent<AlertBox>();
     property.textGraphicTransform = Ref<GameObject>(text.gameObject());
     property.flashExtraTransform = Ref<GameObject>(flash.gameObject());
     property.flashExtraImage = Ref<Image>(flash);
 
     GameObject& managerObject = scene.createGameObject("Alert Manager");
-    managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::AlertChime));
-    auto& alerts = managerObject.addComponent<alertManager>();
-    alerts.GCC = Ref<game_collectablesCounter>(counter);
-    alerts.alertDisplayerUI = Ref<GameObject>(box);
-    alerts.HighScorePassedText = savedLanguageText("run.newBest", highScoreText);
+    managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::alertChime));
+    auto& alerts = managerObject.addComponent<AlertManager>();
+    alerts.scoreCounter = Ref<ScoreCounter>(counter);
+    alerts.alertBoxObject = Ref<GameObject>(box);
+    alerts.highScorePassedText = savedLanguageText("run.newBest", highScoreText);
     alerts.speedIncreasedText = savedLanguageText("run.faster", speedUpText);
     alerts.tutorialStartText = savedLanguageText("run.tutorialStart", tutorialStartText);
     alerts.tutorialCompleteText = savedLanguageText("run.tutorialComplete", tutorialDoneText);
@@ -64,7 +64,7 @@ alertManager& buildAlerts(Scene& scene, Transform& hud, game_collectablesCounter
         alerts.startingDistractionTexts.push_back(savedLanguageText(key, english));
     alerts.rankingsNames = ranks::namesInSavedLanguage();
     alerts.rankingsScores = ranks::thresholds();
-    counter.distractionBoardMgr = Ref<alertManager>(alerts);
+    counter.alerts = Ref<AlertManager>(alerts);
     return alerts;
 }
 

@@ -6,9 +6,9 @@
 
 namespace game {
 
-class alertManager;
-class game_collectablesCounter;
+class AlertManager;
+class ScoreCounter;
 
-alertManager& buildAlerts(Scene& scene, Transform& hud, game_collectablesCounter& counter);
+AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter);
 
 } // namespace game

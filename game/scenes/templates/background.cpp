@@ -2,12 +2,12 @@
 
 #include "game/ball/ballBounceController.hpp"
 #include "game/content/meshLibrary.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/flow/returnToInitChecker.hpp"
-#include "game/scenery/Background_art_manager.hpp"
-#include "game/scenery/CameraController.hpp"
-#include "game/scenery/Camera_Shaker.hpp"
-#include "game/scenery/background_art_property.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/worldResetMover.hpp"
+#include "game/runScenery/backgroundArtManager.hpp"
+#include "game/runScenery/backgroundPiece.hpp"
+#include "game/runScenery/cameraShaker.hpp"
+#include "game/runScenery/runCamera.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/camera.hpp"
@@ -24,7 +24,7 @@ namespace {
 constexpr float zSmoothFactor = 3.f;
 constexpr float xySmoothFactor = 14.f;
 // ---- Background pieces (world units, relative to the piece's origin) --------------------------
-constexpr float halfSpan = Background_art_manager::pieceSpacing / 2.f; // a piece covers z in ±50
+constexpr float halfSpan = BackgroundArtManager::pieceSpacing / 2.f; // a piece covers z in ±50
 constexpr float groundWidth = 160.f;
 constexpr float groundDepth = -7.f; // far enough below the boxes that a fall reads as a fall
 constexpr float nearSide = 6.f;     // the boxes' outer edges are at x = ±3.1
@@ -55,8 +55,8 @@ class PieceBuilder {
   public:
     PieceBuilder(Scene& scene, uint64_t seed) : scene_(scene), rng_(seed) {
         root_ = &scene.createGameObject("Background Art");
-        root_->addComponent<returnToInitChecker>();
-        root_->addComponent<background_art_property>();
+        root_->addComponent<WorldResetMover>();
+        root_->addComponent<BackgroundPiece>();
     }
 
     GameObject& root() { return *root_; }
@@ -75,7 +75,7 @@ class PieceBuilder {
     }
 
     void ground(const Material& look, float y = groundDepth) {
-        prop(MeshId::GroundQuad, look, {0.f, y, 0.f}, {groundWidth, 1.f, 2.f * halfSpan});
+        prop(MeshId::groundQuad, look, {0.f, y, 0.f}, {groundWidth, 1.f, 2.f * halfSpan});
     }
 
     // A spot beside the track: x between `nearX` and `farX` on a random side, z anywhere in the piece.
@@ -107,15 +107,15 @@ void sunsetDrift(PieceBuilder& b, const catalogue::WorldType& w) {
         const float size = b.range(1.2f, 2.6f);
         const glm::vec3 at = b.besideClear(2.2f * size, 14.f, b.range(-9.f, -3.f));
         const float yaw = b.range(0.f, 360.f);
-        b.prop(MeshId::IslandRock, rock, at, size, yaw);
-        b.prop(MeshId::IslandGrass, grass, at, size, yaw);
+        b.prop(MeshId::islandRock, rock, at, size, yaw);
+        b.prop(MeshId::islandGrass, grass, at, size, yaw);
         const int trees = static_cast<int>(b.range(0.f, 2.99f));
         for (int t = 0; t < trees; ++t) {
             const glm::vec3 foot =
                 at + glm::vec3(b.range(-1.f, 1.f) * size, 0.3f * size, b.range(-1.f, 1.f) * size);
             const float treeSize = size * b.range(0.7f, 1.1f);
-            b.prop(MeshId::TreeTrunk, trunk, foot, treeSize);
-            b.prop(MeshId::RoundTreeCrown, crowns[(i + t) % 3], foot, treeSize, b.range(0.f, 360.f));
+            b.prop(MeshId::treeTrunk, trunk, foot, treeSize);
+            b.prop(MeshId::roundTreeCrown, crowns[(i + t) % 3], foot, treeSize, b.range(0.f, 360.f));
         }
     }
 }
@@ -126,13 +126,13 @@ void deepLagoon(PieceBuilder& b, const catalogue::WorldType& w) {
     const Material corals[] = {matte(w.sceneryColor), matte({1.f, 0.72f, 0.4f, 1.f}),
                                matte({0.7f, 0.45f, 0.9f, 1.f})};
     for (int i = 0; i < 16; ++i)
-        b.prop(MeshId::CoralPillar, corals[i % 3], b.beside(nearSide, 24.f, -10.f), b.range(1.6f, 3.4f),
+        b.prop(MeshId::coralPillar, corals[i % 3], b.beside(nearSide, 24.f, -10.f), b.range(1.6f, 3.4f),
                b.range(0.f, 360.f));
     Material bubble = matte({0.9f, 1.f, 1.f, 0.45f});
     bubble.transparent = true;
     bubble.gloss = 0.9f;
     for (int i = 0; i < 14; ++i)
-        b.prop(MeshId::Bubble, bubble, b.beside(nearSide - 1.f, 16.f, b.range(-6.f, 3.f)),
+        b.prop(MeshId::bubble, bubble, b.beside(nearSide - 1.f, 16.f, b.range(-6.f, 3.f)),
                b.range(0.3f, 0.9f));
 }
 
@@ -143,10 +143,10 @@ void neonNight(PieceBuilder& b, const catalogue::WorldType& w) {
     constexpr float tile = 25.f; // the grid mesh is 4 x 4 units
     for (float x = -tile * 1.5f; x <= tile * 1.5f; x += tile)
         for (float z = -halfSpan + tile / 2.f; z < halfSpan; z += tile)
-            b.prop(MeshId::NeonGrid, grid, {x, groundDepth, z}, {tile / 4.f, 1.f, tile / 4.f});
+            b.prop(MeshId::neonGrid, grid, {x, groundDepth, z}, {tile / 4.f, 1.f, tile / 4.f});
     const Material arches[] = {neon(w.sceneryColor), neon({0.2f, 0.95f, 1.f, 1.f})};
     for (int i = 0; i < 4; ++i)
-        b.prop(MeshId::NeonArch, arches[i % 2], {0.f, groundDepth, -halfSpan + 12.5f + 25.f * i}, 3.4f);
+        b.prop(MeshId::neonArch, arches[i % 2], {0.f, groundDepth, -halfSpan + 12.5f + 25.f * i}, 3.4f);
 }
 
 // Frost Peaks: a snowfield with snowy peaks behind rows of pines.
@@ -158,16 +158,16 @@ void frostPeaks(PieceBuilder& b, const catalogue::WorldType& w) {
         const float size = b.range(3.f, 5.5f);
         const glm::vec3 at = b.besideClear(3.f * size, 16.f, groundDepth);
         const float yaw = b.range(0.f, 360.f);
-        b.prop(MeshId::SnowyPeak, rock, at, size, yaw);
-        b.prop(MeshId::SnowCap, snow, at, size, yaw);
+        b.prop(MeshId::snowyPeak, rock, at, size, yaw);
+        b.prop(MeshId::snowCap, snow, at, size, yaw);
     }
     const Material trunk = matte({0.45f, 0.32f, 0.28f, 1.f});
     const Material pine = matte({0.2f, 0.45f, 0.4f, 1.f});
     for (int i = 0; i < 16; ++i) {
         const glm::vec3 at = b.beside(nearSide, 14.f, groundDepth);
         const float size = b.range(1.8f, 2.8f);
-        b.prop(MeshId::TreeTrunk, trunk, at, size);
-        b.prop(MeshId::PineFoliage, pine, at, size, b.range(0.f, 360.f));
+        b.prop(MeshId::treeTrunk, trunk, at, size);
+        b.prop(MeshId::pineFoliage, pine, at, size, b.range(0.f, 360.f));
     }
 }
 
@@ -178,12 +178,12 @@ void desertMirage(PieceBuilder& b, const catalogue::WorldType& w) {
     const Material mesa = matte({0.78f, 0.45f, 0.32f, 1.f});
     const Material cactus = matte({0.38f, 0.6f, 0.35f, 1.f});
     for (int i = 0; i < 10; ++i)
-        b.prop(MeshId::Dune, sand, b.beside(nearSide, 26.f, groundDepth), b.range(2.5f, 4.5f),
+        b.prop(MeshId::dune, sand, b.beside(nearSide, 26.f, groundDepth), b.range(2.5f, 4.5f),
                b.range(0.f, 360.f));
     for (int i = 0; i < 5; ++i)
-        b.prop(MeshId::Mesa, mesa, b.beside(18.f, 36.f, groundDepth), b.range(3.f, 5.f), b.range(0.f, 360.f));
+        b.prop(MeshId::mesa, mesa, b.beside(18.f, 36.f, groundDepth), b.range(3.f, 5.f), b.range(0.f, 360.f));
     for (int i = 0; i < 10; ++i)
-        b.prop(MeshId::Cactus, cactus, b.beside(nearSide, 14.f, groundDepth), b.range(1.5f, 2.5f),
+        b.prop(MeshId::cactus, cactus, b.beside(nearSide, 14.f, groundDepth), b.range(1.5f, 2.5f),
                b.range(0.f, 360.f));
 }
 
@@ -195,13 +195,13 @@ void verdantVale(PieceBuilder& b, const catalogue::WorldType& w) {
     const Material crowns[] = {matte({0.25f, 0.55f, 0.28f, 1.f}), matte({0.45f, 0.7f, 0.3f, 1.f})};
     for (int i = 0; i < 10; ++i) {
         const float size = b.range(2.5f, 5.f);
-        b.prop(MeshId::Hill, hill, b.besideClear(3.2f * size, 12.f, groundDepth), size);
+        b.prop(MeshId::hill, hill, b.besideClear(3.2f * size, 12.f, groundDepth), size);
     }
     for (int i = 0; i < 12; ++i) {
         const glm::vec3 at = b.beside(nearSide, 20.f, groundDepth);
         const float size = b.range(1.4f, 2.2f);
-        b.prop(MeshId::BigTreeTrunk, trunk, at, size);
-        b.prop(MeshId::BigTreeCrown, crowns[i % 2], at, size, b.range(0.f, 360.f));
+        b.prop(MeshId::bigTreeTrunk, trunk, at, size);
+        b.prop(MeshId::bigTreeCrown, crowns[i % 2], at, size, b.range(0.f, 360.f));
     }
 }
 
@@ -218,18 +218,18 @@ GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offse
     r.camera = &scene.createGameObject("Main Camera", &r.rig->transform());
     r.camera->setTag("MainCamera");
     r.camera->addComponent<Camera>().fieldOfView = fieldOfView;
-    auto& shaker = r.camera->addComponent<Camera_Shaker>();
-    r.controller = &r.rig->addComponent<CameraController>();
-    r.controller->ZSmoothTime = zSmoothFactor;
-    r.controller->XYSmoothTime = xySmoothFactor;
-    r.controller->childCameraShaker = Ref<Camera_Shaker>(shaker);
+    auto& shaker = r.camera->addComponent<CameraShaker>();
+    r.controller = &r.rig->addComponent<RunCamera>();
+    r.controller->zSmoothTime = zSmoothFactor;
+    r.controller->xySmoothTime = xySmoothFactor;
+    r.controller->cameraShaker = Ref<CameraShaker>(shaker);
     return r;
 }
 
-void wireGameCamera(const GameCameraRig& rig, gameManager_GameSide& manager, ballBounceController& ball) {
-    rig.controller->ballController = Ref<ballBounceController>(ball);
-    rig.controller->gameManagerGameSide = Ref<gameManager_GameSide>(manager);
-    ball.cameraController = Ref<CameraController>(*rig.controller);
+void wireGameCamera(const GameCameraRig& rig, RunManager& manager, BallBounceController& ball) {
+    rig.controller->ballController = Ref<BallBounceController>(ball);
+    rig.controller->runManager = Ref<RunManager>(manager);
+    ball.runCamera = Ref<RunCamera>(*rig.controller);
 }
 
 std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {
@@ -248,16 +248,16 @@ std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {
     return pieces;
 }
 
-Background_art_manager& buildBackgroundArt(Scene& scene, gameManager_GameSide& manager) {
+BackgroundArtManager& buildBackgroundArt(Scene& scene, RunManager& manager) {
     GameObject& o = scene.createGameObject("Background Art Manager");
-    auto& art = o.addComponent<Background_art_manager>();
-    art.world_types = makeBackgroundPieceTemplates();
+    auto& art = o.addComponent<BackgroundArtManager>();
+    art.worldTypes = makeBackgroundPieceTemplates();
     for (const catalogue::WorldType& world : catalogue::worldTypes()) {
-        art.worldTypes_cameraColour.push_back(world.skyHorizon);
-        art.worldTypes_cameraTopColour.push_back(world.skyTop);
-        art.worldTypes_fogColour.push_back(world.skyHorizon);
+        art.worldTypesCameraColour.push_back(world.skyHorizon);
+        art.worldTypesCameraTopColour.push_back(world.skyTop);
+        art.worldTypesFogColour.push_back(world.skyHorizon);
     }
-    art.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    art.runManager = Ref<RunManager>(manager);
     return art;
 }
 

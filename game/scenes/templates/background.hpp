@@ -7,27 +7,27 @@
 
 namespace game {
 
-class ballBounceController;
-class gameManager_GameSide;
-class CameraController;
-class Background_art_manager;
+class BallBounceController;
+class RunManager;
+class RunCamera;
+class BackgroundArtManager;
 
 struct GameCameraRig {
-    GameObject* rig = nullptr;    // follows the ball; carries the CameraController
-    GameObject* camera = nullptr; // the camera child; carries the Camera and its Camera_Shaker
-    CameraController* controller = nullptr;
+    GameObject* rig = nullptr;    // follows the ball; carries the RunCamera
+    GameObject* camera = nullptr; // the camera child; carries the Camera and its CameraShaker
+    RunCamera* controller = nullptr;
 };
 
 // The rig sits behind and above `ballStart` by `offset`, looking `lookAhead` units down the track.
 GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offset, float lookAhead,
                               float fieldOfView);
 // Once the run manager and the ball exist: the rig follows the ball, the ball asks it for shakes.
-void wireGameCamera(const GameCameraRig& rig, gameManager_GameSide& manager, ballBounceController& ball);
+void wireGameCamera(const GameCameraRig& rig, RunManager& manager, BallBounceController& ball);
 
 // One background piece template per world type, in the catalogue's order. Each piece spans
 // 100 units of z centred on its origin and lines both sides of the track.
 std::vector<ObjectTemplate> makeBackgroundPieceTemplates();
 
-Background_art_manager& buildBackgroundArt(Scene& scene, gameManager_GameSide& manager);
+BackgroundArtManager& buildBackgroundArt(Scene& scene, RunManager& manager);
 
 } // namespace game

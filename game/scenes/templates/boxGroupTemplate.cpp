@@ -1,12 +1,12 @@
 #include "game/scenes/templates/boxGroupTemplate.hpp"
 
 #include "game/content/meshLibrary.hpp"
-#include "game/flow/returnToInitChecker.hpp"
+#include "game/run/worldResetMover.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/templates/effects.hpp"
 #include "game/scenes/templates/pickups.hpp"
-#include "game/world/boxGroupProperty.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/world/boxGroup.hpp"
+#include "game/world/landingBox.hpp"
 #include "platform/physics/boxCollider.hpp"
 #include "platform/physics/layerMask.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -24,14 +24,14 @@ std::vector<Material> boxMaterials() {
     return materials;
 }
 
-boxPlatform& makeBox(Scene& scene, GameObject& group, const char* name, float x, const BoxGroupLook& look) {
+LandingBox& makeBox(Scene& scene, GameObject& group, const char* name, float x, const BoxGroupLook& look) {
     GameObject& box = scene.createGameObject(name, &group.transform());
     box.setLayer(boxLayer);
     box.transform().setLocalPosition({x, look.boxCentreY, 0.f});
     box.addComponent<BoxCollider>(look.boxSize);
     GameObject& body = scene.createGameObject("Body", &box.transform());
-    auto& renderer = body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PlatformBox), Material{});
-    auto& platform = box.addComponent<boxPlatform>();
+    auto& renderer = body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::platformBox), Material{});
+    auto& platform = box.addComponent<LandingBox>();
     platform.boxBody = Ref<GameObject>(body);
     platform.boxPlatformMaterialTypes = boxMaterials();
     renderer.setMaterial(platform.boxPlatformMaterialTypes.front());
@@ -56,16 +56,16 @@ ObjectTemplate makeBoxGroupTemplate(const BoxGroupLook& look) {
             glm::vec3(2.f * look.boxHalfSpacing + look.boxSize.x, look.boxSize.y, look.boxSize.z),
             glm::vec3(0.f, look.boxCentreY, 0.f));
         area.setTrigger(true);
-        group.addComponent<returnToInitChecker>();
-        auto& property = group.addComponent<boxGroupProperty>();
-        property.InfinityCoinObject = coin;
+        group.addComponent<WorldResetMover>();
+        auto& property = group.addComponent<BoxGroup>();
+        property.iCoinObject = coin;
         property.powerUpObject = powerUp;
-        boxPlatform& left = makeBox(scene, group, "Left Box", -look.boxHalfSpacing, look);
-        boxPlatform& right = makeBox(scene, group, "Right Box", look.boxHalfSpacing, look);
-        left.parentBoxGroup = Ref<boxGroupProperty>(property);
-        right.parentBoxGroup = Ref<boxGroupProperty>(property);
-        property.leftBox = Ref<boxPlatform>(left);
-        property.rightBox = Ref<boxPlatform>(right);
+        LandingBox& left = makeBox(scene, group, "Left Box", -look.boxHalfSpacing, look);
+        LandingBox& right = makeBox(scene, group, "Right Box", look.boxHalfSpacing, look);
+        left.parentBoxGroup = Ref<BoxGroup>(property);
+        right.parentBoxGroup = Ref<BoxGroup>(property);
+        property.leftBox = Ref<LandingBox>(left);
+        property.rightBox = Ref<LandingBox>(right);
         return group;
     };
 }

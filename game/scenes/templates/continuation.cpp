@@ -1,10 +1,10 @@
 #include "game/scenes/templates/continuation.hpp"
 
-#include "game/audio_lang/savedLanguageText.hpp"
-#include "game/flow/GameContinuation_Manager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/progress/game_collectablesCounter.hpp"
+#include "game/language/savedLanguageText.hpp"
+#include "game/run/continuationOffer.hpp"
+#include "game/run/runManager.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/score/scoreCounter.hpp"
 
 namespace game {
 namespace {
@@ -27,8 +27,7 @@ constexpr glm::vec4 priceTooHigh{1.f, 0.78f, 0.74f, 1.f}; // pale red on the cor
 
 } // namespace
 
-GameContinuation_Manager& buildContinuationOffer(Transform& canvas, gameManager_GameSide& manager,
-                                                 game_collectablesCounter& counter) {
+ContinuationOffer& buildContinuationOffer(Transform& canvas, RunManager& manager, ScoreCounter& counter) {
     GameObject& menu = createGameObject("Continuation Menu", &canvas);
     ui::stretch(menu.transform());
     ui::shade(menu.transform());
@@ -43,8 +42,8 @@ GameContinuation_Manager& buildContinuationOffer(Transform& canvas, gameManager_
     Transform& payFace = pay.transform();
     ui::icon(payFace, "Coin", ui::icons::coin, ui::centered({priceIconSize, priceIconSize}, {-110.f, 0.f}),
              ui::palette::gold);
-    ui::label(payFace, GameContinuation_Manager::priceTextName, "50",
-              ui::centered({220.f, 120.f}, {40.f, 0.f}), ui::titleSize * 0.8f, priceAffordable);
+    ui::label(payFace, ContinuationOffer::priceTextName, "50", ui::centered({220.f, 120.f}, {40.f, 0.f}),
+              ui::titleSize * 0.8f, priceAffordable);
 
     Button& watch = ui::button(face, "Watch Ad To Continue", "", ui::centered(choiceSize, {choiceX, choiceY}),
                                ui::palette::secondary);
@@ -53,21 +52,21 @@ GameContinuation_Manager& buildContinuationOffer(Transform& canvas, gameManager_
               ui::centered({200.f, 120.f}, {50.f, 0.f}), ui::bodySize, ui::palette::white);
 
     // On an object of its own: hiding the window must not stop the advert routine.
-    auto& offer = createGameObject("Game Continuation Manager").addComponent<GameContinuation_Manager>();
-    offer.gameMgr_gameside = Ref<gameManager_GameSide>(manager);
-    offer.GCC = Ref<game_collectablesCounter>(counter);
-    offer.Game_Continuation_Menu = Ref<GameObject>(menu);
-    offer.PayToContinueButton = Ref<Button>(pay);
+    auto& offer = createGameObject("Game Continuation Manager").addComponent<ContinuationOffer>();
+    offer.runManager = Ref<RunManager>(manager);
+    offer.scoreCounter = Ref<ScoreCounter>(counter);
+    offer.continuationMenu = Ref<GameObject>(menu);
+    offer.payToContinueButton = Ref<Button>(pay);
     offer.watchAdToContinueButton = Ref<GameObject>(watch.gameObject());
     offer.iCoinsEnoughColour = priceAffordable;
     offer.iCoinsExhaustedColour = priceTooHigh;
-    offer.countdown_Text_Graphic = Ref<Text>(countdown);
+    offer.countdownTextGraphic = Ref<Text>(countdown);
     offer.loadingScreenCanvas = manager.loadingScreenCanvas;
-    offer.CountdownFromVal = countdownFrom;
-    offer.Price = firstPrice;
-    pay.onClick.add(&offer, &GameContinuation_Manager::PayToContinue);
-    watch.onClick.add(&offer, &GameContinuation_Manager::play_Ads);
-    manager.gameContinuationManager = Ref<GameContinuation_Manager>(offer);
+    offer.countdownFrom = countdownFrom;
+    offer.price = firstPrice;
+    pay.onClick.add(&offer, &ContinuationOffer::payToContinue);
+    watch.onClick.add(&offer, &ContinuationOffer::playAds);
+    manager.continuationOffer = Ref<ContinuationOffer>(offer);
     return offer;
 }
 

@@ -7,13 +7,12 @@
 
 namespace game {
 
-class GameContinuation_Manager;
-class gameManager_GameSide;
-class game_collectablesCounter;
+class ContinuationOffer;
+class RunManager;
+class ScoreCounter;
 
 // Lays the window under `canvas` (hidden once the scene starts) and its manager, wired to the
 // run manager and the score counter; the curtain is found through the run manager's canvas.
-GameContinuation_Manager& buildContinuationOffer(Transform& canvas, gameManager_GameSide& manager,
-                                                 game_collectablesCounter& counter);
+ContinuationOffer& buildContinuationOffer(Transform& canvas, RunManager& manager, ScoreCounter& counter);
 
 } // namespace game

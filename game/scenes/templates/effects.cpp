@@ -1,13 +1,13 @@
 #include "game/scenes/templates/effects.hpp"
 
-#include "game/ball/ballEnergyAuraProperty.hpp"
-#include "game/ball/parent_ball_blast_forcefield_property.hpp"
+#include "game/ball/ballEnergyAura.hpp"
+#include "game/ball/blastField.hpp"
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/flow/returnToInitChecker.hpp"
-#include "game/world/boxPlatform.hpp"
-#include "game/world/box_glow_handler.hpp"
-#include "game/world/destroy_over_time.hpp"
+#include "game/effects/timedRemoval.hpp"
+#include "game/run/worldResetMover.hpp"
+#include "game/world/boxGlow.hpp"
+#include "game/world/landingBox.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -96,18 +96,18 @@ Material glowMaterial(Color colour) {
 ObjectTemplate makeAuraTemplate() {
     return [](Scene& scene) -> GameObject& {
         GameObject& aura = scene.createGameObject("Energy Aura");
-        auto& hum = aura.addComponent<AudioSource>(SoundLibrary::get(SoundId::AuraLoop), auraVolume, true);
+        auto& hum = aura.addComponent<AudioSource>(SoundLibrary::get(SoundId::auraLoop), auraVolume, true);
         (void)hum;
-        auto& property = aura.addComponent<ballEnergyAuraProperty>();
+        auto& property = aura.addComponent<BallEnergyAura>();
         property.audioReductionRateOverTime = auraSoundFadePerSecond;
-        property.EnergyAura1 =
+        property.energyAura1 =
             particleChild(scene, aura, "Aura Pickup", auraParticles(auraColour, 30.f, 0.35f));
-        property.EnergyAura2 =
+        property.energyAura2 =
             particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 70.f, 0.5f));
         ParticleSettings closing = burst(auraStrongColour, 40, 5.f, 0.8f, BillboardShape::spark);
         closing.playOnAwake = false;
         closing.space = SimulationSpace::local;
-        property.EnergyAura3 = particleChild(scene, aura, "Aura End", closing);
+        property.energyAura3 = particleChild(scene, aura, "Aura End", closing);
         return aura;
     };
 }
@@ -115,8 +115,8 @@ ObjectTemplate makeAuraTemplate() {
 ObjectTemplate makeBlastTemplate() {
     return [](Scene& scene) -> GameObject& {
         GameObject& blast = scene.createGameObject("Ball Blast");
-        blast.addComponent<returnToInitChecker>();
-        blast.addComponent<AudioSource>(SoundLibrary::get(SoundId::Blast));
+        blast.addComponent<WorldResetMover>();
+        blast.addComponent<AudioSource>(SoundLibrary::get(SoundId::blast));
         GameObject& field = scene.createGameObject("Forcefield", &blast.transform());
         field.setTag("Ball Blast Forcefield");
         field.transform().setLocalScale(glm::vec3(blastFullScale));
@@ -125,9 +125,9 @@ ObjectTemplate makeBlastTemplate() {
         auto& body = field.addComponent<Rigidbody>();
         body.setKinematic(true);
         body.setUseGravity(false);
-        field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowMaterial(blastColour));
-        auto& property = blast.addComponent<parent_ball_blast_forcefield_property>();
-        property.child_forcefield = Ref<GameObject>(field);
+        field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowMaterial(blastColour));
+        auto& property = blast.addComponent<BlastField>();
+        property.childBlastField = Ref<GameObject>(field);
         property.forcefieldScaleSpeed = blastScaleSpeed;
         property.destroyDelay = blastDestroyDelay;
         return blast;
@@ -139,25 +139,25 @@ ObjectTemplate makeExplosionTemplate() {
         GameObject& explosion = scene.createGameObject("Ball Explosion");
         explosion.addComponent<ParticleSystem>(
             burst({1.f, 0.6f, 0.3f, 1.f}, 60, 9.f, 1.f, BillboardShape::spark));
-        auto& cleanUp = explosion.addComponent<destroy_over_time>();
+        auto& cleanUp = explosion.addComponent<TimedRemoval>();
         cleanUp.lifespan = explosionLifespan;
         return explosion;
     };
 }
 
-void addBoxTouchGlow(Scene& scene, boxPlatform& box, float topY) {
+void addBoxTouchGlow(Scene& scene, LandingBox& box, float topY) {
     GameObject& owner = box.gameObject();
     GameObject& glow = scene.createGameObject("Touch Glow", &owner.transform());
     glow.transform().setLocalPosition({0.f, topY + 0.02f, 0.f});
     glow.transform().setLocalScale({2.3f, 1.f, 2.3f});
-    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::GroundQuad), glowMaterial(touchGlowColour));
+    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::groundQuad), glowMaterial(touchGlowColour));
     glow.setActive(false);
     GameObject& sign = scene.createGameObject("Collision Sign", &owner.transform());
     sign.transform().setLocalPosition({0.f, topY + 0.04f, 0.f});
     sign.transform().setLocalScale(glm::vec3(collisionSignScale));
-    sign.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), glowMaterial({1.f, 1.f, 1.f, 0.9f}));
+    sign.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring), glowMaterial({1.f, 1.f, 1.f, 0.9f}));
     sign.setActive(false);
-    auto& handler = owner.addComponent<box_glow_handler>();
+    auto& handler = owner.addComponent<BoxGlow>();
     handler.boxTouchGlow = Ref<GameObject>(glow);
     handler.collisionSignGraphicTransform = Ref<Transform>(sign.transform());
 }

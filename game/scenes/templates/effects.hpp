@@ -8,13 +8,13 @@
 
 namespace game {
 
-class boxPlatform;
+class LandingBox;
 
 ObjectTemplate makeAuraTemplate();
 ObjectTemplate makeBlastTemplate();
 ObjectTemplate makeExplosionTemplate();
-// Adds the glow surface, the collision sign and their box_glow_handler to a landing box whose
+// Adds the glow surface, the collision sign and their BoxGlow to a landing box whose
 // top is `topY` above its centre.
-void addBoxTouchGlow(Scene& scene, boxPlatform& box, float topY);
+void addBoxTouchGlow(Scene& scene, LandingBox& box, float topY);
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "game/scenes/templates/gameEnd.hpp"
 
 #include "game/content/soundLibrary.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
-#include "game/progress/Gameend_collectedUnitsCounter.hpp"
+#include "game/run/runManager.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/score/gameEndCounter.hpp"
 #include "platform/audio/audioSource.hpp"
 
 namespace game {
@@ -17,7 +17,7 @@ constexpr float scoreFontSize = 150.f;
 
 } // namespace
 
-Gameend_collectedUnitsCounter& addGameEndSummary(GameObject& gameEndMenu, gameManager_GameSide& manager) {
+GameEndCounter& addGameEndSummary(GameObject& gameEndMenu, RunManager& manager) {
     Image& badge = ui::panel(gameEndMenu.transform(), "Score Badge", ui::centered(badgeSize, badgePosition),
                              ui::palette::primary, badgeSize.y / 2.f);
     badge.raycastTarget = false;
@@ -25,11 +25,11 @@ Gameend_collectedUnitsCounter& addGameEndSummary(GameObject& gameEndMenu, gameMa
                             ui::palette::white);
     score.raycastTarget = false;
     AudioSource& ticks = gameEndMenu.addComponent<AudioSource>();
-    ticks.setClip(SoundLibrary::get(SoundId::CountUpLoop));
+    ticks.setClip(SoundLibrary::get(SoundId::countUpLoop));
     ticks.setLoop(true);
-    auto& summary = gameEndMenu.addComponent<Gameend_collectedUnitsCounter>();
-    summary.CollectedScoreGraphic = Ref<Text>(score);
-    manager.GCUC = Ref<Gameend_collectedUnitsCounter>(summary);
+    auto& summary = gameEndMenu.addComponent<GameEndCounter>();
+    summary.collectedScoreGraphic = Ref<Text>(score);
+    manager.gameEndCounter = Ref<GameEndCounter>(summary);
     return summary;
 }
 

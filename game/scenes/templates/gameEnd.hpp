@@ -6,9 +6,9 @@
 
 namespace game {
 
-class gameManager_GameSide;
-class Gameend_collectedUnitsCounter;
+class RunManager;
+class GameEndCounter;
 
-Gameend_collectedUnitsCounter& addGameEndSummary(GameObject& gameEndMenu, gameManager_GameSide& manager);
+GameEndCounter& addGameEndSummary(GameObject& gameEndMenu, RunManager& manager);
 
 } // namespace game

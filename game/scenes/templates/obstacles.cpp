@@ -2,13 +2,13 @@
 
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/world/BoxObstacleParent_property.hpp"
-#include "game/world/BoxObstacle_Property.hpp"
-#include "game/world/BreakableBox_Obstacle_Property.hpp"
-#include "game/world/GeneralObstacleProperty.hpp"
-#include "game/world/PlasmaBox_Obstacle_Property.hpp"
-#include "game/world/broken_force_applicator.hpp"
-#include "game/world/destroy_over_time.hpp"
+#include "game/effects/timedRemoval.hpp"
+#include "game/world/boxObstacle.hpp"
+#include "game/world/glassBox.hpp"
+#include "game/world/obstacleMarker.hpp"
+#include "game/world/plasmaBox.hpp"
+#include "game/world/shardScatter.hpp"
+#include "game/world/slidingBox.hpp"
 #include "platform/physics/boxCollider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphereCollider.hpp"
@@ -52,7 +52,7 @@ GameObject& body(Scene& scene, GameObject& parent, const char* name, MeshId mesh
 }
 
 void markObstacle(GameObject& o) {
-    o.addComponent<GeneralObstacleProperty>().ObjectHeight = obstacleSize.y;
+    o.addComponent<ObstacleMarker>().objectHeight = obstacleSize.y;
 }
 
 ParticleSettings slideSparks() {
@@ -86,16 +86,16 @@ ObjectTemplate makeBoxObstacleTemplate() {
         sliding.setTag("Box Obstacle");
         sliding.transform().setLocalPosition(obstacleCentre);
         sliding.addComponent<BoxCollider>(obstacleSize).setTrigger(true);
-        sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::SlideArrival));
-        sliding.addComponent<BoxObstacle_Property>();
-        body(scene, sliding, "Body", MeshId::Cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.02f}),
+        sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::slideArrival));
+        sliding.addComponent<SlidingBox>();
+        body(scene, sliding, "Body", MeshId::cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.02f}),
              obstacleSize);
         sliding.setActive(false);
         GameObject& spark = scene.createGameObject("Slide Spark", &root.transform());
         spark.transform().setLocalPosition({0.f, boxTop, 0.f});
         spark.addComponent<ParticleSystem>(slideSparks());
         spark.setActive(false);
-        root.addComponent<BoxObstacleParent_property>().Slide_Spark_effect = Ref<GameObject>(spark);
+        root.addComponent<BoxObstacle>().slideSpark = Ref<GameObject>(spark);
         return root;
     };
 }
@@ -106,12 +106,12 @@ ObjectTemplate makeGlassBoxTemplate() {
         glass.setTag("Glass Box");
         markObstacle(glass);
         glass.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
-        glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::GlassBreak));
+        glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::glassBreak));
         Material glassLook = solid(glassColour);
         glassLook.transparent = true;
         glassLook.gloss = 1.f;
         glassLook.rim = 0.8f;
-        GameObject& whole = body(scene, glass, "Smooth Glass", MeshId::Cube, glassLook, obstacleSize);
+        GameObject& whole = body(scene, glass, "Smooth Glass", MeshId::cube, glassLook, obstacleSize);
         whole.transform().setLocalPosition(obstacleCentre);
 
         GameObject& broken = scene.createGameObject("Broken Glass", &glass.transform());
@@ -127,16 +127,16 @@ ObjectTemplate makeGlassBoxTemplate() {
                     shard.addComponent<SphereCollider>(0.5f);
                     shard.addComponent<Rigidbody>();
                 }
-        broken.addComponent<broken_force_applicator>();
-        auto& cleanUp = broken.addComponent<destroy_over_time>();
+        broken.addComponent<ShardScatter>();
+        auto& cleanUp = broken.addComponent<TimedRemoval>();
         cleanUp.isForDeactivating = true;
         cleanUp.isOneTime = true;
         cleanUp.lifespan = shardsHideAfter;
         broken.setActive(false);
 
-        auto& property = glass.addComponent<BreakableBox_Obstacle_Property>();
+        auto& property = glass.addComponent<GlassBox>();
         property.smoothGlass = Ref<GameObject>(whole);
-        property.BrokenGlass = Ref<GameObject>(broken);
+        property.brokenGlass = Ref<GameObject>(broken);
         return glass;
     };
 }
@@ -148,18 +148,18 @@ ObjectTemplate makePlasmaBoxTemplate() {
         plasma.setTag("Super Destroyer field");
         markObstacle(plasma);
         plasma.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
-        plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::PlasmaBuzz));
-        plasma.addComponent<PlasmaBox_Obstacle_Property>();
+        plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::plasmaBuzz));
+        plasma.addComponent<PlasmaBox>();
         Material look = solid(plasmaColour, glm::vec3(plasmaColour) * 0.7f);
         look.unlit = true;
-        body(scene, plasma, "Core", MeshId::Cube, look, obstacleSize * 0.7f)
+        body(scene, plasma, "Core", MeshId::cube, look, obstacleSize * 0.7f)
             .transform()
             .setLocalPosition(obstacleCentre);
         Material field =
             solid({plasmaColour.r, plasmaColour.g, plasmaColour.b, 0.3f}, glm::vec3(plasmaColour) * 0.4f);
         field.additive = true;
         field.transparent = true;
-        body(scene, plasma, "Field", MeshId::Cube, field, obstacleSize)
+        body(scene, plasma, "Field", MeshId::cube, field, obstacleSize)
             .transform()
             .setLocalPosition(obstacleCentre);
         return plasma;

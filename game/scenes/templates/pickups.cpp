@@ -2,10 +2,10 @@
 
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/world/Infinity_coin_property.hpp"
-#include "game/world/boxPlatform.hpp"
+#include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
-#include "game/world/powerUpObjectProperty.hpp"
+#include "game/world/landingBox.hpp"
+#include "game/world/powerUpPickup.hpp"
 #include "platform/physics/sphereCollider.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/render/particleSystem.hpp"
@@ -80,18 +80,18 @@ ObjectTemplate makeICoinTemplate() {
         GameObject& coin = scene.createGameObject("iCoin");
         const glm::vec3 centre{0.f, coinHeight, 0.f};
         coin.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
-        coin.addComponent<AudioSource>(SoundLibrary::get(SoundId::Coin));
+        coin.addComponent<AudioSource>(SoundLibrary::get(SoundId::coin));
         GameObject& body = child(scene, coin, "Coin Body", centre);
         body.transform().setLocalScale(glm::vec3(0.9f));
-        body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Coin), shiny(coinColour, 0.25f));
+        body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::coin), shiny(coinColour, 0.25f));
         GameObject& glow = child(scene, coin, "Glow", centre);
         glow.transform().setLocalScale(glm::vec3(1.3f));
-        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowShell(coinColour));
+        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(coinColour));
         GameObject& burst = child(scene, coin, "Burst", centre);
         burst.addComponent<ParticleSystem>(collectionBurst(coinColour));
-        auto& property = coin.addComponent<Infinity_coin_property>();
-        property.innerCoinObj = Ref<GameObject>(body);
-        property.InnerGlow = Ref<GameObject>(glow);
+        auto& property = coin.addComponent<ICoinPickup>();
+        property.innerCoin = Ref<GameObject>(body);
+        property.innerGlow = Ref<GameObject>(glow);
         property.iCoinParticle = Ref<GameObject>(burst);
         return coin;
     };
@@ -103,7 +103,7 @@ ObjectTemplate makePowerUpTemplate() {
         powerUp.setTag("Power up");
         const glm::vec3 centre{0.f, powerUpHeight, 0.f};
         powerUp.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
-        powerUp.addComponent<AudioSource>(SoundLibrary::get(SoundId::PowerUp));
+        powerUp.addComponent<AudioSource>(SoundLibrary::get(SoundId::powerUp));
         // The spin is about the body's own z: turned so that z points up, it spins like a top,
         // and the gem inside is turned back upright.
         GameObject& spin = child(scene, powerUp, "Gem Spin", centre);
@@ -111,31 +111,31 @@ ObjectTemplate makePowerUpTemplate() {
         GameObject& gem = child(scene, spin, "Gem", glm::vec3(0.f));
         gem.transform().setLocalEulerAngles({90.f, 0.f, 0.f});
         gem.transform().setLocalScale(glm::vec3(0.9f));
-        gem.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::PowerUpGem), shiny(powerUpColour, 0.4f));
+        gem.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::powerUpGem), shiny(powerUpColour, 0.4f));
         GameObject& glow = child(scene, powerUp, "Glow", centre);
         glow.transform().setLocalScale(glm::vec3(1.25f));
-        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ball), glowShell(powerUpColour));
+        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(powerUpColour));
         GameObject& burst = child(scene, powerUp, "Burst", centre);
         burst.addComponent<ParticleSystem>(collectionBurst(powerUpColour));
-        auto& property = powerUp.addComponent<powerUpObjectProperty>();
-        property.innerPowerupObj = Ref<GameObject>(spin);
-        property.InnerGlows = {Ref<GameObject>(glow)};
+        auto& property = powerUp.addComponent<PowerUpPickup>();
+        property.innerPowerUp = Ref<GameObject>(spin);
+        property.innerGlows = {Ref<GameObject>(glow)};
         property.powerupParticles = Ref<GameObject>(burst);
         return powerUp;
     };
 }
 
-void addInnerRing(Scene& scene, boxPlatform& box, float topY, Color ringColour) {
+void addInnerRing(Scene& scene, LandingBox& box, float topY, Color ringColour) {
     GameObject& ring = child(scene, box.gameObject(), "Inner Ring", {0.f, topY + 0.01f, 0.f});
     ring.transform().setLocalScale(glm::vec3(ringScale));
     Material look;
     look.color = ringColour;
     look.emission = glm::vec3(ringColour) * 0.2f;
-    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::Ring), look);
-    auto& bumper = ring.addComponent<innerRingBumper>();
+    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring), look);
+    auto& bumper = ring.addComponent<InnerRingBumper>();
     bumper.sizeIncrease = ringSizeIncrease;
     bumper.speed = ringBumpSpeed;
-    box.innerRingBumperProperty = Ref<innerRingBumper>(bumper);
+    box.innerRingBumper = Ref<InnerRingBumper>(bumper);
 }
 
 } // namespace game

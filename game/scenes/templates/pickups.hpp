@@ -8,12 +8,12 @@
 
 namespace game {
 
-class boxPlatform;
+class LandingBox;
 
 ObjectTemplate makeICoinTemplate();
 ObjectTemplate makePowerUpTemplate();
 // Adds the inner ring to a landing box whose top is `topY` above its centre and links it as the
 // box's bumper; coloured `ringColour`.
-void addInnerRing(Scene& scene, boxPlatform& box, float topY, Color ringColour);
+void addInnerRing(Scene& scene, LandingBox& box, float topY, Color ringColour);
 
 } // namespace game

@@ -10,10 +10,10 @@
 
 namespace game {
 
-class gameManager_GameSide;
+class RunManager;
 
 // Call once the run manager carries the ball, the menus, the rating dialog and the offer: the
 // manager, the ball and the buttons of those windows are wired to the music and the gate.
-MenuAudio buildRunAudio(Scene& scene, gameManager_GameSide& manager);
+MenuAudio buildRunAudio(Scene& scene, RunManager& manager);
 
 } // namespace game

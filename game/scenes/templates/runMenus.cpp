@@ -1,7 +1,7 @@
 #include "game/scenes/templates/runMenus.hpp"
 
-#include "game/audio_lang/savedLanguageText.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
+#include "game/language/savedLanguageText.hpp"
+#include "game/run/runManager.hpp"
 #include "game/scenes/templates/gameEnd.hpp"
 #include "game/scenes/uiKit.hpp"
 
@@ -30,12 +30,12 @@ struct Choice {
     const char* name;
     const char* textKey;
     const char* text;
-    void (gameManager_GameSide::*handler)();
+    void (RunManager::*handler)();
 };
 
 // The menu's own image is the shade, so a tap beside the card never reaches the paused run.
 GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, const Choice& first,
-                      const Choice& second, gameManager_GameSide& manager) {
+                      const Choice& second, RunManager& manager) {
     using namespace ui;
     GameObject& menu = createGameObject(name, &canvas);
     stretch(menu.transform());
@@ -58,32 +58,30 @@ GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, c
 
 } // namespace
 
-GameObject& buildPauseMenu(Transform& canvas, gameManager_GameSide& manager) {
-    GameObject& menu =
-        buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
-                  {"Resume", "run.resume", "Resume", &gameManager_GameSide::ResumeGame_Clicked},
-                  {"Home", "run.home", "Home", &gameManager_GameSide::EndGame_Clicked}, manager);
-    manager.PauseMenu = Ref<GameObject>(menu);
+GameObject& buildPauseMenu(Transform& canvas, RunManager& manager) {
+    GameObject& menu = buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
+                                 {"Resume", "run.resume", "Resume", &RunManager::resumeGameClicked},
+                                 {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager);
+    manager.pauseMenu = Ref<GameObject>(menu);
     return menu;
 }
 
-GameObject& buildGameEndMenu(Transform& canvas, gameManager_GameSide& manager) {
-    GameObject& menu =
-        buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
-                  {"Replay", "run.replay", "Replay", &gameManager_GameSide::ReplayGame_Clicked},
-                  {"Home", "run.home", "Home", &gameManager_GameSide::EndGame_Clicked}, manager);
-    manager.GameEndMenu = Ref<GameObject>(menu);
+GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
+    GameObject& menu = buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
+                                 {"Replay", "run.replay", "Replay", &RunManager::replayGameClicked},
+                                 {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager);
+    manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
     return menu;
 }
 
-GameObject& buildRatingDialog(Transform& canvas, gameManager_GameSide& manager) {
-    GameObject& dialog = buildMenu(
-        canvas, "Rating Dialog", {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
-        {"Rate", "run.rate", "Rate it", &gameManager_GameSide::RateGame},
-        {"Not Now", "run.notNow", "Not now", &gameManager_GameSide::CancelRating}, manager);
+GameObject& buildRatingDialog(Transform& canvas, RunManager& manager) {
+    GameObject& dialog = buildMenu(canvas, "Rating Dialog",
+                                   {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
+                                   {"Rate", "run.rate", "Rate it", &RunManager::rateGame},
+                                   {"Not Now", "run.notNow", "Not now", &RunManager::cancelRating}, manager);
     dialog.setActive(false);
-    manager.RatingDialogBox = Ref<GameObject>(dialog);
+    manager.ratingDialogBox = Ref<GameObject>(dialog);
     return dialog;
 }
 

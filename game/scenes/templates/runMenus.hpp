@@ -8,13 +8,13 @@
 
 namespace game {
 
-class gameManager_GameSide;
+class RunManager;
 
 // Each hands itself to the run manager, which shows and hides it.
-GameObject& buildPauseMenu(Transform& canvas, gameManager_GameSide& manager);
+GameObject& buildPauseMenu(Transform& canvas, RunManager& manager);
 // The menu's first child is its card: the run manager plays the opening sound found there.
-GameObject& buildGameEndMenu(Transform& canvas, gameManager_GameSide& manager);
+GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager);
 // Drawn above the game-end menu, over which it opens.
-GameObject& buildRatingDialog(Transform& canvas, gameManager_GameSide& manager);
+GameObject& buildRatingDialog(Transform& canvas, RunManager& manager);
 
 } // namespace game

@@ -1,10 +1,10 @@
 #include "game/scenes/templates/tutorial.hpp"
 
-#include "game/audio_lang/Window_Sfx_property.hpp"
-#include "game/audio_lang/savedLanguageText.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/flow/TutorialManager.hpp"
-#include "game/flow/gameManager_GameSide.hpp"
+#include "game/language/savedLanguageText.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "game/world/boxSpawner.hpp"
 
@@ -58,16 +58,16 @@ std::string inSavedLanguage(const KeyedText& text) {
 
 } // namespace
 
-TutorialManager& buildTutorial(Transform& canvas, gameManager_GameSide& manager, boxSpawner& spawner) {
+TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawner& spawner) {
     GameObject& menu = createGameObject("Tutorial Menu", &canvas);
     ui::stretch(menu.transform());
     // The main panel is the shade itself: it dims the game and takes the touches under the cards.
     GameObject& main = ui::shade(menu.transform(), "Main Panel").gameObject();
     auto& source = main.addComponent<AudioSource>();
-    auto& sounds = main.addComponent<Window_Sfx_property>();
+    auto& sounds = main.addComponent<WindowSounds>();
     sounds.audioplayer = Ref<AudioSource>(source);
-    sounds.OpeningSound = SoundLibrary::get(SoundId::WindowOpen);
-    sounds.ClosingSound = SoundLibrary::get(SoundId::WindowClose);
+    sounds.openingSound = SoundLibrary::get(SoundId::windowOpen);
+    sounds.closingSound = SoundLibrary::get(SoundId::windowClose);
 
     auto& tutorial = createGameObject("Tutorial Manager").addComponent<TutorialManager>();
     for (const PanelText& text : panels) {
@@ -86,7 +86,7 @@ TutorialManager& buildTutorial(Transform& canvas, gameManager_GameSide& manager,
     menu.setActive(false);
 
     tutorial.tutorialMenu = Ref<GameObject>(menu);
-    tutorial.gameManagerGameSide = Ref<gameManager_GameSide>(manager);
+    tutorial.runManager = Ref<RunManager>(manager);
     spawner.tutorialManager = Ref<TutorialManager>(tutorial);
     return tutorial;
 }

@@ -9,10 +9,10 @@
 namespace game {
 
 class TutorialManager;
-class boxSpawner;
-class gameManager_GameSide;
+class BoxSpawner;
+class RunManager;
 
 // Lays the hidden window under `canvas` and its manager, wired to the run manager and the spawner.
-TutorialManager& buildTutorial(Transform& canvas, gameManager_GameSide& manager, boxSpawner& spawner);
+TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawner& spawner);
 
 } // namespace game

@@ -1,0 +1,24 @@
+#include "game/audio/soundEffectGate.hpp"
+
+#include "game/saves/savedState.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+
+void SoundEffectGate::awake() {
+    if (AudioSource* source = getComponent<AudioSource>())
+        audioplayer = Ref<AudioSource>(*source);
+    else
+        Log::warning("Sfx_Manager has no audio source on " + name());
+    soundIsAllowed = Store::active().getInt(keys::soundStatus) == 1;
+}
+
+void SoundEffectGate::playClick(const AudioClipPtr& clip) {
+    if (!soundIsAllowed) return;
+    AudioSource* source = audioplayer.get();
+    if (!source) return;
+    source->setClip(clip);
+    source->play();
+}
+
+} // namespace game

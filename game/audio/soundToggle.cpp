@@ -1,0 +1,34 @@
+#include "game/audio/soundToggle.hpp"
+
+#include "game/audio/musicManager.hpp"
+#include "game/audio/soundEffectGate.hpp"
+#include "game/saves/savedState.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+
+void SoundToggle::awake() {
+    soundStatus = Store::active().getInt(keys::soundStatus);
+    updateToggle();
+}
+
+void SoundToggle::updateToggle() {
+    soundOn = soundStatus == 1;
+    if (Image* image = toggleImageObject.get()) image->sprite = soundOn ? toggleOn : toggleOff;
+}
+
+void SoundToggle::toggleSoundStatus() {
+    const bool turnOn = soundStatus == 0;
+    soundStatus = turnOn ? 1 : 0;
+    Store::active().setInt(keys::soundStatus, soundStatus);
+    updateToggle();
+    if (MusicManager* music = musicManager.get()) {
+        if (turnOn)
+            music->startSoundtrack();
+        else
+            music->stopSoundtrack();
+    }
+    if (SoundEffectGate* effects = soundEffects.get()) effects->soundIsAllowed = turnOn;
+}
+
+} // namespace game

@@ -1,0 +1,21 @@
+#include "game/audio/windowSounds.hpp"
+
+#include "game/audio/soundEffectGate.hpp"
+
+namespace game {
+
+void WindowSounds::play(const AudioClipPtr& clip) {
+    const SoundEffectGate* gate = soundEffects.get();
+    // No gate means no one can say the sound is allowed: stay silent rather than guess.
+    if (!gate) {
+        Log::warning("Window_Sfx_property on " + name() + " has no Sfx_Manager");
+        return;
+    }
+    if (!gate->soundIsAllowed) return;
+    AudioSource* source = audioplayer.get();
+    if (!source) return;
+    source->setClip(clip);
+    source->play();
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#include "game/ball/steeringButton.hpp"
+
+namespace game {
+
+void SteeringButton::awake() {
+    buttonTransform = Ref<Transform>(transform());
+    initialScale = transform().localScale();
+    buttonImage = getComponent<Image>();
+    if (const Image* image = buttonImage.get()) imageOriginalAlpha = image->color.a;
+}
+
+void SteeringButton::setAlpha(float alpha) {
+    if (Image* image = buttonImage.get()) image->color.a = alpha;
+}
+
+void SteeringButton::onPointerDown(const PointerEvent& event) {
+    (void)event;
+    onButtonPressedDown.invoke();
+    fadeCount = 0;
+    startTransition = false;
+    transform().setLocalScale(initialScale * scaleFactor);
+    setAlpha(imageOriginalAlpha);
+    pressed_ = true;
+    startTransition = true;
+    fadeCap = transitionFadeLimit;
+}
+
+void SteeringButton::onPointerUp(const PointerEvent& event) {
+    (void)event;
+    fadeCount = 0;
+    startTransition = false;
+    transform().setLocalScale(initialScale);
+    setAlpha(imageOriginalAlpha);
+    pressed_ = false;
+    startTransition = true;
+    fadeCap = transitionFadeLimit;
+}
+
+void SteeringButton::update() {
+    Image* image = buttonImage.get();
+    if (!startTransition || !image) return;
+    image->color.a = moveTowards(image->color.a, fadeCap, transitionSpeed * Time::deltaTime());
+    if (!approximately(image->color.a, fadeCap)) return;
+    if (++fadeCount > 1) {
+        fadeCount = 0;
+        startTransition = false; // dipped and back
+    } else {
+        fadeCap = imageOriginalAlpha;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// An on-screen steering button: steers at the press (not at the release, so a held thumb never
+// steers twice), grows while held, and dips its image's alpha after every press and release.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+#include "platform/ui/image.hpp"
+
+namespace game {
+
+class SteeringButton : public Component {
+  public:
+    float scaleFactor = 1.12f;
+    Ref<Transform> buttonTransform;
+    glm::vec3 initialScale{1.f};
+    float transitionSpeed = 3.f;
+    float transitionFadeLimit = 0.25f;
+    Ref<Image> buttonImage;
+    float imageOriginalAlpha = 1.f;
+    bool startTransition = false;
+    float fadeCap = 0.f;
+    Event<> onButtonPressedDown;
+    int fadeCount = 0;
+
+    bool pressed() const { return pressed_; }
+
+    void awake() override;
+    void update() override;
+    void onPointerDown(const PointerEvent& event) override;
+    void onPointerUp(const PointerEvent& event) override;
+
+  private:
+    void setAlpha(float alpha);
+    bool pressed_ = false;
+};
+
+} // namespace game

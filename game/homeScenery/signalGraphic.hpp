@@ -1,0 +1,20 @@
+#pragma once
+// On each of the home menu's signal graphics (rank up, high score passed): the graphic's own
+// animation calls these at its chosen moments to play the signal's sound and to hide itself.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class SoundEffectGate;
+
+class SignalGraphic : public Component {
+  public:
+    Ref<SoundEffectGate> soundEffects;
+
+    void playSignalSound();
+    void disableGraphicSignal();
+};
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// Marks a label as translated: the label's text is replaced by the entry `textKey` of the chosen
+// language whenever the scene's LabelTranslator reassigns its texts.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+#include "platform/ui/text.hpp"
+
+#include <string>
+
+namespace game {
+
+class TranslatedText : public Component {
+  public:
+    std::string textKey;
+
+    // For builders: puts a TranslatedText with `key` on the label's object (or re-keys the one
+    // already there). The label keeps its built-in English text until the first reassignment.
+    static TranslatedText& attach(Text& label, std::string key);
+};
+
+} // namespace game

@@ -1,0 +1,152 @@
+#include "game/run/continuationOffer.hpp"
+
+#include "game/curtains/runCurtain.hpp"
+#include "game/run/runManager.hpp"
+#include "game/score/scoreCounter.hpp"
+#include "game/services/advertPlayer.hpp"
+
+namespace game {
+
+void ContinuationOffer::awake() {
+    if (Button* pay = payToContinueButton.get())
+        if (Transform* label = pay->transform().find(priceTextName))
+            priceText = label->gameObject().getComponent<Text>();
+    if (!priceText) Log::warning("ContinuationOffer: the pay button has no icoin_price_Text label");
+}
+
+void ContinuationOffer::start() {
+    advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
+    // The run manager holds the curtain's canvas when the scene set it there rather than here.
+    if (!loadingScreenCanvas)
+        if (RunManager* manager = runManager.get()) loadingScreenCanvas = manager->loadingScreenCanvas;
+    if (GameObject* canvas = loadingScreenCanvas.get())
+        runCurtain = canvas->getComponentInChildren<RunCurtain>();
+    // The curtain hands the advert's middle of the sweep back to this offer.
+    if (RunCurtain* curtain = runCurtain.get())
+        if (!curtain->continuationOffer) curtain->continuationOffer = Ref<ContinuationOffer>(*this);
+    if (GameObject* menu = continuationMenu.get()) menu->setActive(false);
+}
+
+void ContinuationOffer::activateAskForContinuationMenu() {
+    Button* pay = payToContinueButton.get();
+    Text* label = priceText.get();
+    if (label) label->color = iCoinsEnoughColour;
+    if (pay) pay->interactable = true;
+    if (label) label->text = addComma(price);
+    const ScoreCounter* counter = scoreCounter.get();
+    const int coins = counter ? counter->iCoinCount : 0;
+    iCoinsExhausted = coins < price;
+    if (iCoinsExhausted) {
+        if (pay) pay->interactable = false;
+        if (label) label->color = iCoinsExhaustedColour;
+    }
+    if (GameObject* menu = continuationMenu.get()) menu->setActive(true);
+    activatedContinuationMenu = true;
+    currentCountValue = countdownFrom;
+}
+
+void ContinuationOffer::deactivateAskForContinuationMenu() {
+    activatedContinuationMenu = false;
+    if (GameObject* menu = continuationMenu.get()) menu->setActive(false);
+}
+
+void ContinuationOffer::update() {
+    if (!activatedContinuationMenu) return;
+    currentCountValue -= Time::deltaTime();
+    if (Text* text = countdownTextGraphic.get())
+        text->text = std::to_string(static_cast<int>(currentCountValue));
+    if (currentCountValue <= 1.f) {
+        deactivateAskForContinuationMenu();
+        if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
+    }
+}
+
+void ContinuationOffer::payToContinue() {
+    if (iCoinsExhausted) return;
+    // Only an open offer can be paid for: a second tap in the same frame must not pay twice.
+    if (!activatedContinuationMenu) return;
+    RunManager* manager = runManager.get();
+    if (manager) manager->setGameSpeedToNormal();
+    deactivateAskForContinuationMenu();
+    // Written before the curtain moves, so leaving the game during the sweep keeps the payment.
+    if (ScoreCounter* counter = scoreCounter.get()) counter->setTotalICoins(counter->iCoinCount - price);
+    price *= 2;
+    if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
+    if (RunCurtain* curtain = runCurtain.get()) {
+        curtain->activateTransition("toContinue");
+        return;
+    }
+    Log::warning("ContinuationOffer: no curtain, the run continues at once");
+    continueWithoutCurtain();
+}
+
+void ContinuationOffer::playAds() {
+    const AdvertPlayer* ads = advertPlayer.get();
+    if (!ads || !ads->rewardedIsReady()) return;
+    if (!activatedContinuationMenu) return;
+    activatedContinuationMenu = false;
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
+    if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
+    if (RunCurtain* curtain = runCurtain.get()) {
+        curtain->activateTransition("toWatchAdToContinue");
+        return;
+    }
+    Log::warning("ContinuationOffer: no curtain, the advert plays over the offer");
+    showTheAd();
+}
+
+void ContinuationOffer::showTheAd() {
+    startRoutine(communicateWithAdvertPlayer());
+}
+
+Routine ContinuationOffer::communicateWithAdvertPlayer() {
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
+    AdvertPlayer* ads = advertPlayer.get();
+    if (ads) ads->showAd(true);
+    co_await waitUntil([this] {
+        const AdvertPlayer* wrapper = advertPlayer.get();
+        return !wrapper || wrapper->adsResult != AdvertOutcome::undefined;
+    });
+    ads = advertPlayer.get();
+    const AdvertOutcome result = ads ? ads->adsResult : AdvertOutcome::failed;
+    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
+    if (result == AdvertOutcome::finished)
+        playerHasWatchedAnAdvert();
+    else
+        advertNotWatched();
+}
+
+void ContinuationOffer::playerHasWatchedAnAdvert() {
+    RunCurtain::playerHasWatchedAnAd = true;
+    deactivateAskForContinuationMenu();
+    if (RunCurtain* curtain = runCurtain.get())
+        curtain->adsFinishedPlaying();
+    else
+        continueWithoutCurtain();
+    if (GameObject* watch = watchAdToContinueButton.get()) watch->setActive(false);
+    if (Button* pay = payToContinueButton.get())
+        pay->transform().anchoredPosition = {0.f, pay->transform().anchoredPosition.y};
+}
+
+void ContinuationOffer::advertNotWatched() {
+    // No continue is granted, and the run must not stay frozen under a curtain that waits: the
+    // curtain finishes its sweep and the offer opens again with a fresh countdown.
+    if (RunCurtain* curtain = runCurtain.get()) {
+        curtain->adsFailedPlaying();
+        return;
+    }
+    activateAskForContinuationMenu();
+}
+
+void ContinuationOffer::continueWithoutCurtain() {
+    if (RunManager* manager = runManager.get()) {
+        manager->prepareGameForContinuation();
+        manager->startGamePlayPhase();
+    }
+}
+
+std::string ContinuationOffer::addComma(int amount) {
+    return ScoreCounter::addComma(amount);
+}
+
+} // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+// The controller of the run scene: starts the run, owns the game's time scale (normal or frozen),
+// pause and resume with the 3-2-1 countdown, the reaction to the loss of the ball, the end-of-run
+// bookkeeping, leaving the run, the difficulty step, and the world-reset event through which the
+// whole world moves back along z (floating origin).
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+#include "platform/ui/text.hpp"
+
+#include <string_view>
+
+namespace game {
+
+class BallBounceController;
+class BoxSpawner;
+class ScoreCounter;
+class RunCurtain;
+class ContinuationOffer;
+class GameEndCounter;
+class MusicManager;
+
+class RunManager : public Component {
+  public:
+    // Scene data: set by the run scene's builder.
+    Ref<GameObject> ball;
+    Ref<GameObject> gameCamera;
+    Ref<Text> unfreezingCountdownText;
+    Ref<GameObject> loadingScreenCanvas;
+    Ref<RunCurtain> runCurtain;
+    Ref<GameObject> nonPauseMenu;
+    Ref<GameObject> pauseMenu;
+    Ref<GameObject> gameEndMenu;
+    Ref<ContinuationOffer> continuationOffer;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<GameEndCounter> gameEndCounter;
+    Ref<MusicManager> musicManager;
+    Ref<GameObject> ratingDialogBox;
+    Ref<BoxSpawner> boxSpawner;
+
+    // State others read.
+    // True while the ball is in play; the ball and the camera do nothing while it is false.
+    bool gameStarted = false;
+    // Process-wide: survives scene loads (the home menu reads it).
+    static inline bool gameIsPaused = false;
+    Event<float> returnWorldToBeginning;
+    int currentWorldType() const { return currentWorldType_; }
+
+    void awake() override;
+    void start() override;
+    void onApplicationPause(bool isPaused) override;
+
+    void startGamePlayPhase();
+    void pauseClicked();
+    void resumeGameClicked();
+    void endGameClicked();
+    void replayGameClicked();
+    void ballDestroyed();
+    void finishedCountdownContinuationOption();
+    void prepareGameForContinuation();
+    void setGameSpeedToFrozen(bool doCountDownOnUnfreeze);
+    void setGameSpeedToNormal();
+    void increaseGameSpeed(float value);
+    void worldIsAtFarthestPoint(float farthestWorldPoint);
+    void rateGame();
+    void cancelRating();
+    void viewInstagramPageClicked();
+
+  private:
+    void unlockAchievement();
+    Routine countDownThenUnfreeze();
+    Routine waitThenShowContinuationMenu();
+    Routine checkForShowingRatingDialogBox();
+
+    void setAllowedToReadScore(bool allowed);
+    void changeMusicVolume(float fraction);
+    void openContinuationOffer();
+    void activateTransition(std::string_view destination);
+    void reportAchievement(std::string_view settingKey);
+    static void show(const Ref<GameObject>& object, bool visible);
+    // The window's own opening sound, when it carries one.
+    static void playOpeningSound(GameObject& window);
+
+    Ref<BallBounceController> ballBounceController_;
+    float normalTimescale_ = 1.f;
+    float frozenTimescale_ = 0.f;
+    bool doResumeCountDown_ = false;
+    float countdownLeft_ = 0.f; // seconds of the resume countdown still to run
+    int currentWorldType_ = 0;
+    RoutineHandle countdownRoutine_;
+};
+
+} // namespace game

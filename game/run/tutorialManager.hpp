@@ -1,0 +1,47 @@
+#pragma once
+// The tutorial run: the first run after installation (and any run started with the home menu's
+// tutorial button) teaches the two steering moves. A lesson panel freezes the game just before the
+// ball reaches a group that needs the move (right side only, then left side only); a final panel
+// follows once both are done, and the run goes on as a normal one. The ball and the box spawner
+// pace the lessons; this object owns the window, the process-wide flag and the saved state.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+#include <cstdint>
+
+namespace game {
+
+class AlertManager;
+class RunManager;
+class WindowSounds;
+
+class TutorialManager : public Component {
+  public:
+    static constexpr float finalInfoDelay = 0.14f; // seconds of game time after the last lesson
+
+    Ref<GameObject> tutorialMenu;
+    Ref<::game::AlertManager> alerts_;
+    Ref<Transform> mainTutorialPanel;
+    Ref<GameObject> tutorialInnerPanel1;
+    Ref<GameObject> tutorialInnerPanel2;
+    Ref<GameObject> tutorialInnerPanelEnding;
+    Ref<WindowSounds> windowSounds;
+    Ref<RunManager> runManager;
+    // Process-wide: true while the current run is a tutorial run.
+    static inline bool tutorialModeActive = false;
+    int32_t currentTutorial = 0;
+
+    void awake() override;
+    void start() override;
+
+    void showTutorial(int tutorialID);
+    void hideTutorialPanels();
+    void playerCompletedTutorial();
+
+  private:
+    Routine waitThenShowFinalInfo();
+    void playOpeningSound();
+};
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// One background piece: asks the manager for the next piece once the ball is within 55 units of
+// its origin, and leaves the track once the ball is 55 units past it: back to the manager's pool
+// (it keeps its world-reset mover, so it stays in step while it waits), or, with no manager,
+// destroyed after unhooking its mover so the event never calls into a piece on its way out.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class BackgroundArtManager;
+class WorldResetMover;
+
+class BackgroundPiece : public Component {
+  public:
+    static constexpr float reach = 55.f;
+
+    Ref<BackgroundArtManager> backgroundArtManager;
+    Ref<GameObject> theBallTransform; // the ball, whose z the piece measures against
+    float distanceBetweenObjectAndBall = 0.f;
+    Ref<WorldResetMover> worldResetMover;
+    bool hasCalledForNewBackgroundArt = false;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+  private:
+    bool findBall();
+    bool reportedMissingBall_ = false;
+};
+
+} // namespace game

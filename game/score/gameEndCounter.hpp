@@ -1,0 +1,42 @@
+#pragma once
+// The game-end menu's count-up: the run's score counts from 0 to its final value in 1.4 s of game
+// time, whatever the score, with a ticking sound, while the label shrinks from four times its size
+// back to normal.
+
+#include "game/prelude.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/core/core.hpp"
+#include "platform/ui/text.hpp"
+
+#include <string>
+
+namespace game {
+
+class SoundEffectGate;
+
+class GameEndCounter : public Component {
+  public:
+    static constexpr float countSeconds = 1.4f;
+
+    int finalValue = 0;
+    float countSpeed = 0.f; // units per second
+    bool startCount = false;
+    float smoothCountValue = 0.f;
+    bool forScoreCount = false;
+    Ref<Text> collectedScoreGraphic;
+    Ref<SoundEffectGate> soundEffects;
+    Ref<AudioSource> audioplayer;
+
+    void awake() override;
+    void update() override;
+
+    void showSmoothCountOfUnits(int score);
+    void runUnitsScore(int units);
+    static std::string addComma(int amount);
+
+  private:
+    Routine showTextScaleDownEffect();
+    bool soundIsAllowed() const;
+};
+
+} // namespace game

@@ -1,0 +1,82 @@
+#include "game/services/gamesServiceManager.hpp"
+
+#include "game/saves/savedState.hpp"
+#include "game/services/gamesServiceIds.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/services/gamesService.hpp"
+#include "platform/services/localGamesService.hpp"
+#include "platform/services/services.hpp"
+
+#include <cstdint>
+
+namespace game {
+
+void GamesServiceManager::awake() {
+    if (!claimSingleton(*this)) return;
+    isConnected = Services::gamesService().isSignedIn();
+    giveTheServiceItsTitles();
+}
+
+void GamesServiceManager::giveTheServiceItsTitles() const {
+    auto* local = dynamic_cast<LocalGamesService*>(&Services::gamesService());
+    if (!local || screenTitles.empty()) return;
+    LocalGamesService::Titles achievements;
+    LocalGamesService::Titles leaderboards;
+    for (const auto& [settingKey, title] : screenTitles) {
+        const std::string id = Settings::active().get(settingKey);
+        if (id.empty()) continue;
+        (std::string_view(settingKey).starts_with("leaderboard_") ? leaderboards : achievements)[id] = title;
+    }
+    local->setAchievementTitles(std::move(achievements));
+    local->setLeaderboardTitles(std::move(leaderboards));
+}
+
+void GamesServiceManager::start() {
+    if (!isKeptSingleton(*this)) return;
+    playerHasLoggedInOnce = Store::active().getInt(keys::playerHasLoggedInOnce);
+    if (playerHasLoggedInOnce == 1 && !isConnected)
+        signInToGamesService();
+    else
+        // Before the first successful sign-in the player signs in only on request.
+        signInAttempted = true;
+}
+
+void GamesServiceManager::signInToGamesService() {
+    signInAttempted = false;
+    Log::info("Trying to connect to Social network...");
+    // The answer may come after this manager is gone (the engine shutting down): a Ref, not this.
+    Ref<GamesServiceManager> self(*this);
+    Services::gamesService().authenticate([self](bool success) {
+        if (GamesServiceManager* manager = self.get()) manager->doActionAfterLoginAttempted(success);
+    });
+}
+
+void GamesServiceManager::doActionAfterLoginAttempted(bool loggedInSuccessfully) {
+    if (loggedInSuccessfully) {
+        playerHasLoggedInOnce = 1;
+        isConnected = true;
+        Store::active().setInt(keys::playerHasLoggedInOnce, 1);
+    } else {
+        Log::info("Could not connect to Social Network.");
+    }
+    signInAttempted = true;
+}
+
+void GamesServiceManager::postHighscoreToLeaderboard(int highScore) {
+    if (!isConnected) return;
+    Services::gamesService().reportScore(static_cast<std::int64_t>(highScore),
+                                         GamesServiceIds::leaderboardWorldScoresRanking(), [](bool success) {
+                                             Log::info(std::string("Reported score to leaderboard: ") +
+                                                       (success ? "True" : "False"));
+                                         });
+}
+
+void GamesServiceManager::viewLeaderboard() {
+    if (isConnected) Services::gamesService().showLeaderboardUI();
+}
+
+void GamesServiceManager::viewAchievementsBoard() {
+    if (isConnected) Services::gamesService().showAchievementsUI();
+}
+
+} // namespace game

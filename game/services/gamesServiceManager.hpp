@@ -1,0 +1,42 @@
+#pragma once
+// The games-service manager: one object for the whole process (kept across scene loads; a copy
+// that a later scene load builds removes itself at once). It knows whether the player is signed
+// in, signs in by itself at start once a sign-in has ever succeeded, reports the best score to the
+// leaderboard and opens the service's own screens.
+//
+// signInAttempted is false only while a sign-in is under way: the home section waits on it.
+
+#include "game/prelude.hpp"
+#include "game/services/keptSingleton.hpp"
+#include "platform/core/core.hpp"
+
+#include <map>
+#include <string>
+
+namespace game {
+
+class GamesServiceManager : public Component, public KeptSingleton<GamesServiceManager> {
+  public:
+    int playerHasLoggedInOnce = 0;
+    bool signInAttempted = false;
+    bool isConnected = false;
+    // No operation of the game changes it; kept for the screens that may read it.
+    bool achievementResetCompleted = false;
+    // Scene data: names for the service's own screens, by the setting that holds each identifier
+    // (the service knows only the identifiers). Only a service that draws its screens itself uses them.
+    std::map<std::string, std::string, std::less<>> screenTitles;
+
+    void awake() override;
+    void start() override;
+
+    void signInToGamesService();
+    void doActionAfterLoginAttempted(bool loggedInSuccessfully);
+    void postHighscoreToLeaderboard(int highScore);
+    void viewLeaderboard();
+    void viewAchievementsBoard();
+
+  private:
+    void giveTheServiceItsTitles() const;
+};
+
+} // namespace game

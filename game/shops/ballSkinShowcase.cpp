@@ -1,0 +1,28 @@
+#include "game/shops/ballSkinShowcase.hpp"
+
+#include "game/saves/savedState.hpp"
+
+namespace game {
+
+void BallSkinShowcase::start() {
+    skinInFocus = Store::active().getInt(keys::currentBallSkin);
+    setModelShown(skinInFocus, true);
+}
+
+void BallSkinShowcase::showcaseBallSkin(int skinID) {
+    setModelShown(skinInFocus, false);
+    skinInFocus = skinID;
+    setModelShown(skinID, true);
+}
+
+void BallSkinShowcase::setModelShown(int skinID, bool shown) {
+    // A damaged save can name a skin that has no model: show nothing rather than crash.
+    if (skinID < 0 || skinID >= static_cast<int>(allBallSkinsForShowcase.size())) {
+        if (shown) Log::warning("BallSkinShowcase: no model for skin " + std::to_string(skinID));
+        return;
+    }
+    if (GameObject* model = allBallSkinsForShowcase[static_cast<size_t>(skinID)].get())
+        model->setActive(shown);
+}
+
+} // namespace game

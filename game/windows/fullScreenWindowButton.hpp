@@ -1,0 +1,19 @@
+#pragma once
+// A window button that also takes the home panel away while its window is open, for windows
+// that cover the whole menu.
+
+#include "game/prelude.hpp"
+#include "platform/core/core.hpp"
+
+namespace game {
+
+class FullScreenWindowButton : public Component {
+  public:
+    Ref<GameObject> windowToOpen;
+    Ref<GameObject> homePanel;
+
+    void openWindowClicked();
+    void closeWindowClicked();
+};
+
+} // namespace game

@@ -1,1 +1,0 @@
-#include "game/world/GeneralObstacleProperty.hpp"

@@ -1,0 +1,246 @@
+// Glyph coverage, UTF-8 decoding and text layout, all without a GL context.
+
+#include "platform/render/font.hpp"
+
+#include "platform/core/log.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+class FontTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(font.load(FontPaths::defaults())) << "fonts-dejavu-core and fonts-font-awesome";
+    }
+
+    // Horizontal extent of everything the layout placed (glyph boxes include the distance-field margin).
+    static std::pair<float, float> inkRange(const std::vector<GlyphQuad>& quads) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const GlyphQuad& q : quads) {
+            lo = std::min(lo, q.min.x);
+            hi = std::max(hi, q.max.x);
+        }
+        return {lo, hi};
+    }
+
+    Font font;
+};
+
+TEST(Utf8, DecodesValidSequencesAndReplacesMalformedOnesByteByByte) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<char32_t> expected;
+    };
+    const Case cases[] = {
+        {"ascii", "Ab", {U'A', U'b'}},
+        {"two-byte Cyrillic", "\xD0\x96", {U'Ж'}},
+        {"three-byte icon", "\xEF\x81\x8C", {0xF04C}},
+        {"four-byte emoji", "\xF0\x9F\x98\x80", {0x1F600}},
+        {"overlong slash", "\xC0\xAF", {0xFFFD, 0xFFFD}},
+        {"truncated at the end", "a\xE2\x82", {U'a', 0xFFFD, 0xFFFD}},
+        {"surrogate half", "\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
+        {"stray continuation", "\x80z", {0xFFFD, U'z'}},
+    };
+    for (const Case& c : cases) {
+        std::vector<char32_t> got;
+        for (size_t pos = 0; pos < c.bytes.size();)
+            got.push_back(decodeUtf8(c.bytes, pos));
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+}
+
+TEST_F(FontTest, KnowsWhichCharactersEachFaceCanDraw) {
+    struct Case {
+        FontFace face;
+        char32_t codepoint;
+        bool present;
+    };
+    const Case cases[] = {
+        {FontFace::text, U'A', true},    {FontFace::text, U'ß', true},    {FontFace::text, U'Ж', true},
+        {FontFace::text, U'ё', true},    {FontFace::text, 0x4E2D, false}, {FontFace::icons, 0xF04C, true},
+        {FontFace::icons, 0xF053, true}, {FontFace::icons, U'Ж', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(font.hasGlyph(c.face, c.codepoint), c.present)
+            << std::hex << static_cast<uint32_t>(c.codepoint);
+
+    EXPECT_TRUE(font.missingGlyphs("Продолжить? Weiter, Größe!").empty());
+    EXPECT_EQ(font.missingGlyphs("Go 中文 中 now"), (std::vector<char32_t>{0x4E2D, 0x6587}));
+}
+
+TEST_F(FontTest, WrapsAtSpacesBreaksOverlongWordsAndKeepsLineBreaks) {
+    const float size = 40.f;
+    const float wordWidth = font.measure("hop", size).x;
+    const float lineH = font.lineHeight(FontFace::text, size);
+    struct Case {
+        const char* text;
+        float width; // 0 = no wrapping
+        int lines;
+    };
+    const Case cases[] = {
+        {"hop hop hop", 0.f, 1},
+        {"hop hop hop", wordWidth * 2.5f, 2},
+        {"hop hop hop", wordWidth * 1.2f, 3},
+        {"hophophophop", wordWidth * 1.5f,
+         3}, // four letters a line, no space to break at: broken inside the word
+        {"hop\nhop", 0.f, 2},
+        {"hop\n\nhop", 0.f, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<GlyphQuad> quads;
+        TextLayoutRequest request;
+        request.text = c.text;
+        request.fontSize = size;
+        request.boxSize = {c.width, 200.f};
+        request.wrap = c.width > 0.f;
+        const TextLayoutResult result = font.layout(request, quads);
+        EXPECT_EQ(result.lineCount, c.lines) << c.text;
+        EXPECT_NEAR(result.size.y, lineH * c.lines, 0.01f) << c.text;
+        if (c.width > 0.f) {
+            EXPECT_LE(result.size.x, c.width + 0.01f) << c.text;
+        }
+    }
+}
+
+TEST_F(FontTest, AlignsLinesInsideTheBox) {
+    const glm::vec2 box{600.f, 200.f};
+    const float margin = Font::sdfPadding * 40.f / Font::bakeSize + 6.f; // field margin + side bearing
+    struct Case {
+        TextAlign align;
+        TextVerticalAlign vertical;
+    };
+    for (const Case c :
+         {Case{TextAlign::left, TextVerticalAlign::top}, Case{TextAlign::center, TextVerticalAlign::middle},
+          Case{TextAlign::right, TextVerticalAlign::bottom}}) {
+        std::vector<GlyphQuad> quads;
+        TextLayoutRequest request;
+        request.text = "Hop";
+        request.fontSize = 40.f;
+        request.boxSize = box;
+        request.align = c.align;
+        request.verticalAlign = c.vertical;
+        font.layout(request, quads);
+        ASSERT_EQ(quads.size(), 3u);
+        const auto [lo, hi] = inkRange(quads);
+        if (c.align == TextAlign::left) {
+            EXPECT_NEAR(lo, -box.x / 2, margin);
+        }
+        if (c.align == TextAlign::right) {
+            EXPECT_NEAR(hi, box.x / 2, margin);
+        }
+        if (c.align == TextAlign::center) {
+            EXPECT_NEAR(lo + hi, 0.f, 2.f);
+        }
+        const float top = std::max_element(quads.begin(), quads.end(), [](auto& a, auto& b) {
+                              return a.max.y < b.max.y;
+                          })->max.y;
+        if (c.vertical == TextVerticalAlign::top) {
+            EXPECT_NEAR(top, box.y / 2, margin + 8.f);
+        }
+        if (c.vertical == TextVerticalAlign::bottom) {
+            EXPECT_LT(top, -box.y / 2 + 60.f);
+        }
+    }
+}
+
+TEST_F(FontTest, CharactersOutsideAsciiAreBakedOnFirstDrawAndTheAtlasRevisionMoves) {
+    const uint32_t before = font.atlas(FontFace::text).revision;
+    EXPECT_GT(font.measure("Жук", 40.f).x, 0.f);
+    EXPECT_EQ(font.atlas(FontFace::text).revision, before) << "measuring needs no bitmaps";
+    std::vector<GlyphQuad> quads;
+    TextLayoutRequest request;
+    request.text = "Жук";
+    font.layout(request, quads);
+    EXPECT_EQ(quads.size(), 3u);
+    EXPECT_GT(font.atlas(FontFace::text).revision, before);
+    for (const GlyphQuad& q : quads) {
+        EXPECT_GT(q.max.x, q.min.x);
+        EXPECT_GE(q.uvMin.x, 0.f);
+        EXPECT_LE(q.uvMax.x, static_cast<float>(font.atlas(FontFace::text).width));
+    }
+    const uint32_t after = font.atlas(FontFace::text).revision;
+    font.layout(request, quads);
+    EXPECT_EQ(font.atlas(FontFace::text).revision, after) << "a second layout must not bake again";
+}
+
+TEST_F(FontTest, GlyphsKeepTheirAtlasPlaceWhenTheAtlasGrows) {
+    std::vector<GlyphQuad> before, after;
+    TextLayoutRequest request;
+    request.text = "Ab";
+    font.layout(request, before);
+    const int height = font.atlas(FontFace::text).height;
+    // Every Latin Extended, Greek and Cyrillic letter the face has: more than the first atlas holds.
+    std::string many;
+    for (char32_t c = 0x100; c < 0x500; ++c) {
+        if (!font.hasGlyph(FontFace::text, c)) continue;
+        many += static_cast<char>(0xC0 | (c >> 6));
+        many += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    std::vector<GlyphQuad> manyQuads;
+    request.text = many;
+    font.layout(request, manyQuads);
+    ASSERT_GT(font.atlas(FontFace::text).height, height) << "the atlas should have grown";
+    request.text = "Ab";
+    font.layout(request, after);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].uvMin, after[i].uvMin);
+        EXPECT_EQ(before[i].uvMax, after[i].uvMax);
+    }
+    const GlyphAtlas& atlas = font.atlas(FontFace::text);
+    EXPECT_EQ(atlas.pixels.size(), static_cast<size_t>(atlas.width) * atlas.height);
+}
+
+TEST_F(FontTest, GlyphsBakedTogetherLandWhereBakingThemOneByOnePutsThem) {
+    // `font` baked printable ASCII as one batch (on several threads); this one bakes the same
+    // characters one layout at a time, then a batch that mixes new, repeated and absent ones.
+    Font oneByOne;
+    ASSERT_TRUE(oneByOne.load(FontPaths::defaults(), false));
+    std::vector<GlyphQuad> quads;
+    for (char c = 0x20; c < 0x7F; ++c) {
+        const std::string text(1, c);
+        TextLayoutRequest request;
+        request.text = text;
+        oneByOne.layout(request, quads);
+    }
+    const GlyphAtlas& batch = font.atlas(FontFace::text);
+    const GlyphAtlas& single = oneByOne.atlas(FontFace::text);
+    ASSERT_EQ(batch.height, single.height);
+    EXPECT_TRUE(batch.pixels == single.pixels);
+    EXPECT_EQ(batch.revision, single.revision);
+
+    const std::u32string mixed = U"ЖукЖA\U0010FFFDук";
+    font.bake(FontFace::text, mixed);
+    for (const char* text : {"Ж", "у", "к"}) {
+        TextLayoutRequest request;
+        request.text = text;
+        oneByOne.layout(request, quads);
+    }
+    EXPECT_EQ(batch.revision, single.revision);
+    EXPECT_TRUE(batch.pixels == single.pixels) << "new characters placed in order, each once";
+}
+
+TEST(FontFiles, AMissingFaceIsLoggedAndDrawsNothing) {
+    Log::clear();
+    ::setenv("HOPLINE_FONT_TEXT", "/nonexistent/face.ttf", 1);
+    Font font;
+    EXPECT_FALSE(font.load(FontPaths::defaults()));
+    EXPECT_FALSE(font.loaded(FontFace::text));
+    EXPECT_TRUE(font.loaded(FontFace::icons));
+    EXPECT_TRUE(Log::contains(LogLevel::warning, "/nonexistent/face.ttf"));
+    std::vector<GlyphQuad> quads;
+    TextLayoutRequest request;
+    request.text = "Hop";
+    EXPECT_EQ(font.layout(request, quads).lineCount, 0);
+    EXPECT_TRUE(quads.empty());
+    EXPECT_FALSE(font.hasGlyph(FontFace::text, U'A'));
+    ::unsetenv("HOPLINE_FONT_TEXT");
+}
+
+} // namespace
+} // namespace platform

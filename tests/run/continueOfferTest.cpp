@@ -1,0 +1,216 @@
+// The continuation offer as the player meets it after a loss: when it opens, what it counts,
+// what paying costs through one run, and the rewarded advert's continue and its failures.
+
+#include "game/curtains/runCurtain.hpp"
+#include "game/run/continuationOffer.hpp"
+#include "tests/run/runFixture.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace runTest;
+using platform::AdvertPlacements;
+using platform::AdvertResult;
+
+constexpr const char* menuPath = "Canvas/Continuation Menu";
+constexpr const char* payPath = "Canvas/Continuation Menu/Card/Pay To Continue";
+constexpr const char* watchPath = "Canvas/Continuation Menu/Card/Watch Ad To Continue";
+
+struct OfferFixture : RunFixture {
+    OfferFixture() {
+        load();                // the run scene as the player gets it: with its curtain and the advert wrapper
+        game.stepSeconds(1.f); // the opening reveal
+    }
+
+    ContinuationOffer& offer() const { return *component<ContinuationOffer>("Game Continuation Manager"); }
+    bool offerShown() const { return game.find(menuPath)->activeInHierarchy(); }
+    bool gameEnded() const { return game.find("Canvas/Game End Menu")->activeSelf(); }
+    std::string countdownText() const {
+        return game.find("Canvas/Continuation Menu/Card/Countdown")->getComponent<platform::Text>()->text;
+    }
+    platform::Text& priceText() const {
+        return *game.find(payPath)
+                    ->transform()
+                    .find("icoin_price_Text")
+                    ->gameObject()
+                    .getComponent<platform::Text>();
+    }
+
+    // Takes both boxes away from the group the ball flies to next, so this flight falls.
+    void removeNextBoxes() {
+        const float next = std::round(ball().transform().position().z / 6.f) * 6.f + 6.f;
+        BoxGroup* group = groupAtZ(next);
+        ASSERT_NE(group, nullptr);
+        group->rightBox->gameObject().setActive(false);
+        group->leftBox->gameObject().setActive(false);
+    }
+    // Loses the ball and steps until the offer is up; the frames from the loss to the offer.
+    int loseAndWaitForOffer() {
+        game.stepUntil([&] { return manager().gameStarted && ball().canBounce; }, 3.f);
+        removeNextBoxes();
+        game.stepUntil([&] { return !manager().gameStarted; }, 3.f);
+        int frames = 0;
+        while (!offerShown() && frames < 600) {
+            game.step();
+            ++frames;
+        }
+        return frames;
+    }
+    // Steps until the continue's sweep is over and the ball flies again.
+    bool continued() {
+        return game.stepUntil(
+            [&] { return manager().gameStarted && !game.find("Loading Screen Canvas")->activeSelf(); }, 3.f);
+    }
+};
+
+TEST(ContinueOffer, OpensEightTenthsOfASecondAfterTheLossCountsFiveToOneAndThenEndsTheRun) {
+    OfferFixture f;
+    const int frames = f.loseAndWaitForOffer();
+    EXPECT_NEAR(frames * f.game.frameTime(), 0.8f, 1.5f * f.game.frameTime());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+
+    std::vector<std::string> shown{f.countdownText()};
+    int openFrames = 0;
+    while (f.offerShown() && openFrames < 600) {
+        if (shown.back() != f.countdownText()) shown.push_back(f.countdownText());
+        EXPECT_FALSE(f.gameEnded());
+        f.game.step();
+        ++openFrames;
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_NEAR(openFrames * f.game.frameTime(), 5.f, 1.5f * f.game.frameTime());
+    EXPECT_TRUE(f.gameEnded()) << "the summary follows the offer at once";
+    EXPECT_EQ(f.game.store().getInt(keys::numberOfGameOver), 1);
+}
+
+TEST(ContinueOffer, PaysFiftyThenAHundredThenTwoHundredInOneRun) {
+    OfferFixture f;
+    f.counter().setTotalICoins(400);
+    for (const int price : {50, 100, 200}) {
+        SCOPED_TRACE(price);
+        f.loseAndWaitForOffer();
+        EXPECT_EQ(f.priceText().text, std::to_string(price));
+        const int before = f.counter().iCoinCount;
+        ASSERT_TRUE(f.game.tap(payPath));
+        // Saved before the curtain moves: leaving during the sweep keeps the payment.
+        EXPECT_EQ(f.game.store().getInt(keys::iCoinsAvailable), before - price);
+        EXPECT_FALSE(f.offerShown());
+        ASSERT_TRUE(f.continued());
+        EXPECT_FALSE(f.gameEnded());
+    }
+    EXPECT_EQ(f.counter().iCoinCount, 50);
+    EXPECT_EQ(f.offer().price, 400);
+}
+
+TEST(ContinueOffer, TheExactPricePaysAndOneICoinLessCannot) {
+    struct Case {
+        int balance;
+        bool canPay;
+    };
+    for (const Case c : {Case{50, true}, Case{49, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.balance);
+        OfferFixture f;
+        f.counter().setTotalICoins(c.balance);
+        f.loseAndWaitForOffer();
+        const platform::Button& pay = *f.game.find(payPath)->getComponent<platform::Button>();
+        EXPECT_EQ(pay.interactable, c.canPay);
+        EXPECT_EQ(f.priceText().color,
+                  c.canPay ? f.offer().iCoinsEnoughColour : f.offer().iCoinsExhaustedColour);
+        f.offer().payToContinue(); // as a click reaching the handler would
+        EXPECT_EQ(f.counter().iCoinCount, c.canPay ? c.balance - 50 : c.balance);
+        EXPECT_EQ(f.offerShown(), !c.canPay);
+    }
+}
+
+TEST(ContinueOffer, AFinishedAdvertContinuesOnceAndLeavesThePayButtonAloneInTheCentre) {
+    OfferFixture f;
+    f.game.adverts().setReady(AdvertPlacements::rewarded, true);
+    f.loseAndWaitForOffer();
+    const float payY = f.game.find(payPath)->transform().anchoredPosition.y;
+    ASSERT_TRUE(f.game.tap(watchPath));
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
+    EXPECT_EQ(*f.game.adverts().showing(), std::string(AdvertPlacements::rewarded));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f) << "the run stands still while the advert plays";
+    f.game.stepSeconds(0.5f);
+    EXPECT_FALSE(f.manager().gameStarted);
+    ASSERT_TRUE(f.game.adverts().completeShow(AdvertResult::finished));
+    ASSERT_TRUE(f.continued());
+    EXPECT_TRUE(RunCurtain::playerHasWatchedAnAd);
+    EXPECT_EQ(f.game.adverts().shows().size(), 1u);
+
+    f.loseAndWaitForOffer();
+    EXPECT_FALSE(f.game.find(watchPath)->activeSelf()) << "one advert continue per run";
+    EXPECT_EQ(f.game.find(payPath)->transform().anchoredPosition, glm::vec2(0.f, payY));
+}
+
+TEST(ContinueOffer, APlayerTooPoorAtTheFirstOfferWhoContinuedByAdvertCanPayOnceRichEnough) {
+    OfferFixture f;
+    f.game.adverts().setReady(AdvertPlacements::rewarded, true);
+    f.loseAndWaitForOffer();
+    EXPECT_FALSE(f.game.find(payPath)->getComponent<platform::Button>()->interactable);
+    ASSERT_TRUE(f.game.tap(watchPath));
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
+    ASSERT_TRUE(f.game.adverts().completeShow(AdvertResult::finished));
+    ASSERT_TRUE(f.continued());
+    f.counter().setTotalICoins(60); // picked up on the way
+
+    f.loseAndWaitForOffer();
+    EXPECT_TRUE(f.game.find(payPath)->getComponent<platform::Button>()->interactable);
+    EXPECT_EQ(f.priceText().color, f.offer().iCoinsEnoughColour);
+    ASSERT_TRUE(f.game.tap(payPath));
+    ASSERT_TRUE(f.continued());
+    EXPECT_EQ(f.counter().iCoinCount, 10);
+}
+
+TEST(ContinueOffer, AnAdvertNotWatchedReopensTheOfferWithAFreshCountdownAndItsButton) {
+    struct Case {
+        const char* name;
+        std::optional<AdvertResult> result; // none: no longer ready when the curtain reaches the middle
+    };
+    for (const Case& c : {Case{"failed", AdvertResult::failed}, Case{"skipped", AdvertResult::skipped},
+                          Case{"not ready any more", std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        OfferFixture f;
+        f.game.adverts().setReady(AdvertPlacements::rewarded, true);
+        f.loseAndWaitForOffer();
+        f.game.stepSeconds(2.f); // the countdown is at 3 when the button is pressed
+        ASSERT_TRUE(f.game.tap(watchPath));
+        if (c.result) {
+            ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
+            ASSERT_TRUE(f.game.adverts().completeShow(*c.result));
+        } else {
+            f.game.adverts().setReady(AdvertPlacements::rewarded, false);
+        }
+        ASSERT_TRUE(
+            f.game.stepUntil([&] { return !f.game.find("Loading Screen Canvas")->activeSelf(); }, 3.f));
+        f.game.step();
+        EXPECT_TRUE(f.offerShown());
+        EXPECT_EQ(f.countdownText(), "5");
+        EXPECT_TRUE(f.game.find(watchPath)->activeSelf());
+        EXPECT_FALSE(f.manager().gameStarted);
+        EXPECT_FALSE(RunCurtain::playerHasWatchedAnAd);
+        EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+        // And it still ends like any offer.
+        EXPECT_TRUE(f.game.stepUntil([&] { return f.gameEnded(); }, 6.f));
+    }
+}
+
+TEST(ContinueOffer, TheAdvertButtonWithNoAdvertReadyChangesNothing) {
+    OfferFixture f;
+    f.loseAndWaitForOffer();
+    f.game.step(10);
+    const float before = f.offer().currentCountValue;
+    ASSERT_TRUE(f.game.tap(watchPath));
+    EXPECT_TRUE(f.offerShown());
+    EXPECT_TRUE(f.offer().activatedContinuationMenu);
+    EXPECT_LT(f.offer().currentCountValue, before);
+    EXPECT_FALSE(f.game.find("Loading Screen Canvas")->activeSelf());
+    EXPECT_TRUE(f.game.adverts().shows().empty());
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The tutorial run: the right-side lesson, then the left-side lesson, each freezing the game just
+// before the ball reaches its group, then the final panel and the countdown back into a normal run.
+
+#include "game/autoplay/autoplayer.hpp"
+#include "game/ball/swipeSteering.hpp"
+#include "game/run/tutorialManager.hpp"
+#include "tests/run/runFixture.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace runTest;
+
+constexpr const char* lessonRight = "Canvas/Tutorial Menu/Main Panel/Lesson Right";
+constexpr const char* lessonLeft = "Canvas/Tutorial Menu/Main Panel/Lesson Left";
+constexpr const char* finalInfo = "Canvas/Tutorial Menu/Main Panel/Final Info";
+
+struct TutorialRun : RunFixture {
+    // A steady player who leaves the panels to the test.
+    Autoplayer player{{.seed = 3, .missProbability = 0.0, .closeTutorialPanels = false, .replay = false}};
+
+    explicit TutorialRun(std::string_view tutorialMode = savedTrue) : RunFixture(0) {
+        game.store().setString(keys::tutorialMode, tutorialMode);
+        load();
+    }
+    bool shown(const char* path) const { return game.find(path)->activeInHierarchy(); }
+    bool play(const std::function<bool()>& until, float maxSeconds = 120.f) {
+        for (int frame = 0; frame < static_cast<int>(maxSeconds * 60.f); ++frame) {
+            if (until()) return true;
+            player.beforeFrame();
+            game.step();
+        }
+        return until();
+    }
+    std::string close(const char* panel) { return std::string(panel) + "/Close"; }
+};
+
+TEST(TutorialLessons, TeachRightThenLeftThenTheFinalPanelResumesThroughTheCountdown) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    EXPECT_EQ(run.ball().nextBoxGroupState, BoxGroupState::rightSideOn);
+    EXPECT_GT(run.ball().t, 0.2f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f);
+    EXPECT_FALSE(run.shown(lessonLeft));
+    const float heldAt = run.ball().t;
+    run.game.stepSeconds(1.f);
+    EXPECT_FLOAT_EQ(run.ball().t, heldAt) << "the lesson holds the ball in the air";
+
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f) << "a lesson resumes without a countdown";
+    EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());
+
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonLeft); }));
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial passed 1"));
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial to continue: True"));
+    EXPECT_EQ(run.ball().nextBoxGroupState, BoxGroupState::leftSideOn);
+    EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedTrue);
+    ASSERT_TRUE(run.game.tap(run.close(lessonLeft)));
+
+    ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }));
+    EXPECT_EQ(run.ball().currentBoxGroupState, BoxGroupState::leftSideOn);
+    EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedFalse);
+    EXPECT_FALSE(TutorialManager::tutorialModeActive);
+    EXPECT_TRUE(run.game.logged(platform::LogLevel::info, "Tutorial to continue: False"));
+    const float completedAt = platform::Time::time();
+    ASSERT_TRUE(run.play([&] { return run.shown(finalInfo); }, 1.f));
+    EXPECT_NEAR(platform::Time::time() - completedAt, TutorialManager::finalInfoDelay, run.game.frameTime());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f);
+
+    ASSERT_TRUE(run.game.tap(run.close(finalInfo)));
+    EXPECT_TRUE(run.game.find("Countdown")->activeSelf()) << "the final panel resumes through 3-2-1";
+    run.game.stepSeconds(2.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f);
+    run.game.stepSeconds(1.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+    EXPECT_TRUE(run.manager().gameStarted);
+}
+
+TEST(TutorialLessons, APlayerWhoHasNotSteeredYetMeetsTheFirstLessonBeforeAnyFall) {
+    // The ball starts on the right box; a left-only group ahead of the first lesson would drop a
+    // new player before the tutorial has taught anything.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        testSupport::TestGame game({.seed = seed});
+        writeFirstRunValues(game.store());
+        game.loadScene("GameScene");
+        const auto shown = [&] { return game.find(lessonRight)->activeInHierarchy(); };
+        EXPECT_TRUE(game.stepUntil(shown, 120.f)) << "seed " << seed;
+        EXPECT_EQ(game.store().getInt(keys::numberOfGameOver), 0) << "seed " << seed;
+    }
+}
+
+TEST(TutorialLessons, LosingBeforeTheSecondLessonIsPassedKeepsTheNextRunATutorial) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonLeft); }));
+    // The left-only group the lesson is about loses its box: the ball falls.
+    const float next = std::round(run.ball().transform().position().z / 6.f) * 6.f + 6.f;
+    run.groupAtZ(next)->leftBox->gameObject().setActive(false);
+    ASSERT_TRUE(run.game.tap(run.close(lessonLeft)));
+    ASSERT_TRUE(run.play([&] { return !run.manager().gameStarted; }, 5.f));
+    run.game.stepSeconds(7.f);
+    EXPECT_TRUE(run.game.find("Canvas/Game End Menu")->activeSelf());
+    EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedTrue);
+    EXPECT_EQ(run.spawner().tutorialStepsDoneCount(), 1);
+}
+
+TEST(TutorialLessons, APauseWhileALessonIsUpKeepsTheGameFrozenUntilThePauseMenuResumes) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    run.game.setApplicationFocus(false);
+    run.game.step();
+    run.game.setApplicationFocus(true);
+    ASSERT_TRUE(run.game.find("Canvas/Pause Menu")->activeSelf());
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    run.game.stepSeconds(4.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.f) << "nothing moves under the pause menu";
+    ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
+    run.game.stepSeconds(3.f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+}
+
+TEST(TutorialLessons, OnlyTheExactSavedTrueMakesATutorialRunWithButtonSteering) {
+    struct Case {
+        const char* saved;
+        bool tutorial;
+    };
+    for (const Case c : {Case{"True", true}, Case{"true", false}, Case{"False", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.saved);
+        TutorialRun run(c.saved);
+        run.game.step();
+        EXPECT_EQ(TutorialManager::tutorialModeActive, c.tutorial);
+        EXPECT_EQ(run.game.store().getInt(keys::controlType), c.tutorial ? 1 : 0);
+        EXPECT_EQ(run.ball().swipeSensor->gameObject().activeSelf(), !c.tutorial);
+        EXPECT_EQ(run.game.find("Canvas/HUD/Right Button")->activeSelf(), c.tutorial);
+        EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());
+    }
+}
+
+} // namespace

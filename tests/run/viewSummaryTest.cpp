@@ -1,0 +1,83 @@
+// The game-end menu's count-up: the run's score counts from 0 in 1.4 s whatever its size, with
+// ticking while it counts, and the label shrinks from four times its size.
+
+#include "game/score/gameEndCounter.hpp"
+#include "platform/audio/audioSource.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/run/runFixture.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace runTest;
+
+namespace {
+
+struct EndedRun {
+    RunFixture run;
+    platform::Text* label = nullptr;
+    platform::AudioSource* ticks = nullptr;
+
+    explicit EndedRun(int score) {
+        run.game.store().setInt(keys::soundStatus, 1);
+        run.load();
+        run.game.step(2);
+        run.counter().countedScore = score;
+        run.manager().finishedCountdownContinuationOption();
+        label = run.game.find("Canvas/Game End Menu/Score Badge/Run Score")->getComponent<platform::Text>();
+        ticks = run.game.find("Canvas/Game End Menu")->getComponent<platform::AudioSource>();
+    }
+};
+
+int shownValue(const platform::Text& label) {
+    std::string digits;
+    for (char c : label.text)
+        if (c != ',') digits += c;
+    return std::stoi(digits);
+}
+
+TEST(ViewSummary, TheScoreCountsUpInOnePointFourSecondsAndEndsExact) {
+    struct Case {
+        int score;
+        std::string shown;
+    };
+    for (const Case& c : {Case{57, "57"}, Case{1234567, "1,234,567"}}) {
+        EndedRun end(c.score);
+        EXPECT_TRUE(end.ticks->isPlaying()) << c.score;
+        int last = 0;
+        float counted = 0.f;
+        while (end.label->text != c.shown && counted < 3.f) {
+            end.run.game.step();
+            counted += end.run.game.frameTime();
+            const int value = shownValue(*end.label);
+            EXPECT_GE(value, last) << "never counts down";
+            EXPECT_LE(value, c.score);
+            last = value;
+        }
+        EXPECT_EQ(end.label->text, c.shown);
+        EXPECT_NEAR(counted, 1.4f, 0.05f) << c.score;
+        end.run.game.step();
+        EXPECT_FALSE(end.ticks->isPlaying()) << "the ticking stops with the count";
+        end.run.game.stepSeconds(1.f);
+        EXPECT_EQ(end.label->text, c.shown) << "the label keeps the final score";
+    }
+}
+
+TEST(ViewSummary, AScoreOfZeroShowsZeroAndStopsAtOnce) {
+    EndedRun end(0);
+    end.run.game.step();
+    EXPECT_EQ(end.label->text, "0");
+    EXPECT_FALSE(end.ticks->isPlaying());
+    EXPECT_FALSE(end.run.game.find("Canvas/Game End Menu")->getComponent<GameEndCounter>()->startCount);
+}
+
+TEST(ViewSummary, TheLabelStartsFourTimesItsSizeAndIsBackToNormalAboutASecondLater) {
+    EndedRun end(40);
+    EXPECT_NEAR(end.label->transform().localScale().x, 4.f, 0.1f) << "one shrink step is taken at once";
+    end.run.game.stepSeconds(0.9f);
+    EXPECT_GT(end.label->transform().localScale().x, 1.f);
+    end.run.game.stepSeconds(0.25f);
+    EXPECT_TRUE(approximately(end.label->transform().localScale(), glm::vec3(1.f)));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// First-run set-up and the index list, driven on a memory store.
+
+#include "game/saves/savedState.hpp"
+
+#include "game/saves/indexList.hpp"
+#include "platform/core/log.hpp"
+#include "platform/store/memoryStore.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using W = StoreWrite;
+
+namespace {
+
+const std::vector<StoreWrite> firstRunWrites = {
+    W::ofInt("NewPlayerSetUp_Status", 1),
+    W::ofString("current_language", "English"),
+    W::ofInt("Sound_Status", 1),
+    W::ofString("All_Unlocked_Ballskin_IDs", "0,1"),
+    W::ofInt("CurrentBall_skin", 0),
+    W::ofInt("iCoins_available", 0),
+    W::ofString("All_Unlocked_Worldtypes_IDs", "0"),
+    W::ofInt("Current_Worldtype", 0),
+    W::ofInt("Highscore", 0),
+    W::ofInt("playerHasLoggedInOnce", 0),
+    W::ofInt("numberOfGameOver", 0),
+    W::ofInt("Accepted_privacy_policy", 0),
+    W::ofInt("PlayCount", 1),
+    W::ofInt("ControlType", 1),
+    W::ofString("TutorialMode", "True"),
+    W::ofString("Last_Rank", ""),
+    W::ofInt("AllowedToShowRating", 0),
+    W::ofString("doHighScoreCelebrationInHome", "False"),
+    W::ofInt("InstatitialAdsPlayedCount", 0),
+};
+
+TEST(FirstRunSetUp, AnEmptyStoreGetsEveryFirstRunValueInOrder) {
+    MemoryStore store;
+    EXPECT_TRUE(game::runFirstRunSetUp(store));
+    EXPECT_EQ(store.writeLog(), firstRunWrites);
+}
+
+TEST(FirstRunSetUp, ErasedDataIsOverwrittenAndTheOldMarkerRemovedOnlyWhenItIsOne) {
+    for (std::int32_t oldMarker : {1, 2}) {
+        SCOPED_TRACE(oldMarker);
+        MemoryStore store;
+        store.setInt("Highscore", 950);
+        store.setString("All_Unlocked_Ballskin_IDs", "0,1,4");
+        store.setString("TutorialMode", "False");
+        store.setInt("NewPlayer_Status", oldMarker);
+        store.setInt("NewPlayerSetUp_Status", 0); // what erase-data writes
+        store.clearWriteLog();
+
+        EXPECT_TRUE(game::runFirstRunSetUp(store));
+        auto expected = firstRunWrites;
+        if (oldMarker == 1) expected.push_back(W::ofDelete("NewPlayer_Status"));
+        EXPECT_EQ(store.writeLog(), expected);
+        EXPECT_EQ(store.getInt("Highscore"), 0);
+        EXPECT_EQ(store.getString("All_Unlocked_Ballskin_IDs"), "0,1");
+        EXPECT_EQ(store.hasKey("NewPlayer_Status"), oldMarker != 1);
+    }
+}
+
+TEST(FirstRunSetUp, ASetUpStoreIsLeftUntouchedEvenWithKeysMissing) {
+    MemoryStore store;
+    store.setInt("NewPlayerSetUp_Status", 1);
+    store.setInt("NewPlayer_Status", 1);
+    store.clearWriteLog();
+
+    EXPECT_FALSE(game::runFirstRunSetUp(store));
+    EXPECT_TRUE(store.writeLog().empty());
+    EXPECT_EQ(store.getInt("PlayCount"), 0);
+    EXPECT_EQ(store.getString("current_language"), "");
+}
+
+TEST(IndexList, ParsesSkippingPiecesThatAreNotWholeNumbers) {
+    struct Case {
+        const char* list;
+        std::vector<int> indices;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"", {}, 0},
+        {"0", {0}, 0},
+        {"0,1", {0, 1}, 0},
+        {"0,1,4", {0, 1, 4}, 0},
+        {"12,7,30", {12, 7, 30}, 0},
+        {"0,1,x,4", {0, 1, 4}, 1},
+        {"0,,1", {0, 1}, 1},
+        {"0,1,", {0, 1}, 1},
+        {" 1,2", {2}, 1},
+        {"1.5,3", {3}, 1},
+        {"99999999999,2", {2}, 1},
+        {"-1,2", {-1, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        Log::clear();
+        EXPECT_EQ(game::parseIndexList(c.list), c.indices);
+        EXPECT_EQ(Log::count(LogLevel::warning), c.warnings);
+    }
+}
+
+TEST(IndexList, ContainsMatchesWholePiecesOnly) {
+    EXPECT_TRUE(game::indexListContains("0,1,4", 4));
+    EXPECT_TRUE(game::indexListContains("0,1,4", 0));
+    EXPECT_FALSE(game::indexListContains("0,1,14", 4));
+    EXPECT_FALSE(game::indexListContains("0,1,41", 4));
+    EXPECT_FALSE(game::indexListContains("", 0));
+    EXPECT_TRUE(game::indexListContains("0,x,3", 3));
+}
+
+TEST(IndexList, AppendAddsACommaAndTheIndex) {
+    EXPECT_EQ(game::appendToIndexList("0,1", 4), "0,1,4");
+    EXPECT_EQ(game::appendToIndexList("0", 12), "0,12");
+    EXPECT_EQ(game::appendToIndexList("", 3), "3");
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+#include "game/language/labelTranslator.hpp"
+#include "game/language/languageTable.hpp"
+#include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "game/shops/ballSkinItem.hpp"
+#include "game/shops/ballSkinShop.hpp"
+#include "game/shops/ballSkinShowcase.hpp"
+#include "game/shops/worldTypeItem.hpp"
+#include "game/shops/worldTypeShop.hpp"
+#include "shopScene.hpp"
+#include "tests/language/langFixture.hpp"
+
+using namespace shopsTest;
+
+namespace {
+
+constexpr int skinsPerPage = 6;
+constexpr int worldsPerPage = 4;
+
+int skinPrice(int id) {
+    return catalogue::ballSkins()[static_cast<size_t>(id)].price;
+}
+int worldPrice(int id) {
+    return catalogue::worldTypes()[static_cast<size_t>(id)].price;
+}
+glm::vec3 markerScale(const BallSkinItem& item) {
+    return item.marker->transform().localScale();
+}
+
+} // namespace
+
+TEST(Catalogue, HasTheShopsItemsWithTheFirstRunOnesFreeAndPricesRising) {
+    const auto skins = catalogue::ballSkins();
+    const auto worlds = catalogue::worldTypes();
+    ASSERT_GE(skins.size(), 12u);
+    ASSERT_GE(worlds.size(), 6u);
+    EXPECT_EQ(skins[0].price, 0);
+    EXPECT_EQ(skins[1].price, 0);
+    EXPECT_EQ(worlds[0].price, 0);
+    for (size_t i = 3; i < skins.size(); ++i)
+        EXPECT_GT(skins[i].price, skins[i - 1].price) << skins[i].name;
+    for (size_t i = 2; i < worlds.size(); ++i)
+        EXPECT_GT(worlds[i].price, worlds[i - 1].price) << worlds[i].name;
+}
+
+TEST(SkinShop, BuyingWithExactlyThePriceLeavesZeroAndChoosesTheSkin) {
+    ShopScene s(skinPrice(7));
+    s.load();
+    s.open(s.skins.window);
+    BallSkinItem& item = *s.skins.items[7];
+    EXPECT_FALSE(item.unlockedStatus());
+    EXPECT_EQ(item.statusText->text, "SELECT");
+    EXPECT_TRUE(item.costObject->activeSelf());
+
+    ASSERT_TRUE(s.tapItem(s.skins, 7, skinsPerPage));
+    ASSERT_TRUE(s.skins.dialog.frame.dialog->activeSelf());
+    EXPECT_EQ(s.skins.shop->costLabelObject->text, "2,000");
+    ASSERT_TRUE(s.tapButton(s.skins.dialog.buyButton));
+
+    EXPECT_EQ(s.walletManager().iCoinsCount, 0);
+    EXPECT_EQ(s.game.store().getInt(keys::iCoinsAvailable), 0);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1,7");
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 7);
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    EXPECT_TRUE(item.unlockedStatus());
+    EXPECT_FALSE(item.costObject->activeSelf());
+    EXPECT_TRUE(item.statusTextView->activeSelf());
+    EXPECT_GT(markerScale(item).x, 1.2f); // the pop
+    EXPECT_TRUE(s.showcase.models[7]->activeSelf());
+    EXPECT_FALSE(s.showcase.models[0]->activeSelf());
+    s.game.stepSeconds(0.4f);
+    EXPECT_TRUE(approximately(markerScale(item), glm::vec3(1.f)));
+    EXPECT_EQ(item.statusText->text, "IN USE");
+    EXPECT_TRUE(s.skins.window.window->activeSelf()); // a purchase leaves the shop open
+}
+
+TEST(SkinShop, ShortOfThePriceNothingIsBoughtAndTheShopCloses) {
+    ShopScene s(skinPrice(2) - 1);
+    s.load();
+    s.open(s.skins.window);
+    EXPECT_FALSE(HomeManager::allowedToQuit);
+    ASSERT_TRUE(s.tapItem(s.skins, 2, skinsPerPage));
+    ASSERT_TRUE(s.tapButton(s.skins.dialog.buyButton));
+
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    EXPECT_TRUE(HomeManager::allowedToQuit);
+    EXPECT_FALSE(s.skins.window.innerPanel->activeSelf());
+    EXPECT_TRUE(s.game.stepUntil([&] { return !s.skins.window.window->activeSelf(); }, 2.f));
+    EXPECT_EQ(s.walletManager().iCoinsCount, skinPrice(2) - 1);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1");
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 0);
+}
+
+TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
+    ShopScene s;
+    s.load();
+    s.open(s.skins.window);
+    BallSkinItem& ember = *s.skins.items[1];
+    ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 1);
+    EXPECT_TRUE(s.showcase.models[1]->activeSelf());
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    s.game.stepSeconds(0.5f);
+    EXPECT_EQ(ember.statusText->text, "IN USE");
+    EXPECT_EQ(s.skins.items[0]->statusText->text, "SELECT");
+
+    // Another model shown meanwhile (as a purchase elsewhere would): the chosen skin's tap brings
+    // its model back without a second pop.
+    s.showcase.skinShowcase->showcaseBallSkin(0);
+    ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
+    EXPECT_TRUE(approximately(markerScale(ember), glm::vec3(1.f)));
+    EXPECT_TRUE(s.showcase.models[1]->activeSelf());
+    EXPECT_FALSE(s.showcase.models[0]->activeSelf());
+}
+
+TEST(SkinShop, AStaleDialogForAnOwnedSkinChoosesItWithoutTakingThePriceAgain) {
+    ShopScene s(5000);
+    s.load();
+    s.open(s.skins.window);
+    ASSERT_TRUE(s.tapItem(s.skins, 3, skinsPerPage));
+    s.game.store().setString(keys::unlockedBallSkinIds, "0,1,3"); // owned meanwhile
+    s.skins.shop->purchaseSkinClicked();
+    EXPECT_EQ(s.walletManager().iCoinsCount, 5000);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1,3");
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 3);
+}
+
+TEST(SkinShop, UnlockedListPiecesThatAreNotNumbersAreSkipped) {
+    ShopScene s;
+    s.game.store().setString(keys::unlockedBallSkinIds, "0,x1,,4");
+    s.load();
+    s.open(s.skins.window);
+    EXPECT_TRUE(s.skins.items[0]->unlockedStatus());
+    EXPECT_FALSE(s.skins.items[1]->unlockedStatus());
+    EXPECT_TRUE(s.skins.items[4]->unlockedStatus());
+    EXPECT_TRUE(s.game.logged(LogLevel::warning, "x1"));
+}
+
+TEST(SkinShowcase, StartsOnTheSavedSkinAndSurvivesOneWithoutAModel) {
+    for (int saved : {5, 40}) {
+        ShopScene s;
+        s.game.store().setInt(keys::currentBallSkin, saved);
+        s.load();
+        int shown = 0;
+        for (GameObject* model : s.showcase.models)
+            shown += model->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, saved == 5 ? 1 : 0);
+        if (saved == 5) {
+            EXPECT_TRUE(s.showcase.models[5]->activeSelf());
+        }
+    }
+}
+
+TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
+    ShopScene s(worldPrice(3));
+    s.load();
+    s.open(s.worlds.window);
+    ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
+    EXPECT_EQ(s.worlds.shop->costLabelObject->text, "4,000");
+    ASSERT_TRUE(s.tapButton(s.worlds.dialog.buyButton));
+    EXPECT_EQ(s.walletManager().iCoinsCount, 0);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedWorldTypeIds), "0,3");
+    EXPECT_EQ(s.game.store().getInt(keys::currentWorldType), 3);
+    WorldTypeItem& bought = *s.worlds.items[3];
+    EXPECT_GT(bought.marker->transform().localScale().x, 1.2f);
+    s.game.stepSeconds(0.4f);
+    EXPECT_EQ(bought.statusText->text, "IN USE");
+
+    // Tapping the chosen world again does nothing; the other owned one is chosen with a tap.
+    ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
+    EXPECT_TRUE(approximately(bought.marker->transform().localScale(), glm::vec3(1.f)));
+    EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
+    ASSERT_TRUE(s.tapItem(s.worlds, 0, worldsPerPage));
+    EXPECT_EQ(s.game.store().getInt(keys::currentWorldType), 0);
+}
+
+TEST(WorldShop, ItemsFollowTheSavedChoiceAndTheCancelButtonBuysNothing) {
+    ShopScene s(100000);
+    s.game.store().setString(keys::unlockedWorldTypeIds, "0,2");
+    s.load();
+    s.open(s.worlds.window);
+    s.game.store().setInt(keys::currentWorldType, 2); // as a run's rotation leaves it
+    s.game.step(1);
+    EXPECT_EQ(s.worlds.items[2]->statusText->text, "IN USE");
+    EXPECT_EQ(s.worlds.items[0]->statusText->text, "SELECT");
+    EXPECT_EQ(s.worlds.items[0]->marker->color, s.worlds.items[0]->highlightColors[1]);
+
+    ASSERT_TRUE(s.tapItem(s.worlds, 5, worldsPerPage));
+    ASSERT_TRUE(s.tapButton(s.worlds.dialog.cancelButton));
+    EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
+    EXPECT_EQ(s.walletManager().iCoinsCount, 100000);
+    EXPECT_EQ(s.game.store().getString(keys::unlockedWorldTypeIds), "0,2");
+    EXPECT_TRUE(s.worlds.items[5]->costObject->activeSelf());
+}
+
+TEST(SkinShop, ASwipeAcrossTheItemsTurnsThePageWithoutChoosingAnything) {
+    ShopScene s;
+    s.load();
+    s.open(s.skins.window);
+    const glm::vec2 from = *s.game.screenCenterOf(ShopScene::pathOf(*s.skins.items[1]));
+    s.game.swipe(from, from - glm::vec2(500.f, 0.f), 8);
+    s.game.stepSeconds(1.f);
+    EXPECT_EQ(s.skins.pages->currentPage(), 1);
+    EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 0);
+    EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
+    // The second page's items are now where the first page's were.
+    EXPECT_TRUE(s.game.tap(ShopScene::pathOf(*s.skins.items[7])));
+    EXPECT_TRUE(s.skins.dialog.frame.dialog->activeSelf());
+}
+
+TEST(SkinShop, OpensOnThePageOfTheSkinInUse) {
+    for (int chosen : {1, 8}) {
+        ShopScene s;
+        s.game.store().setInt(keys::currentBallSkin, chosen);
+        s.load();
+        s.open(s.skins.window);
+        EXPECT_EQ(s.skins.pages->currentPage(), chosen / skinsPerPage) << chosen;
+    }
+}
+
+// The status line is rewritten every frame, so it follows the language through the hidden
+// translated texts rather than keeping English: in both shops, for the saved language and after
+// a change in the settings.
+TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    testSupport::TestGame game;
+    writeFirstRunValues(game.store());
+    game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+    game.store().setString(keys::unlockedWorldTypeIds, "0,1");
+    game.store().setString(keys::currentLanguage, "Spanish");
+    game.loadScene(homeMenuSceneName);
+    game.stepSeconds(1.f);
+    const auto expectStatus = [&](const char* language) {
+        const LanguageTable texts(LabelTranslator::languageResource, language);
+        const auto skins = game.engine().findObjectsOfType<BallSkinItem>();
+        const auto worlds = game.engine().findObjectsOfType<WorldTypeItem>();
+        ASSERT_FALSE(skins.empty());
+        ASSERT_FALSE(worlds.empty());
+        // Owned: skin and world 0 (chosen) and 1.
+        const auto status = [&](int id) { return texts.getString(id == 0 ? "shops.inUse" : "shops.select"); };
+        for (const BallSkinItem* item : skins) {
+            if (item->skinId >= 2) continue;
+            EXPECT_EQ(item->statusText->text, status(item->skinId)) << language << " skin " << item->skinId;
+        }
+        for (const WorldTypeItem* item : worlds) {
+            if (item->worldTypeId >= 2) continue;
+            EXPECT_EQ(item->statusText->text, status(item->worldTypeId))
+                << language << " world " << item->worldTypeId;
+        }
+    };
+    // Both shops open at once (as no player can): every item updates its status.
+    for (const char* window : {"Window Canvas/Ball skin shop", "Window Canvas/World type shop"})
+        game.find(window)->setActive(true);
+    game.stepSeconds(1.f);
+    expectStatus("Spanish");
+    game.engine().findObjectOfType<LabelTranslator>()->updateAllTexts("Russian");
+    game.stepSeconds(1.f);
+    expectStatus("Russian");
+}
