@@ -160,6 +160,7 @@ SqliteStore::SqliteStore(std::filesystem::path path, const SqliteStoreConfig& co
 }
 
 SqliteStore::~SqliteStore() {
+    nextRetry_ = {}; // the last chance to save the session's changes: try whatever the interval
     flush();
     close();
 }
