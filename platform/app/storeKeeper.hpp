@@ -13,8 +13,7 @@ class InputModule;
 class StoreKeeper : public EngineModule {
   public:
     // The line shown while the saved state is kept for this session only.
-    static constexpr const char* notSavingText =
-        "Progress is not being saved: the disk refused it (see the log)";
+    static constexpr const char* notSavingText = "Progress is not being saved (see the log)";
     static constexpr const char* noticeObjectName = "StoreNotice";
 
     // Add it to the engine after `input`, whose focus changes of the frame it reads.
