@@ -1,10 +1,11 @@
 // The front end's guards around the saved state: one copy of the game per data directory, and
-// a store that cannot write says so on screen.
+// a store that cannot write says so on screen, and the store syncs at the quiet moments.
 
 #include "platform/app/dataDirectoryLock.hpp"
 #include "platform/app/engineHost.hpp"
 #include "platform/app/gameRunner.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/input.hpp"
 #include "platform/store/memoryStore.hpp"
 #include "platform/store/sqliteStore.hpp"
 #include "tests/store/tempDir.hpp"
@@ -60,6 +61,51 @@ TEST(StoreKeeper, ASceneShowsALineWhileTheStoreCannotWrite) {
         EngineHost host;
         host.engine().loadSceneNow([](Scene& scene) { scene.createGameObject("Title"); });
         EXPECT_EQ(host.engine().findGameObject(StoreKeeper::noticeObjectName) != nullptr, !c.canWrite);
+        Store::setActive(nullptr);
+    }
+}
+
+class FlushCountingStore : public MemoryStore {
+  public:
+    void flush() override { ++flushes; }
+    int flushes = 0;
+};
+
+TEST(StoreKeeper, TheStoreSyncsAtSceneLoadsAndFocusLossOnly) {
+    struct Case {
+        const char* name;
+        void (*moment)(EngineHost& host);
+        int flushes;
+    };
+    const Case cases[] = {
+        {"a frame of play", [](EngineHost&) {}, 0},
+        {"a scene load",
+         [](EngineHost& host) {
+             host.engine().loadScene([](Scene& scene) { scene.createGameObject("Next"); });
+         },
+         1},
+        {"losing focus",
+         [](EngineHost&) {
+             InputEvent event;
+             event.type = InputEvent::Type::focusLost;
+             Input::pushEvent(event);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlushCountingStore store;
+        Store::setActive(&store);
+        {
+            EngineHost host;
+            host.engine().loadSceneNow([](Scene& scene) { scene.createGameObject("Title"); });
+            host.tick(1.f / 60.f);
+            store.flushes = 0;
+            c.moment(host);
+            host.tick(1.f / 60.f);
+            EXPECT_EQ(store.flushes, c.flushes);
+        }
+        Input::reset();
         Store::setActive(nullptr);
     }
 }

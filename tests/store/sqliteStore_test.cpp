@@ -425,4 +425,23 @@ TEST(SqliteStore, ValuesSurviveReopeningAtAnyPathLength) {
     }
 }
 
+// What a power cut leaves is the database file as the disk holds it. Writes sit in the WAL until
+// a flush folds them into the file (and syncs both): after it, the file alone holds them all.
+TEST(SqliteStore, AFlushPutsEveryWriteIntoTheDatabaseFileItself) {
+    for (const bool flushed : {false, true}) {
+        SCOPED_TRACE(flushed ? "flushed" : "not flushed");
+        TempDir dir;
+        TempDir copy;
+        SqliteStore store(dir / "save.db");
+        store.setInt("Highscore", 120);
+        store.setString("current_language", "English");
+        if (flushed) store.flush();
+        std::filesystem::copy_file(dir / "save.db", copy / "save.db"); // the file, without its WAL
+
+        SqliteStore fileAlone(copy / "save.db");
+        EXPECT_EQ(fileAlone.getInt("Highscore"), flushed ? 120 : 0);
+        EXPECT_EQ(fileAlone.getString("current_language"), flushed ? "English" : "");
+    }
+}
+
 } // namespace
