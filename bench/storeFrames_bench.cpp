@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <unistd.h>
 #include <vector>
 
@@ -151,6 +152,13 @@ void BM_StoreTimePerAutoplayedFrame(benchmark::State& state) {
     state.counters["p99_us"] = percentile(micros, 0.99);
     state.counters["p999_us"] = percentile(micros, 0.999);
     state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+    // Most frames never call the store; the ones that do, apart.
+    std::vector<double> active;
+    std::copy_if(micros.begin(), micros.end(), std::back_inserter(active),
+                 [](double us) { return us > 0.0; });
+    state.counters["activeFrames"] = double(active.size());
+    state.counters["active_p50_us"] = percentile(active, 0.50);
+    state.counters["active_p99_us"] = percentile(active, 0.99);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StoreTimePerAutoplayedFrame)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

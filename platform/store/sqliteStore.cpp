@@ -302,6 +302,7 @@ bool SqliteStore::prepareForWriting() {
     const char* sync =
         config_.syncEveryWrite || !wal ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
     if (sqlite3_exec(db_, sync, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (wal && !config_.syncEveryWrite) syncer_ = std::make_unique<SqliteSyncer>(sqliteName(), sqliteVfs());
     if (queryOne(db_, "SELECT count(*) FROM sqlite_master") == std::optional<std::string>("0")) {
         if (sqlite3_exec(db_, createSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     }
@@ -347,6 +348,7 @@ bool SqliteStore::setDamagedFileAside() {
 }
 
 void SqliteStore::close() {
+    syncer_.reset(); // finishes the sync under way on its own connection first
     for (sqlite3_stmt** statement : {&putInt_, &putText_, &remove_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -460,10 +462,11 @@ bool SqliteStore::writeAtomically(const std::function<void()>& writes) {
 }
 
 void SqliteStore::flush() {
-    if (!writable() || config_.syncEveryWrite) return;
-    // A checkpoint syncs the WAL, copies it into the database and syncs that too.
-    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
-        Log::warning("store: could not sync " + path_.string() + ": " + describe(db_));
+    if (writable() && syncer_) syncer_->request();
+}
+
+void SqliteStore::waitUntilSynced() {
+    if (syncer_) syncer_->waitUntilIdle();
 }
 
 } // namespace platform

@@ -3,9 +3,10 @@
 //
 // Durability: the database runs in WAL mode and every write is its own transaction, so when
 // setInt/setString/deleteKey returns the change is in the file (the system holds it) and survives
-// the process being killed. The sync to the disk itself waits for flush() (synchronous=NORMAL):
-// a power cut loses at most the writes since the last flush, never the file's consistency. With
-// `syncEveryWrite` each write is synced before it returns instead (synchronous=FULL).
+// the process being killed. The sync to the disk itself waits for flush() (synchronous=NORMAL),
+// which a worker thread carries out: a power cut loses at most the writes since the last flush
+// (and the sync it was doing), never the file's consistency. With `syncEveryWrite` each write is
+// synced before it returns instead (synchronous=FULL).
 //
 // Damage: a file SQLite reports as corrupt or not a database, or that is not a saved state of
 // ours (another layout, values the game never writes), is reported in the log, moved aside under
@@ -19,6 +20,7 @@
 // whose values could not be read never writes: it would put defaults over a healthy file.
 
 #include "platform/store/sqliteFileName.hpp"
+#include "platform/store/sqliteSyncer.hpp"
 #include "platform/store/store.hpp"
 #include "platform/store/storeValues.hpp"
 
@@ -64,7 +66,11 @@ class SqliteStore : public Store {
     // does not run at all; when its COMMIT fails, the transaction is rolled back and the values
     // stay for the session, to go down whole with the next successful write.
     bool writeAtomically(const std::function<void()>& writes) override;
+    // Hands the sync to a worker thread and returns at once (with syncEveryWrite there is nothing
+    // left to sync).
     void flush() override;
+    // Waits for the syncs asked for so far to be done.
+    void waitUntilSynced();
     bool sessionOnly() const override { return !persistent(); }
 
     // True while writes reach the file.
@@ -104,6 +110,7 @@ class SqliteStore : public Store {
     bool groupFailed_ = false;
     std::chrono::steady_clock::time_point nextRetry_{};
     sqlite3* db_ = nullptr;
+    std::unique_ptr<SqliteSyncer> syncer_; // in WAL mode with syncs at flush only
     sqlite3_stmt* putInt_ = nullptr;
     sqlite3_stmt* putText_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;

@@ -435,7 +435,10 @@ TEST(SqliteStore, AFlushPutsEveryWriteIntoTheDatabaseFileItself) {
         SqliteStore store(dir / "save.db");
         store.setInt("Highscore", 120);
         store.setString("current_language", "English");
-        if (flushed) store.flush();
+        if (flushed) {
+            store.flush();
+            store.waitUntilSynced();
+        }
         std::filesystem::copy_file(dir / "save.db", copy / "save.db"); // the file, without its WAL
 
         SqliteStore fileAlone(copy / "save.db");
