@@ -281,7 +281,9 @@ SqliteStore::CheckResult SqliteStore::checkAndLoad(sqlite3* db) {
 bool SqliteStore::openForWriting() {
     int rc = sqlite3_open_v2(sqliteName(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, sqliteVfs());
     if (rc == SQLITE_OK && prepareForWriting()) return true;
-    Log::error("store: cannot prepare " + path_.string() + " for writing: " + describe(db_));
+    const bool readOnly = db_ && sqlite3_db_readonly(db_, "main") == 1;
+    Log::error("store: cannot prepare " + path_.string() + " for writing: " +
+               (readOnly ? std::string("it can only be read (a read-only disk or file)") : describe(db_)));
     close();
     return false;
 }
