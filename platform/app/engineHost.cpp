@@ -19,6 +19,7 @@ EngineHost::EngineHost(const HostConfig& config)
     // sound is handed over after the picture is drawn.
     engine_.addModule(&physics_);
     engine_.addModule(&input_);
+    engine_.addModule(&storeKeeper_);
     engine_.addModule(&ui_);
     engine_.addModule(render_.get());
     engine_.addModule(audio_.get());
@@ -28,6 +29,7 @@ EngineHost::~EngineHost() {
     engine_.removeModule(audio_.get());
     engine_.removeModule(render_.get());
     engine_.removeModule(&ui_);
+    engine_.removeModule(&storeKeeper_);
     engine_.removeModule(&input_);
     engine_.removeModule(&physics_);
 }

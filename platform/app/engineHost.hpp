@@ -3,6 +3,7 @@
 // headless runner, the desktop window, the web page and the test harness all build their game
 // through this, so a test drives exactly the wiring the player gets.
 
+#include "platform/app/storeKeeper.hpp"
 #include "platform/audio/audioDevice.hpp"
 #include "platform/audio/audioModule.hpp"
 #include "platform/core/engine.hpp"
@@ -52,6 +53,7 @@ class EngineHost {
     RenderDevice* renderDevice_;
     AudioDevice* audioDevice_;
     InputModule input_;
+    StoreKeeper storeKeeper_{input_};
     UiModule ui_;
     PhysicsWorld physics_;
     std::unique_ptr<RenderModule> render_;

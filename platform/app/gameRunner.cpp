@@ -1,5 +1,6 @@
 #include "platform/app/gameRunner.hpp"
 
+#include "platform/app/dataDirectoryLock.hpp"
 #include "platform/app/localServices.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
@@ -42,15 +43,24 @@ class RunSession : public GameSession {
     std::unique_ptr<GameSession> game_;
 };
 
+std::unique_ptr<DataDirectoryLock>& dataDirectoryLock() {
+    static std::unique_ptr<DataDirectoryLock> lock;
+    return lock;
+}
+
 } // namespace
 
 std::string prepareRun(const Options& options) {
     DataDirectory dataDir = prepareDataDirectory(options);
     if (!dataDir.error.empty()) return dataDir.error;
+    std::string lockError;
+    auto lock = DataDirectoryLock::take(dataDir.path, lockError);
+    if (!lock) return lockError;
     Settings::LoadResult settings = Settings::loadFor(options, dataDir.path);
     if (!settings.settings) return settings.error;
     Settings::setActive(*settings.settings);
 
+    dataDirectoryLock() = std::move(lock);
     auto& store = savedStateStore();
     store = std::make_unique<SqliteStore>(dataDir.path / SqliteStore::fileName);
     Store::setActive(store.get());
@@ -176,6 +186,7 @@ int runGame(int argc, const char* const argv[], const GameDefinition& game,
     }
     Store::setActive(nullptr);
     savedStateStore().reset();
+    dataDirectoryLock().reset();
     return status;
 }
 

@@ -12,6 +12,8 @@ namespace platform {
 class InputModule : public EngineModule {
   public:
     void processInput() override;
+    // This frame's focus changes (true = gained), in order.
+    const std::vector<bool>& focusChanges() const { return focusChanges_; }
 
   private:
     std::vector<bool> focusChanges_;

@@ -27,7 +27,21 @@ class Store {
     // Runs `writes` so that a crash leaves either all of them or none on the device (the first-run
     // set-up must not stop halfway: a marker saying "set up" over half the values would strand a
     // player without skins or sound). Reads inside see the new values at once, as always.
-    virtual void writeAtomically(const std::function<void()>& writes) { writes(); }
+    // False when the group did not reach the device: either `writes` never ran (nothing changed,
+    // not even in memory) or it ran and is kept for this session, to go down whole later or never.
+    virtual bool writeAtomically(const std::function<void()>& writes) {
+        writes();
+        return true;
+    }
+
+    // Makes every write so far survive a power cut, not only the process being killed. The front
+    // end calls it at quiet moments (a scene load, losing focus, quitting), so no frame of play
+    // waits for the disk.
+    virtual void flush() {}
+
+    // True while writes are kept for this session only (the device refused them); the store tries
+    // again on its own. The front end tells the player.
+    virtual bool sessionOnly() const { return false; }
 
     // The store the game uses. The front end installs one before the first scene; until then (and
     // in code that runs without a front end) a process-wide memory store stands in, so a read or a

@@ -24,6 +24,12 @@ class StoreValues {
     void setString(std::string_view key, std::string_view value);
     void erase(std::string_view key);
     std::size_t size() const { return values_.size(); }
+    // Calls visit(key, value) for every key, in key order.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        for (const auto& [key, value] : values_)
+            visit(std::string_view(key), value);
+    }
 
   private:
     std::map<std::string, Value, std::less<>> values_;

@@ -4,13 +4,14 @@
 
 #include "game/saves/savedState.hpp"
 #include "platform/core/log.hpp"
+#include "tests/store/childProcess.hpp"
+#include "tests/store/faultyVfs.hpp"
 #include "tests/store/tempDir.hpp"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <set>
 #include <sqlite3.h>
-#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -18,15 +19,19 @@ using namespace platform;
 namespace {
 
 // The kept files that hold data: a -shm is only SQLite's index of its WAL and may come and go.
-std::vector<std::filesystem::path> keptAsideFiles(const TempDir& dir) {
+std::vector<std::filesystem::path> keptAsideFiles(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::string name = entry.path().filename().string();
         if (name.find(".corrupt-") != std::string::npos && !name.ends_with("-shm"))
             found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+std::vector<std::filesystem::path> keptAsideFiles(const TempDir& dir) {
+    return keptAsideFiles(dir.path());
 }
 
 void runSql(const std::filesystem::path& path, const char* sql) {
@@ -77,32 +82,19 @@ TEST(SqliteStore, KeysAreDataNotSql) {
 TEST(SqliteStore, AcknowledgedWritesSurviveSigkill) {
     TempDir dir;
     const auto path = dir / "save.db";
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
+    ChildProcess writer([&](const ChildProcess::Progress& progress) {
         SqliteStore store(path);
         for (std::int32_t i = 0; i < 1000000; ++i) {
             store.setInt("key" + std::to_string(i), i * 3 + 1);
-            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
+            progress.report(i);
         }
-        _exit(0);
+    });
+    ASSERT_TRUE(writer.started());
+    while (writer.nextReport().value_or(300) < 300) {
     }
-    close(pipeFds[1]);
-    std::int32_t acked = -1;
-    std::int32_t received = 0;
-    while (received < 300 && read(pipeFds[0], &received, sizeof received) == sizeof received)
-        acked = received;
-    kill(child, SIGKILL);
-    // Acknowledgements already in the pipe when the kill landed count too.
-    while (read(pipeFds[0], &received, sizeof received) == sizeof received)
-        acked = received;
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
+    writer.kill();
+    ASSERT_TRUE(writer.killedBySignal()) << "the writer finished before it was killed";
+    const std::int32_t acked = writer.lastReport().value_or(-1);
     ASSERT_GE(acked, 299);
 
     SqliteStore reopened(path);
@@ -118,30 +110,19 @@ TEST(SqliteStore, AcknowledgedWritesSurviveSigkill) {
 TEST(SqliteStore, FirstRunSetUpKilledHalfwayLeavesNothingBehind) {
     TempDir dir;
     const auto path = dir / "save.db";
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
+    ChildProcess writer([&](const ChildProcess::Progress& progress) {
         SqliteStore store(path);
         store.writeAtomically([&] {
             store.setInt(game::keys::newPlayerSetUpStatus, 1);
             store.setString(game::keys::currentLanguage, "English");
-            char halfway = 1;
-            if (write(pipeFds[1], &halfway, 1) != 1) _exit(3);
+            progress.report(1);
             pause(); // killed here, before the rest of the group
         });
-        _exit(0);
-    }
-    close(pipeFds[1]);
-    char signal = 0;
-    ASSERT_EQ(read(pipeFds[0], &signal, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(pipeFds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
+    ASSERT_TRUE(writer.started());
+    ASSERT_EQ(writer.nextReport(), 1);
+    writer.kill();
+    ASSERT_TRUE(writer.killedBySignal());
 
     SqliteStore reopened(path);
     EXPECT_FALSE(reopened.hasKey(game::keys::newPlayerSetUpStatus));
@@ -235,10 +216,13 @@ TEST(SqliteStore, ASecondDamagedFileNeverReplacesTheFirstKeptOne) {
               (std::multiset<std::string>{"first damaged file", "its wal", "second damaged file"}));
 }
 
-TEST(SqliteStore, AFailedWriteIsLoggedAndTheValueKeptForTheSession) {
+// Retrying at once, so a test sees the next write try the file again.
+constexpr SqliteStoreConfig retryAtOnce{.busyTimeoutMs = 0, .retryInterval = std::chrono::milliseconds(0)};
+
+TEST(SqliteStore, AFailedWriteIsKeptForTheSessionAndSavedOnceTheFileTakesWritesAgain) {
     TempDir dir;
     const auto path = dir / "save.db";
-    SqliteStore store(path, /*busyTimeoutMs=*/0);
+    SqliteStore store(path, retryAtOnce);
     store.setInt("before", 1);
 
     sqlite3* other = nullptr;
@@ -246,16 +230,19 @@ TEST(SqliteStore, AFailedWriteIsLoggedAndTheValueKeptForTheSession) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     Log::clear();
     store.setInt("blocked", 5);
+    store.deleteKey("before");
     EXPECT_TRUE(Log::contains(LogLevel::error, "blocked"));
     EXPECT_EQ(store.getInt("blocked"), 5);
+    EXPECT_TRUE(store.sessionOnly());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     store.setInt("after", 2); // the store goes on working once the lock is gone
+    EXPECT_FALSE(store.sessionOnly());
     SqliteStore reopened(path);
-    EXPECT_EQ(reopened.getInt("before"), 1);
+    EXPECT_FALSE(reopened.hasKey("before"));
+    EXPECT_EQ(reopened.getInt("blocked"), 5);
     EXPECT_EQ(reopened.getInt("after"), 2);
-    EXPECT_FALSE(reopened.hasKey("blocked"));
 }
 
 // A second copy of the game holding the file is no reason to call a healthy file damaged.
@@ -288,6 +275,177 @@ TEST(SqliteStore, AnUnusablePlaceStillGivesAWorkingSessionStore) {
     EXPECT_GE(Log::count(LogLevel::error), 1);
     store.setInt("k", 4);
     EXPECT_EQ(store.getInt("k"), 4);
+}
+
+// Faults of the disk, not of the file: each leaves save.db where it is, serves the session
+// from what could be read, and (where the values could be read) saves the session's changes
+// once the disk takes writes again.
+struct TransientFaultCase {
+    const char* name;
+    FaultyVfs::Faults faults;
+    bool valuesReadable;
+};
+
+const TransientFaultCase transientFaultCases[] = {
+    {"no room for the -shm (a nearly full disk)", {.shmMap = SQLITE_IOERR_SHMSIZE}, true},
+    {"a read-only mount", {.readOnly = true}, true},
+    {"an I/O error reading the file", {.mainRead = SQLITE_IOERR_READ}, false},
+};
+
+class FaultyDisk : public ::testing::Test {
+  protected:
+    void SetUp() override { FaultyVfs::faults() = {}; }
+    void TearDown() override { FaultyVfs::faults() = {}; }
+    const SqliteStoreConfig config{
+        .busyTimeoutMs = 0, .retryInterval = std::chrono::milliseconds(0), .vfs = FaultyVfs::name()};
+};
+
+TEST_F(FaultyDisk, ATransientFaultAtOpenIsNotDamage) {
+    for (const TransientFaultCase& c : transientFaultCases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto path = dir / "save.db";
+        {
+            SqliteStore saved(path);
+            saved.setInt("Highscore", 207);
+            saved.setInt("iCoins_available", 255);
+        }
+        const std::string original = readBytes(path);
+        Log::clear();
+        FaultyVfs::faults() = c.faults;
+        {
+            SqliteStore store(path, config);
+            EXPECT_TRUE(store.sessionOnly());
+            EXPECT_TRUE(store.keptAsidePath().empty());
+            EXPECT_TRUE(keptAsideFiles(dir).empty());
+            EXPECT_TRUE(Log::contains(LogLevel::error, "kept for this session only"));
+            EXPECT_EQ(store.getInt("Highscore"), c.valuesReadable ? 207 : 0);
+            store.setInt("Highscore", 300);
+            EXPECT_EQ(readBytes(path), original) << "written while the disk refused";
+
+            FaultyVfs::faults() = {};
+            store.setInt("numberOfGameOver", 8); // the disk is back: this write tries again
+            EXPECT_EQ(store.sessionOnly(), !c.valuesReadable);
+        }
+        SqliteStore reopened(path);
+        EXPECT_TRUE(keptAsideFiles(dir).empty());
+        EXPECT_EQ(reopened.getInt("iCoins_available"), 255);
+        if (c.valuesReadable) {
+            EXPECT_EQ(reopened.getInt("Highscore"), 300);
+            EXPECT_EQ(reopened.getInt("numberOfGameOver"), 8);
+        } else { // a session that started from defaults never writes over the file
+            EXPECT_EQ(reopened.getInt("Highscore"), 207);
+            EXPECT_FALSE(reopened.hasKey("numberOfGameOver"));
+        }
+    }
+}
+
+// A group whose COMMIT fails is rolled back: left open, it would swallow every later write.
+TEST_F(FaultyDisk, AGroupWhoseCommitFailsIsRolledBackAndLaterWritesReachTheFile) {
+    TempDir dir;
+    const auto path = dir / "save.db";
+    {
+        SqliteStore store(path, config);
+        store.setInt("Highscore", 10);
+        EXPECT_FALSE(store.writeAtomically([&] {
+            store.setInt("iCoins_available", 5);
+            store.setString("All_Unlocked_Ballskin_IDs", "0,1,4");
+            FaultyVfs::faults().walWrite = SQLITE_BUSY; // the COMMIT's WAL write fails
+        }));
+        FaultyVfs::faults() = {};
+        store.setInt("Highscore", 11);
+    }
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.getInt("Highscore"), 11);
+    EXPECT_EQ(reopened.getInt("iCoins_available"), 5);
+    EXPECT_EQ(reopened.getString("All_Unlocked_Ballskin_IDs"), "0,1,4");
+}
+
+// A group that cannot begin (another connection holds the write lock) waits for the lock; if
+// it is not freed in time, nothing of the group is made, in the file or in memory.
+TEST(SqliteStore, AGroupThatCannotBeginWaitsAndThenWritesNothing) {
+    struct Case {
+        const char* name;
+        int lockHeldMs; // -1: never released
+        bool saved;
+    };
+    const Case cases[] = {{"a lock freed during the wait", 100, true}, {"a lock held throughout", -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto path = dir / "save.db";
+        SqliteStore store(path, SqliteStoreConfig{.busyTimeoutMs = 300});
+        store.setInt("iCoins_available", 50);
+
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread release;
+        if (c.lockHeldMs >= 0)
+            release = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.lockHeldMs));
+                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            });
+        bool ran = false;
+        const bool saved = store.writeAtomically([&] {
+            ran = true;
+            store.setInt("iCoins_available", 20);
+            store.setString("All_Unlocked_Ballskin_IDs", "0,1,4");
+        });
+        if (release.joinable()) release.join();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(ran, c.saved);
+        EXPECT_EQ(store.getInt("iCoins_available"), c.saved ? 20 : 50);
+        SqliteStore reopened(path);
+        EXPECT_EQ(reopened.getInt("iCoins_available"), c.saved ? 20 : 50);
+        EXPECT_EQ(reopened.hasKey("All_Unlocked_Ballskin_IDs"), c.saved);
+    }
+}
+
+// SQLite's own names stop at 512 bytes; the system's paths go much further.
+TEST(SqliteStore, ValuesSurviveReopeningAtAnyPathLength) {
+    for (const std::size_t length : {100u, 600u, 3000u}) {
+        SCOPED_TRACE(length);
+        TempDir dir;
+        std::filesystem::path deep = dir.path();
+        while (deep.native().size() < length)
+            deep /= std::string(60, 'd');
+        std::filesystem::create_directories(deep);
+        {
+            SqliteStore store(deep / "save.db");
+            EXPECT_TRUE(store.persistent());
+            store.setInt("Highscore", 42);
+        }
+        EXPECT_TRUE(std::filesystem::exists(deep / "save.db"));
+        SqliteStore reopened(deep / "save.db");
+        EXPECT_EQ(reopened.getInt("Highscore"), 42);
+        EXPECT_TRUE(keptAsideFiles(deep).empty());
+    }
+}
+
+// What a power cut leaves is the database file as the disk holds it. Writes sit in the WAL until
+// a flush folds them into the file (and syncs both): after it, the file alone holds them all.
+TEST(SqliteStore, AFlushPutsEveryWriteIntoTheDatabaseFileItself) {
+    for (const bool flushed : {false, true}) {
+        SCOPED_TRACE(flushed ? "flushed" : "not flushed");
+        TempDir dir;
+        TempDir copy;
+        SqliteStore store(dir / "save.db");
+        store.setInt("Highscore", 120);
+        store.setString("current_language", "English");
+        if (flushed) {
+            store.flush();
+            store.waitUntilSynced();
+        }
+        std::filesystem::copy_file(dir / "save.db", copy / "save.db"); // the file, without its WAL
+
+        SqliteStore fileAlone(copy / "save.db");
+        EXPECT_EQ(fileAlone.getInt("Highscore"), flushed ? 120 : 0);
+        EXPECT_EQ(fileAlone.getString("current_language"), flushed ? "English" : "");
+    }
 }
 
 } // namespace
