@@ -1,0 +1,41 @@
+// What the browser tests and the benchmark read of the running game (window.hopline). Only
+// reads, apart from nothing: the tests play with real touches.
+var hoplineString = function (text) {
+  var size = lengthBytesUTF8(text) + 1, at = _malloc(size);
+  stringToUTF8(text, at, size);
+  return at;
+};
+Module['hoplineTest'] = {
+  scene: function () { return UTF8ToString(_hoplineTestScene()); },
+  storeInt: function (key) {
+    var k = hoplineString(key); var v = _hoplineTestStoreInt(k); _free(k); return v;
+  },
+  storeString: function (key) {
+    var k = hoplineString(key); var v = UTF8ToString(_hoplineTestStoreString(k)); _free(k); return v;
+  },
+  // The on-screen rectangle of the UI object at `path` in CSS pixels of the page
+  // ({x, y, width, height}, y down), or null when it is not on screen.
+  rect: function (path) {
+    var p = hoplineString(path); var at = _hoplineTestRect(p); _free(p);
+    if (!at) return null;
+    var f = HEAPF32.subarray(at >> 2, (at >> 2) + 4);
+    var canvas = document.getElementById('canvas').getBoundingClientRect();
+    return {x: canvas.left + f[0], y: canvas.top + f[1], width: f[2], height: f[3]};
+  },
+  text: function (path) {
+    var p = hoplineString(path); var at = _hoplineTestText(p); _free(p);
+    return at ? UTF8ToString(at) : null;
+  },
+  active: function (path) {
+    var p = hoplineString(path); var v = _hoplineTestActive(p); _free(p); return v === 1;
+  },
+  timeScale: function () { return _hoplineTestTimeScale(); },
+  frames: function () { return _hoplineTestFrames(); },
+  allocations: function () { return _hoplineTestAllocations(); },
+  frameCosts: function () { return (Module.hoplineFrameCosts || []).slice(); },
+  audioStates: function () {
+    return Module.hoplineAudioContexts ? Module.hoplineAudioContexts().map(function (c) { return c.state; }) : [];
+  },
+  log: function () { return UTF8ToString(_hoplineTestLog()); }
+};
+window['hopline'] = Module['hoplineTest'];
