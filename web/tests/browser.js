@@ -43,6 +43,8 @@ function launch() {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
+    // Browsers hold sound back until the first touch; the tests check that the game unlocks it.
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--autoplay-policy=user-gesture-required'],

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Web suite: builds the web build (emscripten, into build/web_test) and plays it in headless
+# Chromium through playwright-core (web/tests/journey.test.js), pictures kept under
+# <build>/artefacts/web_*.png. Usage: tests/suites/web_browser.sh <build dir>
+set -euo pipefail
+build="${1:?usage: web_browser.sh <build dir>}"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cd "$root"
+
+fail() {
+  echo "web_browser: FAILED: $*" >&2
+  exit 1
+}
+command -v emcmake >/dev/null || fail "emscripten is not installed (scripts/setup installs it)"
+[ -d web/node_modules/playwright-core ] || fail "web/node_modules is missing (scripts/setup runs npm ci in web/)"
+
+export NODE_PATH=/usr/share/nodejs
+web_build="build/web_test"
+emcmake cmake -S . -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Two jobs: the link is one long LTO step and CI has two cores.
+cmake --build "$web_build" -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target hopline
+
+artefacts="$build/artefacts"
+mkdir -p "$artefacts"
+rm -f "$artefacts"/web_*.png
+node web/tests/journey.test.js "$web_build/site" "$artefacts" || fail "the browser journey (pictures so far in $artefacts)"
+echo "web_browser: passed; pictures kept in $artefacts"
