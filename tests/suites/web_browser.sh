@@ -23,5 +23,8 @@ cmake --build "$web_build" -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target hopl
 artefacts="$build/artefacts"
 mkdir -p "$artefacts"
 rm -f "$artefacts"/web_*.png
-node web/tests/journey.test.js "$web_build/site" "$artefacts" || fail "the browser journey (pictures so far in $artefacts)"
+# The language file as the desktop's reader (pugixml) reads it, for the page's reader to match.
+cmake --build "$build" --target xml_dump >/dev/null
+"$build/tests/xml_dump" assets/language/lang.xml >"$artefacts/lang_pugixml.txt" || fail "xml_dump could not read the language file"
+node web/tests/journey.test.js "$web_build/site" "$artefacts" "$artefacts/lang_pugixml.txt" || fail "the browser journey (pictures so far in $artefacts)"
 echo "web_browser: passed; pictures kept in $artefacts"

@@ -22,6 +22,22 @@ Module['hoplineTest'] = {
     var canvas = document.getElementById('canvas').getBoundingClientRect();
     return {x: canvas.left + f[0], y: canvas.top + f[1], width: f[2], height: f[3]};
   },
+  // Option `index` of the open drop-down at `path`, as rect; null when the list is shut.
+  dropdownOption: function (path, index) {
+    var p = hoplineString(path); var at = _hoplineTestDropdownOption(p, index); _free(p);
+    if (!at) return null;
+    var f = HEAPF32.subarray(at >> 2, (at >> 2) + 4);
+    var canvas = document.getElementById('canvas').getBoundingClientRect();
+    return {x: canvas.left + f[0], y: canvas.top + f[1], width: f[2], height: f[3]};
+  },
+  dropdownOptions: function (path) {
+    var p = hoplineString(path); var v = UTF8ToString(_hoplineTestDropdownOptions(p)); _free(p);
+    return v.split('\n').filter(function (o) { return o.length > 0; });
+  },
+  // The tree of an XML file of the page's files as the browser's reader gives it (one line an element).
+  xmlDump: function (path) {
+    var p = hoplineString(path); var v = UTF8ToString(_hoplineTestXmlDump(p)); _free(p); return v;
+  },
   text: function (path) {
     var p = hoplineString(path); var at = _hoplineTestText(p); _free(p);
     return at ? UTF8ToString(at) : null;

@@ -1,7 +1,7 @@
 // The web build in headless Chromium on a phone-sized viewport with touch: a new player's way
 // through the game, what survives a reload, an offline start, pausing when the page goes away,
 // audio unlocked by the first touch, and a browser that refuses to store anything.
-// Usage: node journey.test.js <site dir> <artefacts dir>
+// Usage: node journey.test.js <site dir> <artefacts dir> <pugixml dump of the language file>
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -9,7 +9,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { serve, launch, phone } = require('./browser.js');
 
-const [site, artefacts] = process.argv.slice(2);
+const [site, artefacts, nativeDump] = process.argv.slice(2);
 const pngCheck = path.join(__dirname, '../../tests/suites/png_check.py');
 let previousShot = null;
 
@@ -31,7 +31,7 @@ function watch(page, allowed = []) {
   page.on('console', (m) => {
     if (m.type() === 'error' && !allowed.some((a) => a.test(m.text()))) problems.push('console: ' + m.text());
   });
-  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  page.on('pageerror', (e) => problems.push('page error: ' + (e.stack || e.message)));
   page.on('requestfailed', (r) => problems.push('request failed: ' + r.url() + ' ' + (r.failure() || {}).errorText));
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
   return problems;
@@ -53,8 +53,8 @@ async function until(page, what, fn, arg, timeout = 30000) {
 
 const onScreen = (p) => hopline.rect(p) !== null;
 
-async function tap(page, objectPath) {
-  await until(page, objectPath + ' on screen', onScreen, objectPath);
+async function tap(page, objectPath, timeout = 30000) {
+  await until(page, objectPath + ' on screen', onScreen, objectPath, timeout);
   const r = await page.evaluate((p) => hopline.rect(p), objectPath);
   await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
   console.log(`journey: tapped ${objectPath}`);
@@ -76,6 +76,48 @@ async function newPlayer(browser) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   return { context, page, problems: watch(page) };
+}
+
+// What a reload must keep and an erase must reset.
+const progressOf = (page) => page.evaluate(() => ({ best: hopline.storeInt('Highscore'),
+  coins: hopline.storeInt('iCoins_available'), skin: hopline.storeInt('CurrentBall_skin'),
+  skins: hopline.storeString('All_Unlocked_Ballskin_IDs'), language: hopline.storeString('current_language') }));
+
+// Buys the third skin (250 iCoins) in the skin shop and closes the shop.
+async function buySkin(page) {
+  const before = await page.evaluate(() => hopline.storeInt('iCoins_available'));
+  await tap(page, 'Skin Shop Button');
+  await page.waitForTimeout(800); // the window opens
+  await tap(page, 'Mint');
+  await until(page, 'the purchase dialog', onScreen, 'Skin purchase/Card/Buy');
+  await page.waitForTimeout(500);
+  await shot(page, 'shop');
+  await tap(page, 'Skin purchase/Card/Buy');
+  await until(page, 'the skin bought', () => hopline.storeInt('CurrentBall_skin') === 2, null, 5000);
+  assert.strictEqual(await page.evaluate(() => hopline.storeInt('iCoins_available')), before - 250);
+  await page.waitForTimeout(500);
+  await tap(page, 'Ball skin shop/Inner_panel/Close');
+  await until(page, 'the shop closed', () => !hopline.active('Ball skin shop/Inner_panel'), null, 5000);
+}
+
+// Picks Spanish in the settings window; the home menu's texts follow.
+async function chooseSpanish(page) {
+  await tap(page, 'Settings Button');
+  await page.waitForTimeout(800);
+  const found = await page.evaluate(() => !!hopline.rect('Language Dropdown'));
+  assert.ok(found, 'the settings window shows the language drop-down');
+  await tap(page, 'Language Dropdown');
+  const options = await page.evaluate(() => hopline.dropdownOptions('Language Dropdown'));
+  const index = options.findIndex((o) => /espa/i.test(o));
+  assert.ok(index >= 0, 'Spanish is offered: ' + options.join(', '));
+  await until(page, 'the language list open', (i) => hopline.dropdownOption('Language Dropdown', i) !== null, index, 5000);
+  const r = await page.evaluate((i) => hopline.dropdownOption('Language Dropdown', i), index);
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  await until(page, 'Spanish chosen', () => hopline.storeString('current_language') === 'Spanish', null, 5000);
+  await page.waitForTimeout(800); // the labels are translated a moment later
+  await shot(page, 'settings_spanish');
+  await tap(page, 'Settings Window/Inner_panel/Close');
+  await until(page, 'the settings closed', () => !hopline.active('Settings Window/Inner_panel'), null, 5000);
 }
 
 async function journey(browser, url) {
@@ -103,6 +145,10 @@ async function journey(browser, url) {
   });
   await page.reload();
   await started(page);
+  await until(page, 'the home menu', onScreen, 'Play Button');
+  await page.waitForTimeout(1000); // the curtain leaves
+  await buySkin(page);
+  await chooseSpanish(page);
 
   await tap(page, 'Play Button');
   await until(page, 'a run', () => hopline.scene() === 'GameScene' && hopline.rect('Left Button') !== null);
@@ -125,33 +171,34 @@ async function journey(browser, url) {
   await page.waitForTimeout(300);
   await swipe(page, cdp, [300, 600], [100, 600]);
 
-  // Hiding the page pauses the run as losing the window's focus does on the desktop.
-
-  // Left alone, the ball falls: the continuation offer comes; it is taken by the house advert.
-  await until(page, 'the continuation offer', onScreen, 'Watch Ad To Continue', 90000);
-  await shot(page, 'offer');
-  const watch = await page.evaluate(() => hopline.rect('Watch Ad To Continue'));
-  if (watch) await page.touchscreen.tap(watch.x + watch.width / 2, watch.y + watch.height / 2);
-  await page.waitForTimeout(1500);
+  // Left alone, the ball falls: the continuation offer comes and is taken by the house advert
+  // at once (its countdown runs while a picture is taken).
+  await tap(page, 'Watch Ad To Continue', 90000);
+  await until(page, 'the house advert', onScreen, 'Advert/Card/Close', 10000);
   await shot(page, 'advert');
-  // The house advert's card, or (when no advert was ready) the game end.
-  await page.waitForTimeout(3000);
-  previousShot = null; // the advert picture may already show the game end
+  // The advert runs its five seconds, the run goes on, and the next fall brings the offer back
+  // without its advert button (one advert continue a run); its countdown ends the run.
+  await until(page, 'the run going on after the advert', () => hopline.timeScale() === 1 && !hopline.active('Advert'), null, 20000);
+  await until(page, 'the second offer', onScreen, 'Pay To Continue', 90000);
+  assert.strictEqual(await page.evaluate(() => hopline.rect('Watch Ad To Continue')), null,
+    'one advert continue a run');
+  await shot(page, 'offer');
+  await until(page, 'the game end', onScreen, 'Game End Menu', 20000);
+  await page.waitForTimeout(1000);
   await shot(page, 'gameend');
 
-  const progress = await page.evaluate(() => ({ best: hopline.storeInt('Highscore'),
-    coins: hopline.storeInt('iCoins_available'), language: hopline.storeString('Language') }));
+  const progress = await progressOf(page);
   console.log('journey: saved after the run', JSON.stringify(progress));
+  assert.strictEqual(progress.skin, 2);
+  assert.strictEqual(progress.language, 'Spanish');
 
   // A reload keeps it all.
   await page.reload();
   await started(page);
-  await page.waitForTimeout(1000);
-  const after = await page.evaluate(() => ({ best: hopline.storeInt('Highscore'),
-    coins: hopline.storeInt('iCoins_available'), language: hopline.storeString('Language') }));
-  assert.deepStrictEqual(after, progress, 'a reload keeps the saved progress');
   await until(page, 'the home menu after a reload, without the privacy notice', onScreen, 'Play Button');
+  assert.deepStrictEqual(await progressOf(page), progress, 'a reload keeps the saved progress');
   assert.strictEqual(await page.evaluate(() => hopline.rect('Accept')), null);
+  await until(page, 'the home menu in Spanish', () => /JUGAR/.test(hopline.text('Play Button')), null, 5000);
 
   // With the network cut, the service worker's copy starts the game and it plays.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -164,7 +211,41 @@ async function journey(browser, url) {
   await shot(page, 'offline_run');
   await context.setOffline(false);
 
+  // Erasing the saved data brings back a new player's start, and a reload keeps it erased.
+  await page.reload();
+  await started(page);
+  await until(page, 'the home menu', onScreen, 'Play Button');
+  await page.waitForTimeout(1000);
+  await tap(page, 'Erase Button');
+  await tap(page, 'Erase Dialog/Card/Confirm');
+  await until(page, 'the privacy notice after the erase', onScreen, 'Accept');
+  await page.reload();
+  await started(page);
+  await until(page, 'the privacy notice after a reload', onScreen, 'Accept');
+  assert.deepStrictEqual(await progressOf(page),
+    { best: 0, coins: 0, skin: 0, skins: '0,1', language: 'English' }, 'an erase resets the progress');
+
   assert.deepStrictEqual(problems.filter((p) => !/ERR_INTERNET_DISCONNECTED/.test(p)), [], 'no console error, no failed request');
+  await context.close();
+}
+
+// The language file as the page's reader (the browser's DOMParser) gives it, against the
+// desktop's (pugixml) dump of the same file.
+async function sameTexts(browser, url, nativeDump) {
+  const { context, page, problems } = await newPlayer(browser);
+  await page.goto(url);
+  await started(page);
+  const dump = await page.evaluate(() => hopline.xmlDump('/assets/language/lang.xml'));
+  const native = fs.readFileSync(nativeDump, 'utf8');
+  assert.ok(native.split('\n').length > 100, 'the desktop dump holds the language table');
+  if (dump !== native) {
+    const a = dump.split('\n'), b = native.split('\n');
+    const at = a.findIndex((line, i) => line !== b[i]);
+    assert.fail(`the browser reads the language file differently from pugixml at line ${at + 1}:\n` +
+      `  browser: ${a[at]}\n  pugixml: ${b[at]}`);
+  }
+  console.log(`journey: the browser's XML reader gives the same ${native.split('\n').length - 1} elements as pugixml`);
+  assert.deepStrictEqual(problems, [], 'no console error, no failed request');
   await context.close();
 }
 
@@ -197,6 +278,7 @@ async function refusedStore(browser, url) {
   const { server, url } = await serve(path.resolve(site));
   const browser = await launch();
   try {
+    await sameTexts(browser, url, nativeDump);
     await journey(browser, url);
     await refusedStore(browser, url);
   } finally {

@@ -7,6 +7,7 @@
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/store/store.hpp"
+#include "platform/ui/dropdown.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/uiLayout.hpp"
 
@@ -30,7 +31,8 @@ platform::GameObject* below(platform::Transform& root, std::string_view name, bo
     return nullptr;
 }
 
-// "Root/Child/Grandchild" from a root object; a single name is looked for anywhere.
+// "Root/Child/Grandchild" from a root object; a first name that is no root's is looked for
+// anywhere, and the rest of the path below it.
 platform::GameObject* find(std::string_view path) {
     platform::Engine* engine = platform::Engine::currentOrNull();
     if (!engine) return nullptr;
@@ -42,12 +44,10 @@ platform::GameObject* find(std::string_view path) {
             current = root;
             break;
         }
-    if (slash == std::string_view::npos) {
-        if (current) return current;
+    if (!current)
         for (platform::GameObject* root : engine->rootObjects())
-            if (platform::GameObject* found = below(root->transform(), first, false)) return found;
-        return nullptr;
-    }
+            if ((current = below(root->transform(), first, false))) break;
+    if (slash == std::string_view::npos) return current;
     std::string_view rest = path.substr(slash + 1);
     while (current && !rest.empty()) {
         const size_t next = rest.find('/');
@@ -60,6 +60,32 @@ platform::GameObject* find(std::string_view path) {
 std::string& answer() {
     static std::string text;
     return text;
+}
+
+// The screen rectangle of `local` (in the object's own UI space) of the object at `path`, as
+// x, y (from the top left), width, height in CSS pixels; null when the object is not on screen.
+const float* cssRect(const char* path, const platform::Rect* local) {
+    static float rect[4];
+    const platform::GameObject* object = find(path);
+    if (!object || !object->activeInHierarchy()) return nullptr;
+    const glm::vec2 screen(platform::Input::screenSize());
+    platform::UiLayout::rebuild(screen);
+    double cssWidth = 0.0, cssHeight = 0.0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    const float toCss = cssWidth > 0.0 ? static_cast<float>(cssWidth) / screen.x : 1.f;
+    for (const platform::UiNode& node : platform::UiLayout::nodes()) {
+        if (node.object != object) continue;
+        const platform::Rect& r = local ? *local : node.rect;
+        const glm::vec2 a = node.toScreen.apply(r.min);
+        const glm::vec2 b = node.toScreen.apply(r.max());
+        const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+        rect[0] = lo.x * toCss;
+        rect[1] = (screen.y - hi.y) * toCss;
+        rect[2] = (hi.x - lo.x) * toCss;
+        rect[3] = (hi.y - lo.y) * toCss;
+        return rect;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -93,28 +119,30 @@ EMSCRIPTEN_KEEPALIVE const char* hoplineTestStoreString(const char* key) {
     return answer().c_str();
 }
 
-// x, y (from the top left), width, height in CSS pixels; null when the object is not on screen.
 EMSCRIPTEN_KEEPALIVE const float* hoplineTestRect(const char* path) {
-    static float rect[4];
+    return cssRect(path, nullptr);
+}
+
+// Where option `index` of the open drop-down at `path` is, as hoplineTestRect; null when it is shut.
+EMSCRIPTEN_KEEPALIVE const float* hoplineTestDropdownOption(const char* path, int index) {
     const platform::GameObject* object = find(path);
-    if (!object || !object->activeInHierarchy()) return nullptr;
-    const glm::vec2 screen(platform::Input::screenSize());
-    platform::UiLayout::rebuild(screen);
-    double cssWidth = 0.0, cssHeight = 0.0;
-    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-    const float toCss = cssWidth > 0.0 ? static_cast<float>(cssWidth) / screen.x : 1.f;
-    for (const platform::UiNode& node : platform::UiLayout::nodes()) {
-        if (node.object != object) continue;
-        const glm::vec2 a = node.toScreen.apply(node.rect.min);
-        const glm::vec2 b = node.toScreen.apply(node.rect.max());
-        const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-        rect[0] = lo.x * toCss;
-        rect[1] = (screen.y - hi.y) * toCss;
-        rect[2] = (hi.x - lo.x) * toCss;
-        rect[3] = (hi.y - lo.y) * toCss;
-        return rect;
-    }
-    return nullptr;
+    const platform::Dropdown* dropdown = object ? object->getComponent<platform::Dropdown>() : nullptr;
+    if (!dropdown || !dropdown->isExpanded() || index < 0 ||
+        index >= static_cast<int>(dropdown->options.size()))
+        return nullptr;
+    const platform::Rect option = dropdown->optionRect(index);
+    return cssRect(path, &option);
+}
+
+// The drop-down's options, one per line.
+EMSCRIPTEN_KEEPALIVE const char* hoplineTestDropdownOptions(const char* path) {
+    const platform::GameObject* object = find(path);
+    const platform::Dropdown* dropdown = object ? object->getComponent<platform::Dropdown>() : nullptr;
+    answer().clear();
+    if (dropdown)
+        for (const std::string& option : dropdown->options)
+            answer() += option + "\n";
+    return answer().c_str();
 }
 
 // The text of the Text at `path` or the first one below it; null when there is none.
