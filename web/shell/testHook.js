@@ -49,6 +49,7 @@ Module['hoplineTest'] = {
   frames: function () { return _hoplineTestFrames(); },
   allocations: function () { return _hoplineTestAllocations(); },
   frameCosts: function () { return (Module.hoplineFrameCosts || []).slice(); },
+  renderCosts: function () { return (Module.hoplineRenderCosts || []).slice(); },
   audioStates: function () {
     return Module.hoplineAudioContexts ? Module.hoplineAudioContexts().map(function (c) { return c.state; }) : [];
   },

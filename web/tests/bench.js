@@ -1,6 +1,7 @@
 // Times the web build in headless Chromium: navigation to the first drawn frame (median of five
-// fresh loads), then an autoplayed run: the median CPU time of a frame's tick in wasm (no GPU
-// wait: WebGL only queues the draws) and the heap allocations (operator new) per frame.
+// fresh loads), then an autoplayed run: the median CPU time of a frame in wasm (no GPU wait:
+// WebGL only queues the draws), the engine's tick and the render call apart, and the heap
+// allocations (operator new) per frame.
 'use strict';
 const path = require('path');
 const { serve, launch, phone } = require('./browser.js');
@@ -24,10 +25,10 @@ const median = (xs) => { const s = xs.slice().sort((a, b) => a - b); return s[Ma
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   await page.goto(url + '?autoplay&seed=5');
-  await page.waitForFunction(() => window.hopline && hopline.scene() === 'GameScene', null, { timeout: 60000 });
+  await page.waitForFunction(() => window.hopline && Module.hoplineFirstFrameTime && hopline.scene() === 'GameScene', null, { timeout: 60000 });
   await page.waitForTimeout(4000);
   const sample = await page.evaluate(() => new Promise((resolve) => {
-    const costs0 = hopline.frameCosts().length, a0 = hopline.allocations(), f0 = hopline.frames();
+    const costs0 = hopline.frameCosts().length, renders0 = hopline.renderCosts().length, a0 = hopline.allocations(), f0 = hopline.frames();
     const perFrame = [];
     let last = a0;
     const step = () => {
@@ -35,13 +36,15 @@ const median = (xs) => { const s = xs.slice().sort((a, b) => a - b); return s[Ma
       perFrame.push(now - last);
       last = now;
       if (perFrame.length < 300) requestAnimationFrame(step);
-      else resolve({ costs: hopline.frameCosts().slice(costs0), allocations: now - a0,
+      else resolve({ costs: hopline.frameCosts().slice(costs0), renders: hopline.renderCosts().slice(renders0), allocations: now - a0,
         frames: hopline.frames() - f0, perFrame, scene: hopline.scene() });
     };
     requestAnimationFrame(step);
   }));
   const quiet = sample.perFrame.filter((n) => n === 0).length;
-  console.log(`run frame in wasm: median ${median(sample.costs).toFixed(2)} ms over ${sample.costs.length} frames (target <= 2)`);
+  const totals = sample.costs.map((c, i) => c + (sample.renders[i] || 0));
+  console.log(`run frame in wasm (CPU): median ${median(totals).toFixed(2)} ms over ${totals.length} frames (target <= 2): ` +
+    `engine tick ${median(sample.costs).toFixed(2)} ms + render call (draws handed to WebGL) ${median(sample.renders).toFixed(2)} ms`);
   console.log(`heap allocations: ${sample.allocations} in ${sample.frames} frames of ${sample.scene}; ` +
     `${(100 * quiet / sample.perFrame.length).toFixed(0)} % of frames made none (median ${median(sample.perFrame)})`);
   await browser.close();

@@ -5,6 +5,7 @@
 #include "platform/app/web/webInput.hpp"
 #include "platform/app/web/webPage.hpp"
 #include "platform/app/web/webServices.hpp"
+#include "platform/app/web/webTimedRenderDevice.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -31,7 +32,8 @@ struct WebApp {
     GameDefinition game;
     std::shared_ptr<Font> font = std::make_shared<Font>();
     std::unique_ptr<LocalStorageStore> store;
-    std::unique_ptr<GlRenderDevice> renderDevice;
+    std::unique_ptr<GlRenderDevice> glDevice;
+    std::unique_ptr<WebTimedRenderDevice> renderDevice;
     std::unique_ptr<AudioDevice> audioDevice;
     std::unique_ptr<EngineHost> host;
     std::unique_ptr<WebServices> services;
@@ -63,7 +65,9 @@ void frame(void*) {
     const double tickStart = emscripten_get_now();
     if (a.session) a.session->beforeFrame(*a.host);
     a.host->tick(static_cast<float>(delta));
-    a.page.recordFrameCost(emscripten_get_now() - tickStart);
+    const double tick = emscripten_get_now() - tickStart;
+    const double render = a.renderDevice->takeRenderMilliseconds();
+    a.page.recordFrameCost(tick - render, render);
     ++a.frames;
     if (a.frames == 1) a.page.firstFrameDrawn();
     a.page.keepAwake(a.input.hadInputSince(WebPage::wakeLockSeconds));
@@ -89,8 +93,9 @@ int runWeb(const GameDefinition& game) {
     if (!a.page.open(canvasSelector)) return 1; // the page has said why (no WebGL2)
     if (!a.font->load(FontPaths{"/fonts/text.ttf", "/fonts/icons.ttf"}, true))
         Log::warning("web: a font is missing; some text will not show");
-    a.renderDevice = std::make_unique<GlRenderDevice>(
+    a.glDevice = std::make_unique<GlRenderDevice>(
         a.font, [] { return app->page.drawableSize(); }, 0);
+    a.renderDevice = std::make_unique<WebTimedRenderDevice>(*a.glDevice);
     a.audioDevice = OpenAlAudioDevice::openOrNull();
     a.page.watchAudio();
 

@@ -32,8 +32,9 @@ class WebPage {
     static std::string query();
 
     void firstFrameDrawn();
-    // The CPU time of one frame's tick, in milliseconds, kept for the benchmark page.
-    void recordFrameCost(double milliseconds);
+    // One frame's CPU time in milliseconds, kept for the benchmark page: the engine's tick
+    // without the render call, and the render call (the draws handed to WebGL).
+    void recordFrameCost(double engineMilliseconds, double renderMilliseconds);
 
   private:
     std::string selector_;
