@@ -152,15 +152,17 @@ async function journey(browser, url) {
 
   await tap(page, 'Play Button');
   await until(page, 'a run', () => hopline.scene() === 'GameScene' && hopline.rect('Left Button') !== null);
-  await page.waitForTimeout(1500);
-  await shot(page, 'run');
-  // Hiding the page pauses the run as losing the window's focus does on the desktop.
+  // Hiding the page pauses the run as losing the window's focus does on the desktop (at once:
+  // left alone while a picture is taken, the ball would fall first).
+  await page.waitForTimeout(500);
   await page.evaluate(() => window.dispatchEvent(new Event('blur')));
   await until(page, 'the run paused', () => hopline.timeScale() === 0, null, 5000);
   await page.waitForTimeout(300);
   await shot(page, 'paused');
   await page.evaluate(() => window.dispatchEvent(new Event('focus')));
   if (await page.evaluate(() => hopline.rect('Resume'))) await tap(page, 'Resume');
+  await page.waitForTimeout(300);
+  await shot(page, 'run');
   // Steering taps while the steering buttons are up (the first miss may end the flight early).
   for (const side of ['Left Button', 'Right Button', 'Left Button']) {
     const r = await page.evaluate((p) => hopline.rect(p), side);
