@@ -48,11 +48,26 @@ Module['hoplineTest'] = {
   timeScale: function () { return _hoplineTestTimeScale(); },
   frames: function () { return _hoplineTestFrames(); },
   allocations: function () { return _hoplineTestAllocations(); },
+  // Counts the call stack of every allocation while on; the counts so far, by stack.
+  traceAllocations: function (on) {
+    if (on) { Module.hoplineAllocationStacks = {}; Error.stackTraceLimit = 30; }
+    _hoplineTestTraceAllocations(on ? 1 : 0);
+    return Module.hoplineAllocationStacks || {};
+  },
   frameCosts: function () { return (Module.hoplineFrameCosts || []).slice(); },
   renderCosts: function () { return (Module.hoplineRenderCosts || []).slice(); },
   audioStates: function () {
     return Module.hoplineAudioContexts ? Module.hoplineAudioContexts().map(function (c) { return c.state; }) : [];
   },
   log: function () { return UTF8ToString(_hoplineTestLog()); }
+};
+// Called by operator new while allocations are traced: counts the stack (a few of its frames).
+Module['hoplineNoteAllocation'] = function (size, stack) {
+  var frames = stack.split('\n').slice(3, 14).map(function (l) {
+    return l.trim().replace(/^at /, '').replace(/ \(.*\)$/, '').replace(/wasm:\/\/.*$/, '');
+  });
+  var key = size + ' bytes: ' + frames.join(' < ');
+  var stacks = Module.hoplineAllocationStacks;
+  stacks[key] = (stacks[key] || 0) + 1;
 };
 window['hopline'] = Module['hoplineTest'];

@@ -41,6 +41,13 @@ const median = (xs) => { const s = xs.slice().sort((a, b) => a - b); return s[Ma
   const top = [...self].sort((a, b) => b[1] - a[1]).slice(0, 30);
   console.log(`profile: ${(total / 1000).toFixed(0)} ms sampled over ${engine.length} frames`);
   for (const [name, us] of top) console.log(`${(us / 1000).toFixed(1).padStart(9)} ms  ${(100 * us / total).toFixed(1).padStart(5)} %  ${name}`);
+  await page.evaluate(() => hopline.traceAllocations(true));
+  await page.waitForTimeout(2000);
+  const stacks = await page.evaluate(() => hopline.traceAllocations(false));
+  const frames = Object.values(stacks).reduce((a, b) => a + b, 0);
+  console.log(`allocations in 2 s of the run, by call stack (${frames} in all):`);
+  for (const [stack, n] of Object.entries(stacks).sort((a, b) => b[1] - a[1]).slice(0, 12))
+    console.log(`${String(n).padStart(6)}  ${stack}`);
   console.log(`engine tick without render: median ${median(engine).toFixed(2)} ms; render call: median ${median(render).toFixed(2)} ms`);
   await browser.close();
   server.close();

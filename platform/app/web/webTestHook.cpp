@@ -20,6 +20,14 @@
 namespace {
 
 long long allocationCount = 0;
+bool tracingAllocations = false;
+
+// Counts each allocation's call stack (the benchmark's way to find where a frame allocates).
+// clang-format off
+EM_JS(void, hoplineTestNoteAllocation, (int size), {
+    if (Module.hoplineNoteAllocation) Module.hoplineNoteAllocation(size, new Error().stack || "");
+});
+// clang-format on
 
 platform::GameObject* below(platform::Transform& root, std::string_view name, bool direct) {
     for (int i = 0; i < root.childCount(); ++i) {
@@ -92,6 +100,7 @@ const float* cssRect(const char* path, const platform::Rect* local) {
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocationCount;
+    if (tracingAllocations) hoplineTestNoteAllocation(static_cast<int>(size));
     if (void* p = std::malloc(size ? size : 1)) return p;
     std::abort();
 }
@@ -167,6 +176,11 @@ EMSCRIPTEN_KEEPALIVE float hoplineTestTimeScale() {
 
 EMSCRIPTEN_KEEPALIVE double hoplineTestFrames() {
     return static_cast<double>(platform::Time::frameCount());
+}
+
+// While on, every operator new's call stack is counted in Module.hoplineAllocationStacks.
+EMSCRIPTEN_KEEPALIVE void hoplineTestTraceAllocations(int on) {
+    tracingAllocations = on != 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double hoplineTestAllocations() {
