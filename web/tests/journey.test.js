@@ -103,9 +103,8 @@ async function buySkin(page) {
 // Picks Spanish in the settings window; the home menu's texts follow.
 async function chooseSpanish(page) {
   await tap(page, 'Settings Button');
-  await page.waitForTimeout(800);
-  const found = await page.evaluate(() => !!hopline.rect('Language Dropdown'));
-  assert.ok(found, 'the settings window shows the language drop-down');
+  await until(page, 'the language drop-down', onScreen, 'Language Dropdown', 10000);
+  await page.waitForTimeout(800); // the window finishes opening
   await tap(page, 'Language Dropdown');
   const options = await page.evaluate(() => hopline.dropdownOptions('Language Dropdown'));
   const index = options.findIndex((o) => /espa/i.test(o));
