@@ -98,12 +98,21 @@ async function buySkin(page) {
   await page.waitForTimeout(500);
   await tap(page, 'Ball skin shop/Inner_panel/Close');
   await until(page, 'the shop closed', () => !hopline.active('Ball skin shop/Inner_panel'), null, 5000);
+  await page.waitForTimeout(1000); // its window finishes going away
 }
 
 // Picks Spanish in the settings window; the home menu's texts follow.
 async function chooseSpanish(page) {
-  await tap(page, 'Settings Button');
-  await until(page, 'the language drop-down', onScreen, 'Language Dropdown', 10000);
+  // A tap while the shop's window is still going away is not taken: tapped again until it opens.
+  for (let attempt = 1; ; attempt++) {
+    await tap(page, 'Settings Button');
+    try {
+      await page.waitForFunction(onScreen, 'Language Dropdown', { timeout: 5000, polling: 100 });
+      break;
+    } catch (e) {
+      if (attempt === 3) await until(page, 'the language drop-down', onScreen, 'Language Dropdown', 1000);
+    }
+  }
   await page.waitForTimeout(800); // the window finishes opening
   await tap(page, 'Language Dropdown');
   const options = await page.evaluate(() => hopline.dropdownOptions('Language Dropdown'));
@@ -117,6 +126,7 @@ async function chooseSpanish(page) {
   await shot(page, 'settings_spanish');
   await tap(page, 'Settings Window/Inner_panel/Close');
   await until(page, 'the settings closed', () => !hopline.active('Settings Window/Inner_panel'), null, 5000);
+  await page.waitForTimeout(1000); // its window finishes going away
 }
 
 async function journey(browser, url) {
@@ -149,7 +159,15 @@ async function journey(browser, url) {
   await buySkin(page);
   await chooseSpanish(page);
 
-  await tap(page, 'Play Button');
+  for (let attempt = 1; ; attempt++) {
+    await tap(page, 'Play Button');
+    try {
+      await page.waitForFunction(() => hopline.scene() === 'GameScene', null, { timeout: 5000, polling: 100 });
+      break;
+    } catch (e) {
+      if (attempt === 3) throw new Error('PLAY never started a run');
+    }
+  }
   await until(page, 'a run', () => hopline.scene() === 'GameScene' && hopline.rect('Left Button') !== null);
   // Hiding the page pauses the run as losing the window's focus does on the desktop (at once:
   // left alone while a picture is taken, the ball would fall first).
