@@ -19,6 +19,20 @@ bool parseNumber(std::string_view text, Number& value) {
     return error == std::errc() && stop == end;
 }
 
+#ifdef __EMSCRIPTEN__
+// emscripten's libc++ has no floating-point from_chars; its C library only ever runs in the "C"
+// locale, so strtod reads the same numbers (hex forms, which from_chars refuses, are refused too).
+template <>
+bool parseNumber(std::string_view text, double& value) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    if (text.find_first_of("xX") != std::string_view::npos) return false;
+    const std::string copy(text);
+    char* stop = nullptr;
+    value = std::strtod(copy.c_str(), &stop);
+    return stop == copy.c_str() + copy.size();
+}
+#endif
+
 class Parser {
   public:
     Parser(int argc, const char* const argv[]) : argc_(argc), argv_(argv) {}

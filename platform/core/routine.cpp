@@ -7,14 +7,17 @@
 
 namespace platform {
 
-coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation && !(p.runner && p.runner->failed)) {
         if (p.runner) p.runner->current = p.continuation;
-        return p.continuation;
+        // Ended within the awaiting routine's own resume of it: that awaiter goes on by itself.
+        // Otherwise the scheduler resumed this one, and the awaiting routine goes on from here
+        // (it may destroy this frame; nothing of it is touched afterwards).
+        if (!p.runningInline) p.continuation.resume();
+        return;
     }
     if (p.runner) p.runner->finished = true;
-    return coro::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -22,12 +25,17 @@ void Routine::promise_type::unhandled_exception() {
     if (runner) runner->failed = true;
 }
 
-coro::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
+bool Routine::Awaiter::await_suspend(Handle parent) noexcept {
     RoutineRunner* runner = parent.promise().runner;
-    child.promise().runner = runner;
-    child.promise().continuation = parent;
+    promise_type& started = child.promise();
+    started.runner = runner;
+    started.continuation = parent;
     if (runner) runner->current = child;
-    return child;
+    started.runningInline = true;
+    child.resume();
+    started.runningInline = false;
+    // A child that failed hands back to nobody: the parent stays where it is until destroyed.
+    return !child.done() || (runner && runner->failed);
 }
 
 bool RoutineWaitAwaiter::await_ready() const {

@@ -36,6 +36,7 @@ class Routine {
     struct promise_type {
         RoutineRunner* runner = nullptr;       // set when started or awaited
         coro::coroutine_handle<> continuation; // the routine awaiting this one, if nested
+        bool runningInline = false;            // inside the awaiting routine's first resume of it
 
         // Frames are recycled: starting a routine in a flight must not go to the heap.
         static void* operator new(std::size_t size) { return routineFrames::take(size); }
@@ -46,9 +47,11 @@ class Routine {
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         // Lazy at creation; startRoutine resumes it at once, which gives the eager start.
         coro::suspend_always initial_suspend() noexcept { return {}; }
+        // Hands back to the awaiting routine by resuming it, not by returning its handle: handing
+        // over that way needs wasm tail calls, which older Safari cannot run.
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+            void await_suspend(Handle h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -76,7 +79,8 @@ class Routine {
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        // Runs the child up to its first wait; false (go on at once) when it has already ended.
+        bool await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
     Awaiter operator co_await() & noexcept { return Awaiter{handle_}; }

@@ -92,7 +92,9 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
 }
 
 void OpenAlAudioDevice::startVoice(Voice& voice, const AudioVoice& state) {
-    alSourceStop(voice.source);
+    // Rewound rather than stopped: the browser's OpenAL (emscripten's, on Web Audio) cannot seek
+    // a stopped source (it throws); a rewound one is back at its start, as a new one is.
+    alSourceRewind(voice.source);
     const double length = state.clip->length();
     double offset = state.position;
     if (state.loop && length > 0.0) offset = std::fmod(offset, length);

@@ -1,0 +1,82 @@
+# The web build (emscripten): the same engine and game, with the browser's window, input, audio,
+# saved state, XML reader and fetch in place of SDL2, OpenAL Soft, SQLite, pugixml and libcurl.
+# Included by the root when the compiler is emscripten's; everything here is web-only.
+
+# Header-only Debian libraries are reached through a folder that holds only links to them:
+# -I/usr/include would mix the host's C library into the wasm build.
+set(HOPLINE_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web_include)
+file(MAKE_DIRECTORY ${HOPLINE_WEB_INCLUDE})
+foreach(lib glm stb)
+  if(NOT EXISTS ${HOPLINE_WEB_INCLUDE}/${lib})
+    file(CREATE_LINK /usr/include/${lib} ${HOPLINE_WEB_INCLUDE}/${lib} SYMBOLIC)
+  endif()
+endforeach()
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm SYSTEM INTERFACE ${HOPLINE_WEB_INCLUDE})
+
+# Size first: the whole build is downloaded on a phone's first visit. Nothing throws, so no
+# exception tables; components are found by dynamic_cast, so RTTI stays.
+add_compile_options(-Oz -fno-exceptions -flto)
+# Its clang 14 has coroutines only under std::experimental (and says so on every use), and reads
+# the '$' of the page's JavaScript inside EM_JS as part of an identifier.
+list(APPEND HOPLINE_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+add_link_options(-Oz -flto -fno-exceptions)
+
+# Sources that need what the browser does not have; the web build brings its own in their place.
+set(HOPLINE_WEB_EXCLUDE
+    "/store/sqlite[^/]*\\.cpp$|/services/localFetch\\.cpp$|/services/localRemoteSettings\\.cpp$|/app/gameRunner\\.cpp$|/app/localServices\\.cpp$")
+
+# The tests, benchmarks and desktop window are native-only.
+set(HOPLINE_TESTS OFF CACHE BOOL "" FORCE)
+set(HOPLINE_BENCH OFF CACHE BOOL "" FORCE)
+set(HOPLINE_DESKTOP OFF CACHE BOOL "" FORCE)
+
+# hopline_web_site(target): links `target` as the page's code (<target>.js + <target>.wasm, the
+# fonts cut down to the characters the game shows and the language file embedded) and puts the
+# whole site together in <build>/site: the page, its loader, the service worker, the manifest
+# and its icons, each build's files named in the worker's versioned cache.
+function(hopline_web_site target)
+  set(site ${CMAKE_BINARY_DIR}/site)
+  set(fonts ${CMAKE_BINARY_DIR}/web_fonts)
+  set(shell ${PROJECT_SOURCE_DIR}/web/shell)
+  set(tools ${PROJECT_SOURCE_DIR}/web/tools)
+  find_program(PYFTSUBSET pyftsubset REQUIRED)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB_RECURSE glyph_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/*.cpp
+       ${PROJECT_SOURCE_DIR}/game/*.hpp ${PROJECT_SOURCE_DIR}/platform/*.cpp)
+  add_custom_command(
+    OUTPUT ${fonts}/text.ttf ${fonts}/icons.ttf
+    COMMAND ${Python3_EXECUTABLE} ${tools}/subsetFonts.py --out ${fonts}
+            --lang ${PROJECT_SOURCE_DIR}/assets/language/lang.xml
+            --sources ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/platform
+    DEPENDS ${tools}/subsetFonts.py ${PROJECT_SOURCE_DIR}/assets/language/lang.xml ${glyph_sources}
+    COMMENT "Cutting the fonts down to the game's characters")
+  add_custom_target(${target}_fonts DEPENDS ${fonts}/text.ttf ${fonts}/icons.ttf)
+  add_dependencies(${target} ${target}_fonts)
+
+  target_link_libraries(${target} PRIVATE platform_web)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
+  target_link_options(${target} PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+    -sTEXTDECODER=2
+    -sINCOMING_MODULE_JS_API=[noInitialRun,print,printErr,onRuntimeInitialized,onAbort,locateFile,instantiateWasm,preRun]
+    -lopenal
+    "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
+    "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
+    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml"
+    "SHELL:--post-js ${shell}/testHook.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+               ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/testHook.js
+               ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
+
+  file(GLOB shell_files CONFIGURE_DEPENDS ${shell}/*)
+  add_custom_command(
+    TARGET ${target} POST_BUILD
+    COMMAND ${Python3_EXECUTABLE} ${tools}/assembleSite.py --shell ${shell} --site ${site}
+            --code ${target} --icons-from ${fonts}/icons.ttf
+    COMMENT "Putting the web site together in ${site}")
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+// The web front end: the game in a browser page. One full-window WebGL2 canvas, the page's
+// touches, mouse and keys, Web Audio through OpenAL, localStorage for the saved state, frames
+// paced by requestAnimationFrame. Returns at once: the browser calls the frames from then on.
+#include "platform/app/gameRunner.hpp"
+
+namespace platform {
+
+// The page's query string (without '?') as command-line options: "autoplay&seed=5&scene=X" is
+// "--autoplay --seed 5 --scene X" (development and benchmarks; a player's page has none).
+Options optionsFromQuery(const std::string& query, std::string& error);
+
+int runWeb(const GameDefinition& game);
+
+} // namespace platform

@@ -1,0 +1,237 @@
+#include "platform/app/web/webPage.hpp"
+
+#include "platform/core/log.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace platform {
+namespace {
+
+std::function<void()>& backHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+// clang-format off
+EM_JS(void, hoplinePageNoWebGl, (), {
+    if (typeof Module.hoplineNoWebGl === "function") Module.hoplineNoWebGl();
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, hoplinePageFirstFrame, (), {
+    if (typeof performance !== "undefined" && performance.mark) performance.mark("hopline-first-frame");
+    Module.hoplineFirstFrameTime = performance.now();
+    if (typeof Module.hoplineFirstFrame === "function") Module.hoplineFirstFrame();
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, hoplinePageFrameCost, (double engineMs, double renderMs), {
+    var costs = Module.hoplineFrameCosts || (Module.hoplineFrameCosts = []);
+    var renders = Module.hoplineRenderCosts || (Module.hoplineRenderCosts = []);
+    if (costs.length < 100000) {
+        costs.push(engineMs);
+        renders.push(renderMs);
+    }
+});
+// clang-format on
+
+// Web Audio contexts start suspended until the page has been touched; the first touch, click or
+// key resumes them (touchend and click count as a gesture where touchstart does not).
+// clang-format off
+EM_JS(void, hoplinePageWatchAudio, (), {
+    var contexts = function() {
+        var list = [];
+        if (typeof AL !== "undefined" && AL.contexts)
+            for (var id in AL.contexts)
+                if (AL.contexts[id] && AL.contexts[id].audioCtx) list.push(AL.contexts[id].audioCtx);
+        return list;
+    };
+    Module.hoplineAudioContexts = contexts;
+    var unlock = function() {
+        if (Module.hoplineAudioAway) return;
+        contexts().forEach(function(c) {
+            if (c.state === "suspended") c.resume();
+        });
+    };
+    [ "touchend", "pointerup", "mousedown", "click", "keydown" ].forEach(
+        function(name) { window.addEventListener(name, unlock, {capture : true, passive : true}); });
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, hoplinePageAudioAway, (int away), {
+    Module.hoplineAudioAway = !!away;
+    if (!Module.hoplineAudioContexts) return;
+    Module.hoplineAudioContexts().forEach(function(c) {
+        if (away&& c.state === "running") c.suspend();
+        // Resuming only works once the player has touched the page; until then it stays put.
+        if (!away&& c.state === "suspended") c.resume().catch(function(){});
+    });
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, hoplinePageWakeLock, (int wanted), {
+    if (!navigator.wakeLock) return;
+    if (wanted&& !Module.hoplineWakeLock&& document.visibilityState === "visible") {
+        Module.hoplineWakeLock = "pending";
+        navigator.wakeLock.request("screen").then(
+            function(lock) {
+                Module.hoplineWakeLock = lock;
+                lock.addEventListener(
+                    "release", function() {
+                        if (Module.hoplineWakeLock === lock) Module.hoplineWakeLock = null;
+                    });
+            },
+            function() { Module.hoplineWakeLock = null; });
+    } else if (!wanted&& Module.hoplineWakeLock&& Module.hoplineWakeLock !== "pending") {
+        var lock = Module.hoplineWakeLock;
+        Module.hoplineWakeLock = null;
+        lock.release().catch(function(){});
+    }
+});
+// clang-format on
+
+// Back leaves one history entry of ours: pressing it comes back here as the back key, and the
+// entry is put back so the next press does the same.
+// clang-format off
+EM_JS(void, hoplinePageWatchBack, (), {
+    history.pushState({hopline : true}, "");
+    window.addEventListener(
+        "popstate", function() {
+            history.pushState({hopline : true}, "");
+            _hoplinePageBack();
+        });
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, hoplinePageOpen, (const char* url), {
+    var opened = window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+    if (opened) opened.opener = null;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(char*, hoplinePageQuery, (), {
+    var text = location.search.substring(1);
+    try {
+        text = decodeURIComponent(text);
+    } catch (e) {
+    }
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+});
+// clang-format on
+
+// Asking WebGL for GL_SAMPLE_BUFFERS or GL_SAMPLES waits for the GPU process to catch up
+// with every draw queued so far (a whole frame's wait, on a software rasteriser tens of
+// milliseconds). The renderer asks each frame; for the page's own framebuffer the answer never
+// changes, so it is asked once. With a framebuffer of the game's own bound, WebGL is asked.
+// clang-format off
+EM_JS(void, hoplinePageKeepDefaultFramebufferAnswers, (), {
+    var gl = GL.currentContext && GL.currentContext.GLctx;
+    if (!gl || gl.hoplineKeptAnswers) return;
+    var ask = gl.getParameter.bind(gl);
+    var kept = {};
+    gl.hoplineKeptAnswers = kept;
+    gl.getParameter = function(name) {
+        if (name !== 0x80A8 /* SAMPLE_BUFFERS */ && name !== 0x80A9 /* SAMPLES */) return ask(name);
+        if (ask(0x8CA6 /* FRAMEBUFFER_BINDING */) !== null) return ask(name);
+        if (!(name in kept)) kept[name] = ask(name);
+        return kept[name];
+    };
+});
+// clang-format on
+
+} // namespace
+
+bool WebPage::open(const char* canvasSelector) {
+    selector_ = canvasSelector;
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_TRUE; // the browser's multisampling: no resolve pass of our own
+    attributes.premultipliedAlpha = EM_FALSE;
+    attributes.preserveDrawingBuffer = EM_FALSE;
+    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(canvasSelector, &attributes);
+    if (context <= 0) {
+        Log::error("web: this browser gives no WebGL2 context; the game cannot draw");
+        hoplinePageNoWebGl();
+        return false;
+    }
+    emscripten_webgl_make_context_current(context);
+    hoplinePageKeepDefaultFramebufferAnswers();
+    fitCanvas();
+    return true;
+}
+
+void WebPage::fitCanvas() {
+    double cssWidth = 0.0, cssHeight = 0.0;
+    emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 0.5, maxPixelRatio);
+    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(cssWidth * ratio))),
+                          std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
+    ratio_ = ratio;
+    if (size == drawable_) return;
+    drawable_ = size;
+    emscripten_set_canvas_element_size(selector_.c_str(), size.x, size.y);
+}
+
+void WebPage::watchAudio() {
+    hoplinePageWatchAudio();
+}
+
+void WebPage::setAudioSuspended(bool suspended) {
+    hoplinePageAudioAway(suspended ? 1 : 0);
+}
+
+void WebPage::keepAwake(bool wanted) {
+    if (wanted == awake_) return;
+    awake_ = wanted;
+    hoplinePageWakeLock(wanted ? 1 : 0);
+}
+
+void WebPage::watchBackButton(std::function<void()> onBack) {
+    backHandler() = std::move(onBack);
+    hoplinePageWatchBack();
+}
+
+void WebPage::openInNewTab(const std::string& url) {
+    hoplinePageOpen(url.c_str());
+}
+
+std::string WebPage::query() {
+    char* text = hoplinePageQuery();
+    std::string copy(text);
+    std::free(text);
+    return copy;
+}
+
+void WebPage::firstFrameDrawn() {
+    hoplinePageFirstFrame();
+}
+
+void WebPage::recordFrameCost(double engineMilliseconds, double renderMilliseconds) {
+    hoplinePageFrameCost(engineMilliseconds, renderMilliseconds);
+}
+
+} // namespace platform
+
+extern "C" EMSCRIPTEN_KEEPALIVE void hoplinePageBack() {
+    if (platform::backHandler()) platform::backHandler()();
+}

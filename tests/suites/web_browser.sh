@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Web suite: builds the web build (emscripten, into build/web_test) and plays it in headless
+# Chromium through playwright-core (web/tests/journey.test.js), then a short run in WebKitGTK
+# (web/tests/webkit.test.js); one web build serves both; pictures kept under
+# <build>/artefacts/web_*.png. Usage: tests/suites/web_browser.sh <build dir>
+set -euo pipefail
+build="${1:?usage: web_browser.sh <build dir>}"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cd "$root"
+
+fail() {
+  echo "web_browser: FAILED: $*" >&2
+  exit 1
+}
+command -v emcmake >/dev/null || fail "emscripten is not installed (scripts/setup installs it)"
+[ -d web/node_modules/playwright-core ] || fail "web/node_modules is missing (scripts/setup runs npm ci in web/)"
+
+export NODE_PATH=/usr/share/nodejs
+web_build="build/web_test"
+emcmake cmake -S . -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Two jobs: the link is one long LTO step and CI has two cores.
+cmake --build "$web_build" -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target hopline
+
+artefacts="$build/artefacts"
+mkdir -p "$artefacts"
+rm -f "$artefacts"/web_*.png
+# The language file as the desktop's reader (pugixml) reads it, for the page's reader to match.
+cmake --build "$build" --target xml_dump >/dev/null
+"$build/tests/xml_dump" assets/language/lang.xml >"$artefacts/lang_pugixml.txt" || fail "xml_dump could not read the language file"
+node web/tests/journey.test.js "$web_build/site" "$artefacts" "$artefacts/lang_pugixml.txt" || fail "the browser journey (pictures so far in $artefacts)"
+# The same build in WebKitGTK, the engine of iPhones' browsers (it needs a display: Xvfb's).
+if [ -n "${DISPLAY:-}" ]; then
+  node web/tests/webkit.test.js "$web_build/site" "$artefacts" || fail "the run in WebKitGTK"
+else
+  xvfb-run -a -s '-screen 0 1080x1920x24' node web/tests/webkit.test.js "$web_build/site" "$artefacts" ||
+    fail "the run in WebKitGTK"
+fi
+echo "web_browser: passed; pictures kept in $artefacts"

@@ -1,0 +1,73 @@
+// What the browser tests and the benchmark read of the running game (window.hopline). Only
+// reads, apart from nothing: the tests play with real touches.
+var hoplineString = function (text) {
+  var size = lengthBytesUTF8(text) + 1, at = _malloc(size);
+  stringToUTF8(text, at, size);
+  return at;
+};
+Module['hoplineTest'] = {
+  scene: function () { return UTF8ToString(_hoplineTestScene()); },
+  storeInt: function (key) {
+    var k = hoplineString(key); var v = _hoplineTestStoreInt(k); _free(k); return v;
+  },
+  storeString: function (key) {
+    var k = hoplineString(key); var v = UTF8ToString(_hoplineTestStoreString(k)); _free(k); return v;
+  },
+  // The on-screen rectangle of the UI object at `path` in CSS pixels of the page
+  // ({x, y, width, height}, y down), or null when it is not on screen.
+  rect: function (path) {
+    var p = hoplineString(path); var at = _hoplineTestRect(p); _free(p);
+    if (!at) return null;
+    var f = HEAPF32.subarray(at >> 2, (at >> 2) + 4);
+    var canvas = document.getElementById('canvas').getBoundingClientRect();
+    return {x: canvas.left + f[0], y: canvas.top + f[1], width: f[2], height: f[3]};
+  },
+  // Option `index` of the open drop-down at `path`, as rect; null when the list is shut.
+  dropdownOption: function (path, index) {
+    var p = hoplineString(path); var at = _hoplineTestDropdownOption(p, index); _free(p);
+    if (!at) return null;
+    var f = HEAPF32.subarray(at >> 2, (at >> 2) + 4);
+    var canvas = document.getElementById('canvas').getBoundingClientRect();
+    return {x: canvas.left + f[0], y: canvas.top + f[1], width: f[2], height: f[3]};
+  },
+  dropdownOptions: function (path) {
+    var p = hoplineString(path); var v = UTF8ToString(_hoplineTestDropdownOptions(p)); _free(p);
+    return v.split('\n').filter(function (o) { return o.length > 0; });
+  },
+  // The tree of an XML file of the page's files as the browser's reader gives it (one line an element).
+  xmlDump: function (path) {
+    var p = hoplineString(path); var v = UTF8ToString(_hoplineTestXmlDump(p)); _free(p); return v;
+  },
+  text: function (path) {
+    var p = hoplineString(path); var at = _hoplineTestText(p); _free(p);
+    return at ? UTF8ToString(at) : null;
+  },
+  active: function (path) {
+    var p = hoplineString(path); var v = _hoplineTestActive(p); _free(p); return v === 1;
+  },
+  timeScale: function () { return _hoplineTestTimeScale(); },
+  frames: function () { return _hoplineTestFrames(); },
+  allocations: function () { return _hoplineTestAllocations(); },
+  // Counts the call stack of every allocation while on; the counts so far, by stack.
+  traceAllocations: function (on) {
+    if (on) { Module.hoplineAllocationStacks = {}; Error.stackTraceLimit = 30; }
+    _hoplineTestTraceAllocations(on ? 1 : 0);
+    return Module.hoplineAllocationStacks || {};
+  },
+  frameCosts: function () { return (Module.hoplineFrameCosts || []).slice(); },
+  renderCosts: function () { return (Module.hoplineRenderCosts || []).slice(); },
+  audioStates: function () {
+    return Module.hoplineAudioContexts ? Module.hoplineAudioContexts().map(function (c) { return c.state; }) : [];
+  },
+  log: function () { return UTF8ToString(_hoplineTestLog()); }
+};
+// Called by operator new while allocations are traced: counts the stack (a few of its frames).
+Module['hoplineNoteAllocation'] = function (size, stack) {
+  var frames = stack.split('\n').slice(3, 14).map(function (l) {
+    return l.trim().replace(/^at /, '').replace(/ \(.*\)$/, '').replace(/wasm:\/\/.*$/, '');
+  });
+  var key = size + ' bytes: ' + frames.join(' < ');
+  var stacks = Module.hoplineAllocationStacks;
+  stacks[key] = (stacks[key] || 0) + 1;
+};
+window['hopline'] = Module['hoplineTest'];

@@ -1,0 +1,56 @@
+// Shared set-up of the browser tests and the benchmark: a static server on the built site and
+// Debian's Chromium (headless, WebGL2 through SwiftShader) driven by playwright-core.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.json': 'application/json' };
+
+// Serves `root` on a free port of 127.0.0.1 (no caching headers, as a plain static host).
+function serve(root) {
+  return new Promise((resolve) => {
+    const server = http.createServer((req, res) => {
+      const url = new URL(req.url, 'http://localhost');
+      let file = path.join(root, decodeURIComponent(url.pathname));
+      if (!file.startsWith(root)) { res.writeHead(403); res.end(); return; }
+      if (file.endsWith('/')) file += 'index.html';
+      fs.readFile(file, (err, data) => {
+        if (err) { res.writeHead(404); res.end('not found'); return; }
+        res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+          'Content-Length': data.length });
+        res.end(data);
+      });
+    });
+    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+function chromiumPath() {
+  if (process.env.HOPLINE_CHROMIUM) return process.env.HOPLINE_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error('no chromium on PATH (scripts/setup installs it; HOPLINE_CHROMIUM names another)');
+}
+
+function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    // Browsers hold sound back until the first touch; the tests check that the game unlocks it.
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--autoplay-policy=user-gesture-required'],
+  });
+}
+
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+module.exports = { serve, launch, phone };
