@@ -3,6 +3,7 @@
 #include "platform/app/localServices.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
+#include "platform/core/fileCache.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/services/services.hpp"
@@ -30,6 +31,8 @@ std::string prepareRun(const Options& options) {
     Settings::LoadResult settings = Settings::loadFor(options, dataDir.path);
     if (!settings.settings) return settings.error;
     Settings::setActive(*settings.settings);
+    // Baked glyphs and synthesised sound are kept here between starts.
+    FileCache::setDirectory(dataDir.path / "cache");
 
     auto& store = savedStateStore();
     store = std::make_unique<SqliteStore>(dataDir.path / SqliteStore::fileName);
@@ -49,6 +52,7 @@ int runHeadless(const Options& options, const GameDefinition& game) {
     HostConfig config;
     config.seed = options.seed;
     if (options.width && options.height) config.screenSize = {*options.width, *options.height};
+    config.outputUnused = true; // no picture and no sound leave a headless run
     EngineHost host(config);
     if (game.registerScenes) game.registerScenes(host.engine());
     std::string sceneError;
