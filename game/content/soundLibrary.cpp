@@ -131,9 +131,12 @@ platform::AudioClipFuture SoundLibrary::later(MusicId id) {
             other.pending = {};
         }
     MusicSlot& slot = c.music[index];
-    if (platform::AudioClipPtr clip = slot.made.lock()) return clip;
+    const bool heard = platform::AudioOutput::heard();
+    // A silent stand-in made while nobody listened is not handed to a listener.
+    if (platform::AudioClipPtr clip = slot.made.lock(); clip && (!heard || !clip->samples.empty()))
+        return clip;
     if (slot.pending.valid()) return platform::AudioClipFuture(slot.pending);
-    if (!platform::AudioOutput::heard()) {
+    if (!heard) {
         // Nobody listens: a silent loop of the same length keeps every source's timing.
         auto silent = std::make_shared<const platform::AudioClip>(silentMusic(id));
         slot.made = silent;
