@@ -10,8 +10,25 @@ endif()
 set(HOPLINE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                             -fno-sanitize-recover=undefined)
 
+# Release builds leave out what nothing calls: every function and datum in a section of its own,
+# the unreferenced sections dropped at link, and link-time optimisation across the libraries
+# (which also drops the copies of inline code each library kept). Not for sanitizer builds.
+set(HOPLINE_SIZE_FLAGS OFF)
+if(NOT HOPLINE_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel|RelWithDebInfo)$")
+  set(HOPLINE_SIZE_FLAGS ON)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT hopline_lto_supported OUTPUT hopline_lto_output LANGUAGES CXX)
+  if(hopline_lto_supported)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  endif()
+endif()
+
 function(hopline_apply_flags target)
   target_compile_options(${target} PRIVATE ${HOPLINE_WARNINGS})
+  if(HOPLINE_SIZE_FLAGS)
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+  endif()
   if(HOPLINE_SANITIZE)
     target_compile_options(${target} PRIVATE ${HOPLINE_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${HOPLINE_SANITIZER_FLAGS})
