@@ -11,14 +11,14 @@
 namespace platform {
 
 struct AudioVoice {
-    uint64_t sourceId = 0;          // stable for the source's life; a source missing from the list is gone
+    uint64_t sourceId = 0; // stable for the source's life; a source missing from the list is gone
     const AudioClip* clip = nullptr;
-    float volume = 1.f;             // 0..1, already clamped
+    float volume = 1.f; // 0..1, already clamped
     bool loop = false;
-    bool playing = false;           // false = stopped
+    bool playing = false; // false = stopped
     bool paused = false;
-    double position = 0.0;          // seconds into the clip, following real time
-    uint32_t playSerial = 0;        // bumps at every play(): the device restarts the voice from `position`
+    double position = 0.0;   // seconds into the clip, following real time
+    uint32_t playSerial = 0; // bumps at every play(): the device restarts the voice from `position`
 };
 
 class AudioDevice {
