@@ -79,10 +79,12 @@ class MusicRenderer {
 // Start-up may render the effects on a worker thread while the main thread asks for them. A
 // loop's slot holds its render from the moment it is queued until it is done, so it is never
 // rendered twice at once; after that only the scenes that play it keep it (a loop is several
-// megabytes), and a later scene that asks again gets it back from the file cache.
+// megabytes), and a later scene that asks again gets it back from the file cache. Without a file
+// cache (tests, benchmarks) getting it back would mean rendering it again, so it is kept.
 struct MusicSlot {
     std::shared_future<platform::AudioClipPtr> pending;
     std::weak_ptr<const platform::AudioClip> made;
+    platform::AudioClipPtr kept; // only while there is no file cache to read it back from
 };
 
 struct Cache {
@@ -128,6 +130,7 @@ platform::AudioClipFuture SoundLibrary::later(MusicId id) {
         if (other.pending.valid() &&
             other.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             other.made = other.pending.get();
+            if (platform::FileCache::directory().empty()) other.kept = other.pending.get();
             other.pending = {};
         }
     MusicSlot& slot = c.music[index];
