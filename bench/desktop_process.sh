@@ -11,7 +11,8 @@
 #    used until then (ms), marked by bench/firstFrameMarker.c preloaded into the process. The
 #    game starts twice over: with a fresh data directory (first start: nothing cached yet) and
 #    with one whose file cache an earlier start filled (every later start);
-#  - CPU on the home menu (the peer: its title screen), % of one core over 5 s;
+#  - CPU on the home menu (the peer: its title screen), % of one core over 5 s, and the part of
+#    it outside the software rasteriser's threads (what the program itself spends);
 #  - resident memory: VmRSS on the menu, VmRSS most while a run plays (the peer: its first
 #    level) and the peak (VmHWM) of that run.
 # Usage: bench/desktop_process.sh <Release build dir> [before build dir] [start-up runs, default 11]
@@ -71,8 +72,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 for i in "${!names[@]}"; do
   d="$work/warm-${names[$i]}"
   case "${names[$i]}" in
-    after|before) $(command_for "$i" "$d" "--seconds 2") >/dev/null 2>&1 || true ;;
-    *) HOPLINE_EXIT_AFTER_FIRST_FRAME=1 $(command_for "$i" "$d" "") >/dev/null 2>&1 || true ;;
+    after|before) timeout 60 $(command_for "$i" "$d" "--seconds 2") >/dev/null 2>&1 || true ;;
+    *) HOPLINE_EXIT_AFTER_FIRST_FRAME=1 LD_PRELOAD="$marker" timeout 60 $(command_for "$i" "$d" "") >/dev/null 2>&1 || true ;;
   esac
 done
 
@@ -83,7 +84,7 @@ start_once() { # key, index, data dir
   rm -f "$work/first"
   start=$(date +%s%N)
   HOPLINE_FIRST_FRAME_FILE="$work/first" HOPLINE_EXIT_AFTER_FIRST_FRAME=1 LD_PRELOAD="$marker" \
-    $(command_for "$i" "$dir" "") >/dev/null 2>&1 || true
+    timeout 60 $(command_for "$i" "$dir" "") >/dev/null 2>&1 || true
   [ -s "$work/first" ] || { echo "desktop_process: no frame was swapped by $key" >&2; exit 1; }
   first[$key]+="$((($(sed -n 1p "$work/first") - start) / 1000000)) "
   cpu[$key]+="$(($(sed -n 2p "$work/first") / 1000000)) "
@@ -93,11 +94,11 @@ for run in $(seq "$runs"); do
     name="${names[$i]}"
     case "$name" in
       after|before)
-        start_once "$name (first start)" "$i" "$work/fresh-$name-$run"
+        start_once "$name-first-start" "$i" "$work/fresh-$name-$run"
         rm -rf "$work/cached-$name"
         mkdir -p "$work/cached-$name"
         cp -r "$work/warm-$name/cache" "$work/cached-$name/" 2>/dev/null || true
-        start_once "$name (cache filled)" "$i" "$work/cached-$name"
+        start_once "$name-cache-filled" "$i" "$work/cached-$name"
         ;;
       *) start_once "$name" "$i" "$work/unused" ;;
     esac
@@ -114,25 +115,30 @@ for key in $(printf '%s\n' "${!first[@]}" | sort); do
   printf '%-28s %10s %12s\n' "$key" "${firstMedian[$key]}" "${cpuMedian[$key]}"
 done
 if [ -n "$peer" ]; then
-  echo "first frame vs neverball: after (cache filled) $(ratio "${firstMedian[after (cache filled)]}" "${firstMedian[neverball]}")×," \
-       "after (first start) $(ratio "${firstMedian[after (first start)]}" "${firstMedian[neverball]}")×"
+  echo "first frame vs neverball: after-cache-filled $(ratio "${firstMedian[after-cache-filled]}" "${firstMedian[neverball]}")×," \
+       "after-first-start $(ratio "${firstMedian[after-first-start]}" "${firstMedian[neverball]}")×"
 fi
 if [ -n "$before" ]; then
-  echo "start CPU after/before: cache filled $(ratio "${cpuMedian[after (cache filled)]}" "${cpuMedian[before (cache filled)]}")×," \
-       "first start $(ratio "${cpuMedian[after (first start)]}" "${cpuMedian[before (first start)]}")×"
+  echo "start CPU after/before: cache filled $(ratio "${cpuMedian[after-cache-filled]}" "${cpuMedian[before-cache-filled]}")×," \
+       "first start $(ratio "${cpuMedian[after-first-start]}" "${cpuMedian[before-first-start]}")×"
 fi
 
 # ---- CPU on the menu and resident memory ---------------------------------------------------------
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# CPU ticks of the process's own threads, leaving out the software rasteriser's (llvmpipe-N).
+own_ticks() {
+  cat /proc/"$1"/task/*/stat 2>/dev/null | awk '$2 !~ /^\(llvmpipe/ { sum += $14 + $15 } END { print sum + 0 }'
+}
 status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
-declare -A menuCpu menuRss playRss playPeak
+declare -A menuCpu menuOwn menuRss playRss playPeak
 sample_menu() { # index
-  local i="$1" pid t0 t1
+  local i="$1" pid t0 t1 o0 o1
   $(command_for "$i" "$work/cached-${names[$i]}" "$(menu_args "${names[$i]}")") >/dev/null 2>&1 &
   pid=$!
   sleep 4
-  t0=$(ticks "$pid"); sleep 5; t1=$(ticks "$pid")
+  t0=$(ticks "$pid"); o0=$(own_ticks "$pid"); sleep 5; t1=$(ticks "$pid"); o1=$(own_ticks "$pid")
   menuCpu[${names[$i]}]+="$(((t1 - t0) * 100 / (5 * $(getconf CLK_TCK)))) "
+  menuOwn[${names[$i]}]+="$(((o1 - o0) * 100 / (5 * $(getconf CLK_TCK)))) "
   menuRss[${names[$i]}]+="$(($(status_kb "$pid" VmRSS) / 1024)) "
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
@@ -157,12 +163,12 @@ for _ in 1 2 3; do
   done
 done
 echo "== menu CPU and resident memory (3 runs each, alternating; medians)"
-printf '%-14s %14s %12s %12s %12s\n' program "menu CPU %" "menu MB" "play MB" "peak MB"
-declare -A m1 m2 m3 m4
+printf '%-14s %12s %16s %10s %10s %10s\n' program "menu CPU %" "of it not driver" "menu MB" "play MB" "peak MB"
+declare -A m1 m2 m3 m4 m5
 for name in "${names[@]}"; do
-  m1[$name]=$(median ${menuCpu[$name]}); m2[$name]=$(median ${menuRss[$name]})
+  m1[$name]=$(median ${menuCpu[$name]}); m5[$name]=$(median ${menuOwn[$name]}); m2[$name]=$(median ${menuRss[$name]})
   m3[$name]=$(median ${playRss[$name]}); m4[$name]=$(median ${playPeak[$name]})
-  printf '%-14s %14s %12s %12s %12s\n' "$name" "${m1[$name]}" "${m2[$name]}" "${m3[$name]}" "${m4[$name]}"
+  printf '%-14s %12s %16s %10s %10s %10s\n' "$name" "${m1[$name]}" "${m5[$name]}" "${m2[$name]}" "${m3[$name]}" "${m4[$name]}"
 done
 for name in after before; do
   [ -n "${m3[$name]:-}" ] || continue
