@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Whole-process figures of the desktop Release build, under Xvfb (Mesa's llvmpipe draws):
-#  - start-up to the first drawn frame: spawn of `hopline --frames 1` (fresh data directory each
-#    time) to the return of its first buffer swap, marked by bench/firstFrameMarker.c preloaded
-#    into the process; spawn to exit (shutdown included) is shown beside it. Target: under 300 ms.
-#  - resident memory in a run: VmRSS from /proc/<pid>/status sampled while "GameScene" plays, and
-#    the process's peak (VmHWM). Target: under 80 MB.
-#  - the floor under both: the same two figures of bench/glWindowFloor.c, a program that only opens
-#    the same window and GL context and swaps cleared frames, with the game's 4x multisampled target
-#    and without. What the game adds is the difference.
-# Usage: bench/desktop_process.sh <Release build dir> [start-up runs, default 15]
+# Whole-process figures of the desktop Release build under one Xvfb server (Mesa's llvmpipe
+# draws), side by side with what else is there, runs alternating and medians quoted:
+#  - the game of <build>; with a second build dir, that build too ("before"), for before/after;
+#  - Neverball (Debian's SDL + GL ball game) when installed, in a window of the same size, as a
+#    peer: the same figures of a comparable program on the same machine at the same moment;
+#  - bench/glWindowFloor.c, an empty SDL + GL window of the same size swapping cleared frames:
+#    the floor the window system and the GL driver cost before any game adds anything.
+# Figures:
+#  - start-up: spawn to the return of the first buffer swap (wall ms) and the CPU the process
+#    used until then (ms), marked by bench/firstFrameMarker.c preloaded into the process. The
+#    game starts twice over: with a fresh data directory (first start: nothing cached yet) and
+#    with one whose file cache an earlier start filled (every later start);
+#  - CPU on the home menu (the peer: its title screen), % of one core over 5 s, and the part of
+#    it outside the software rasteriser's threads (what the program itself spends);
+#  - resident memory: VmRSS on the menu, VmRSS most while a run plays (the peer: its first
+#    level) and the peak (VmHWM) of that run.
+# Usage: bench/desktop_process.sh <Release build dir> [before build dir] [start-up runs, default 11]
 set -euo pipefail
-build="${1:?usage: desktop_process.sh <Release build dir> [runs]}"
-runs="${2:-15}"
+build="${1:?usage: desktop_process.sh <Release build dir> [before build dir] [runs]}"
+before="${2:-}"
+runs="${3:-11}"
 game="$build/game/hopline"
 [ -x "$game" ] || { echo "desktop_process: $game was not built" >&2; exit 1; }
+if [ -n "$before" ]; then
+  [ -x "$before/game/hopline" ] || { echo "desktop_process: $before/game/hopline was not built" >&2; exit 1; }
+fi
+peer="$(command -v neverball || true)"
+[ -z "$peer" ] && [ -x /usr/games/neverball ] && peer=/usr/games/neverball
 
 if [ -z "${HOPLINE_IN_XVFB:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "desktop_process: xvfb-run is missing (scripts/setup)" >&2; exit 1; }
@@ -22,60 +35,144 @@ fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-now_ns() { date +%s%N; }
-
-# ---- Start-up ------------------------------------------------------------------------------------
+here="$(dirname "$0")"
 marker="$work/firstFrameMarker.so"
 floor="$work/glWindowFloor"
-here="$(dirname "$0")"
 cc -O2 -shared -fPIC -o "$marker" "$here/firstFrameMarker.c" -ldl
 cc -O2 -o "$floor" "$here/glWindowFloor.c" $(sdl2-config --cflags --libs) -lGLESv2
-"$game" --data-dir "$work/warm" --frames 1 >/dev/null 2>&1 # page cache and driver shader cache warm
-"$floor" >/dev/null 2>&1
-summary() { # label, then the figures in ms
-  local label="$1" sorted
-  shift
-  sorted=($(printf '%s\n' "$@" | sort -n))
-  echo "$label (ms, $runs runs, fresh data dir): min ${sorted[0]}" \
-       "median ${sorted[$(($# / 2))]} max ${sorted[$(($# - 1))]}"
-}
-first=() whole=()
-time_start_up() { # the command of one run; {} in it becomes a fresh data directory
-  first=() whole=()
-  for i in $(seq "$runs"); do
-    rm -f "$work/first"
-    start=$(now_ns)
-    HOPLINE_FIRST_FRAME_FILE="$work/first" LD_PRELOAD="$marker" "${@//\{\}/$work/start$i}" >/dev/null 2>&1
-    end=$(now_ns)
-    [ -s "$work/first" ] || { echo "desktop_process: no frame was swapped by $1" >&2; exit 1; }
-    first+=($((($(cat "$work/first") - start) / 1000000)))
-    whole+=($(((end - start) / 1000000)))
-  done
-}
-time_start_up "$game" --data-dir {} --frames 1
-summary "start-up to the first drawn frame" "${first[@]}"
-summary "whole process of one frame, shutdown included" "${whole[@]}"
-time_start_up "$floor" 0 4
-summary "floor: empty GL window's first frame, 4x target" "${first[@]}"
-time_start_up "$floor" 0 0
-summary "floor: empty GL window's first frame, no target" "${first[@]}"
+# The peer plays in a window of the game's size, with its settings in a home of its own.
+mkdir -p "$work/peerhome/.neverball"
+printf 'fullscreen 0\nwidth 540\nheight 960\nmultisample 0\nvsync 1\n' >"$work/peerhome/.neverball/neverballrc"
 
-# ---- Resident memory in a run ----------------------------------------------------------------------
-resident() { # label, then the command (it runs for about 12 s)
-  local label="$1" pid most=0 rss peak
-  shift
-  "$@" >/dev/null 2>&1 &
+# ---- The programs: name, then a command; {} in it becomes a data directory ----------------------
+names=() commands=()
+add() { names+=("$1"); shift; commands+=("$*"); }
+add after "$game --data-dir {}"
+[ -n "$before" ] && add before "$before/game/hopline --data-dir {}"
+[ -n "$peer" ] && add neverball "env HOME=$work/peerhome $peer"
+add empty-window "$floor 30 0"
+menu_args() { case "$1" in after|before) echo "--scene HomeMenuScene" ;; *) echo "" ;; esac; }
+play_args() {
+  case "$1" in
+    after|before) echo "--scene GameScene --autoplay" ;;
+    neverball) echo "-l map-easy/easy.sol" ;;
+    *) echo "" ;;
+  esac
+}
+command_for() { # index, data dir, extra arguments
+  local cmd="${commands[$1]}"
+  echo "${cmd//\{\}/$2} $3"
+}
+
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+# Warm the page cache and the driver's shader cache; fill one game data dir's file cache.
+# The game runs two seconds and ends by itself, so its background renders finish and are kept.
+for i in "${!names[@]}"; do
+  d="$work/warm-${names[$i]}"
+  case "${names[$i]}" in
+    after|before) timeout 60 $(command_for "$i" "$d" "--seconds 2") >/dev/null 2>&1 || true ;;
+    *) HOPLINE_EXIT_AFTER_FIRST_FRAME=1 LD_PRELOAD="$marker" timeout 60 $(command_for "$i" "$d" "") >/dev/null 2>&1 || true ;;
+  esac
+done
+
+# ---- Start-up ------------------------------------------------------------------------------------
+declare -A first cpu
+start_once() { # key, index, data dir
+  local key="$1" i="$2" dir="$3" start
+  rm -f "$work/first"
+  start=$(date +%s%N)
+  HOPLINE_FIRST_FRAME_FILE="$work/first" HOPLINE_EXIT_AFTER_FIRST_FRAME=1 LD_PRELOAD="$marker" \
+    timeout 60 $(command_for "$i" "$dir" "") >/dev/null 2>&1 || true
+  [ -s "$work/first" ] || { echo "desktop_process: no frame was swapped by $key" >&2; exit 1; }
+  first[$key]+="$((($(sed -n 1p "$work/first") - start) / 1000000)) "
+  cpu[$key]+="$(($(sed -n 2p "$work/first") / 1000000)) "
+}
+for run in $(seq "$runs"); do
+  for i in "${!names[@]}"; do
+    name="${names[$i]}"
+    case "$name" in
+      after|before)
+        start_once "$name-first-start" "$i" "$work/fresh-$name-$run"
+        rm -rf "$work/cached-$name"
+        mkdir -p "$work/cached-$name"
+        cp -r "$work/warm-$name/cache" "$work/cached-$name/" 2>/dev/null || true
+        start_once "$name-cache-filled" "$i" "$work/cached-$name"
+        ;;
+      *) start_once "$name" "$i" "$work/unused" ;;
+    esac
+  done
+done
+echo "== start-up to the first drawn frame ($runs runs each, alternating; medians)"
+printf '%-28s %10s %12s\n' program "wall ms" "CPU ms"
+declare -A firstMedian cpuMedian
+for key in "${!first[@]}"; do
+  firstMedian[$key]=$(median ${first[$key]})
+  cpuMedian[$key]=$(median ${cpu[$key]})
+done
+for key in $(printf '%s\n' "${!first[@]}" | sort); do
+  printf '%-28s %10s %12s\n' "$key" "${firstMedian[$key]}" "${cpuMedian[$key]}"
+done
+if [ -n "$peer" ]; then
+  echo "first frame vs neverball: after-cache-filled $(ratio "${firstMedian[after-cache-filled]}" "${firstMedian[neverball]}")×," \
+       "after-first-start $(ratio "${firstMedian[after-first-start]}" "${firstMedian[neverball]}")×"
+fi
+if [ -n "$before" ]; then
+  echo "start CPU after/before: cache filled $(ratio "${cpuMedian[after-cache-filled]}" "${cpuMedian[before-cache-filled]}")×," \
+       "first start $(ratio "${cpuMedian[after-first-start]}" "${cpuMedian[before-first-start]}")×"
+fi
+
+# ---- CPU on the menu and resident memory ---------------------------------------------------------
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+# CPU ticks of the process's own threads, leaving out the software rasteriser's (llvmpipe-N).
+own_ticks() {
+  cat /proc/"$1"/task/*/stat 2>/dev/null | awk '$2 !~ /^\(llvmpipe/ { sum += $14 + $15 } END { print sum + 0 }'
+}
+status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
+declare -A menuCpu menuOwn menuRss playRss playPeak
+sample_menu() { # index
+  local i="$1" pid t0 t1 o0 o1
+  $(command_for "$i" "$work/cached-${names[$i]}" "$(menu_args "${names[$i]}")") >/dev/null 2>&1 &
+  pid=$!
+  sleep 4
+  t0=$(ticks "$pid"); o0=$(own_ticks "$pid"); sleep 5; t1=$(ticks "$pid"); o1=$(own_ticks "$pid")
+  menuCpu[${names[$i]}]+="$(((t1 - t0) * 100 / (5 * $(getconf CLK_TCK)))) "
+  menuOwn[${names[$i]}]+="$(((o1 - o0) * 100 / (5 * $(getconf CLK_TCK)))) "
+  menuRss[${names[$i]}]+="$(($(status_kb "$pid" VmRSS) / 1024)) "
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+}
+sample_play() { # index
+  local i="$1" pid most=0 rss
+  $(command_for "$i" "$work/cached-${names[$i]}" "$(play_args "${names[$i]}")") >/dev/null 2>&1 &
   pid=$!
   sleep 2
-  for _ in $(seq 18); do
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+  for _ in $(seq 16); do
+    rss=$(status_kb "$pid" VmRSS)
     ((rss > most)) && most=$rss
     sleep 0.5
   done
-  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
-  wait "$pid"
-  echo "$label: VmRSS most $((most / 1024)) MB, peak (VmHWM) $((peak / 1024)) MB"
+  playRss[${names[$i]}]+="$((most / 1024)) "
+  playPeak[${names[$i]}]+="$(($(status_kb "$pid" VmHWM) / 1024)) "
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
-resident "resident memory in a run" "$game" --data-dir "$work/run" --scene GameScene --seconds 12
-resident "floor: empty GL window's resident memory, 4x target" "$floor" 12 4
-resident "floor: empty GL window's resident memory, no target" "$floor" 12 0
+for _ in 1 2 3; do
+  for i in "${!names[@]}"; do
+    sample_menu "$i"
+    sample_play "$i"
+  done
+done
+echo "== menu CPU and resident memory (3 runs each, alternating; medians)"
+printf '%-14s %12s %16s %10s %10s %10s\n' program "menu CPU %" "of it not driver" "menu MB" "play MB" "peak MB"
+declare -A m1 m2 m3 m4 m5
+for name in "${names[@]}"; do
+  m1[$name]=$(median ${menuCpu[$name]}); m5[$name]=$(median ${menuOwn[$name]}); m2[$name]=$(median ${menuRss[$name]})
+  m3[$name]=$(median ${playRss[$name]}); m4[$name]=$(median ${playPeak[$name]})
+  printf '%-14s %12s %16s %10s %10s %10s\n' "$name" "${m1[$name]}" "${m5[$name]}" "${m2[$name]}" "${m3[$name]}" "${m4[$name]}"
+done
+for name in after before; do
+  [ -n "${m3[$name]:-}" ] || continue
+  line="$name: above the empty window: menu $((m2[$name] - m2[empty-window])) MB, play $((m3[$name] - m3[empty-window])) MB"
+  [ -n "$peer" ] && line+="; vs neverball: menu $(ratio "${m2[$name]}" "${m2[neverball]}")×, play $(ratio "${m3[$name]}" "${m3[neverball]}")×, peak $(ratio "${m4[$name]}" "${m4[neverball]}")×"
+  echo "$line"
+done

@@ -1,7 +1,7 @@
 /* The floor under the desktop figures: a program that opens the same kind of SDL window and
  * GL ES 3.0 context as the game, clears a frame into a 4x multisampled colour + depth target of
  * the window's size (as the game's renderer does), resolves it into the window and swaps, for
- * `seconds` (0: one frame). Nothing of the game runs, so its start-up and resident memory are
+ * `seconds` (0: one frame), about 60 a second. Nothing of the game runs, so its start-up and resident memory are
  * what the window system and the GL driver cost on this machine before the game adds anything.
  * Usage: glWindowFloor [seconds] [samples, default 4] */
 #include <GLES3/gl3.h>
@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
             glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
         SDL_GL_SwapWindow(window);
+        SDL_Delay(16); /* about 60 frames a second, also where the swap does not wait */
     } while (!quit && SDL_GetTicks64() - start < (Uint64)seconds * 1000);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -4,14 +4,43 @@
 set(HOPLINE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 # GCC 12's optimiser reports std::string copies it has inlined as overlapping memcpy calls
 # (-Wrestrict false positives in libstdc++'s own headers at -O2/-O3); they are not our code's faults.
+# With link-time optimisation those false reports come again at the link, where libstdc++ is
+# inlined across files (-Wstringop-overread on a std::string made from a string_view in the log).
+set(HOPLINE_LINK_WARNINGS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND HOPLINE_WARNINGS -Wno-restrict)
+  set(HOPLINE_LINK_WARNINGS -Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow)
 endif()
 set(HOPLINE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
                             -fno-sanitize-recover=undefined)
 
+# Release builds leave out what nothing calls: every function and datum in a section of its own,
+# the unreferenced sections dropped at link, and link-time optimisation across the libraries
+# (which also drops the copies of inline code each library kept). Not for sanitizer builds.
+option(HOPLINE_LTO "Link-time optimisation in release builds" ON)
+set(HOPLINE_SIZE_FLAGS OFF)
+if(NOT EMSCRIPTEN AND NOT HOPLINE_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel|RelWithDebInfo)$")
+  set(HOPLINE_SIZE_FLAGS ON)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT hopline_lto_supported OUTPUT hopline_lto_output LANGUAGES CXX)
+  if(hopline_lto_supported AND HOPLINE_LTO)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  endif()
+  # A position-independent program carries a relocation for every pointer in its data; packed
+  # (DT_RELR, binutils 2.38 and glibc 2.36 on) they take a few kilobytes instead of 60.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" hopline_packed_relocs)
+endif()
+
 function(hopline_apply_flags target)
   target_compile_options(${target} PRIVATE ${HOPLINE_WARNINGS})
+  if(HOPLINE_SIZE_FLAGS)
+    target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections)
+    target_link_options(${target} PRIVATE -Wl,--gc-sections ${HOPLINE_LINK_WARNINGS})
+    if(hopline_packed_relocs)
+      target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
+    endif()
+  endif()
   if(HOPLINE_SANITIZE)
     target_compile_options(${target} PRIVATE ${HOPLINE_SANITIZER_FLAGS})
     target_link_options(${target} PRIVATE ${HOPLINE_SANITIZER_FLAGS})

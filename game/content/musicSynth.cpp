@@ -291,15 +291,38 @@ std::string_view musicName(MusicId id) {
     return "music";
 }
 
+namespace {
+
+// Samples in one turn of the song's chord progression.
+size_t periodFrames(const Song& song) {
+    const float beat = 60.f / song.bpm;
+    const auto chordCount = static_cast<float>(song.progression.size());
+    return static_cast<size_t>(std::lround(chordCount * beatsPerBar * beat * synthRate));
+}
+
+size_t loopFrames(const Song& song) {
+    return periodFrames(song) * static_cast<size_t>(song.bars / static_cast<int>(song.progression.size()));
+}
+
+} // namespace
+
+platform::AudioClip silentMusic(MusicId id) {
+    const Song song = songFor(id);
+    platform::AudioClip clip;
+    clip.name = std::string(song.name);
+    clip.sampleRate = synthRate;
+    clip.silentFrames = loopFrames(song);
+    return clip;
+}
+
 platform::AudioClip renderMusic(MusicId id) {
     const Song song = songFor(id);
     const float beat = 60.f / song.bpm;
     const int chordCount = static_cast<int>(song.progression.size());
     // Bass, pads and drums repeat with the progression: render one turn of it (wrapped on
     // itself) and tile it; only the melody runs the whole loop. This halves the start-up cost.
-    const auto periodLength = static_cast<size_t>(std::lround(chordCount * beatsPerBar * beat * synthRate));
-    const int repeats = song.bars / chordCount;
-    const size_t length = periodLength * static_cast<size_t>(repeats);
+    const size_t periodLength = periodFrames(song);
+    const size_t length = loopFrames(song);
 
     const Signal kickSound = kick(), snareSound = snare(), hatSound = hat();
     Signal bass(periodLength, 0.f), pads(periodLength, 0.f), drums(periodLength, 0.f), lead(length, 0.f);

@@ -26,5 +26,7 @@ std::string_view musicName(MusicId id);
 
 // Renders the loop: whole bars long, its last sample flowing into its first.
 platform::AudioClip renderMusic(MusicId id);
+// The loop as renderMusic makes it, but silent: its length and no samples (nobody listens).
+platform::AudioClip silentMusic(MusicId id);
 
 } // namespace game

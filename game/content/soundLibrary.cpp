@@ -1,12 +1,19 @@
 #include "game/content/soundLibrary.hpp"
 
+#include "platform/audio/audioOutput.hpp"
+#include "platform/audio/clipCache.hpp"
+#include "platform/core/fileCache.hpp"
+
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace game {
 
@@ -32,8 +39,14 @@ class MusicRenderer {
     MusicRenderer& operator=(const MusicRenderer&) = delete;
 
     std::shared_future<platform::AudioClipPtr> render(MusicId id) {
-        std::packaged_task<platform::AudioClipPtr()> task(
-            [id] { return std::make_shared<const platform::AudioClip>(renderMusic(id)); });
+        std::packaged_task<platform::AudioClipPtr()> task([id] {
+            const std::string_view name = musicName(id);
+            std::vector<platform::AudioClip> clips =
+                platform::cachedClips("music-" + std::string(name), platform::ContentHash().add(name).value(),
+                                      [id] { return std::vector<platform::AudioClip>{renderMusic(id)}; });
+            return clips.size() == 1 ? std::make_shared<const platform::AudioClip>(std::move(clips[0]))
+                                     : std::make_shared<const platform::AudioClip>(renderMusic(id));
+        });
         auto result = task.get_future().share();
         {
             std::lock_guard lock(mutex_);
@@ -64,11 +77,20 @@ class MusicRenderer {
 };
 
 // Start-up may render the effects on a worker thread while the main thread asks for them. A
-// loop's slot holds its render from the moment it is queued, so it is never rendered twice.
+// loop's slot holds its render from the moment it is queued until it is done, so it is never
+// rendered twice at once; after that only the scenes that play it keep it (a loop is several
+// megabytes), and a later scene that asks again gets it back from the file cache. Without a file
+// cache (tests, benchmarks) getting it back would mean rendering it again, so it is kept.
+struct MusicSlot {
+    std::shared_future<platform::AudioClipPtr> pending;
+    std::weak_ptr<const platform::AudioClip> made;
+    platform::AudioClipPtr kept; // only while there is no file cache to read it back from
+};
+
 struct Cache {
     std::mutex mutex;
     std::array<platform::AudioClipPtr, allSoundIds.size()> sounds;
-    std::array<std::shared_future<platform::AudioClipPtr>, allMusicIds.size()> music;
+    std::array<MusicSlot, allMusicIds.size()> music;
     MusicRenderer musicRenderer; // last: finishes and joins before the slots go
 };
 
@@ -104,9 +126,27 @@ platform::AudioClipFuture SoundLibrary::later(MusicId id) {
     const auto index = static_cast<size_t>(id);
     if (index >= c.music.size()) return {};
     std::lock_guard lock(c.mutex);
-    std::shared_future<platform::AudioClipPtr>& slot = c.music[index];
-    if (!slot.valid()) slot = c.musicRenderer.render(id);
-    return platform::AudioClipFuture(slot);
+    for (MusicSlot& other : c.music)
+        if (other.pending.valid() &&
+            other.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            other.made = other.pending.get();
+            if (platform::FileCache::directory().empty()) other.kept = other.pending.get();
+            other.pending = {};
+        }
+    MusicSlot& slot = c.music[index];
+    const bool heard = platform::AudioOutput::heard();
+    // A silent stand-in made while nobody listened is not handed to a listener.
+    if (platform::AudioClipPtr clip = slot.made.lock(); clip && (!heard || !clip->samples.empty()))
+        return clip;
+    if (slot.pending.valid()) return platform::AudioClipFuture(slot.pending);
+    if (!heard) {
+        // Nobody listens: a silent loop of the same length keeps every source's timing.
+        auto silent = std::make_shared<const platform::AudioClip>(silentMusic(id));
+        slot.made = silent;
+        return silent;
+    }
+    slot.pending = c.musicRenderer.render(id);
+    return platform::AudioClipFuture(slot.pending);
 }
 
 platform::AudioClipPtr SoundLibrary::get(MusicId id) {
@@ -137,6 +177,20 @@ void SoundLibrary::warmUpInBackground() {
 }
 
 void SoundLibrary::warmUp() {
+    // All effects in one file cache entry: read back in one go at every start but the first.
+    std::vector<platform::AudioClip> clips =
+        platform::cachedClips("sounds", platform::ContentHash().addNumber(allSoundIds.size()).value(), [] {
+            std::vector<platform::AudioClip> made;
+            for (SoundId id : allSoundIds)
+                made.push_back(renderSound(id));
+            return made;
+        });
+    if (clips.size() == allSoundIds.size()) {
+        auto& c = cache();
+        std::lock_guard lock(c.mutex);
+        for (size_t i = 0; i < clips.size(); ++i)
+            if (!c.sounds[i]) c.sounds[i] = std::make_shared<const platform::AudioClip>(std::move(clips[i]));
+    }
     for (SoundId id : allSoundIds)
         get(id);
 }

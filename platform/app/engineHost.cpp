@@ -1,5 +1,6 @@
 #include "platform/app/engineHost.hpp"
 
+#include "platform/audio/audioOutput.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/input.hpp"
 
@@ -14,6 +15,9 @@ EngineHost::EngineHost(const HostConfig& config)
       render_(std::make_unique<RenderModule>(*renderDevice_)),
       audio_(std::make_unique<AudioModule>(*audioDevice_)) {
     if (config.seed) Random::setSeed(*config.seed);
+    if (config.outputUnused && ownedRenderDevice_) ownedRenderDevice_->setConsumesFrames(false);
+    silenced_ = config.outputUnused && ownedAudioDevice_;
+    if (silenced_) AudioOutput::setHeard(false);
     syncScreenSize();
     // The order matters: the UI reads the touches the input module produced this frame, and the
     // sound is handed over after the picture is drawn.
@@ -26,6 +30,7 @@ EngineHost::EngineHost(const HostConfig& config)
 }
 
 EngineHost::~EngineHost() {
+    if (silenced_) AudioOutput::setHeard(true);
     engine_.removeModule(audio_.get());
     engine_.removeModule(render_.get());
     engine_.removeModule(&ui_);

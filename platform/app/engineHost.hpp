@@ -24,6 +24,10 @@ struct HostConfig {
     RenderDevice* renderDevice = nullptr; // none: a null device of `screenSize`
     AudioDevice* audioDevice = nullptr;   // none: the null device
     glm::ivec2 screenSize{1080, 1920};
+    // Nothing watches or listens (a headless run): with the null devices, no draw list is built
+    // and clip makers may skip synthesising sound (see AudioOutput). Tests leave it off: they
+    // read the draw lists and the clips.
+    bool outputUnused = false;
 };
 
 class EngineHost {
@@ -58,6 +62,7 @@ class EngineHost {
     PhysicsWorld physics_;
     std::unique_ptr<RenderModule> render_;
     std::unique_ptr<AudioModule> audio_;
+    bool silenced_ = false;
 };
 
 } // namespace platform

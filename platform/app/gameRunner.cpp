@@ -4,6 +4,7 @@
 #include "platform/app/localServices.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
+#include "platform/core/fileCache.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/sceneOutline.hpp"
 #include "platform/core/time.hpp"
@@ -59,6 +60,8 @@ std::string prepareRun(const Options& options) {
     Settings::LoadResult settings = Settings::loadFor(options, dataDir.path);
     if (!settings.settings) return settings.error;
     Settings::setActive(*settings.settings);
+    // Baked glyphs and synthesised sound are kept here between starts.
+    FileCache::setDirectory(dataDir.path / "cache");
 
     dataDirectoryLock() = std::move(lock);
     auto& store = savedStateStore();
@@ -90,6 +93,7 @@ int runHeadless(const Options& options, const GameDefinition& game) {
     HostConfig config;
     config.seed = options.seed;
     if (options.width && options.height) config.screenSize = {*options.width, *options.height};
+    config.outputUnused = true; // no picture and no sound leave a headless run
     EngineHost host(config);
     std::string startError;
     std::unique_ptr<GameSession> session = startGame(host, options, game, startError);

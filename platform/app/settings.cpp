@@ -49,6 +49,8 @@ const std::vector<SettingInfo> knownSettings = {
     {"leaderboard_world_scores_ranking", "board_world_scores", SettingKind::text},
     // Remote settings.
     {"remote_settings_url", "", SettingKind::fetchAddress},
+    // Drawing: multisamples per pixel; auto is 4 on a GPU and none on a software renderer.
+    {"antialiasing", "auto", SettingKind::samples},
 };
 
 const SettingInfo* findKnown(std::string_view key) {
@@ -87,6 +89,9 @@ std::string checkValue(SettingKind kind, std::string_view value) {
         return startsWithScheme(value, {"http://", "https://", "file://"}) && !hasSpaceOrControl(value)
                    ? ""
                    : "expects an http://, https:// or file:// address without spaces";
+    case SettingKind::samples:
+        return value == "0" || value == "2" || value == "4" || value == "auto" ? ""
+                                                                               : "expects 0, 2, 4 or auto";
     }
     return {};
 }

@@ -20,6 +20,7 @@ enum class SettingKind {
     flag,         // "true" or "false"
     link,         // empty, or an http:// or https:// address the game may open
     fetchAddress, // empty, or an http://, https:// or file:// address to read from
+    samples,      // "0", "2", "4" or "auto" (multisampling)
 };
 
 struct SettingInfo {

@@ -1,9 +1,11 @@
 #include "platform/render/font.hpp"
 
+#include "platform/core/fileCache.hpp"
 #include "platform/core/log.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -33,6 +35,9 @@ constexpr int maxAtlasHeight = 4096;
 constexpr char32_t replacementChar = 0xFFFD;
 // Threads that help the calling one make distance fields for a batch of glyphs.
 constexpr size_t maxBakeHelpers = 3;
+// Batches this big (the start-up alphabet) are worth keeping in the file cache; the odd letter
+// a text brings later is made on the spot.
+constexpr size_t minCachedBatch = 8;
 
 std::string envOr(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
@@ -105,6 +110,7 @@ struct Font::Face {
     std::string name;
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
+    uint64_t dataHash = 0; // of the font file, for the file cache's keys
     bool ok = false;
     float scale = 0.f;                                // font units → bake pixels
     float ascent = 0.f, descent = 0.f, lineGap = 0.f; // bake pixels
@@ -131,6 +137,7 @@ struct Font::Face {
             data.clear();
             return false;
         }
+        dataHash = ContentHash().add(data).value();
         scale = stbtt_ScaleForMappingEmToPixels(&info, bakeSize);
         int a = 0, d = 0, g = 0;
         stbtt_GetFontVMetrics(&info, &a, &d, &g);
@@ -229,6 +236,73 @@ struct Font::Face {
                 std::find(todo.begin(), todo.end(), &it->second) == todo.end())
                 todo.push_back(&it->second);
         }
+        std::vector<Field> fields;
+        if (todo.size() >= minCachedBatch)
+            fields = cachedFields(todo);
+        else
+            fields = makeFields(todo);
+        for (size_t i = 0; i < todo.size(); ++i)
+            place(*todo[i], fields[i]);
+    }
+
+    // The fields of a batch from the file cache, made (and stored) when it has none that fit.
+    std::vector<Field> cachedFields(const std::vector<Glyph*>& todo) {
+        ContentHash key;
+        key.addNumber(dataHash).addNumber(static_cast<uint64_t>(bakeSize)).addNumber(sdfPadding);
+        for (const Glyph* g : todo)
+            key.addNumber(static_cast<uint64_t>(g->index));
+        // One entry per batch: the start-up alphabet and a later batch never write over each other.
+        char entry[48];
+        std::snprintf(entry, sizeof entry, "glyphs-%s-%016llx", name.c_str(),
+                      static_cast<unsigned long long>(key.value()));
+        std::vector<Field> fields;
+        const FileCache::Bytes bytes = FileCache::get(entry, key.value(), [&] {
+            fields = makeFields(todo);
+            return serialise(fields);
+        });
+        if (!fields.empty()) return fields; // made just now
+        if (deserialise(bytes, todo.size(), fields)) return fields;
+        return makeFields(todo);
+    }
+
+    static FileCache::Bytes serialise(const std::vector<Field>& fields) {
+        FileCache::Bytes out;
+        for (const Field& f : fields) {
+            const bool blank = !f.pixels;
+            for (int32_t v : {blank ? 0 : f.width, blank ? 0 : f.height, f.xoff, f.yoff})
+                appendValue(out, v);
+            if (!blank) appendBytes(out, f.pixels, static_cast<size_t>(f.width) * f.height);
+        }
+        return out;
+    }
+
+    // Fields read back own their pixels as made ones do (freed by place()).
+    static bool deserialise(const FileCache::Bytes& in, size_t count, std::vector<Field>& out) {
+        out.assign(count, Field{});
+        ByteReader reader(in);
+        bool ok = true;
+        for (Field& f : out) {
+            int32_t w = 0, h = 0;
+            ok = ok && reader.read(w) && reader.read(h) && reader.read(f.xoff) && reader.read(f.yoff) &&
+                 w >= 0 && h >= 0 && w <= 4096 && h <= 4096;
+            const size_t size = ok ? static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
+            const uint8_t* pixels = ok ? reader.take(size) : nullptr;
+            ok = ok && pixels;
+            if (!ok || size == 0) continue;
+            f.width = w;
+            f.height = h;
+            f.pixels = static_cast<unsigned char*>(std::malloc(size));
+            std::memcpy(f.pixels, pixels, size);
+        }
+        if (ok && reader.atEnd()) return true;
+        for (Field& f : out)
+            std::free(f.pixels);
+        out.clear();
+        return false;
+    }
+
+    // Distance fields of a batch, made on a few threads.
+    std::vector<Field> makeFields(const std::vector<Glyph*>& todo) const {
         std::vector<Field> fields(todo.size());
         std::atomic<size_t> next{0};
         const auto work = [&] {
@@ -243,8 +317,7 @@ struct Font::Face {
         work();
         for (std::thread& t : threads)
             t.join();
-        for (size_t i = 0; i < todo.size(); ++i)
-            place(*todo[i], fields[i]);
+        return fields;
     }
 
     float kern(const Glyph* previous, const Glyph* next) const {

@@ -22,6 +22,9 @@ class RenderDevice {
     // Renders `frame` off-screen at `scale` × the screen size and writes a PNG; false on failure.
     virtual bool saveScreenshot(const FrameDrawList& frame, const std::string& path, float scale) = 0;
     virtual RenderStats stats() const { return {}; }
+    // False when the device does nothing with the frames it is handed (a headless run): the
+    // render step then builds no draw list unless a screenshot wants one.
+    virtual bool consumesFrames() const { return true; }
 };
 
 class NullRenderDevice final : public RenderDevice {
@@ -31,10 +34,14 @@ class NullRenderDevice final : public RenderDevice {
     void setDrawableSize(glm::ivec2 size) { size_ = size; }
     void render(const FrameDrawList&) override { ++framesRendered; }
     bool saveScreenshot(const FrameDrawList&, const std::string&, float) override { return false; }
+    // Tests read the draw lists the null device is handed, so it takes them unless told not to.
+    bool consumesFrames() const override { return consumesFrames_; }
+    void setConsumesFrames(bool consumes) { consumesFrames_ = consumes; }
     int framesRendered = 0;
 
   private:
     glm::ivec2 size_;
+    bool consumesFrames_ = true;
 };
 
 } // namespace platform

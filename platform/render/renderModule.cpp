@@ -107,6 +107,10 @@ void RenderModule::buildFrame(FrameDrawList& list) const {
 }
 
 void RenderModule::render() {
+    if (!device_.consumesFrames() && !screenshotPending_) {
+        device_.render(frame_); // the list stays as it was: nobody reads it
+        return;
+    }
     buildFrame(frame_);
     device_.render(frame_);
     if (!screenshotPending_) return;

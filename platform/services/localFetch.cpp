@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+// Only curl's types and constants come from its header: the library itself is opened when the
+// first http(s) fetch is prepared, so a start without a remote settings address never maps
+// libcurl and the tree of libraries under it (a few megabytes and several milliseconds).
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -90,47 +95,86 @@ int keepGoing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->abandon->load() ? 1 : 0;
 }
 
+// The libcurl calls a download makes, looked up in the library when it is first opened.
+struct Curl {
+    bool loaded = false;
+    CURLcode (*globalInit)(long) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+};
+
+template <typename F>
+bool lookUp(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+Curl openCurl() {
+    Curl curl;
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return curl;
+    curl.loaded = lookUp(library, "curl_global_init", curl.globalInit) &&
+                  lookUp(library, "curl_easy_init", curl.easyInit) &&
+                  lookUp(library, "curl_easy_setopt", curl.easySetopt) &&
+                  lookUp(library, "curl_easy_perform", curl.easyPerform) &&
+                  lookUp(library, "curl_easy_cleanup", curl.easyCleanup) &&
+                  lookUp(library, "curl_easy_strerror", curl.easyStrerror);
+    if (curl.loaded) curl.loaded = curl.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return curl; // the library stays open for the life of the process
+}
+
+// Opened once, on the thread that calls prepare() first (curl's global set-up is not thread-safe).
+const Curl& curlLibrary() {
+    static const Curl curl = openCurl();
+    return curl;
+}
+
 LocalFetchResult download(const std::string& url, const LocalFetchLimits& limits,
                           const std::atomic<bool>& abandon) {
-    CURL* curl = curl_easy_init();
+    const Curl& api = curlLibrary();
+    if (!api.loaded) return failure("cannot fetch http(s): libcurl (libcurl4) is not installed");
+    const auto setOption = api.easySetopt;
+    CURL* curl = api.easyInit();
     if (!curl) return failure("cannot start an HTTP transfer");
     Transfer transfer;
     transfer.maxBytes = limits.maxBytes;
     transfer.abandon = &abandon;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // no SIGALRM-based timeouts on a worker thread
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &keepBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &keepGoing);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "hopline-remote-settings");
+    setOption(curl, CURLOPT_URL, url.c_str());
+    setOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setOption(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    setOption(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
+    setOption(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
+    setOption(curl, CURLOPT_NOSIGNAL, 1L); // no SIGALRM-based timeouts on a worker thread
+    setOption(curl, CURLOPT_FAILONERROR, 1L);
+    setOption(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    setOption(curl, CURLOPT_WRITEFUNCTION, &keepBytes);
+    setOption(curl, CURLOPT_WRITEDATA, &transfer);
+    setOption(curl, CURLOPT_NOPROGRESS, 0L);
+    setOption(curl, CURLOPT_XFERINFOFUNCTION, &keepGoing);
+    setOption(curl, CURLOPT_XFERINFODATA, &transfer);
+    setOption(curl, CURLOPT_ERRORBUFFER, errorText);
+    setOption(curl, CURLOPT_USERAGENT, "hopline-remote-settings");
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    const CURLcode code = api.easyPerform(curl);
+    api.easyCleanup(curl);
     if (code == CURLE_OK) return {true, std::move(transfer.body), {}};
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return failure("larger than " + std::to_string(limits.maxBytes) + " bytes");
     if (code == CURLE_ABORTED_BY_CALLBACK) return failure("abandoned");
-    return failure(errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code)));
+    return failure(errorText[0] ? std::string(errorText) : std::string(api.easyStrerror(code)));
 }
 
 } // namespace
 
 void LocalFetch::prepare() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    curlLibrary();
 }
 
 LocalFetchResult LocalFetch::fetch(const std::string& url, const LocalFetchLimits& limits,

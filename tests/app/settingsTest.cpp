@@ -61,6 +61,7 @@ TEST(Settings, MalformedFilesNameTheFileAndLine) {
         {"\n\nstore_page_url = javascript:alert(1)\n", "settings: s.ini:3: 'store_page_url' expects an http"},
         {"privacy_policy_url = https://a b\n", "settings: s.ini:1: 'privacy_policy_url' expects an http"},
         {"remote_settings_url = ftp://host/x\n", "settings: s.ini:1: 'remote_settings_url' expects an http"},
+        {"antialiasing = 8\n", "settings: s.ini:1: 'antialiasing' expects 0, 2, 4 or auto"},
         {"adverts_game_id = a\nadverts_game_id = b\n",
          "settings: s.ini:2: 'adverts_game_id' is already set on line 1"},
     };

@@ -1,5 +1,6 @@
 #include "game/content/soundLibrary.hpp"
 
+#include "platform/audio/audioOutput.hpp"
 #include "tests/content/clipChecks.hpp"
 
 #include <future>
@@ -87,6 +88,19 @@ TEST(SoundLibrary, AMusicLoopAskedForLaterIsRenderedOnceOffTheCallingThread) {
     EXPECT_EQ(later.get(), clip);
     for (auto& asker : askers)
         EXPECT_EQ(asker.get(), clip);
+}
+
+TEST(SoundLibrary, WithNobodyListeningAMusicLoopIsSilentButAsLongAsItsSound) {
+    // Sources time their loops by the clip's length, so a headless run keeps the same timing.
+    platform::AudioOutput::setHeard(false);
+    const platform::AudioClipPtr silent = SoundLibrary::get(MusicId::Home);
+    platform::AudioOutput::setHeard(true);
+    const platform::AudioClip heard = renderMusic(MusicId::Home);
+    ASSERT_TRUE(silent);
+    EXPECT_TRUE(silent->samples.empty());
+    EXPECT_EQ(silent->name, heard.name);
+    EXPECT_DOUBLE_EQ(silent->length(), heard.length());
+    EXPECT_NE(SoundLibrary::get(MusicId::Home), silent) << "heard again: the real loop";
 }
 
 } // namespace

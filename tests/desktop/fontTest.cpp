@@ -1,6 +1,9 @@
 // Glyph coverage, UTF-8 decoding and text layout, all without a GL context.
 
+#include "platform/core/fileCache.hpp"
+#include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
+#include "tests/store/tempDir.hpp"
 
 #include "platform/core/log.hpp"
 
@@ -223,6 +226,31 @@ TEST_F(FontTest, GlyphsBakedTogetherLandWhereBakingThemOneByOnePutsThem) {
     }
     EXPECT_EQ(batch.revision, single.revision);
     EXPECT_TRUE(batch.pixels == single.pixels) << "new characters placed in order, each once";
+}
+
+TEST(FontFiles, AnAlphabetReadFromTheFileCacheFillsTheAtlasAsBakingItDoes) {
+    TempDir dir;
+    FileCache::setDirectory(dir.path());
+    Font fresh, cached;
+    ASSERT_TRUE(fresh.load(FontPaths::defaults()));
+    ASSERT_FALSE(std::filesystem::is_empty(dir.path())) << "the baked alphabet was stored";
+    ASSERT_TRUE(cached.load(FontPaths::defaults()));
+    FileCache::setDirectory({});
+    const GlyphAtlas& made = fresh.atlas(FontFace::text);
+    const GlyphAtlas& read = cached.atlas(FontFace::text);
+    ASSERT_EQ(made.height, read.height);
+    EXPECT_TRUE(made.pixels == read.pixels);
+    EXPECT_EQ(made.revision, read.revision);
+    std::vector<GlyphQuad> a, b;
+    TextLayoutRequest request;
+    request.text = "Hop, 42!";
+    fresh.layout(request, a);
+    cached.layout(request, b);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].min, b[i].min);
+        EXPECT_EQ(a[i].uvMax, b[i].uvMax);
+    }
 }
 
 TEST(FontFiles, AMissingFaceIsLoggedAndDrawsNothing) {

@@ -244,3 +244,25 @@ TEST(RenderModuleScreenshot, IsSavedOnceRightAfterTheNextFrameIsDrawn) {
     EXPECT_FALSE(module.screenshotPending());
     EXPECT_TRUE(module.lastScreenshotSaved());
 }
+
+TEST_F(RenderFixture, ADeviceThatDrawsNothingGetsNoDrawListUnlessAScreenshotWantsOne) {
+    engine.loadSceneNow([&](Scene& scene) {
+        addCamera(scene, {0, 0, -5});
+        scene.createGameObject("tri").addComponent<MeshRenderer>(tinyMesh(), Material{});
+    });
+    device.setConsumesFrames(false);
+    engine.tick(frame);
+    EXPECT_EQ(device.framesRendered, 1);
+    EXPECT_FALSE(module.lastFrame().hasCamera);
+    EXPECT_TRUE(module.lastFrame().meshes.empty());
+
+    module.requestScreenshot("shot.png");
+    engine.tick(frame);
+    EXPECT_TRUE(module.lastFrame().hasCamera) << "a screenshot's frame is built";
+    EXPECT_EQ(module.lastFrame().meshes.size(), 1u);
+
+    device.setConsumesFrames(true);
+    engine.tick(frame);
+    EXPECT_EQ(module.lastFrame().meshes.size(), 1u);
+    EXPECT_EQ(device.framesRendered, 3);
+}

@@ -1,7 +1,9 @@
 #include "platform/app/desktop/desktopFrontEnd.hpp"
 
 #include "platform/app/desktop/desktopWindow.hpp"
+#include "platform/app/desktop/framePacer.hpp"
 #include "platform/app/desktop/freedMemoryReturner.hpp"
+#include "platform/app/settings.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -18,10 +20,19 @@ namespace {
 
 constexpr double defaultScreenshotSeconds = 2.0;
 
-DesktopWindowOptions windowOptions(const Options& options) {
+// The `antialiasing` setting: "0", "2", "4" or "auto" (-1: decided once the renderer is known).
+int antialiasingSetting() {
+    const std::string value = Settings::active().get("antialiasing");
+    return value == "0" || value == "2" || value == "4" ? value[0] - '0' : -1;
+}
+
+DesktopWindowOptions windowOptions(const Options& options, int antialiasing) {
     DesktopWindowOptions window;
     window.multisamples = 0; // the renderer's own target multisamples and holds the depth
-    window.depthBits = 0;
+    // Without that target frames go straight to the window, which then needs the depth buffer.
+    // "auto" asks for one too: it is known only once the context exists whether the renderer is
+    // a software one, and there the target is left out.
+    window.depthBits = antialiasing > 0 ? 0 : 24;
     window.fullscreen = options.fullscreen;
     if (options.width) window.size.x = *options.width;
     if (options.height) window.size.y = *options.height;
@@ -37,7 +48,8 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     // Baking the letters takes about as long as opening the window and its GL context, and the
     // two share nothing: bake them meanwhile.
     std::future<void> letters = std::async(std::launch::async, [font] { font->bakePrintableAscii(); });
-    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(windowOptions(options));
+    const int antialiasing = antialiasingSetting();
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(windowOptions(options, antialiasing));
     if (!window) {
         std::cerr
             << "hopline: no window could be opened (see the log above); run it headless with --headless\n";
@@ -45,7 +57,13 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     }
     letters.get();
     DesktopWindow* windowPtr = window.get();
-    GlRenderDevice renderDevice(font, [windowPtr] { return windowPtr->drawableSize(); });
+    int multisamples = antialiasing;
+    if (multisamples < 0) {
+        multisamples = GlRenderDevice::softwareRenderer() ? 0 : GlRenderDevice::defaultMultisamples;
+        if (multisamples == 0) Log::info("gl: software renderer; drawing without multisampling");
+    }
+    GlRenderDevice renderDevice(
+        font, [windowPtr] { return windowPtr->drawableSize(); }, multisamples);
     std::unique_ptr<AudioDevice> audioDevice = OpenAlAudioDevice::openOrNull();
 
     HostConfig config;
@@ -72,6 +90,11 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     bool screenshotRequested = false;
     std::vector<InputEvent> events;
     int status = 0;
+    // The game's own rate wins over the display's; 60 where neither is known.
+    const int frameRate =
+        Application::targetFrameRate() > 0 ? Application::targetFrameRate() : window->refreshRate();
+    FramePacer pacer(frameRate, window->vsyncClaimed());
+    if (pacer.pacing()) Log::info("window: no vsync; frames are paced on the clock");
 
     while (!window->shouldClose() && !Application::isQuitRequested()) {
         events.clear();
@@ -83,6 +106,7 @@ int runDesktop(const Options& options, const GameDefinition& game) {
         if (session) session->beforeFrame(host);
         host.tick(static_cast<float>(delta));
         window->swap();
+        pacer.afterSwap();
         elapsed += delta;
         ++frames;
 

@@ -70,8 +70,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& o
     GlProgram::setDesktopDialect(self->desktopGl_);
     if (self->desktopGl_) Log::info("window: no GL ES 3.0 context; using desktop GL 3.3 core");
     // Adaptive vsync where the driver has it, else plain vsync.
-    if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    if (options.vsync)
+        self->vsyncClaimed_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    else
+        SDL_GL_SetSwapInterval(0);
+    if (self->vsyncClaimed_ && SDL_GL_GetSwapInterval() == 0) self->vsyncClaimed_ = false;
     self->translator_.setSizes(self->windowSize(), self->drawableSize());
     self->lastCounter_ = SDL_GetPerformanceCounter();
     return self;
@@ -117,6 +120,13 @@ double DesktopWindow::frameDelta() {
         static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     return delta;
+}
+
+int DesktopWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 bool DesktopWindow::isWebLink(std::string_view url) {

@@ -47,6 +47,10 @@ class DesktopWindow {
     bool desktopGl() const { return desktopGl_; }
     // Seconds since the previous call (the first call: since the window opened), from a monotonic clock.
     double frameDelta();
+    // True when the driver took a swap interval, so swaps wait for the display.
+    bool vsyncClaimed() const { return vsyncClaimed_; }
+    // The display's refresh rate in Hz; 0 when the system does not say.
+    int refreshRate() const;
 
     // Hands an http(s) link to the system browser (no shell involved); anything else is refused.
     static bool openUrl(std::string_view url);
@@ -59,6 +63,7 @@ class DesktopWindow {
     void* context_ = nullptr;
     bool desktopGl_ = false;
     bool closeRequested_ = false;
+    bool vsyncClaimed_ = false;
     uint64_t lastCounter_ = 0;
     SdlEventTranslator translator_;
 };

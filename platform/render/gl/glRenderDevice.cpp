@@ -5,6 +5,7 @@
 #include "platform/render/gl/pngWriter.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
@@ -108,6 +109,17 @@ GlRenderDevice::~GlRenderDevice() {
     glDeleteBuffers(4, buffers);
     glDeleteTextures(1, &textAtlas_.texture);
     glDeleteTextures(1, &iconAtlas_.texture);
+}
+
+bool GlRenderDevice::softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* software : {"llvmpipe", "softpipe", "swiftshader"})
+        if (lower.find(software) != std::string::npos) return true;
+    return false;
 }
 
 void GlRenderDevice::render(const FrameDrawList& frame) {

@@ -36,6 +36,10 @@ class GlRenderDevice final : public RenderDevice {
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
 
+    // True when the current context's GL_RENDERER is a software rasteriser (llvmpipe, softpipe,
+    // SwiftShader): there multisampling costs nearly half of a frame's CPU and a big target.
+    static bool softwareRenderer();
+
     // False when a shader failed to build (logged); rendering then only clears.
     bool ready() const { return ready_; }
 

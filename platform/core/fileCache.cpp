@@ -1,0 +1,202 @@
+#include "platform/core/fileCache.hpp"
+
+#include "platform/core/application.hpp"
+#include "platform/core/log.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+#include <unistd.h>
+
+#if defined(__linux__)
+#include <elf.h>
+#include <link.h>
+#endif
+
+namespace platform {
+namespace {
+
+constexpr char magic[8] = {'H', 'L', 'C', 'A', 'C', 'H', 'E', '1'};
+
+struct Header {
+    char magic[8];
+    uint64_t key;
+    uint64_t size;
+    uint64_t checksum; // of the payload
+};
+
+uint64_t mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+uint64_t checksumOf(std::span<const uint8_t> bytes) {
+    return ContentHash().add(bytes).value();
+}
+
+std::mutex& directoryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path& directoryPath() {
+    static std::filesystem::path path;
+    return path;
+}
+
+bool readEntry(const std::filesystem::path& path, uint64_t key, FileCache::Bytes& out) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    Header header{};
+    bool ok = std::fread(&header, sizeof header, 1, file) == 1 && std::memcmp(header.magic, magic, 8) == 0 &&
+              header.key == key && header.size < (uint64_t(1) << 32);
+    if (ok) {
+        out.resize(static_cast<size_t>(header.size));
+        ok = std::fread(out.data(), 1, out.size(), file) == out.size() && std::fgetc(file) == EOF &&
+             checksumOf(out) == header.checksum;
+    }
+    std::fclose(file);
+    if (!ok) out.clear();
+    return ok;
+}
+
+void writeEntry(const std::filesystem::path& path, uint64_t key, const FileCache::Bytes& bytes) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return;
+    Header header{};
+    std::memcpy(header.magic, magic, 8);
+    header.key = key;
+    header.size = bytes.size();
+    header.checksum = checksumOf(bytes);
+    const bool written = std::fwrite(&header, sizeof header, 1, file) == 1 &&
+                         std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    std::error_code error;
+    if (written && closed) std::filesystem::rename(temporary, path, error);
+    if (!written || !closed || error) {
+        std::filesystem::remove(temporary, error);
+        Log::warning("cache: cannot write " + path.string());
+    }
+}
+
+#if defined(__linux__)
+// The GNU build-id note of the main program, hashed; 0 when there is none.
+uint64_t buildIdentity() {
+    uint64_t identity = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* result) {
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_NOTE) continue;
+                const auto* at = reinterpret_cast<const uint8_t*>(info->dlpi_addr + segment.p_vaddr);
+                const uint8_t* end = at + segment.p_memsz;
+                while (at + sizeof(ElfW(Nhdr)) <= end) {
+                    const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
+                    const uint8_t* name = at + sizeof(ElfW(Nhdr));
+                    const uint8_t* desc = name + ((note->n_namesz + 3) & ~3u);
+                    if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 &&
+                        std::memcmp(name, "GNU", 4) == 0 && desc + note->n_descsz <= end) {
+                        *static_cast<uint64_t*>(result) =
+                            ContentHash().add(std::span<const uint8_t>(desc, note->n_descsz)).value();
+                        return 1;
+                    }
+                    at = desc + ((note->n_descsz + 3) & ~3u);
+                }
+            }
+            return 1; // the first object is the program itself
+        },
+        &identity);
+    return identity;
+}
+#else
+uint64_t buildIdentity() {
+    return 0;
+}
+#endif
+
+} // namespace
+
+ContentHash& ContentHash::add(std::span<const uint8_t> bytes) {
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        state_ = mix(state_ ^ word) + 0x632BE59BD9B4E019ull;
+    }
+    uint64_t tail = 0;
+    if (bytes.size() > i) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    state_ = mix(state_ ^ tail ^ (uint64_t(bytes.size() - i) << 56));
+    length_ += bytes.size();
+    return *this;
+}
+
+ContentHash& ContentHash::add(std::string_view text) {
+    return add(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+ContentHash& ContentHash::addNumber(uint64_t value) {
+    uint8_t bytes[8];
+    std::memcpy(bytes, &value, 8);
+    return add(bytes);
+}
+
+uint64_t ContentHash::value() const {
+    return mix(state_ ^ length_);
+}
+
+void appendBytes(FileCache::Bytes& out, const void* data, size_t size) {
+    // Grown by resize and memcpy: GCC 12 warns falsely (-Wstringop-overflow) on inserted ranges.
+    if (size == 0) return;
+    const size_t at = out.size();
+    out.resize(at + size);
+    std::memcpy(out.data() + at, data, size);
+}
+
+const uint8_t* ByteReader::take(size_t size) {
+    if (bytes_.size() - at_ < size) return nullptr;
+    const uint8_t* at = bytes_.data() + at_;
+    at_ += size;
+    return at;
+}
+
+void FileCache::setDirectory(std::filesystem::path directory) {
+    std::error_code error;
+    if (!directory.empty()) std::filesystem::create_directories(directory, error);
+    std::lock_guard lock(directoryMutex());
+    directoryPath() = std::move(directory);
+}
+
+std::filesystem::path FileCache::directory() {
+    std::lock_guard lock(directoryMutex());
+    return directoryPath();
+}
+
+FileCache::Bytes FileCache::get(std::string_view name, uint64_t key, const std::function<Bytes()>& produce) {
+    const std::filesystem::path dir = directory();
+    if (dir.empty()) return produce();
+    const uint64_t fullKey = ContentHash().addNumber(key).addNumber(codeVersion()).value();
+    const std::filesystem::path path = dir / (std::string(name) + ".bin");
+    Bytes bytes;
+    if (readEntry(path, fullKey, bytes)) return bytes;
+    bytes = produce();
+    if (!bytes.empty()) writeEntry(path, fullKey, bytes);
+    return bytes;
+}
+
+uint64_t FileCache::codeVersion() {
+    static const uint64_t version = [] {
+        const uint64_t identity = buildIdentity();
+        if (identity) return identity;
+        return ContentHash().add(Application::version()).add(__DATE__ " " __TIME__).value();
+    }();
+    return version;
+}
+
+} // namespace platform
