@@ -6,6 +6,7 @@
 #include "game/ball/ballTrack.hpp"
 #include "game/curtains/runCurtain.hpp"
 #include "game/run/continuationOffer.hpp"
+#include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/score/gameEndCounter.hpp"
@@ -186,7 +187,7 @@ void RunManager::finishedCountdownContinuationOption() {
 
 void RunManager::unlockAchievement() {
     Store& store = Store::active();
-    const int n = store.getInt(keys::numberOfGameOver) + 1;
+    const int n = counters::numberOfGameOver.add(counters::numberOfGameOver.read(store), 1);
     store.setInt(keys::numberOfGameOver, n);
     if (!Services::gamesService().isSignedIn() || n <= 0) return;
     reportAchievement("achievement_first_timer");

@@ -10,6 +10,7 @@
 #include "platform/physics/sphereCollider.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace runTest;
@@ -53,6 +54,28 @@ TEST(Pickups, AnICoinOnTheLandingBoxCountsAtOnceAndGoesASecondLater) {
         EXPECT_FALSE(coin.activeSelf());
         run.game.stepSeconds(1.f);
         EXPECT_EQ(run.game.store().getInt(keys::iCoinsAvailable), 42) << "one coin, one iCoin";
+    }
+}
+
+TEST(Pickups, AnICoinCountsWithinTheBankWhateverBalanceWasSaved) {
+    struct Case {
+        int saved;
+        int counted;
+        const char* label;
+    };
+    for (const Case& c : {Case{-3, 1, "1"}, Case{INT_MAX, ScoreCounter::iCoinBankLimit, "999.9K"}}) {
+        SCOPED_TRACE(c.saved);
+        RunFixture run;
+        run.game.store().setInt(keys::iCoinsAvailable, c.saved);
+        run.load();
+        run.startGroups();
+        GameObject& coin = placeOnRightBox(run, makeICoinTemplate(), 6.f);
+        GameObject& burst = coin.transform().find("Burst")->gameObject();
+        ASSERT_TRUE(run.game.stepUntil([&] { return burst.activeSelf(); }, 1.f));
+        EXPECT_EQ(run.counter().iCoinCount, c.counted);
+        EXPECT_EQ(run.game.find("Canvas/HUD/iCoins")->getComponent<platform::Text>()->text, c.label);
+        const int stored = run.game.store().getInt(keys::iCoinsAvailable);
+        EXPECT_TRUE(stored == c.counted || stored == c.saved) << "nothing else is ever saved: " << stored;
     }
 }
 

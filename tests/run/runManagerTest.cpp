@@ -5,6 +5,7 @@
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -134,6 +135,21 @@ TEST(RunManager, GameEndsCountGameOversReportAchievementsWhenSignedInAndOfferRat
         }
         EXPECT_EQ(shown, (std::vector<bool>{false, false, beatHighScore, false}));
         EXPECT_EQ(run.game.store().getInt(keys::allowedToShowRating), 3);
+    }
+}
+
+TEST(RunManager, TheGameOverCountStopsAtItsLimitAndASavedNegativeCountCountsFromNought) {
+    struct Case {
+        int saved;
+        int after;
+    };
+    for (const Case& c : {Case{INT_MAX, INT_MAX}, Case{-5, 1}}) {
+        RunFixture run;
+        run.game.store().setInt(keys::numberOfGameOver, c.saved);
+        run.load();
+        run.game.step();
+        run.manager().finishedCountdownContinuationOption();
+        EXPECT_EQ(run.game.store().getInt(keys::numberOfGameOver), c.after) << "saved " << c.saved;
     }
 }
 
