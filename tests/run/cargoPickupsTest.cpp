@@ -132,17 +132,24 @@ TEST(Pickups, TheRingSwellsAtItsSpeedSettlesAtAQuarterOfItAndBumpsOnlyOnce) {
     EXPECT_EQ(ring.transform().localScale(), glm::vec3(1.f)) << "a second landing shows no bump";
 }
 
-TEST(Pickups, ALandingBumpsTheRingAndLightsTheBox) {
-    RunFixture run;
-    run.load();
-    run.startGroups();
-    LandingBox& box = *run.groupAtZ(6.f)->rightBox;
-    InnerRingBumper& ring = *box.innerRingBumper;
-    ASSERT_TRUE(run.land());
-    EXPECT_TRUE(ring.startBumpAnimation);
-    EXPECT_TRUE(box.transform().find("Touch Glow")->gameObject().activeSelf());
-    run.game.step(3);
-    EXPECT_GT(ring.transform().localScale().x, ring.initialScale.x);
+TEST(Pickups, ALandingBumpsTheRingAndLightsTheBoxUnlessTheGroupCarriesABoxObstacle) {
+    for (const SpawnableObstacle carried : {SpawnableObstacle::nothing, SpawnableObstacle::boxObstacle}) {
+        const bool welcome = carried == SpawnableObstacle::nothing;
+        SCOPED_TRACE(welcome ? "a plain group" : "a group with a box obstacle");
+        RunFixture run;
+        run.load();
+        run.startGroups();
+        BoxGroup& group = *run.groupAtZ(6.f);
+        group.spawnedObstacle = carried; // on the other box: the ball lands safely
+        LandingBox& box = *group.rightBox;
+        InnerRingBumper& ring = *box.innerRingBumper;
+        ASSERT_TRUE(run.land());
+        ASSERT_TRUE(run.manager().gameStarted);
+        EXPECT_EQ(ring.startBumpAnimation, welcome);
+        EXPECT_EQ(box.transform().find("Touch Glow")->gameObject().activeSelf(), welcome);
+        run.game.step(3);
+        EXPECT_EQ(ring.transform().localScale().x > ring.initialScale.x, welcome);
+    }
 }
 
 } // namespace
