@@ -83,6 +83,7 @@ void RunManager::pauseClicked() {
     changeMusicVolume(0.4f);
     show(nonPauseMenu, false);
     show(pauseMenu, true);
+    Store::active().flush(); // a paused game is often left for good: its state goes to the disk now
 }
 
 void RunManager::onApplicationPause(bool isPaused) {
@@ -175,6 +176,7 @@ void RunManager::openContinuationOffer() {
 void RunManager::finishedCountdownContinuationOption() {
     Time::setTimeScale(normalTimescale_);
     unlockAchievement();
+    Store::active().flush(); // the run's best, coins and game-over count reach the disk
     if (MusicManager* music = musicManager.get()) music->playGameEndSoundtrack(true);
     show(gameEndMenu, true);
     show(ball, false);

@@ -4,6 +4,7 @@
 #include "game/curtains/runCurtain.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
+#include "tests/support/scriptedStore.hpp"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -151,6 +152,23 @@ TEST(RunManager, TheGameOverCountStopsAtItsLimitAndASavedNegativeCountCountsFrom
         run.manager().finishedCountdownContinuationOption();
         EXPECT_EQ(run.game.store().getInt(keys::numberOfGameOver), c.after) << "saved " << c.saved;
     }
+}
+
+TEST(RunManager, APauseAndTheGameEndEachSendTheSavedStateToTheDisk) {
+    testSupport::ScriptedStore store; // outlives the scene that uses it
+    writeFirstRunValues(store);
+    store.setString(keys::tutorialMode, savedFalse);
+    RunFixture run;
+    platform::Store::setActive(&store);
+    run.load();
+    run.game.step();
+    const int atStart = store.flushes;
+    run.manager().pauseClicked();
+    EXPECT_EQ(store.flushes, atStart + 1);
+    run.manager().resumeGameClicked();
+    run.manager().finishedCountdownContinuationOption();
+    EXPECT_EQ(store.flushes, atStart + 2);
+    platform::Store::setActive(&run.game.store());
 }
 
 TEST(RunManager, UnknownSkinAndWorldTypeFallBackToTheFirstWithAWarning) {
