@@ -2,6 +2,7 @@
 
 #include "game/curtains/runCurtain.hpp"
 #include "game/run/runManager.hpp"
+#include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/services/advertPlayer.hpp"
@@ -11,7 +12,7 @@ namespace game {
 void CompulsoryAdvert::start() {
     advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     destinationScene.clear();
-    interstitialAdvertsPlayed = Store::active().getInt(keys::interstitialAdvertsPlayed);
+    interstitialAdvertsPlayed = counters::interstitialAdvertsPlayed.read(Store::active());
 }
 
 AdvertPlayer* CompulsoryAdvert::findAdvertPlayer() {
@@ -53,7 +54,7 @@ Routine CompulsoryAdvert::communicateWithAdvertPlayer(bool isInstatitial) {
         manager->setGameSpeedToNormal();
     else
         Time::setTimeScale(1.f);
-    ++interstitialAdvertsPlayed;
+    interstitialAdvertsPlayed = counters::interstitialAdvertsPlayed.add(interstitialAdvertsPlayed, 1);
     Store::active().setInt(keys::interstitialAdvertsPlayed, interstitialAdvertsPlayed);
     doActionOnSuccess();
 }

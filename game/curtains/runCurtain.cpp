@@ -5,13 +5,14 @@
 #include "game/curtains/compulsoryAdvert.hpp"
 #include "game/run/continuationOffer.hpp"
 #include "game/run/runManager.hpp"
+#include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 
 namespace game {
 
 int RunCurtain::getPlayCount() {
-    return Store::active().getInt(keys::playCount);
+    return counters::playCount.read(Store::active());
 }
 
 void RunCurtain::setPlayCount(int amount) {
@@ -141,7 +142,7 @@ void RunCurtain::arriveLeavingRun() {
     const bool home = isToGamePlay == toHome;
     const int count = getPlayCount();
     if (count % 3 != 0) {
-        setPlayCount(count + 1);
+        setPlayCount(counters::playCount.add(count, 1));
     } else {
         setPlayCount(1);
         CompulsoryAdvert* ads = compulsoryAdvert.get();

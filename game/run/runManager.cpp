@@ -6,6 +6,7 @@
 #include "game/ball/ballTrack.hpp"
 #include "game/curtains/runCurtain.hpp"
 #include "game/run/continuationOffer.hpp"
+#include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/score/gameEndCounter.hpp"
@@ -82,6 +83,7 @@ void RunManager::pauseClicked() {
     changeMusicVolume(0.4f);
     show(nonPauseMenu, false);
     show(pauseMenu, true);
+    Store::active().flush(); // a paused game is often left for good: its state goes to the disk now
 }
 
 void RunManager::onApplicationPause(bool isPaused) {
@@ -174,6 +176,7 @@ void RunManager::openContinuationOffer() {
 void RunManager::finishedCountdownContinuationOption() {
     Time::setTimeScale(normalTimescale_);
     unlockAchievement();
+    Store::active().flush(); // the run's best, coins and game-over count reach the disk
     if (MusicManager* music = musicManager.get()) music->playGameEndSoundtrack(true);
     show(gameEndMenu, true);
     show(ball, false);
@@ -186,7 +189,7 @@ void RunManager::finishedCountdownContinuationOption() {
 
 void RunManager::unlockAchievement() {
     Store& store = Store::active();
-    const int n = store.getInt(keys::numberOfGameOver) + 1;
+    const int n = counters::numberOfGameOver.add(counters::numberOfGameOver.read(store), 1);
     store.setInt(keys::numberOfGameOver, n);
     if (!Services::gamesService().isSignedIn() || n <= 0) return;
     reportAchievement("achievement_first_timer");

@@ -68,9 +68,11 @@ void BackgroundArtManager::chooseNextRunsWorldType() {
     if (owned.size() < 2) return;
     // Draw among the owned types other than this run's: the same equal chances as drawing until
     // the pick differs, and a damaged list that repeats only the current type cannot loop forever.
+    // An id this game has no world for (a damaged list) is never saved as the next run's.
     std::vector<int> others;
     for (int type : owned)
-        if (type != currentWorldType) others.push_back(type);
+        if (type != currentWorldType && type >= 0 && type < static_cast<int>(worldTypes.size()))
+            others.push_back(type);
     if (others.empty()) return;
     const int pick = others[static_cast<size_t>(Random::range(0, static_cast<int>(others.size())))];
     Store::active().setInt(keys::currentWorldType, pick);

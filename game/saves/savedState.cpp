@@ -1,5 +1,9 @@
 #include "game/saves/savedState.hpp"
 
+#include "platform/core/log.hpp"
+
+#include <string>
+
 namespace game {
 
 bool runFirstRunSetUp(Store& store) {
@@ -8,8 +12,14 @@ bool runFirstRunSetUp(Store& store) {
     // This order is part of the saved-state format that existing installations were set up with;
     // keep it as it is. The marker goes first, so the writes land together or not at all: a crash
     // in between must not leave a store marked as set up with half its values missing.
-    store.writeAtomically([&store] { writeFirstRunValues(store); });
-    return true;
+    if (store.writeAtomically([&store] { writeFirstRunValues(store); })) return true;
+    // Nothing of it reached the disk, the marker neither: the next start sets up again. The
+    // values may still stand in memory for this session (a store that cannot write keeps them).
+    const bool inMemory = store.getInt(keys::newPlayerSetUpStatus) != 0;
+    Log::warning(std::string("first-run set-up: the starting values could not be saved") +
+                 (inMemory ? ", they hold for this session only" : "") +
+                 "; set-up runs again at the next start");
+    return inMemory;
 }
 
 void writeFirstRunValues(Store& store) {

@@ -42,7 +42,8 @@ inline constexpr std::string_view savedTrue = "True";
 inline constexpr std::string_view savedFalse = "False";
 
 // Writes every first-run value, in their fixed order, when the set-up marker reads 0; otherwise
-// touches nothing (even if other keys are missing). Returns true when it wrote.
+// touches nothing (even if other keys are missing). Returns true when the values are in effect;
+// a group the store could not save is logged and left for the next start to set up again.
 bool runFirstRunSetUp(Store& store);
 // The first-run values themselves, in their order (runFirstRunSetUp writes them as one group).
 void writeFirstRunValues(Store& store);

@@ -1,6 +1,7 @@
 #include "game/score/scoreCounter.hpp"
 
 #include "game/run/runManager.hpp"
+#include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/alertManager.hpp"
 #include "game/score/numberForms.hpp"
@@ -27,9 +28,9 @@ void ScoreCounter::awake() {
     highScorePassed = false;
     if (Text* label = scoreLabel.get()) originalScoreCounterScale = label->transform().localScale();
     if (GameObject* bonus = scoreBonusTextObject.get()) bonus->setActive(false);
-    iCoinCount = Store::active().getInt(keys::iCoinsAvailable);
+    iCoinCount = counters::iCoins(iCoinBankLimit).read(Store::active());
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(iCoinCount);
-    playCount = Store::active().getInt(keys::playCount);
+    playCount = counters::playCount.read(Store::active());
 }
 
 void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
@@ -67,6 +68,10 @@ void ScoreCounter::setTotalICoins(int amount) {
     Store::active().setInt(keys::iCoinsAvailable, amount);
     iCoinCount = amount;
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(amount);
+}
+
+void ScoreCounter::addICoin() {
+    setTotalICoins(saturatingAdd(iCoinCount, 1));
 }
 
 std::string ScoreCounter::addComma(int amount) {

@@ -44,7 +44,7 @@ class ScoreCounter : public Component {
     void awake() override;
 
     void ballFinishedBounce(int scoreToAdd, bool forPowerup);
-    void addICoin() { setTotalICoins(iCoinCount + 1); }
+    void addICoin();
     void setTotalICoins(int amount);
     static std::string addComma(int amount);
     static std::string roundDownInThousands(int amount);

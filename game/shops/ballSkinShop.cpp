@@ -38,7 +38,7 @@ void BallSkinShop::purchaseSkinClicked() {
                                 costOfSkinInFocus};
     const PurchaseOutcome outcome =
         buyItem(purchase, wallet.get(), ballSkinPurchaseDialog.get(), transform());
-    if (outcome == PurchaseOutcome::shortOfCoins) return;
+    if (outcome == PurchaseOutcome::shortOfCoins || outcome == PurchaseOutcome::notSaved) return;
     if (GameObject* button = skinButtonInFocus.get())
         if (auto* item = button->getComponent<BallSkinItem>()) {
             item->refreshUnlockedStatus();

@@ -53,12 +53,25 @@ PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject
     // One group of writes: a crash can leave neither the coins taken without the item nor the
     // item without its price.
     bool paid = false;
-    store.writeAtomically([&] {
+    const int chosenBefore = store.getInt(purchase.currentKey);
+    const bool saved = store.writeAtomically([&] {
         paid = wallet->deductFromICoins(purchase.cost);
         if (!paid) return;
         store.setString(purchase.unlockedListKey, appendToIndexList(owned, purchase.itemId));
         store.setInt(purchase.currentKey, purchase.itemId);
     });
+    if (!saved) {
+        // A purchase that cannot be kept is not made: the coins come back, nothing is unlocked.
+        if (paid) {
+            wallet->addToICoins(purchase.cost);
+            store.setString(purchase.unlockedListKey, owned);
+            store.setInt(purchase.currentKey, chosenBefore);
+        }
+        Log::warning("shop: the purchase of item " + std::to_string(purchase.itemId) +
+                     " could not be saved; nothing was charged");
+        closeShopWindow(shop);
+        return PurchaseOutcome::notSaved;
+    }
     return paid ? PurchaseOutcome::bought : PurchaseOutcome::shortOfCoins;
 }
 

@@ -19,7 +19,7 @@ struct ShopPurchase {
     int cost = 0;
 };
 
-enum class PurchaseOutcome { bought, alreadyOwned, shortOfCoins };
+enum class PurchaseOutcome { bought, alreadyOwned, shortOfCoins, notSaved };
 
 // Shows the dialog and plays its opening sound.
 void openPurchaseDialog(GameObject* dialog);
@@ -29,7 +29,8 @@ void showShortOfCoinsNote(GameObject* note, const Wallet* wallet, int cost);
 // The dialog is hidden in every case. An item that is owned already is chosen without taking
 // its price again. Short of the price (or without a wallet) nothing is bought and the shop's
 // window, the nearest ancestor of `shop` with a "Background_graphic" child, plays its closing
-// animation.
+// animation. A purchase the store could not save (notSaved) is undone, charges nothing and
+// closes the window the same way.
 PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject* dialog, Transform& shop);
 
 } // namespace game

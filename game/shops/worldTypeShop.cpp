@@ -26,9 +26,9 @@ void WorldTypeShop::activateWorldTypePurchaseDialog(GameObject& worldtypeButtonO
 void WorldTypeShop::purchaseWorldTypeClicked() {
     const ShopPurchase purchase{keys::unlockedWorldTypeIds, keys::currentWorldType, worldTypeInFocus,
                                 costOfWorldInFocus};
-    if (buyItem(purchase, wallet.get(), worldTypePurchaseDialog.get(), transform()) ==
-        PurchaseOutcome::shortOfCoins)
-        return;
+    const PurchaseOutcome outcome =
+        buyItem(purchase, wallet.get(), worldTypePurchaseDialog.get(), transform());
+    if (outcome == PurchaseOutcome::shortOfCoins || outcome == PurchaseOutcome::notSaved) return;
     if (GameObject* button = worldTypeButtonInFocus.get())
         if (auto* item = button->getComponent<WorldTypeItem>()) {
             item->refreshUnlockedStatus();

@@ -1,5 +1,6 @@
 #include "game/wallet/wallet.hpp"
 
+#include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/numberForms.hpp"
 #include "game/wallet/walletChangePopup.hpp"
@@ -18,7 +19,7 @@ constexpr int minerAchievementBalance = 100;
 
 void Wallet::start() {
     iCoinBankFull = false;
-    iCoinsCount = Store::active().getInt(keys::iCoinsAvailable);
+    iCoinsCount = counters::iCoins(iCoinsBankLimit).read(Store::active());
     if (iCoinsCount >= iCoinsBankLimit) iCoinBankFull = true;
     showBalance();
 }

@@ -10,6 +10,7 @@
 #include "platform/physics/sphereCollider.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace runTest;
@@ -53,6 +54,28 @@ TEST(Pickups, AnICoinOnTheLandingBoxCountsAtOnceAndGoesASecondLater) {
         EXPECT_FALSE(coin.activeSelf());
         run.game.stepSeconds(1.f);
         EXPECT_EQ(run.game.store().getInt(keys::iCoinsAvailable), 42) << "one coin, one iCoin";
+    }
+}
+
+TEST(Pickups, AnICoinCountsWithinTheBankWhateverBalanceWasSaved) {
+    struct Case {
+        int saved;
+        int counted;
+        const char* label;
+    };
+    for (const Case& c : {Case{-3, 1, "1"}, Case{INT_MAX, ScoreCounter::iCoinBankLimit, "999.9K"}}) {
+        SCOPED_TRACE(c.saved);
+        RunFixture run;
+        run.game.store().setInt(keys::iCoinsAvailable, c.saved);
+        run.load();
+        run.startGroups();
+        GameObject& coin = placeOnRightBox(run, makeICoinTemplate(), 6.f);
+        GameObject& burst = coin.transform().find("Burst")->gameObject();
+        ASSERT_TRUE(run.game.stepUntil([&] { return burst.activeSelf(); }, 1.f));
+        EXPECT_EQ(run.counter().iCoinCount, c.counted);
+        EXPECT_EQ(run.game.find("Canvas/HUD/iCoins")->getComponent<platform::Text>()->text, c.label);
+        const int stored = run.game.store().getInt(keys::iCoinsAvailable);
+        EXPECT_TRUE(stored == c.counted || stored == c.saved) << "nothing else is ever saved: " << stored;
     }
 }
 
@@ -109,17 +132,24 @@ TEST(Pickups, TheRingSwellsAtItsSpeedSettlesAtAQuarterOfItAndBumpsOnlyOnce) {
     EXPECT_EQ(ring.transform().localScale(), glm::vec3(1.f)) << "a second landing shows no bump";
 }
 
-TEST(Pickups, ALandingBumpsTheRingAndLightsTheBox) {
-    RunFixture run;
-    run.load();
-    run.startGroups();
-    LandingBox& box = *run.groupAtZ(6.f)->rightBox;
-    InnerRingBumper& ring = *box.innerRingBumper;
-    ASSERT_TRUE(run.land());
-    EXPECT_TRUE(ring.startBumpAnimation);
-    EXPECT_TRUE(box.transform().find("Touch Glow")->gameObject().activeSelf());
-    run.game.step(3);
-    EXPECT_GT(ring.transform().localScale().x, ring.initialScale.x);
+TEST(Pickups, ALandingBumpsTheRingAndLightsTheBoxUnlessTheGroupCarriesABoxObstacle) {
+    for (const SpawnableObstacle carried : {SpawnableObstacle::nothing, SpawnableObstacle::boxObstacle}) {
+        const bool welcome = carried == SpawnableObstacle::nothing;
+        SCOPED_TRACE(welcome ? "a plain group" : "a group with a box obstacle");
+        RunFixture run;
+        run.load();
+        run.startGroups();
+        BoxGroup& group = *run.groupAtZ(6.f);
+        group.spawnedObstacle = carried; // on the other box: the ball lands safely
+        LandingBox& box = *group.rightBox;
+        InnerRingBumper& ring = *box.innerRingBumper;
+        ASSERT_TRUE(run.land());
+        ASSERT_TRUE(run.manager().gameStarted);
+        EXPECT_EQ(ring.startBumpAnimation, welcome);
+        EXPECT_EQ(box.transform().find("Touch Glow")->gameObject().activeSelf(), welcome);
+        run.game.step(3);
+        EXPECT_EQ(ring.transform().localScale().x > ring.initialScale.x, welcome);
+    }
 }
 
 } // namespace

@@ -200,6 +200,47 @@ TEST(ContinueOffer, AnAdvertNotWatchedReopensTheOfferWithAFreshCountdownAndItsBu
     }
 }
 
+TEST(ContinueOffer, ALatePressHeldWhenTheBallIsLostIsForgottenByTheContinue) {
+    OfferFixture f;
+    f.counter().setTotalICoins(100);
+    ASSERT_TRUE(f.land()); // from the next box on: the flight that will be lost starts there
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.ball().canBounce; }, 1.f));
+    const float fromX = f.ball().transform().position().x;
+    BoxGroup* lost = f.groupAtZ(std::round(f.ball().transform().position().z / 6.f) * 6.f + 6.f);
+    ASSERT_NE(lost, nullptr);
+    f.removeNextBoxes();
+    ASSERT_TRUE(f.flyTo(0.7f));
+    ASSERT_TRUE(f.game.tap("Canvas/HUD/Left Button"));
+    ASSERT_TRUE(f.ball().leftMoveHeld) << "too late for this flight: held for the next";
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.offerShown(); }, 3.f));
+    lost->rightBox->gameObject().setActive(true); // the way on is there again
+    lost->leftBox->gameObject().setActive(true);
+    ASSERT_TRUE(f.game.tap(payPath));
+    ASSERT_TRUE(f.continued());
+    for (int flight = 1; flight <= 2; ++flight) {
+        SCOPED_TRACE(flight);
+        ASSERT_TRUE(f.land());
+        ASSERT_TRUE(f.manager().gameStarted);
+        EXPECT_FLOAT_EQ(f.ball().transform().position().x, fromX) << "no flight bends by itself";
+        ASSERT_TRUE(f.game.stepUntil([&] { return f.ball().canBounce; }, 1.f));
+    }
+}
+
+TEST(ContinueOffer, ASecondTapOnTheAdvertButtonUnderTheCurtainLeavesTheSweepGoing) {
+    OfferFixture f;
+    f.game.adverts().setReady(AdvertPlacements::rewarded, true);
+    f.loseAndWaitForOffer();
+    ASSERT_TRUE(f.game.tap(watchPath));
+    f.game.step(5);
+    const RunCurtain& curtain = *f.offer().runCurtain;
+    const glm::vec2 swept = curtain.transform().anchoredPosition;
+    ASSERT_NE(swept, glm::vec2(curtain.initialPosition)) << "the sweep is under way";
+    f.offer().playAds(); // the button is still under the curtain: as a tap reaching it would
+    EXPECT_EQ(curtain.transform().anchoredPosition, swept);
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
+    EXPECT_EQ(f.game.adverts().shows().size(), 1u);
+}
+
 TEST(ContinueOffer, TheAdvertButtonWithNoAdvertReadyChangesNothing) {
     OfferFixture f;
     f.loseAndWaitForOffer();

@@ -4,7 +4,9 @@
 #include "game/curtains/runCurtain.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
+#include "tests/support/scriptedStore.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -135,6 +137,38 @@ TEST(RunManager, GameEndsCountGameOversReportAchievementsWhenSignedInAndOfferRat
         EXPECT_EQ(shown, (std::vector<bool>{false, false, beatHighScore, false}));
         EXPECT_EQ(run.game.store().getInt(keys::allowedToShowRating), 3);
     }
+}
+
+TEST(RunManager, TheGameOverCountStopsAtItsLimitAndASavedNegativeCountCountsFromNought) {
+    struct Case {
+        int saved;
+        int after;
+    };
+    for (const Case& c : {Case{INT_MAX, INT_MAX}, Case{-5, 1}}) {
+        RunFixture run;
+        run.game.store().setInt(keys::numberOfGameOver, c.saved);
+        run.load();
+        run.game.step();
+        run.manager().finishedCountdownContinuationOption();
+        EXPECT_EQ(run.game.store().getInt(keys::numberOfGameOver), c.after) << "saved " << c.saved;
+    }
+}
+
+TEST(RunManager, APauseAndTheGameEndEachSendTheSavedStateToTheDisk) {
+    testSupport::ScriptedStore store; // outlives the scene that uses it
+    writeFirstRunValues(store);
+    store.setString(keys::tutorialMode, savedFalse);
+    RunFixture run;
+    platform::Store::setActive(&store);
+    run.load();
+    run.game.step();
+    const int atStart = store.flushes;
+    run.manager().pauseClicked();
+    EXPECT_EQ(store.flushes, atStart + 1);
+    run.manager().resumeGameClicked();
+    run.manager().finishedCountdownContinuationOption();
+    EXPECT_EQ(store.flushes, atStart + 2);
+    platform::Store::setActive(&run.game.store());
 }
 
 TEST(RunManager, UnknownSkinAndWorldTypeFallBackToTheFirstWithAWarning) {

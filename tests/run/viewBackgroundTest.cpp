@@ -83,6 +83,16 @@ TEST(ViewBackground, EachRunSavesAnotherOwnedWorldTypeForTheNext) {
     EXPECT_GE(picks[5], 10);
 }
 
+TEST(ViewBackground, ADamagedOwnedListNeverSavesAWorldTypeTheGameDoesNotHave) {
+    struct Case {
+        std::string_view owned;
+        int current;
+        int next;
+    };
+    for (const Case& c : {Case{"0,2147483647", 0, 0}, Case{"3,-1,99", 3, 3}, Case{"2147483647,0,4", 0, 4}})
+        EXPECT_EQ(nextWorldAfterRun(c.owned, c.current), c.next) << c.owned << " from " << c.current;
+}
+
 TEST(ViewBackground, AnUnknownWorldTypeShowsTheFirstWithAWarning) {
     RunFixture run;
     run.game.store().setInt(keys::currentWorldType, 17);

@@ -5,6 +5,7 @@
 #include "game/saves/indexList.hpp"
 #include "platform/core/log.hpp"
 #include "platform/store/memoryStore.hpp"
+#include "tests/support/scriptedStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,27 @@ TEST(FirstRunSetUp, ASetUpStoreIsLeftUntouchedEvenWithKeysMissing) {
     EXPECT_TRUE(store.writeLog().empty());
     EXPECT_EQ(store.getInt("PlayCount"), 0);
     EXPECT_EQ(store.getString("current_language"), "");
+}
+
+TEST(FirstRunSetUp, AGroupTheStoreCannotSaveIsNeverHalfWrittenAndSetUpRunsAgainLater) {
+    using Groups = testSupport::ScriptedStore::Groups;
+    for (const Groups groups : {Groups::neverRun, Groups::keptInMemory}) {
+        const bool inMemory = groups == Groups::keptInMemory;
+        SCOPED_TRACE(inMemory ? "kept in memory" : "never run");
+        testSupport::ScriptedStore store;
+        store.groups = groups;
+        Log::clear();
+        EXPECT_EQ(game::runFirstRunSetUp(store), inMemory) << "the values hold only if they are there";
+        EXPECT_EQ(store.writeLog().empty(), !inMemory);
+        EXPECT_TRUE(
+            Log::contains(LogLevel::warning, "first-run set-up: the starting values could not be saved"));
+
+        if (inMemory) continue;
+        // Nothing was left behind that would stop a later try from setting up in full.
+        store.groups = Groups::saved;
+        EXPECT_TRUE(game::runFirstRunSetUp(store));
+        EXPECT_EQ(store.writeLog(), firstRunWrites);
+    }
 }
 
 TEST(IndexList, ParsesSkippingPiecesThatAreNotWholeNumbers) {

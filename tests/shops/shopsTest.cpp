@@ -9,6 +9,7 @@
 #include "game/shops/worldTypeShop.hpp"
 #include "shopScene.hpp"
 #include "tests/language/langFixture.hpp"
+#include "tests/support/scriptedStore.hpp"
 
 using namespace shopsTest;
 
@@ -172,6 +173,30 @@ TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
     EXPECT_FALSE(s.worlds.dialog.frame.dialog->activeSelf());
     ASSERT_TRUE(s.tapItem(s.worlds, 0, worldsPerPage));
     EXPECT_EQ(s.game.store().getInt(keys::currentWorldType), 0);
+}
+
+TEST(WorldShop, APurchaseTheStoreCannotSaveChargesNothingAndUnlocksNothing) {
+    using Groups = testSupport::ScriptedStore::Groups;
+    for (const Groups groups : {Groups::neverRun, Groups::keptInMemory}) {
+        SCOPED_TRACE(groups == Groups::neverRun ? "never run" : "kept in memory");
+        testSupport::ScriptedStore store; // outlives the scene that uses it
+        writeFirstRunValues(store);
+        store.setInt(keys::iCoinsAvailable, worldPrice(3));
+        store.groups = groups;
+        ShopScene s;
+        Store::setActive(&store);
+        s.load();
+        s.open(s.worlds.window);
+        ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
+        ASSERT_TRUE(s.tapButton(s.worlds.dialog.buyButton));
+        s.game.stepSeconds(2.f);
+        EXPECT_EQ(s.walletManager().iCoinsCount, worldPrice(3));
+        EXPECT_EQ(store.getInt(keys::iCoinsAvailable), worldPrice(3));
+        EXPECT_EQ(store.getString(keys::unlockedWorldTypeIds), "0");
+        EXPECT_EQ(store.getInt(keys::currentWorldType), 0);
+        EXPECT_TRUE(s.game.logged(LogLevel::warning, "could not be saved; nothing was charged"));
+        Store::setActive(&s.game.store());
+    }
 }
 
 TEST(WorldShop, ItemsFollowTheSavedChoiceAndTheCancelButtonBuysNothing) {

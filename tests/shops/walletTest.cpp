@@ -4,6 +4,7 @@
 #include "platform/ui/uiLayout.hpp"
 #include "shopScene.hpp"
 
+#include <climits>
 #include <set>
 
 using namespace shopsTest;
@@ -45,6 +46,20 @@ TEST(Wallet, StartUpReadsTheSavedBalanceAndShowsItShort) {
         EXPECT_EQ(s.walletManager().iCoinsCount, c.saved);
         EXPECT_EQ(s.walletManager().iCoinBankFull, c.full) << c.saved;
         EXPECT_EQ(s.wallet.balance->text, c.label);
+    }
+}
+
+TEST(Wallet, ABalanceSavedOutOfRangeIsReadWithinIt) {
+    struct Case {
+        int saved;
+        int balance;
+        bool full;
+    };
+    for (const Case& c : {Case{-5, 0, false}, Case{INT_MAX, 999999, true}}) {
+        ShopScene s(c.saved);
+        s.load();
+        EXPECT_EQ(s.walletManager().iCoinsCount, c.balance) << c.saved;
+        EXPECT_EQ(s.walletManager().iCoinBankFull, c.full) << c.saved;
     }
 }
 

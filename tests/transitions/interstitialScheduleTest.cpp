@@ -4,6 +4,7 @@
 
 #include "tests/transitions/transitionFixture.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ TEST(InterstitialSchedule, ThePlayCountReadAtTheRunEndDecides) {
         {3, true, false, 1}, // continued by a rewarded advert: none, but the cycle
                              // starts over
         {4, true, false, 5},
+        // Damaged saves: the count is read within its range, so the cycle goes on.
+        {INT_MAX, false, true, 1},
+        {-4, false, true, 1},
     };
     for (const Case& c : cases) {
         for (const char* gameState : {"toHome", "toReplay"}) {
@@ -111,6 +115,9 @@ TEST(InterstitialSchedule, EveryThirdCompulsoryAdvertUsesTheRewardedPlacementWhe
         {2, true, AdvertPlacements::rewarded, -1, 0},
         {2, false, AdvertPlacements::interstitial, 2, 3},
         {3, true, AdvertPlacements::interstitial, 3, 4}, // past 2 only interstitials follow
+        // Damaged saves: the count stops at its top and a count below -1 is read as -1.
+        {INT_MAX, true, AdvertPlacements::interstitial, INT_MAX, INT_MAX},
+        {-7, true, AdvertPlacements::interstitial, -7, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("played " + std::to_string(c.playedCount) + (c.rewardedReady ? ", rewarded ready" : ""));
