@@ -1,5 +1,6 @@
-#include "platform/audio/clipCache.hpp"
 #include "platform/core/fileCache.hpp"
+
+#include "platform/audio/clipCache.hpp"
 #include "tests/store/tempDir.hpp"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,10 @@
 // Glyph coverage, UTF-8 decoding and text layout, all without a GL context.
 
+#include "platform/render/font.hpp"
+
 #include "platform/core/fileCache.hpp"
 #include "platform/core/log.hpp"
-#include "platform/render/font.hpp"
 #include "tests/store/tempDir.hpp"
-
-#include "platform/core/log.hpp"
 
 #include <algorithm>
 #include <cstdlib>
