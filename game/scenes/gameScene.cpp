@@ -5,6 +5,7 @@
 #include "game/ball/ballContactShadow.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/ball/steeringButton.hpp"
+#include "game/ball/steeringKeys.hpp"
 #include "game/ball/swipeSteering.hpp"
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
@@ -12,6 +13,7 @@
 #include "game/effects/standInWhileHidden.hpp"
 #include "game/language/savedLanguageText.hpp"
 #include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
 #include "game/run/worldResetMover.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
@@ -319,6 +321,12 @@ void buildGameScene(Scene& scene) {
     left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
     right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
+    auto& keys = managerObject.addComponent<SteeringKeys>();
+    keys.leftButton = Ref<SteeringButton>(left);
+    keys.rightButton = Ref<SteeringButton>(right);
+    keys.ball = Ref<BallBounceController>(ball);
+    keys.runManager = Ref<RunManager>(manager);
+    keys.pauseButton = Ref<GameObject>(pauseButtonObject);
 
     GameObject& swipeObject = uiObject(scene, "Swipe Sensor", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     swipeObject.transform().anchorMin = {0.f, 0.f};
@@ -351,7 +359,10 @@ void buildGameScene(Scene& scene) {
     buildRatingDialog(canvas, manager);
 
     buildContinuationOffer(canvas, manager, counter);
-    buildTutorial(canvas, manager, spawner);
+    TutorialManager& tutorial = buildTutorial(canvas, manager, spawner);
+    // After the ball's own handler: the press steers, then the lesson card closes.
+    left.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
+    right.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
     MenuAudio audio = buildRunAudio(scene, manager);
 
     // The run opens behind the curtain's reveal and every way out of it (home, replay, a

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace runTest;
 
@@ -20,6 +21,10 @@ struct Screen {
     const char* name;
     glm::ivec2 pixels;
 };
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
 
 class ViewLandings : public testing::TestWithParam<Screen> {};
 
