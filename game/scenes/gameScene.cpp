@@ -295,9 +295,9 @@ void buildGameScene(Scene& scene) {
                         scoreFontSize);
     score.color = {1.f, 1.f, 1.f, 1.f};
     counter.scoreLabel = Ref<Text>(score);
-    // Beside the score, not under it, so the score's beat does not scale the flying +10. As big as
-    // the score itself: a power-up landing is the run's event.
-    Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -200.f}, {420.f, 190.f},
+    // A sibling of the score, not its child, so the score's beat does not scale the flying +10; just
+    // under it, as big as the score itself: a power-up landing is the run's event.
+    Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -330.f}, {420.f, 190.f},
                         "+10", bonusFontSize);
     bonus.color = {1.f, 0.95f, 0.4f, 1.f};
     counter.scoreBonusTextObject = Ref<GameObject>(bonus.gameObject());

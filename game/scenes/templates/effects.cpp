@@ -25,7 +25,7 @@ constexpr float auraVolume = 0.7f;
 constexpr Color auraColour{0.1f, 0.55f, 1.f, 0.85f};
 constexpr Color auraStrongColour{1.f, 0.6f, 0.05f, 0.95f};
 constexpr Color auraTrailColour{1.f, 0.8f, 0.1f, 0.9f};
-constexpr float auraTrailRate = 90.f; // per second, about four per metre of a powered flight
+constexpr float auraTrailRate = 140.f; // per second, about six per metre of a powered flight
 // Blast: grows to a field of radius 8 (over a group ahead) in 0.4 s and is gone after 1 s.
 constexpr float blastFullScale = 16.f; // the unit sphere has radius 0.5
 constexpr float blastScaleSpeed = 40.f;
@@ -60,8 +60,8 @@ ParticleSettings auraParticles(Color colour, float rate, float size) {
 
 // Left where the ball was: world space, barely moving, shrinking and fading behind it.
 ParticleSettings auraTrail() {
-    ParticleSettings s = auraParticles(auraTrailColour, auraTrailRate, 0.7f);
-    s.lifetime = {0.45f, 0.6f};
+    ParticleSettings s = auraParticles(auraTrailColour, auraTrailRate, 1.1f);
+    s.lifetime = {0.5f, 0.7f};
     s.startSpeed = {0.f, 0.2f};
     s.startColorAlt = {0.1f, 0.55f, 1.f, 0.85f};
     s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
@@ -119,9 +119,9 @@ ObjectTemplate makeAuraTemplate() {
         auto& property = aura.addComponent<BallEnergyAura>();
         property.audioReductionRateOverTime = auraSoundFadePerSecond;
         property.energyAura1 =
-            particleChild(scene, aura, "Aura Pickup", auraParticles(auraColour, 40.f, 0.45f));
+            particleChild(scene, aura, "Aura Pickup", auraParticles(auraColour, 60.f, 0.7f));
         property.energyAura2 =
-            particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 80.f, 0.6f));
+            particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 110.f, 0.9f));
         property.flightTrail = particleChild(scene, aura, "Aura Trail", auraTrail());
         ParticleSettings closing = burst(auraStrongColour, 40, 5.f, 0.8f, BillboardShape::spark);
         closing.playOnAwake = false;
