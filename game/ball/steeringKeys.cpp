@@ -5,8 +5,26 @@
 #include "game/run/runManager.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/pointerEvent.hpp"
+#include "platform/ui/uiLayout.hpp"
 
 namespace game {
+namespace {
+
+// Whether a tap on the control's centre would reach it this frame: shown, and not under a card,
+// a shade or a menu that takes the touch.
+bool tapReaches(const GameObject* control) {
+    if (!control || !control->activeInHierarchy()) return false;
+    const auto& nodes = UiLayout::nodes();
+    for (const UiNode& node : nodes) {
+        if (node.object != control) continue;
+        const int target =
+            UiLayout::pressTargetFor(UiLayout::hitTest(node.toScreen.apply(node.rect.center())));
+        return target >= 0 && nodes[static_cast<size_t>(target)].object == control;
+    }
+    return false;
+}
+
+} // namespace
 
 void SteeringKeys::update() {
     // The key's press and release are one frame apart, as a quick tap on the button is.
@@ -19,7 +37,7 @@ void SteeringKeys::update() {
         const GameObject* pause = pauseButton.get();
         if (RunManager::gameIsPaused && manager->pauseMenu && manager->pauseMenu->activeSelf())
             manager->resumeGameClicked();
-        else if (!RunManager::gameIsPaused && manager->gameStarted && pause && pause->activeInHierarchy())
+        else if (!RunManager::gameIsPaused && manager->gameStarted && tapReaches(pause))
             manager->pauseClicked();
         return;
     }
@@ -32,12 +50,14 @@ void SteeringKeys::update() {
 
 void SteeringKeys::steer(Ref<SteeringButton>& button, bool toLeft) {
     if (SteeringButton* b = button.get(); b && b->gameObject().activeInHierarchy()) {
+        if (!tapReaches(&b->gameObject())) return;
         b->onPointerDown(PointerEvent{});
         releaseNextFrame_ = button;
         return;
     }
+    // Swipe steering: the swipes act only while the game runs.
     BallBounceController* steered = ball.get();
-    if (!steered) return;
+    if (!steered || Time::timeScale() <= 0.f) return;
     if (toLeft)
         steered->moveBallLeftClicked();
     else

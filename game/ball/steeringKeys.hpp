@@ -1,7 +1,8 @@
 #pragma once
 // The desktop keys of a run: Left/A and Right/D steer as the two steering buttons do (a press of
-// the button, with its feedback, when the buttons are in use; the ball's own steering call when
-// the run is steered by swipes), and Escape or P pauses (and, with the pause menu up, resumes).
+// the button, with its feedback, wherever a tap on it would reach it; the ball's own steering
+// call when the run is steered by swipes), and Escape or P pauses where the pause button could be
+// tapped (and, with the pause menu up, resumes).
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"

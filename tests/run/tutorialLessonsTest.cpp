@@ -195,4 +195,23 @@ TEST(TutorialLessons, ASteeringPressUnderALessonClosesItAndSteersAndTheCardLeave
     ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }));
 }
 
+TEST(TutorialLessons, TheSteeringKeysActAsTheButtonsUnderTheLessonsAndNotUnderTheFinalPanel) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonLeft); }));
+    run.game.pushKey(platform::Key::A);
+    run.game.step(2);
+    EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf()) << "the key closed the card";
+    ASSERT_TRUE(run.land());
+    EXPECT_NEAR(run.ball().transform().position().x, -2.f, 0.01f) << "and steered";
+
+    ASSERT_TRUE(run.play([&] { return run.shown(finalInfo); }));
+    const float endX = run.track().getPoint(1.f).x;
+    run.game.pushKey(endX > 0.f ? platform::Key::LeftArrow : platform::Key::RightArrow);
+    run.game.step(2);
+    EXPECT_TRUE(run.shown(finalInfo)) << "the final panel closes by its own button only";
+    EXPECT_FALSE(run.track().pointsAreTransitioning()) << "the shade takes the press, as it takes a tap";
+}
+
 } // namespace
