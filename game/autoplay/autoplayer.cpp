@@ -76,7 +76,7 @@ bool Autoplayer::findScene() {
     // A new run scene: a new run.
     runRecorded_ = lossSeen_ = wasPlaying_ = seenPlaying_ = wasPoweredUp_ = false;
     iCoinsAtStart_ = counter_->iCoinCount;
-    continues_ = powerUps_ = 0;
+    continues_ = powerUps_ = flightsWithNoWay_ = 0;
     idleSeconds_ = tutorialShownSeconds_ = 0.f;
     lastScore_ = 0;
     flightEndZ_ = -1.f;
@@ -159,6 +159,7 @@ void Autoplayer::steer(BallBounceController& ball) {
         flightEndZ_ = flightEnd.z;
         reactAtProgress_ = std::uniform_real_distribution<float>(earliestReaction, latestReaction)(dice_);
         missDrawn_ = false;
+        noWaySeen_ = false;
     }
     if (ball.t < reactAtProgress_ || ball.t > lastUsefulProgress) return;
     const BoxGroup* group = groupAt(flightEnd.z, ball);
@@ -168,7 +169,11 @@ void Autoplayer::steer(BallBounceController& ball) {
     const bool leftOk = boxUsable(group->leftBox, obstacle);
     const bool endsRight = flightEnd.x > 0.f;
     if ((endsRight && rightOk) || (!endsRight && leftOk)) return;
-    if (!(endsRight ? leftOk : rightOk)) return; // nowhere to go
+    if (!(endsRight ? leftOk : rightOk)) { // nowhere to go
+        if (!noWaySeen_) ++flightsWithNoWay_;
+        noWaySeen_ = true;
+        return;
+    }
     if (!missDrawn_) {
         missDrawn_ = true;
         missThisFlight_ = std::bernoulli_distribution(config_.missProbability)(dice_);
@@ -189,6 +194,7 @@ void Autoplayer::finishRun(Loss loss) {
     }
     run.continues = continues_;
     run.powerUps = powerUps_;
+    run.flightsWithNoWay = flightsWithNoWay_;
     run.loss = loss;
     runs_.push_back(run);
     if (onRunFinished) onRunFinished(run);

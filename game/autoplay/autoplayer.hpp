@@ -32,6 +32,7 @@ class Autoplayer {
         int iCoins = 0; // picked up in this run
         int continues = 0;
         int powerUps = 0;
+        int flightsWithNoWay = 0; // flights to a group with no box a player could land on
         Loss loss = Loss::fall;
     };
     struct Config {
@@ -49,6 +50,8 @@ class Autoplayer {
     void beforeFrame();
 
     const std::vector<Run>& runs() const { return runs_; }
+    // In the run being played: flights so far to a group with no box to land on.
+    int flightsWithNoWay() const { return flightsWithNoWay_; }
     // Called once per finished run, in order.
     std::function<void(const Run&)> onRunFinished;
 
@@ -91,6 +94,8 @@ class Autoplayer {
     float reactAtProgress_ = 0.f;
     bool missThisFlight_ = false;
     bool missDrawn_ = false;
+    bool noWaySeen_ = false;
+    int flightsWithNoWay_ = 0;
 };
 
 } // namespace game

@@ -255,6 +255,19 @@ void BallBounceController::prepareBallForGameContinuation() {
     transform().setPosition(track->getPoint(0.f));
     if (AudioSource* source = audioSource_.get()) source->setClip(ballBounceSound);
     if (detectedBox) readObstacleDetails();
+    // The ball stands on its box, with the camera behind it, before the curtain uncovers the
+    // screen; it leaves a short beat after the run is back on.
+    if (RunCamera* camera = runCamera.get()) camera->snapBehindBall();
+    canBounce = false;
+    startRoutine(readyBeatThenBounce());
+}
+
+Routine BallBounceController::readyBeatThenBounce() {
+    co_await waitUntil([this] {
+        const RunManager* manager = runManager.get();
+        return !manager || manager->gameStarted;
+    });
+    co_await waitForSeconds(readyBeatAfterContinue);
     canBounce = true;
 }
 

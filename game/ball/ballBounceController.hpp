@@ -39,6 +39,7 @@ class BallBounceController : public Component {
     float bounceDuration = 0.62f;
     float bounceDurationOnPowerUp = 2.6f;
     float bounceDelay = 0.04f;
+    float readyBeatAfterContinue = 0.5f; // seconds on the box once the continued run is back on
     std::vector<Ref<GameObject>> controlButtons;
     Ref<SwipeSteering> swipeSensor;
     std::vector<ObjectTemplate> allBallSkins;
@@ -73,6 +74,10 @@ class BallBounceController : public Component {
     bool leftMoveHeld = false;
     bool rightMoveHeld = false;
     bool poweredUpModeActive() const { return poweredUpModeActive_; }
+    bool modelShown() const {
+        const GameObject* model = instantiatedBall_.get();
+        return model && model->activeInHierarchy();
+    }
 
     void awake() override;
     void start() override;
@@ -99,6 +104,7 @@ class BallBounceController : public Component {
     bool soundIsAllowed() const;
     void playSound(const AudioClipPtr& clip);
     Routine waitThenBounce();
+    Routine readyBeatThenBounce();
     Routine fallThenExplode();
     Routine tryAssistedPlay();
     // The tutorial run's two lessons: shown as the ball flies to a group of the wanted kind,

@@ -99,6 +99,7 @@ void BallEnergyAura::enteringPoweredUpMode() {
 
 void BallEnergyAura::inPoweredUpMode() {
     play(energyAura2);
+    play(flightTrail);
 }
 
 void BallEnergyAura::leavingPoweredUpMode() {
@@ -108,6 +109,7 @@ void BallEnergyAura::leavingPoweredUpMode() {
 void BallEnergyAura::doneWithPowerup() {
     stop(energyAura1);
     stop(energyAura2);
+    stop(flightTrail);
     play(energyAura3);
     // Long enough for the closing burst to be seen around the landed ball.
     closing_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The energy aura around the ball in power-up mode: a first glow from the pickup, a stronger one
-// from the powered landing, a closing burst when the power runs out. Its looping hum follows the
+// and a trail from the powered landing through the flight, a closing burst when the power runs
+// out. Its looping hum follows the
 // game's pause and fades as the powered flight nears its end; with sound effects off it stays
 // silent throughout.
 //
@@ -25,6 +26,7 @@ class BallEnergyAura : public Component {
     Ref<ParticleSystem> energyAura1;
     Ref<ParticleSystem> energyAura2;
     Ref<ParticleSystem> energyAura3;
+    Ref<ParticleSystem> flightTrail;        // left behind in the world through the powered flight
     float audioReductionRateOverTime = 1.f; // volume per second
     Ref<SoundEffectGate> soundEffects;
     Ref<AudioSource> audioSource;

@@ -5,6 +5,7 @@
 #include "game/run/runManager.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/alertManager.hpp"
+#include "platform/ui/image.hpp"
 
 #include <string>
 
@@ -59,7 +60,20 @@ void TutorialManager::showTutorial(int tutorialID) {
     currentTutorial = tutorialID;
     if (tutorialID != 0 && tutorialID != 1) return;
     setShown(tutorialID == 0 ? tutorialInnerPanel1 : tutorialInnerPanel2, true);
+    letTouchesThrough(true);
     if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
+}
+
+void TutorialManager::steeringPressed() {
+    const GameObject* menu = tutorialMenu.get();
+    const GameObject* ending = tutorialInnerPanelEnding.get();
+    if (!menu || !menu->activeSelf() || (ending && ending->activeSelf())) return;
+    hideTutorialPanels();
+}
+
+void TutorialManager::letTouchesThrough(bool through) {
+    if (Transform* main = mainTutorialPanel.get())
+        if (Image* shade = main->gameObject().getComponent<Image>()) shade->raycastTarget = !through;
 }
 
 void TutorialManager::hideTutorialPanels() {
@@ -71,6 +85,7 @@ void TutorialManager::hideTutorialPanels() {
     setShown(tutorialInnerPanel2, false);
     setShown(tutorialInnerPanelEnding, false);
     setShown(tutorialMenu, false);
+    letTouchesThrough(false);
 }
 
 void TutorialManager::playerCompletedTutorial() {

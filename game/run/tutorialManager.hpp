@@ -1,9 +1,10 @@
 #pragma once
 // The tutorial run: the first run after installation (and any run started with the home menu's
 // tutorial button) teaches the two steering moves. A lesson panel freezes the game just before the
-// ball reaches a group that needs the move (right side only, then left side only); a final panel
-// follows once both are done, and the run goes on as a normal one. The ball and the box spawner
-// pace the lessons; this object owns the window, the process-wide flag and the saved state.
+// ball reaches a group that needs the move (right side only, then left side only); a press on a
+// steering button (the move the card asks for) closes it as its own button does, and the press
+// steers. A final panel follows once both are done, and the run goes on as a normal one. The ball and the box
+// spawner pace the lessons; this object owns the window, the process-wide flag and the saved state.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -37,11 +38,16 @@ class TutorialManager : public Component {
 
     void showTutorial(int tutorialID);
     void hideTutorialPanels();
+    // A steering button was pressed: a lesson card up closes, the press having steered.
+    void steeringPressed();
     void playerCompletedTutorial();
 
   private:
     Routine waitThenShowFinalInfo();
     void playOpeningSound();
+    // Under a lesson the shade lets touches through to the steering buttons; it takes them again
+    // for the final panel.
+    void letTouchesThrough(bool through);
 };
 
 } // namespace game

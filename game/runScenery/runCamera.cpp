@@ -4,6 +4,8 @@
 #include "game/run/runManager.hpp"
 #include "game/runScenery/cameraShaker.hpp"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -23,19 +25,30 @@ void RunCamera::awake() {
 
 void RunCamera::start() {
     if (BallBounceController* ball = ballController.get()) target = Ref<GameObject>(ball->gameObject());
-    if (GameObject* followed = target.get())
-        offset = transform().position() - followed->transform().position();
+    if (target)
+        offset = transform().position() - followedPoint();
     else
         Log::warning("RunCamera: no ball to follow");
 }
 
+glm::vec3 RunCamera::followedPoint() const {
+    const GameObject* followed = target.get();
+    if (!followed) return glm::vec3(0.f);
+    glm::vec3 p = followed->transform().position();
+    p.x *= sidewaysFollow;
+    return p;
+}
+
 void RunCamera::update() {
     const RunManager* manager = runManager.get();
-    GameObject* followed = target.get();
-    if (!manager || !manager->gameStarted || !followed) return;
-    glm::vec3 desired = followed->transform().position() + offset;
-    if (const BallBounceController* ball = ballController.get(); ball && ball->poweredUpModeActive())
-        desired += poweredUpLean;
+    if (!manager || !manager->gameStarted || !target) return;
+    const BallBounceController* ball = ballController.get();
+    const bool poweredUp = ball && ball->poweredUpModeActive();
+    powerUpBlend = moveTowards(powerUpBlend, poweredUp ? 1.f : 0.f,
+                               Time::deltaTime() / std::max(powerUpEaseSeconds, 0.01f));
+    // Eased at both ends: the pull-back starts and settles without a jolt.
+    const float eased = powerUpBlend * powerUpBlend * (3.f - 2.f * powerUpBlend);
+    const glm::vec3 desired = followedPoint() + offset + (poweredUpLean + powerUpPullBack) * eased;
     // The smoothing time scales with the frame time: each frame closes the same share of the gap.
     const float dt = Time::deltaTime();
     const glm::vec3 here = transform().position();
@@ -52,6 +65,14 @@ void RunCamera::worldPositionResetActivated(float farthestWorldPoint) {
     transform().setPosition(p);
     xyVelocity = glm::vec3(0.f);
     zVelocity = glm::vec3(0.f);
+}
+
+void RunCamera::snapBehindBall() {
+    if (!target) return;
+    transform().setPosition(followedPoint() + offset);
+    xyVelocity = glm::vec3(0.f);
+    zVelocity = glm::vec3(0.f);
+    powerUpBlend = 0.f;
 }
 
 void RunCamera::shake(float m, float fadeIn, float peak, float fadeOut) {

@@ -1,8 +1,10 @@
 #pragma once
 // The run's camera rig: follows the ball from behind and above once the run has started,
-// smoothing x/y more softly than z so the hops do not bob the view, leans 1.4 units to the left
-// during a power-up flight, moves back with the world at a world reset, and asks its camera child
-// for the preset shakes of the ball's strong moments.
+// smoothing x/y more softly than z so the hops do not bob the view. It follows only a share of the
+// ball's sideways moves (none: it looks down the middle of the track, so a bend never carries the
+// ball out toward a screen edge). For a power-up flight it leans 1.4 units to the left and pulls
+// back, easing in and out of both; it moves back with the world at a world reset, and asks its
+// camera child for the preset shakes of the ball's strong moments.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -20,6 +22,10 @@ class RunCamera : public Component {
     float zSmoothTime = 3.f;
     float xySmoothTime = 12.f;
     glm::vec3 offset{0.f};
+    float sidewaysFollow = 1.f;      // the share of the ball's x the rig follows
+    glm::vec3 powerUpPullBack{0.f};  // added to the offset through a power-up flight
+    float powerUpEaseSeconds = 0.6f; // to lean and pull back, and to come back after
+    float powerUpBlend = 0.f;        // 0 at rest, 1 fully leaned and pulled back
     glm::vec3 xyVelocity{0.f};
     glm::vec3 zVelocity{0.f};
     Ref<RunManager> runManager;
@@ -34,6 +40,8 @@ class RunCamera : public Component {
     void update() override;
 
     void worldPositionResetActivated(float farthestWorldPoint);
+    // Straight to its place behind the ball, at rest (a continue puts the ball back a flight).
+    void snapBehindBall();
 
     void doSlightCameraShake();
     void doNormalCameraShake();
@@ -42,6 +50,7 @@ class RunCamera : public Component {
     void doBallPowerupCameraShake();
 
   private:
+    glm::vec3 followedPoint() const;
     void shake(float magnitude, float fadeIn, float peak, float fadeOut);
 };
 

@@ -2,8 +2,10 @@
 
 #include "game/audio/musicManager.hpp"
 #include "game/ball/ballBounceController.hpp"
+#include "game/ball/ballContactShadow.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/ball/steeringButton.hpp"
+#include "game/ball/steeringKeys.hpp"
 #include "game/ball/swipeSteering.hpp"
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
@@ -11,6 +13,7 @@
 #include "game/effects/standInWhileHidden.hpp"
 #include "game/language/savedLanguageText.hpp"
 #include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
 #include "game/run/worldResetMover.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
@@ -33,6 +36,7 @@
 #include "platform/physics/sphereCollider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
+#include "platform/render/meshBuilders.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/render/renderSettings.hpp"
 #include "platform/ui/button.hpp"
@@ -48,7 +52,8 @@ namespace {
 // points, bring the fastest flight to 0.35 s at a score of 250.
 constexpr float bounceDuration = 0.62f;
 constexpr float bounceDurationOnPowerUp = 2.6f;
-constexpr float bounceDelay = 0.04f; // a touch on the box, not a stop
+constexpr float bounceDelay = 0.04f;           // a touch on the box, not a stop
+constexpr float readyBeatAfterContinue = 0.5f; // the continued run shows its ball before it hops
 constexpr int speedIncreaseMilestone = 25;
 constexpr int maxSpeedIncreaseCount = 10;
 constexpr int firstPowerUpMilestone = 40;
@@ -65,10 +70,15 @@ constexpr float ballStartX = boxHalfSpacing; // the first flights start on the r
 constexpr float farthestWorldPoint = 600.f;
 // Swipes: 3.5 % of the screen width, the same feel on every screen.
 constexpr float swipeDistanceOfScreenWidth = 0.035f;
-// Camera behind and above the ball, looking a few units ahead, both boxes of the next groups in view.
-constexpr glm::vec3 cameraOffset{0.f, 5.5f, -8.f};
-constexpr float cameraLookAhead = 6.f;
-constexpr float cameraFieldOfView = 60.f;
+// Camera behind and above the ball, looking a few units ahead, both boxes of the next groups in
+// view. It looks down the middle of the track and does not follow the bends: a landing on either
+// box stays in the middle 60 % of a 9:16 screen (about 0.24 and 0.76 of its width), and there is
+// no lag to catch up after a bend. A power-up flight pulls it up and back over the long arc.
+constexpr GameCameraLook cameraLook{.offset = {0.f, 6.5f, -9.5f},
+                                    .lookAhead = 6.f,
+                                    .fieldOfView = 62.f,
+                                    .sidewaysFollow = 0.f,
+                                    .powerUpPullBack = {0.f, 3.f, -5.f}};
 // ---- Look: sky, fog, boxes and skins come from the catalogue of world types and ball skins ----
 constexpr float fogStart = 25.f;
 constexpr float fogEnd = 80.f;
@@ -81,7 +91,12 @@ constexpr uint32_t iconChevronRight = 0xf054;
 constexpr uint32_t iconPause = 0xf04c;
 constexpr float scoreFontSize = 150.f;
 constexpr float labelFontSize = 60.f;
+constexpr float bonusFontSize = 150.f;
 constexpr float countdownBackingSize = 340.f; // round a 300-unit digit with room to spare
+// ---- The ball's contact shadow: three stacked discs, darkest in the middle, so its edge is soft --
+constexpr float shadowRadii[] = {0.62f, 0.48f, 0.34f};
+constexpr float shadowLayerAlpha = 0.24f;
+constexpr glm::vec3 shadowTint{0.1f, 0.05f, 0.12f};
 // -------------------------------------------------------------------------------------------------
 
 // The HUD's rects, pinned at `anchor` (their pivot too), in the kit's placement terms.
@@ -148,6 +163,26 @@ ParticleSettings touchdownBurst() {
     return s;
 }
 
+void buildBallShadow(Scene& scene, BallBounceController& ball) {
+    GameObject& shadow = scene.createGameObject("Ball Shadow");
+    auto& follows = shadow.addComponent<BallContactShadow>();
+    follows.ball = Ref<BallBounceController>(ball);
+    Material look;
+    look.color = glm::vec4(shadowTint, shadowLayerAlpha);
+    look.transparent = true;
+    look.unlit = true;
+    look.gloss = 0.f;
+    const MeshPtr disc = makeCylinder(1.f, 0.001f, 40, "shadowDisc");
+    float height = 0.f;
+    for (float radius : shadowRadii) {
+        GameObject& layer = scene.createGameObject("Shadow Layer", &shadow.transform());
+        layer.transform().setLocalPosition({0.f, height, 0.f});
+        layer.transform().setLocalScale({radius, 1.f, radius});
+        layer.addComponent<MeshRenderer>(disc, look);
+        height += 0.004f; // each smaller disc a hair above the one under it
+    }
+}
+
 } // namespace
 
 void buildGameScene(Scene& scene) {
@@ -160,8 +195,7 @@ void buildGameScene(Scene& scene) {
 
     const glm::vec3 ballStart{ballStartX, 0.f, 0.f};
 
-    const GameCameraRig view =
-        buildGameCamera(scene, ballStart, cameraOffset, cameraLookAhead, cameraFieldOfView);
+    const GameCameraRig view = buildGameCamera(scene, ballStart, cameraLook);
     GameObject& cameraObject = *view.rig;
     auto& camera = *view.camera->getComponent<Camera>();
     camera.backgroundColor = world.skyHorizon;
@@ -206,6 +240,7 @@ void buildGameScene(Scene& scene) {
     ball.bounceDuration = bounceDuration;
     ball.bounceDurationOnPowerUp = bounceDurationOnPowerUp;
     ball.bounceDelay = bounceDelay;
+    ball.readyBeatAfterContinue = readyBeatAfterContinue;
     for (const catalogue::BallSkin& skin : catalogue::ballSkins())
         ball.allBallSkins.push_back(ballSkinTemplate(skin.look));
     ball.ballBounceSound = SoundLibrary::get(SoundId::hop);
@@ -220,6 +255,7 @@ void buildGameScene(Scene& scene) {
     manager.ball = Ref<GameObject>(ballObject);
     wireGameCamera(view, manager, ball);
     buildBackgroundArt(scene, manager);
+    buildBallShadow(scene, ball);
 
     GameObject& touchdown = scene.createGameObject("Touchdown Effect");
     ball.ballTouchdownEffect = Ref<ParticleSystem>(touchdown.addComponent<ParticleSystem>(touchdownBurst()));
@@ -259,9 +295,10 @@ void buildGameScene(Scene& scene) {
                         scoreFontSize);
     score.color = {1.f, 1.f, 1.f, 1.f};
     counter.scoreLabel = Ref<Text>(score);
-    // Beside the score, not under it, so the score's beat does not scale the flying +10.
-    Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -200.f}, {300.f, 100.f},
-                        "+10", labelFontSize);
+    // A sibling of the score, not its child, so the score's beat does not scale the flying +10; just
+    // under it, as big as the score itself: a power-up landing is the run's event.
+    Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -330.f}, {420.f, 190.f},
+                        "+10", bonusFontSize);
     bonus.color = {1.f, 0.95f, 0.4f, 1.f};
     counter.scoreBonusTextObject = Ref<GameObject>(bonus.gameObject());
     // The run's iCoins: the count with the wallet's coin to its right, as on the home menu.
@@ -284,6 +321,12 @@ void buildGameScene(Scene& scene) {
     left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
     right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
+    auto& keys = managerObject.addComponent<SteeringKeys>();
+    keys.leftButton = Ref<SteeringButton>(left);
+    keys.rightButton = Ref<SteeringButton>(right);
+    keys.ball = Ref<BallBounceController>(ball);
+    keys.runManager = Ref<RunManager>(manager);
+    keys.pauseButton = Ref<GameObject>(pauseButtonObject);
 
     GameObject& swipeObject = uiObject(scene, "Swipe Sensor", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
     swipeObject.transform().anchorMin = {0.f, 0.f};
@@ -316,7 +359,10 @@ void buildGameScene(Scene& scene) {
     buildRatingDialog(canvas, manager);
 
     buildContinuationOffer(canvas, manager, counter);
-    buildTutorial(canvas, manager, spawner);
+    TutorialManager& tutorial = buildTutorial(canvas, manager, spawner);
+    // After the ball's own handler: the press steers, then the lesson card closes.
+    left.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
+    right.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
     MenuAudio audio = buildRunAudio(scene, manager);
 
     // The run opens behind the curtain's reveal and every way out of it (home, replay, a

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class Key : int { None = 0, Escape, UpArrow, DownArrow, LeftArrow, RightArrow, Space, Return, P };
+enum class Key : int { None = 0, Escape, UpArrow, DownArrow, LeftArrow, RightArrow, Space, Return, P, A, D };
 
 struct InputEvent {
     enum class Type { touchDown, touchMove, touchUp, touchCancel, keyDown, focusLost, focusGained };

@@ -106,7 +106,9 @@ TEST_F(TranslatorTest, KeysMapToTheGameKeysOnceEach) {
                           {SDLK_LEFT, Key::LeftArrow},
                           {SDLK_RIGHT, Key::RightArrow},
                           {SDLK_SPACE, Key::Space},
-                          {SDLK_p, Key::P}};
+                          {SDLK_p, Key::P},
+                          {SDLK_a, Key::A},
+                          {SDLK_d, Key::D}};
     for (const Case& c : cases) {
         const auto out = feed({key(c.sym), key(c.sym, true)});
         ASSERT_EQ(out.size(), 1u) << "auto-repeat is not a new press";

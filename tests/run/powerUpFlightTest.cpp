@@ -94,6 +94,7 @@ TEST(PowerUpFlight, AContinueAfterALossInChargedModeFliesANormalFlight) {
     run.manager().startGamePlayPhase();
     EXPECT_FALSE(run.ball().poweredUpModeActive());
     EXPECT_FALSE(run.ball().instantiatedPowerUpEffect) << "the aura ends with power-up mode";
+    ASSERT_TRUE(run.flyTo(0.f)) << "off after the ready beat";
     ASSERT_TRUE(run.land());
     EXPECT_EQ(run.counter().countedScore, 1);
     EXPECT_FALSE(run.ball().startedPowerUp);

@@ -2,8 +2,10 @@
 // before the ball reaches its group, then the final panel and the countdown back into a normal run.
 
 #include "game/autoplay/autoplayer.hpp"
+#include "game/ball/ballTrack.hpp"
 #include "game/ball/swipeSteering.hpp"
 #include "game/run/tutorialManager.hpp"
+#include "platform/render/camera.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <functional>
@@ -138,6 +140,78 @@ TEST(TutorialLessons, OnlyTheExactSavedTrueMakesATutorialRunWithButtonSteering) 
         EXPECT_EQ(run.game.find("Canvas/HUD/Right Button")->activeSelf(), c.tutorial);
         EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The screen rect (pixels) of a UI element laid out on the 1080 x 1920 test screen (scale 1).
+struct ScreenRect {
+    glm::vec2 min, max;
+    bool contains(glm::vec2 p) const { return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y; }
+};
+
+TEST(TutorialLessons, ASteeringPressUnderALessonClosesItAndSteersAndTheCardLeavesTheGroupInView) {
+    TutorialRun run;
+    const auto* camera = run.game.find("Game Camera/Main Camera")->getComponent<platform::Camera>();
+    const glm::vec2 screen = run.game.screenSize();
+    struct Lesson {
+        const char* card;
+        const char* button;
+        float boxX;
+        BoxGroupState state;
+    };
+    for (const Lesson& lesson :
+         {Lesson{lessonRight, "Canvas/HUD/Right Button", 2.f, BoxGroupState::rightSideOn},
+          Lesson{lessonLeft, "Canvas/HUD/Left Button", -2.f, BoxGroupState::leftSideOn}}) {
+        SCOPED_TRACE(lesson.card);
+        ASSERT_TRUE(run.play([&] { return run.shown(lesson.card); }));
+
+        // The card covers neither the ball nor any box of the lesson's group or the one after it.
+        const glm::vec2 centre = *run.game.screenCenterOf(lesson.card);
+        const glm::vec2 half = run.game.find(lesson.card)->transform().sizeDelta * 0.5f;
+        const ScreenRect card{centre - half, centre + half};
+        const float groupZ = run.track().getPoint(1.f).z;
+        std::vector<glm::vec3> watched{run.ball().transform().position()};
+        for (float dz : {0.f, 6.f})
+            for (float x : {-2.f, 2.f})
+                for (float edge : {-1.1f, 1.1f})
+                    watched.push_back({x + edge, -0.5f, groupZ + dz + edge});
+        for (glm::vec3 p : watched) {
+            const glm::vec3 s = camera->worldToScreenPoint(p, glm::ivec2(screen));
+            EXPECT_FALSE(card.contains({s.x, s.y}))
+                << "the card hides (" << p.x << ", " << p.z << ") at " << s.x << ", " << s.y;
+        }
+
+        // The button the card asks for, pressed through the lesson's shade.
+        ASSERT_TRUE(run.game.tap(lesson.button));
+        EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf()) << "the press closed the card";
+        EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.f);
+        ASSERT_TRUE(run.land());
+        EXPECT_NEAR(run.ball().transform().position().x, lesson.boxX, 0.01f) << "and steered onto the box";
+        EXPECT_EQ(run.ball().currentBoxGroupState, lesson.state);
+    }
+    ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }));
+}
+
+TEST(TutorialLessons, TheSteeringKeysActAsTheButtonsUnderTheLessonsAndNotUnderTheFinalPanel) {
+    TutorialRun run;
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
+    ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
+    ASSERT_TRUE(run.play([&] { return run.shown(lessonLeft); }));
+    run.game.pushKey(platform::Key::A);
+    run.game.step(2);
+    EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf()) << "the key closed the card";
+    ASSERT_TRUE(run.land());
+    EXPECT_NEAR(run.ball().transform().position().x, -2.f, 0.01f) << "and steered";
+
+    ASSERT_TRUE(run.play([&] { return run.shown(finalInfo); }));
+    const float endX = run.track().getPoint(1.f).x;
+    run.game.pushKey(endX > 0.f ? platform::Key::LeftArrow : platform::Key::RightArrow);
+    run.game.step(2);
+    EXPECT_TRUE(run.shown(finalInfo)) << "the final panel closes by its own button only";
+    EXPECT_FALSE(run.track().pointsAreTransitioning()) << "the shade takes the press, as it takes a tap";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The run's camera as the player sees it: it follows the ball from behind and above, moves back
-// with the world in the very frame of a world reset, and its shakes freeze under the pause.
+// The run's camera as the player sees it: it follows the ball from behind and above, looking down
+// the middle of the track, leans and pulls back for a power-up flight, moves back with the world
+// in the very frame of a world reset, and its shakes freeze under the pause.
 
 #include "game/runScenery/backgroundArtManager.hpp"
 #include "game/runScenery/backgroundPiece.hpp"
@@ -25,12 +26,15 @@ TEST(ViewCamera, FollowsTheBallFromBehindAndAboveAndHoldsStillWhileTheRunIsStopp
     RunFixture run;
     run.load();
     run.game.step();
-    EXPECT_TRUE(approximately(rig(run).offset, {0.f, 5.5f, -8.f}));
+    const glm::vec3 offset = rig(run).offset;
+    EXPECT_EQ(offset.x, 0.f);
+    EXPECT_GT(offset.y, 4.f);
+    EXPECT_LT(offset.z, -6.f);
     for (int i = 0; i < 8; ++i)
         ASSERT_TRUE(run.land());
     const glm::vec3 gap = rig(run).transform().position() - run.ball().transform().position();
-    EXPECT_NEAR(gap.z, -8.f, 1.f) << "z follows closely";
-    EXPECT_NEAR(gap.x, 0.f, 0.5f);
+    EXPECT_NEAR(gap.z, offset.z, 1.f) << "z follows closely";
+    EXPECT_NEAR(rig(run).transform().position().x, 0.f, 0.01f) << "down the middle, whichever box";
     EXPECT_GT(gap.y, 4.f) << "above the ball";
 
     run.manager().gameStarted = false;
@@ -39,14 +43,16 @@ TEST(ViewCamera, FollowsTheBallFromBehindAndAboveAndHoldsStillWhileTheRunIsStopp
     EXPECT_EQ(rig(run).transform().position(), held);
 }
 
-TEST(ViewCamera, APowerUpFlightLeansTheViewLeftAndItGlidesBackAfterward) {
+TEST(ViewCamera, APowerUpFlightLeansAndPullsTheViewBackAndItGlidesBackAfterward) {
     RunFixture run;
     run.load();
     run.startGroups();
     ASSERT_TRUE(run.land());
     RunCamera& camera = rig(run);
-    auto gapX = [&] { return camera.transform().position().x - run.ball().transform().position().x; };
+    auto gapX = [&] { return camera.transform().position().x; };
+    auto gapZ = [&] { return camera.transform().position().z - run.ball().transform().position().z; };
     ASSERT_NEAR(gapX(), 0.f, 0.05f);
+    const float restZ = gapZ();
     GameObject& pickup = platform::createGameObject("Power Up");
     pickup.setTag("Power up");
     auto& trigger = pickup.addComponent<platform::SphereCollider>(0.5f);
@@ -56,6 +62,7 @@ TEST(ViewCamera, APowerUpFlightLeansTheViewLeftAndItGlidesBackAfterward) {
     EXPECT_FLOAT_EQ(camera.magnitude, 0.1f) << "the long power-up shake";
     run.game.stepSeconds(1.5f);
     EXPECT_NEAR(gapX(), -1.4f, 0.1f);
+    EXPECT_LT(gapZ(), restZ - 3.f) << "pulled back over the long arc";
 
     ASSERT_TRUE(run.game.stepUntil([&] { return !run.ball().poweredUpModeActive(); }, 3.f));
     EXPECT_FLOAT_EQ(camera.magnitude, 0.16f) << "the landing's strong shake";
@@ -66,6 +73,7 @@ TEST(ViewCamera, APowerUpFlightLeansTheViewLeftAndItGlidesBackAfterward) {
         previous = gapX();
     }
     EXPECT_NEAR(gapX(), 0.f, 0.1f);
+    EXPECT_NEAR(gapZ(), restZ, 1.f) << "back behind the ball";
 }
 
 TEST(ViewCamera, AWorldResetMovesCameraAndBackgroundBackInTheSameFrame) {

@@ -142,9 +142,9 @@ PAPER = (255, 250, 242)  # the face of the game's cards
 # of the tutorial ends above the lower line, and the game-end card starts below the upper one.
 OFFER_LINES = (245, 555)
 OFFER_SPAN = range(70, 471, 4)
-# The track lies between the ball's heights and the score: boxes ahead of the ball, well clear
-# of the HUD and of the rank and alert banners.
-TRACK_ROWS = range(300, 640, 2)
+# The band of the picture (top to bottom, shares of its height) where the ball flies low and
+# lands, above the steering buttons.
+BALL_BAND = (0.5, 0.8)
 # The sky above the track, between the pause button and the iCoins, over the score.
 SKY_ROWS = range(10, 70, 2)
 SKY_SPAN = range(110, 431, 4)
@@ -164,25 +164,27 @@ def shows_offer(width, height, rows):
 
 
 def ball_side(width, height, rows):
-    """The boxes are the brightest, greyest things in the world. The camera follows the ball, so
-    with the ball on the right box the track ahead lies left of the picture's centre, and the
-    other way round."""
-    total, count = 0, 0
-    for y in TRACK_ROWS:
+    """The camera looks down the middle of the track, whichever box the ball is on; the ball is
+    told by its grey shading and its contact shadow: the boxes are cream, the sky and the scenery
+    coloured, so the grey in the band where the ball lands lies on the ball's side."""
+    left, right = 0, 0
+    for y in range(int(height * BALL_BAND[0]), int(height * BALL_BAND[1]), 2):
         row = rows[y]
-        for x in range(0, width, 2):
+        for x in range(int(width * 0.12), int(width * 0.88), 2):
             p = row[x * 3:x * 3 + 3]
-            if min(p) > 195 and max(p) - min(p) < 60:
-                total += x
-                count += 1
-    if count < 500:
+            if max(p) - min(p) < 28 and 70 < max(p) < 228:
+                if x < width / 2:
+                    left += 1
+                else:
+                    right += 1
+    if left + right < 120:
         return "unsure", None
-    centre = total / count
-    if centre < width * 0.42:
-        return "right", centre
-    if centre > width * 0.58:
-        return "left", centre
-    return "unsure", centre
+    share = right / (left + right)
+    if share > 0.65:
+        return "right", share
+    if share < 0.35:
+        return "left", share
+    return "unsure", share
 
 
 def sky_colour(width, rows):
@@ -273,7 +275,7 @@ def main(argv):
         if command == "side" and len(args) == 1:
             width, height, rows = read_rgb(args[0])
             side, centre = ball_side(width, height, rows)
-            where = "no track seen" if centre is None else f"the track's centre at x = {centre:.0f} of {width}"
+            where = "no ball seen" if centre is None else f"{centre:.0%} of the grey on the right"
             print(f"{side} ({where})")
             return 0
         if command == "sky-differs" and len(args) == 2:

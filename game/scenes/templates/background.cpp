@@ -209,19 +209,21 @@ constexpr Dress dresses[] = {sunsetDrift, deepLagoon, neonNight, frostPeaks, des
 
 } // namespace
 
-GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offset, float lookAhead,
-                              float fieldOfView) {
+GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, const GameCameraLook& look) {
     GameCameraRig r;
+    const glm::vec3 followed{ballStart.x * look.sidewaysFollow, ballStart.y, ballStart.z};
     r.rig = &scene.createGameObject("Game Camera");
-    r.rig->transform().setPosition(ballStart + offset);
-    r.rig->transform().lookAt(ballStart + glm::vec3(0.f, 0.f, lookAhead));
+    r.rig->transform().setPosition(followed + look.offset);
+    r.rig->transform().lookAt(followed + glm::vec3(0.f, 0.f, look.lookAhead));
     r.camera = &scene.createGameObject("Main Camera", &r.rig->transform());
     r.camera->setTag("MainCamera");
-    r.camera->addComponent<Camera>().fieldOfView = fieldOfView;
+    r.camera->addComponent<Camera>().fieldOfView = look.fieldOfView;
     auto& shaker = r.camera->addComponent<CameraShaker>();
     r.controller = &r.rig->addComponent<RunCamera>();
     r.controller->zSmoothTime = zSmoothFactor;
     r.controller->xySmoothTime = xySmoothFactor;
+    r.controller->sidewaysFollow = look.sidewaysFollow;
+    r.controller->powerUpPullBack = look.powerUpPullBack;
     r.controller->cameraShaker = Ref<CameraShaker>(shaker);
     return r;
 }

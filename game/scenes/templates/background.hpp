@@ -18,9 +18,17 @@ struct GameCameraRig {
     RunCamera* controller = nullptr;
 };
 
-// The rig sits behind and above `ballStart` by `offset`, looking `lookAhead` units down the track.
-GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, glm::vec3 offset, float lookAhead,
-                              float fieldOfView);
+struct GameCameraLook {
+    glm::vec3 offset{0.f}; // from the followed point to the rig
+    float lookAhead = 6.f; // the rig looks this far down the track past the followed point
+    float fieldOfView = 60.f;
+    float sidewaysFollow = 1.f; // the share of the ball's x the followed point takes
+    glm::vec3 powerUpPullBack{0.f};
+};
+
+// The rig sits behind and above the ball's start (its x scaled by the sideways share) by the
+// look's offset, looking `lookAhead` units down the track.
+GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, const GameCameraLook& look);
 // Once the run manager and the ball exist: the rig follows the ball, the ball asks it for shakes.
 void wireGameCamera(const GameCameraRig& rig, RunManager& manager, BallBounceController& ball);
 

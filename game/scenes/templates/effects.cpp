@@ -20,8 +20,12 @@ namespace {
 // Aura: a soft hum that fades over the last fifth of a 2.6 s powered flight (about 0.5 s).
 constexpr float auraSoundFadePerSecond = 2.f;
 constexpr float auraVolume = 0.7f;
-constexpr Color auraColour{0.45f, 0.9f, 1.f, 0.8f};
-constexpr Color auraStrongColour{1.f, 0.85f, 0.35f, 0.9f};
+// Blended, not added, in deep saturated colours: an added pale glow vanished on the light skies
+// (Sunset Drift, Frost Peaks); these read on every sky and every box.
+constexpr Color auraColour{0.1f, 0.55f, 1.f, 0.85f};
+constexpr Color auraStrongColour{1.f, 0.6f, 0.05f, 0.95f};
+constexpr Color auraTrailColour{1.f, 0.8f, 0.1f, 0.9f};
+constexpr float auraTrailRate = 140.f; // per second, about six per metre of a powered flight
 // Blast: grows to a field of radius 8 (over a group ahead) in 0.4 s and is gone after 1 s.
 constexpr float blastFullScale = 16.f; // the unit sphere has radius 0.5
 constexpr float blastScaleSpeed = 40.f;
@@ -50,6 +54,20 @@ ParticleSettings auraParticles(Color colour, float rate, float size) {
     s.shape = EmitterShape::sphere;
     s.shapeRadius = 0.6f;
     s.space = SimulationSpace::local;
+    s.additive = false;
+    return s;
+}
+
+// Left where the ball was: world space, barely moving, shrinking and fading behind it.
+ParticleSettings auraTrail() {
+    ParticleSettings s = auraParticles(auraTrailColour, auraTrailRate, 1.1f);
+    s.lifetime = {0.5f, 0.7f};
+    s.startSpeed = {0.f, 0.2f};
+    s.startColorAlt = {0.1f, 0.55f, 1.f, 0.85f};
+    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
+    s.sizeAtEnd = 0.15f;
+    s.shapeRadius = 0.3f;
+    s.space = SimulationSpace::world;
     return s;
 }
 
@@ -101,9 +119,10 @@ ObjectTemplate makeAuraTemplate() {
         auto& property = aura.addComponent<BallEnergyAura>();
         property.audioReductionRateOverTime = auraSoundFadePerSecond;
         property.energyAura1 =
-            particleChild(scene, aura, "Aura Pickup", auraParticles(auraColour, 30.f, 0.35f));
+            particleChild(scene, aura, "Aura Pickup", auraParticles(auraColour, 60.f, 0.7f));
         property.energyAura2 =
-            particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 70.f, 0.5f));
+            particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 110.f, 0.9f));
+        property.flightTrail = particleChild(scene, aura, "Aura Trail", auraTrail());
         ParticleSettings closing = burst(auraStrongColour, 40, 5.f, 0.8f, BillboardShape::spark);
         closing.playOnAwake = false;
         closing.space = SimulationSpace::local;

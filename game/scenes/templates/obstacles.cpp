@@ -23,9 +23,11 @@ namespace {
 // a ball coming down on that box meets it, and the other box of the group stays clear.
 constexpr float boxTop = 0.3f;
 constexpr glm::vec3 obstacleSize{1.7f, 1.5f, 1.7f};
-constexpr Color slidingBoxColour{0.93f, 0.27f, 0.3f, 1.f};
-constexpr Color glassColour{0.75f, 0.92f, 1.f, 0.45f};
-constexpr Color plasmaColour{0.75f, 0.35f, 1.f, 1.f};
+// All three in one hot magenta family, a hue no ball skin has (the nearest, Candy's red and
+// Grape's violet, are 40 degrees or more away), so "what kills" never looks like the ball.
+constexpr Color slidingBoxColour{0.9f, 0.15f, 0.8f, 1.f};
+constexpr Color glassColour{1.f, 0.55f, 0.95f, 0.45f};
+constexpr Color plasmaColour{1.f, 0.3f, 0.8f, 1.f};
 // Shards: a 2 x 2 x 2 block of pieces, all within the push's reach of 1 from the centre.
 constexpr float shardOffset = 0.4f;
 constexpr float shardRadius = 0.3f;
@@ -88,7 +90,7 @@ ObjectTemplate makeBoxObstacleTemplate() {
         sliding.addComponent<BoxCollider>(obstacleSize).setTrigger(true);
         sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::slideArrival));
         sliding.addComponent<SlidingBox>();
-        body(scene, sliding, "Body", MeshId::cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.02f}),
+        body(scene, sliding, "Body", MeshId::cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.13f}),
              obstacleSize);
         sliding.setActive(false);
         GameObject& spark = scene.createGameObject("Slide Spark", &root.transform());

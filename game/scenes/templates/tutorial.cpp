@@ -12,12 +12,16 @@ namespace game {
 namespace {
 
 // ---- Tutorial window (canvas units on 1080 x 1920) ----------------------------------------------
-// The cards sit in the upper half so the ball and the group it is flying to stay in view below.
-constexpr glm::vec2 cardSize{920.f, 820.f};
-constexpr float cardY = 330.f;
+// The cards sit in the top third, clear of the ball and of the two groups ahead of it, so the
+// group a lesson is about stays in view (dimmed) below the card.
+constexpr glm::vec2 cardSize{920.f, 680.f};
+constexpr float cardY = 560.f;
 constexpr glm::vec2 closeSize{420.f, ui::buttonHeight};
-constexpr float closeY = -300.f;
-constexpr float arrowSize = 170.f;
+constexpr float closeY = -245.f;
+constexpr float titleY = 250.f;
+constexpr float arrowY = 115.f;
+constexpr float bodyY = -55.f;
+constexpr float arrowSize = 150.f;
 
 // A text by its key in the language resource, with its English.
 struct KeyedText {
@@ -74,11 +78,11 @@ TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawne
         Image& card =
             ui::panel(main.transform(), text.name, ui::centered(cardSize, {0.f, cardY}), ui::palette::paper);
         Transform& face = card.transform();
-        ui::label(face, "Title", inSavedLanguage(text.title), ui::centered({840.f, 130.f}, {0.f, 300.f}),
+        ui::label(face, "Title", inSavedLanguage(text.title), ui::centered({840.f, 130.f}, {0.f, titleY}),
                   ui::titleSize);
-        ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {0.f, 150.f}),
+        ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {0.f, arrowY}),
                  ui::palette::primary);
-        ui::label(face, "Body", inSavedLanguage(text.body), ui::centered({840.f, 220.f}, {0.f, -60.f}),
+        ui::label(face, "Body", inSavedLanguage(text.body), ui::centered({840.f, 200.f}, {0.f, bodyY}),
                   ui::bodySize);
         ui::button(face, "Close", inSavedLanguage(text.close), ui::centered(closeSize, {0.f, closeY}))
             .onClick.add(&tutorial, &TutorialManager::hideTutorialPanels);

@@ -25,6 +25,10 @@ Key keyFor(SDL_Keycode key) {
         return Key::Return;
     case SDLK_p:
         return Key::P;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_d:
+        return Key::D;
     default:
         return Key::None;
     }
