@@ -2,6 +2,7 @@
 
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
 #include "game/world/landingBox.hpp"
@@ -25,46 +26,29 @@ constexpr Color powerUpColour{0.35f, 0.9f, 1.f, 1.f};
 constexpr float ringSizeIncrease = 1.25f;
 constexpr float ringBumpSpeed = 4.f;
 constexpr float ringScale = 0.7f; // inside the box's top (radius 1.2 x 0.7)
+constexpr float ringGloss = 0.4f;
 // -------------------------------------------------------------------------------------------------
 
+// Polished, with a little glow of its own colour.
 Material shiny(Color colour, float glow) {
-    Material m;
-    m.color = colour;
-    m.emission = glm::vec3(colour) * glow;
-    m.gloss = 0.9f;
-    m.rim = 0.5f;
-    return m;
+    return kit::lit(colour, 0.9f, 0.5f, glm::vec3(colour) * glow);
 }
 
 // Faint: the shells are additive and the skies are bright, so more would wash out to white.
 Material glowShell(Color colour) {
-    Material m;
-    m.color = {colour.r, colour.g, colour.b, 0.2f};
-    m.emission = glm::vec3(colour) * 0.5f;
-    m.additive = true;
-    m.transparent = true;
-    m.unlit = true;
-    return m;
+    return kit::glow({colour.r, colour.g, colour.b, 0.2f}, glm::vec3(colour) * 0.5f);
 }
 
 ParticleSettings collectionBurst(Color colour) {
-    ParticleSettings s;
-    s.playOnAwake = true;
-    s.loop = false;
-    s.duration = 0.6f;
-    s.rateOverTime = 0.f;
-    s.bursts = {{0.f, 24}};
-    s.lifetime = {0.3f, 0.6f};
-    s.startSpeed = {2.f, 5.f};
-    s.startSize = {0.12f, 0.3f};
-    s.startColor = colour;
-    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
-    s.drag = 2.f;
-    s.shape = EmitterShape::sphere;
-    s.shapeRadius = 0.3f;
-    s.space = SimulationSpace::world;
-    s.billboard = BillboardShape::spark;
-    return s;
+    return kit::burst({.count = 24,
+                       .duration = 0.6f,
+                       .lifetime = {0.3f, 0.6f},
+                       .speed = {2.f, 5.f},
+                       .size = {0.12f, 0.3f},
+                       .colour = colour,
+                       .radius = 0.3f,
+                       .drag = 2.f,
+                       .billboard = BillboardShape::spark});
 }
 
 GameObject& child(Scene& scene, GameObject& parent, const char* name, glm::vec3 position) {
@@ -128,10 +112,8 @@ ObjectTemplate makePowerUpTemplate() {
 void addInnerRing(Scene& scene, LandingBox& box, float topY, Color ringColour) {
     GameObject& ring = child(scene, box.gameObject(), "Inner Ring", {0.f, topY + 0.01f, 0.f});
     ring.transform().setLocalScale(glm::vec3(ringScale));
-    Material look;
-    look.color = ringColour;
-    look.emission = glm::vec3(ringColour) * 0.2f;
-    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring), look);
+    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring),
+                                    kit::lit(ringColour, ringGloss, 0.f, glm::vec3(ringColour) * 0.2f));
     auto& bumper = ring.addComponent<InnerRingBumper>();
     bumper.sizeIncrease = ringSizeIncrease;
     bumper.speed = ringBumpSpeed;
