@@ -1,21 +1,17 @@
 #include "game/scenes/home/shops.hpp"
 
-#include "game/content/meshLibrary.hpp"
 #include "game/language/translatedText.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "game/score/numberForms.hpp"
-#include "game/shops/ballSkinItem.hpp"
-#include "game/shops/ballSkinShop.hpp"
 #include "game/shops/ballSkinShowcase.hpp"
-#include "game/shops/showcaseModel.hpp"
-#include "game/shops/worldTypeItem.hpp"
-#include "game/shops/worldTypeShop.hpp"
+#include "game/shops/shop.hpp"
+#include "game/shops/shopItem.hpp"
 #include "game/wallet/wallet.hpp"
-#include "platform/render/meshRenderer.hpp"
 #include "platform/ui/image.hpp"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -23,28 +19,16 @@ namespace game {
 namespace {
 
 // ---- Shop tuning -----------------------------------------------------------------------------
-// Skins: 3 x 2 items a page (two pages for twelve skins); worlds: 2 x 2 (two pages for six).
-constexpr int skinColumns = 3;
-constexpr int skinRows = 2;
-// As wide as the window allows: the longest one-word name ("Watermelon") fits on one line.
-constexpr glm::vec2 skinItemSize{300.f, 470.f};
-constexpr float skinItemGap = 20.f;
-constexpr int worldColumns = 2;
-constexpr int worldRows = 2;
-constexpr glm::vec2 worldItemSize{420.f, 520.f};
 // The paged view spans the whole screen width, so neighbouring pages wait off the screen
 // (nothing clips the pages to the card).
 constexpr float pageViewWidth = 1080.f;
 constexpr float pageViewHeight = 1100.f;
-constexpr float worldItemGap = 30.f;
 // Room under the price for the note a player short of the price sees.
 constexpr glm::vec2 dialogSize{860.f, 1040.f};
 // The chosen item's marker pulses between a warm gold and the resting colour; the turn-arounds
 // read the red component, so the two differ clearly in red.
 const std::vector<Color> highlightColors{{1.f, 0.78f, 0.25f, 1.f}, {0.8f, 0.85f, 0.93f, 1.f}};
 constexpr float highlightTransitionSpeed = 4.f;
-// Showcase: the model turns a little with every drag, and the ball idles at 7 degrees a second.
-constexpr float showcaseBallRadius = 0.5f;
 
 // The parts an item of either shop shows.
 struct ItemParts {
@@ -200,148 +184,179 @@ Image& skinIcon(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 si
     return art;
 }
 
+// What one shop sells and how its window lays it out.
+struct ShopLayout {
+    const char* windowName;
+    const char* title;
+    const char* titleKey;
+    const char* dialogName;
+    const char* dialogTitle;
+    const char* dialogTitleKey;
+    std::string_view ownedListKey;
+    std::string_view chosenKey;
+    int columns;
+    int rows;
+    glm::vec2 itemSize;
+    float itemGap;
+    glm::vec2 markerSize;
+    float markerY;
+    bool roundMarker;
+};
+
+// Skins: 3 x 2 items a page (two pages for twelve skins), as wide as the window allows, so the
+// longest one-word name ("Watermelon") fits on one line.
+const ShopLayout skinShop{.windowName = "Ball skin shop",
+                          .title = "BALL SKINS",
+                          .titleKey = "shops.skinShopTitle",
+                          .dialogName = "Skin purchase",
+                          .dialogTitle = "BUY THIS SKIN?",
+                          .dialogTitleKey = "shops.buySkinTitle",
+                          .ownedListKey = keys::unlockedBallSkinIds,
+                          .chosenKey = keys::currentBallSkin,
+                          .columns = 3,
+                          .rows = 2,
+                          .itemSize = {300.f, 470.f},
+                          .itemGap = 20.f,
+                          .markerSize = {220.f, 220.f},
+                          .markerY = 80.f,
+                          .roundMarker = true};
+// Worlds: 2 x 2 (two pages for six).
+const ShopLayout worldShop{.windowName = "World type shop",
+                           .title = "WORLDS",
+                           .titleKey = "shops.worldShopTitle",
+                           .dialogName = "World purchase",
+                           .dialogTitle = "BUY THIS WORLD?",
+                           .dialogTitleKey = "shops.buyWorldTitle",
+                           .ownedListKey = keys::unlockedWorldTypeIds,
+                           .chosenKey = keys::currentWorldType,
+                           .columns = 2,
+                           .rows = 2,
+                           .itemSize = {420.f, 520.f},
+                           .itemGap = 30.f,
+                           .markerSize = {380.f, 300.f},
+                           .markerY = 85.f,
+                           .roundMarker = false};
+
+// One row of a catalogue table, as the shop shows it.
+struct ShopEntry {
+    std::string_view name;
+    std::string_view textKey;
+    int price = 0;
+};
+
+template <class Table>
+std::vector<ShopEntry> entriesOf(const Table& table) {
+    std::vector<ShopEntry> entries;
+    for (const auto& row : table)
+        entries.push_back({.name = row.name, .textKey = row.textKey, .price = row.price});
+    return entries;
+}
+
+// The picture on item `id`'s card; the purchase dialog's own picture (null: the dialog has none
+// that follows the item).
+using ItemArt = std::function<Image&(Transform& card, int id)>;
+using DialogArt = std::function<Image*(Transform& slot)>;
+
+ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const std::vector<ShopEntry>& entries,
+                           const ItemArt& itemArt, const DialogArt& dialogArt, Wallet* wallet,
+                           SoundEffectGate* sfx) {
+    ShopWindow built;
+    built.window = buildHomeWindow(canvas, layout.windowName, layout.title, layout.titleKey, sfx);
+    Shop& shop = built.window.window->addComponent<Shop>();
+    shop.ownedListKey = layout.ownedListKey;
+    shop.chosenKey = layout.chosenKey;
+    shop.wallet = Ref<Wallet>(wallet);
+    built.shop = &shop;
+
+    const int perPage = layout.columns * layout.rows;
+    const int pageCount = (static_cast<int>(entries.size()) + perPage - 1) / perPage;
+    PagedView paged = buildPagedView(*built.window.content, pageCount);
+    paged.view->startingPage = pageOfChosen(layout.chosenKey, perPage, pageCount);
+    built.pages = paged.view;
+    for (int id = 0; id < static_cast<int>(entries.size()); ++id) {
+        const ShopEntry& entry = entries[static_cast<size_t>(id)];
+        Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
+        const glm::vec2 position =
+            gridPosition(id % perPage, layout.columns, layout.rows, layout.itemSize, layout.itemGap);
+        ItemParts parts = buildItemCard(page, position, layout.itemSize, layout.markerSize, layout.markerY,
+                                        entry.name, entry.textKey, entry.price, layout.roundMarker);
+        Image& art = itemArt(parts.item->transform(), id);
+        ShopItem& item = parts.item->addComponent<ShopItem>();
+        item.itemId = id;
+        item.cost = entry.price;
+        item.statusTextView = Ref<GameObject>(parts.status);
+        item.costObject = Ref<GameObject>(parts.cost);
+        item.statusText = Ref<Text>(parts.statusText);
+        item.statusTexts = parts.statusTexts;
+        item.marker = Ref<Image>(parts.marker);
+        item.art = Ref<Image>(art);
+        item.highlightColors = highlightColors;
+        item.highlightTransitionSpeed = highlightTransitionSpeed;
+        item.shop = Ref<Shop>(shop);
+        parts.button->onClick.add(&item, &ShopItem::onSelectButtonClick);
+        built.items.push_back(&item);
+    }
+
+    Transform* artSlot = nullptr;
+    Text* price = nullptr;
+    built.dialog = buildPurchaseDialog(built.window.window->transform(), layout.dialogName,
+                                       layout.dialogTitle, layout.dialogTitleKey, sfx, artSlot, price);
+    shop.purchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
+    shop.costLabelObject = Ref<Text>(price);
+    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
+    shop.itemInFocusArt = Ref<Image>(dialogArt(*artSlot));
+    built.dialog.buyButton->onClick.add(&shop, &Shop::purchaseClicked);
+    built.dialog.cancelButton->onClick.add(&shop, &Shop::cancelPurchase);
+    return built;
+}
+
+// A small view of the world: its sky, a box on it and a landing ring.
+Image& worldPicture(Transform& card, const catalogue::WorldType& world) {
+    using namespace ui;
+    Image& sky = panel(card, "world_Image", centered({340.f, 260.f}, {0.f, 85.f}), world.skyHorizon, 30.f);
+    sky.sprite.gradient = GradientDirection::vertical;
+    sky.sprite.gradientColor = world.skyTop;
+    sky.raycastTarget = false;
+    panel(sky.transform(), "Box", centered({150.f, 44.f}, {0.f, -60.f}), world.boxLook.color, 12.f)
+        .raycastTarget = false;
+    Image& ring = circle(sky.transform(), "Ring", centered({120.f, 120.f}, {0.f, 30.f}), world.ringColor);
+    ring.sprite.shape = SpriteShape::ring;
+    ring.sprite.thickness = 14.f;
+    ring.raycastTarget = false;
+    return sky;
+}
+
 } // namespace
 
-void SkinShopWindow::setShowcase(BallSkinShowcase* showcase) {
-    if (shop) shop->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
-    for (BallSkinItem* item : items)
-        item->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
+void ShopWindow::setShowcase(BallSkinShowcase* showcase) {
+    if (shop && showcase) shop->onItemChosen.add(showcase, &BallSkinShowcase::showcaseBallSkin);
 }
 
-SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
-    SkinShopWindow built;
-    built.window = buildHomeWindow(canvas, "Ball skin shop", "BALL SKINS", "shops.skinShopTitle", sfx);
-    BallSkinShop& shop = built.window.window->addComponent<BallSkinShop>();
-    shop.wallet = Ref<Wallet>(wallet);
-    built.shop = &shop;
-
+ShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
     const auto skins = catalogue::ballSkins();
-    const int perPage = skinColumns * skinRows;
-    const int pageCount = (static_cast<int>(skins.size()) + perPage - 1) / perPage;
-    PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::currentBallSkin, perPage, pageCount);
-    built.pages = paged.view;
-    for (int id = 0; id < static_cast<int>(skins.size()); ++id) {
-        const catalogue::BallSkin& skin = skins[static_cast<size_t>(id)];
-        Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position =
-            gridPosition(id % perPage, skinColumns, skinRows, skinItemSize, skinItemGap);
-        ItemParts parts = buildItemCard(page, position, skinItemSize, {220.f, 220.f}, 80.f, skin.name,
-                                        skin.textKey, skin.price, true);
-        skinIcon(parts.item->transform(), skin, {170.f, 170.f}, {0.f, 80.f});
-        BallSkinItem& item = parts.item->addComponent<BallSkinItem>();
-        item.skinId = id;
-        item.cost = skin.price;
-        item.statusTextView = Ref<GameObject>(parts.status);
-        item.costObject = Ref<GameObject>(parts.cost);
-        item.statusText = Ref<Text>(parts.statusText);
-        item.statusTexts = parts.statusTexts;
-        item.marker = Ref<Image>(parts.marker);
-        item.highlightColors = highlightColors;
-        item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.ballSkinShop = Ref<BallSkinShop>(shop);
-        parts.button->onClick.add(&item, &BallSkinItem::onSelectButtonClick);
-        built.items.push_back(&item);
-    }
-
-    Transform* art = nullptr;
-    Text* price = nullptr;
-    built.dialog = buildPurchaseDialog(built.window.window->transform(), "Skin purchase", "BUY THIS SKIN?",
-                                       "shops.buySkinTitle", sfx, art, price);
-    Image& icon = skinIcon(*art, skins[0], {260.f, 260.f}, {0.f, 0.f});
-    shop.ballSkinPurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.costLabelObject = Ref<Text>(price);
-    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    shop.ballSkinInFocusIcon = Ref<Image>(icon);
-    built.dialog.buyButton->onClick.add(&shop, &BallSkinShop::purchaseSkinClicked);
-    built.dialog.cancelButton->onClick.add(&shop, &BallSkinShop::cancelSkinPurchase);
-    return built;
+    return buildShopWindow(
+        canvas, skinShop, entriesOf(skins),
+        [&](Transform& card, int id) -> Image& {
+            return skinIcon(card, skins[static_cast<size_t>(id)], {170.f, 170.f}, {0.f, 80.f});
+        },
+        [&](Transform& slot) {
+            return &skinIcon(slot, skins[0], {260.f, 260.f}, {0.f, 0.f});
+        },
+        wallet, sfx);
 }
 
-WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
-    using namespace ui;
-    WorldShopWindow built;
-    built.window = buildHomeWindow(canvas, "World type shop", "WORLDS", "shops.worldShopTitle", sfx);
-    WorldTypeShop& shop = built.window.window->addComponent<WorldTypeShop>();
-    shop.wallet = Ref<Wallet>(wallet);
-    built.shop = &shop;
-
+ShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
     const auto worlds = catalogue::worldTypes();
-    const int perPage = worldColumns * worldRows;
-    const int pageCount = (static_cast<int>(worlds.size()) + perPage - 1) / perPage;
-    PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::currentWorldType, perPage, pageCount);
-    built.pages = paged.view;
-    for (int id = 0; id < static_cast<int>(worlds.size()); ++id) {
-        const catalogue::WorldType& world = worlds[static_cast<size_t>(id)];
-        Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position =
-            gridPosition(id % perPage, worldColumns, worldRows, worldItemSize, worldItemGap);
-        ItemParts parts = buildItemCard(page, position, worldItemSize, {380.f, 300.f}, 85.f, world.name,
-                                        world.textKey, world.price, false);
-        // A small view of the world: its sky, a box on it and a landing ring.
-        Image& sky = panel(parts.item->transform(), "world_Image", centered({340.f, 260.f}, {0.f, 85.f}),
-                           world.skyHorizon, 30.f);
-        sky.sprite.gradient = GradientDirection::vertical;
-        sky.sprite.gradientColor = world.skyTop;
-        sky.raycastTarget = false;
-        panel(sky.transform(), "Box", centered({150.f, 44.f}, {0.f, -60.f}), world.boxLook.color, 12.f)
-            .raycastTarget = false;
-        Image& ring = circle(sky.transform(), "Ring", centered({120.f, 120.f}, {0.f, 30.f}), world.ringColor);
-        ring.sprite.shape = SpriteShape::ring;
-        ring.sprite.thickness = 14.f;
-        ring.raycastTarget = false;
-        WorldTypeItem& item = parts.item->addComponent<WorldTypeItem>();
-        item.worldTypeId = id;
-        item.cost = world.price;
-        item.statusTextView = Ref<GameObject>(parts.status);
-        item.costObject = Ref<GameObject>(parts.cost);
-        item.statusText = Ref<Text>(parts.statusText);
-        item.statusTexts = parts.statusTexts;
-        item.marker = Ref<Image>(parts.marker);
-        item.highlightColors = highlightColors;
-        item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.worldTypeShop = Ref<WorldTypeShop>(shop);
-        parts.button->onClick.add(&item, &WorldTypeItem::onSelectButtonClick);
-        built.items.push_back(&item);
-    }
-
-    Transform* art = nullptr;
-    Text* price = nullptr;
-    built.dialog = buildPurchaseDialog(built.window.window->transform(), "World purchase", "BUY THIS WORLD?",
-                                       "shops.buyWorldTitle", sfx, art, price);
-    icon(*art, "World", icons::globe, centered({240.f, 240.f}), palette::secondary);
-    shop.worldTypePurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.costLabelObject = Ref<Text>(price);
-    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    built.dialog.buyButton->onClick.add(&shop, &WorldTypeShop::purchaseWorldTypeClicked);
-    built.dialog.cancelButton->onClick.add(&shop, &WorldTypeShop::cancelWorldTypePurchase);
-    return built;
-}
-
-SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Transform* homeCamera) {
-    SkinShowcase built;
-    GameObject& root = scene.createGameObject("Skin showcase");
-    root.transform().setLocalPosition(position);
-    root.transform().setLocalScale(glm::vec3(scale));
-    built.root = &root;
-    BallSkinShowcase& skinShowcase = root.addComponent<BallSkinShowcase>();
-    built.skinShowcase = &skinShowcase;
-    const auto skins = catalogue::ballSkins();
-    for (size_t id = 0; id < skins.size(); ++id) {
-        GameObject& holder =
-            scene.createGameObject("Showcase " + std::string(skins[id].name), &root.transform());
-        GameObject& ball = scene.createGameObject("Ball", &holder.transform());
-        ball.transform().setLocalScale(glm::vec3(2.f * showcaseBallRadius));
-        // Tilted so the idle spin about the ball's own axis shows its pattern going round.
-        ball.transform().setLocalEulerAngles({-70.f, 0.f, 0.f});
-        ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), skins[id].look);
-        holder.addComponent<ShowcaseModel>().homeCamera = Ref<Transform>(homeCamera);
-        holder.setActive(false);
-        built.models.push_back(&holder);
-        skinShowcase.allBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
-    }
-    return built;
+    return buildShopWindow(
+        canvas, worldShop, entriesOf(worlds),
+        [&](Transform& card, int id) -> Image& {
+            return worldPicture(card, worlds[static_cast<size_t>(id)]);
+        },
+        [](Transform& slot) -> Image* {
+            ui::icon(slot, "World", ui::icons::globe, ui::centered({240.f, 240.f}), ui::palette::secondary);
+            return nullptr;
+        },
+        wallet, sfx);
 }
 
 } // namespace game
