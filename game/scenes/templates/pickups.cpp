@@ -57,37 +57,49 @@ GameObject& child(Scene& scene, GameObject& parent, const char* name, glm::vec3 
     return o;
 }
 
+// A pickup's root: its trigger (reached by the landing ball) and its sound.
+GameObject& pickupRoot(Scene& scene, const char* name, glm::vec3 centre, SoundId sound) {
+    GameObject& root = scene.createGameObject(name);
+    root.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
+    root.addComponent<AudioSource>(SoundLibrary::get(sound));
+    return root;
+}
+
+// The glow shell and the collection burst around a pickup's body, and the pickup wired to them.
+template <class P>
+P& addPickup(Scene& scene, GameObject& root, GameObject& body, glm::vec3 centre, Color colour,
+             float glowScale) {
+    GameObject& glow = child(scene, root, "Glow", centre);
+    glow.transform().setLocalScale(glm::vec3(glowScale));
+    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(colour));
+    GameObject& burst = child(scene, root, "Burst", centre);
+    burst.addComponent<ParticleSystem>(collectionBurst(colour));
+    P& pickup = root.addComponent<P>();
+    pickup.body = Ref<GameObject>(body);
+    pickup.burst = Ref<GameObject>(burst);
+    pickup.glow = Ref<GameObject>(glow);
+    return pickup;
+}
+
 } // namespace
 
 ObjectTemplate makeICoinTemplate() {
     return [](Scene& scene) -> GameObject& {
-        GameObject& coin = scene.createGameObject("iCoin");
         const glm::vec3 centre{0.f, coinHeight, 0.f};
-        coin.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
-        coin.addComponent<AudioSource>(SoundLibrary::get(SoundId::coin));
+        GameObject& coin = pickupRoot(scene, "iCoin", centre, SoundId::coin);
         GameObject& body = child(scene, coin, "Coin Body", centre);
         body.transform().setLocalScale(glm::vec3(0.9f));
         body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::coin), shiny(coinColour, 0.25f));
-        GameObject& glow = child(scene, coin, "Glow", centre);
-        glow.transform().setLocalScale(glm::vec3(1.3f));
-        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(coinColour));
-        GameObject& burst = child(scene, coin, "Burst", centre);
-        burst.addComponent<ParticleSystem>(collectionBurst(coinColour));
-        auto& property = coin.addComponent<ICoinPickup>();
-        property.innerCoin = Ref<GameObject>(body);
-        property.innerGlow = Ref<GameObject>(glow);
-        property.iCoinParticle = Ref<GameObject>(burst);
+        addPickup<ICoinPickup>(scene, coin, body, centre, coinColour, 1.3f);
         return coin;
     };
 }
 
 ObjectTemplate makePowerUpTemplate() {
     return [](Scene& scene) -> GameObject& {
-        GameObject& powerUp = scene.createGameObject("Power Up");
-        powerUp.setTag("Power up");
         const glm::vec3 centre{0.f, powerUpHeight, 0.f};
-        powerUp.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
-        powerUp.addComponent<AudioSource>(SoundLibrary::get(SoundId::powerUp));
+        GameObject& powerUp = pickupRoot(scene, "Power Up", centre, SoundId::powerUp);
+        powerUp.setTag("Power up");
         // The spin is about the body's own z: turned so that z points up, it spins like a top,
         // and the gem inside is turned back upright.
         GameObject& spin = child(scene, powerUp, "Gem Spin", centre);
@@ -96,15 +108,7 @@ ObjectTemplate makePowerUpTemplate() {
         gem.transform().setLocalEulerAngles({90.f, 0.f, 0.f});
         gem.transform().setLocalScale(glm::vec3(0.9f));
         gem.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::powerUpGem), shiny(powerUpColour, 0.4f));
-        GameObject& glow = child(scene, powerUp, "Glow", centre);
-        glow.transform().setLocalScale(glm::vec3(1.25f));
-        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(powerUpColour));
-        GameObject& burst = child(scene, powerUp, "Burst", centre);
-        burst.addComponent<ParticleSystem>(collectionBurst(powerUpColour));
-        auto& property = powerUp.addComponent<PowerUpPickup>();
-        property.innerPowerUp = Ref<GameObject>(spin);
-        property.innerGlows = {Ref<GameObject>(glow)};
-        property.powerupParticles = Ref<GameObject>(burst);
+        addPickup<PowerUpPickup>(scene, powerUp, spin, centre, powerUpColour, 1.25f);
         return powerUp;
     };
 }
