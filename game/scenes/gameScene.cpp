@@ -206,10 +206,8 @@ void buildGameScene(Scene& scene) {
 
     GameObject& spawnerObject = scene.createGameObject("Box Spawner");
     auto& spawner = spawnerObject.addComponent<BoxSpawner>();
-    BoxGroupLook look;
-    look.boxHalfSpacing = boxHalfSpacing;
-    look.ringColour = world.ringColor;
-    spawner.boxGroupPrefab = makeBoxGroupTemplate(look);
+    spawner.boxGroupPrefab =
+        makeBoxGroupTemplate({.boxHalfSpacing = boxHalfSpacing, .ringColour = world.ringColor});
     spawner.boxObstacleTemplate = makeBoxObstacleTemplate();
     spawner.plasmaObstacle = makePlasmaBoxTemplate();
     spawner.glassObstacle = makeGlassBoxTemplate();
