@@ -13,6 +13,11 @@ bool Shop::owns(int itemId) const {
     return indexListContains(Store::active().getString(ownedListKey), itemId);
 }
 
+bool Shop::canAfford(int cost) const {
+    const Wallet* purse = wallet.get();
+    return purse && purse->iCoinsCount >= cost;
+}
+
 int Shop::chosenItem() const {
     return Store::active().getInt(chosenKey);
 }
@@ -26,12 +31,13 @@ void Shop::openPurchaseDialog(ShopItem& item) {
     costOfItemInFocus_ = item.cost;
     itemButtonInFocus_ = Ref<ShopItem>(item);
     if (Text* price = costLabelObject.get()) price->text = thousandsForm(item.cost);
-    // The dialog shows the item as its card does: the same shape, colours and gradient.
-    if (Image* picture = itemInFocusArt.get())
-        if (const Image* itemArt = item.art.get()) {
-            picture->sprite = itemArt->sprite;
-            picture->color = itemArt->color;
-        }
+    for (size_t id = 0; id < dialogPictures.size(); ++id)
+        if (GameObject* picture = dialogPictures[id].get())
+            picture->setActive(static_cast<int>(id) == item.itemId);
+    if (Text* name = itemInFocusName.get())
+        if (const Text* itemName = item.nameLabel.get()) name->text = itemName->text; // as translated
+    // Tapped short of the price, BUY still does what it always did: the shop closes.
+    if (Image* buy = buyFace.get()) buy->color = canAfford(item.cost) ? buyColor : buyShortColor;
     showShortOfCoinsNote(shortOfCoinsNote.get(), wallet.get(), item.cost);
     game::openPurchaseDialog(purchaseDialog.get());
 }

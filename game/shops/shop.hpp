@@ -22,14 +22,19 @@ class Shop : public Component {
     std::string_view chosenKey;    // the saved number of the chosen item
     Ref<GameObject> purchaseDialog;
     Ref<Text> costLabelObject;
-    Ref<GameObject> shortOfCoinsNote; // in the dialog, under the price
-    Ref<Image> itemInFocusArt;        // the dialog's picture; takes the item's look when it opens
+    Ref<GameObject> shortOfCoinsNote;   // in the dialog, under the price
+    RefList<GameObject> dialogPictures; // the dialog's picture of each item, by item number
+    Ref<Text> itemInFocusName;          // the dialog's line naming the item
+    Ref<Image> buyFace;                 // BUY: shown in buyShortColor while the price is out of reach
+    Color buyColor{1.f};
+    Color buyShortColor{1.f};
     Ref<Wallet> wallet;
     Ref<HomeManager> homeManager;
     // An owned item was chosen with a tap or an item was bought (the skin showcase shows it).
     Event<int> onItemChosen;
 
     bool owns(int itemId) const;
+    bool canAfford(int cost) const; // false without a wallet
     int chosenItem() const;
     void choose(int itemId);
 

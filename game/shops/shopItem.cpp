@@ -15,6 +15,8 @@ void ShopItem::update() {
     const Shop* owner = shop.get();
     inFocus_ = owner && owner->chosenItem() == itemId;
     if (Text* status = statusText.get()) status->text = statusTexts.caption(inFocus_);
+    if (Text* price = priceLabel.get())
+        price->color = owner && owner->canAfford(cost) ? priceColor : priceShortColor;
     Image* markerImage = marker.get();
     if (!inFocus_ && markerImage && highlightColors.size() >= 2) markerImage->color = highlightColors[1];
     if (inFocus_ && markerImage)

@@ -25,7 +25,10 @@ class ShopItem : public Component {
     Ref<Text> statusText;
     ShopItemStatusTexts statusTexts; // what statusText reads: in use, select
     Ref<Image> marker;
-    Ref<Image> art;                     // the item's picture, which the purchase dialog shows too
+    Ref<Text> nameLabel;  // the item's name as shown (translated), which the dialog repeats
+    Ref<Text> priceLabel; // dimmed to priceShortColor while the player cannot afford the item
+    Color priceColor{1.f};
+    Color priceShortColor{1.f};
     std::vector<Color> highlightColors; // [0] bright end of the pulse, [1] resting colour
     float highlightTransitionSpeed = 4.f;
     Ref<Shop> shop;

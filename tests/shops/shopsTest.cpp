@@ -256,3 +256,39 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
     game.stepSeconds(1.f);
     expectStatus("Russian");
 }
+
+// Both shops, a player one coin short of the item and one with its price: the dialog names the
+// item and shows its own picture only, BUY fades while the price is out of reach, and on the
+// cards every price beyond the balance is dimmed.
+TEST(Shops, TheDialogShowsTheItemAndWhatThePlayerCannotAffordLooksSo) {
+    struct Case {
+        bool skins;
+        int id;
+        int perPage;
+        int price;
+    };
+    for (const Case c :
+         {Case{true, 4, skinsPerPage, skinPrice(4)}, Case{false, 2, worldsPerPage, worldPrice(2)}})
+        for (const int coins : {c.price - 1, c.price}) {
+            ShopScene s(coins);
+            s.load();
+            ShopWindow& shop = c.skins ? s.skins : s.worlds;
+            s.open(shop.window);
+            s.game.step(1);
+            for (const ShopItem* item : shop.items) {
+                if (item->unlockedStatus()) continue;
+                EXPECT_EQ(item->priceLabel->color,
+                          item->cost > coins ? item->priceShortColor : item->priceColor)
+                    << item->itemId << " at " << coins;
+            }
+            ASSERT_TRUE(s.tapItem(shop, c.id, c.perPage));
+            ASSERT_TRUE(shop.dialog.frame.dialog->activeSelf());
+            const ShopItem& item = *shop.items[static_cast<size_t>(c.id)];
+            EXPECT_EQ(shop.dialog.itemName->text, item.nameLabel->text);
+            for (size_t id = 0; id < shop.shop->dialogPictures.size(); ++id)
+                EXPECT_EQ(shop.shop->dialogPictures[id]->activeSelf(), static_cast<int>(id) == c.id) << id;
+            const bool shortOfIt = coins < c.price;
+            EXPECT_EQ(shop.shop->buyFace->color, shortOfIt ? shop.shop->buyShortColor : shop.shop->buyColor);
+            EXPECT_EQ(shop.dialog.shortOfCoinsNote->activeSelf(), shortOfIt);
+        }
+}

@@ -29,6 +29,7 @@ constexpr glm::vec2 dialogSize{860.f, 1040.f};
 // read the red component, so the two differ clearly in red.
 const std::vector<Color> highlightColors{{1.f, 0.78f, 0.25f, 1.f}, {0.8f, 0.85f, 0.93f, 1.f}};
 constexpr float highlightTransitionSpeed = 4.f;
+constexpr float skinPictureSize = 180.f; // a skin's ball on its card
 
 // The parts an item of either shop shows.
 struct ItemParts {
@@ -38,6 +39,8 @@ struct ItemParts {
     GameObject* cost = nullptr;
     GameObject* status = nullptr;
     Text* statusText = nullptr;
+    Text* name = nullptr;
+    Text* price = nullptr;
     ShopItemStatusTexts statusTexts;
 };
 
@@ -64,11 +67,13 @@ ItemParts buildItemCard(Transform& page, glm::vec2 position, glm::vec2 size, glm
     Text& title = label(card.transform(), "Name", std::string(name),
                         centered({size.x - 8.f, 70.f}, {0.f, nameY}), smallSize);
     TranslatedText::attach(title, std::string(nameKey));
+    parts.name = &title;
     GameObject& cost =
         group(card.transform(), "Cost", centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f}));
     icon(cost.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {14.f, 0.f}, {60.f, 60.f}), palette::gold);
-    label(cost.transform(), "Price", thousandsForm(price),
-          at({1.f, 0.5f}, {-10.f, 0.f}, {size.x - 110.f, 70.f}), smallSize, palette::ink, TextAlign::right);
+    parts.price = &label(cost.transform(), "Price", thousandsForm(price),
+                         at({1.f, 0.5f}, {-10.f, 0.f}, {size.x - 110.f, 70.f}), smallSize, palette::ink,
+                         TextAlign::right);
     parts.cost = &cost;
     const Placement statusPlacement = centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f});
     Text& status = label(card.transform(), "Status", "SELECT", statusPlacement, smallSize, palette::positive);
@@ -146,7 +151,8 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
     built.frame =
         buildDialogFrame(window, std::move(name), std::move(title), std::move(titleKey), dialogSize, sfx);
     Transform& card = *built.frame.card;
-    artSlot = &group(card, "Art", centered({300.f, 300.f}, {0.f, 215.f})).transform();
+    artSlot = &group(card, "Art", centered({300.f, 240.f}, {0.f, 250.f})).transform();
+    built.itemName = &label(card, "Item Name", "", centered({760.f, 70.f}, {0.f, 98.f}), bodySize);
     // The coin just before the amount, the pair centred: reads as one price.
     GameObject& price = group(card, "Price", centered({420.f, 110.f}, {0.f, 5.f}));
     icon(price.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {0.f, 0.f}, {96.f, 96.f}), palette::gold);
@@ -176,12 +182,19 @@ int pageOfChosen(std::string_view currentKey, int perPage, int pageCount) {
     return page >= 0 && page < pageCount ? page : 0;
 }
 
-Image& skinIcon(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 size, glm::vec2 position) {
-    Image& art = ui::circle(parent, "skin_Image", ui::centered(size, position), skin.iconColor);
-    art.sprite.gradient = GradientDirection::radial;
-    art.sprite.gradientColor = skin.iconAccent;
-    art.raycastTarget = false;
-    return art;
+// The skin as itself: a lit ball in its colours, wearing its pattern, its glow added in.
+GameObject& skinPicture(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 position,
+                        float diameter) {
+    const Material& look = skin.look;
+    Image& ball = ui::panel(parent, "skin_Image", ui::centered({diameter, diameter}, position),
+                            glm::min(look.color + glm::vec4(look.emission, 0.f), glm::vec4(1.f)), 0.f);
+    ball.sprite.shape = SpriteShape::ball;
+    ball.sprite.gradientColor = look.secondaryColor;
+    ball.sprite.pattern = static_cast<uint8_t>(look.pattern);
+    ball.sprite.patternScale = look.patternScale;
+    ball.sprite.gloss = look.gloss;
+    ball.raycastTarget = false;
+    return ball.gameObject();
 }
 
 // What one shop sells and how its window lays it out.
@@ -201,6 +214,7 @@ struct ShopLayout {
     glm::vec2 markerSize;
     float markerY;
     bool roundMarker;
+    float dialogPictureScale; // the dialog's picture of an item, against its card's
 };
 
 // Skins: 3 x 2 items a page (two pages for twelve skins), as wide as the window allows, so the
@@ -219,7 +233,8 @@ const ShopLayout skinShop{.windowName = "Ball skin shop",
                           .itemGap = 20.f,
                           .markerSize = {220.f, 220.f},
                           .markerY = 80.f,
-                          .roundMarker = true};
+                          .roundMarker = true,
+                          .dialogPictureScale = 1.f};
 // Worlds: 2 x 2 (two pages for six).
 const ShopLayout worldShop{.windowName = "World type shop",
                            .title = "WORLDS",
@@ -235,7 +250,8 @@ const ShopLayout worldShop{.windowName = "World type shop",
                            .itemGap = 30.f,
                            .markerSize = {380.f, 300.f},
                            .markerY = 85.f,
-                           .roundMarker = false};
+                           .roundMarker = false,
+                           .dialogPictureScale = 0.7f};
 
 // One row of a catalogue table, as the shop shows it.
 struct ShopEntry {
@@ -252,14 +268,11 @@ std::vector<ShopEntry> entriesOf(const Table& table) {
     return entries;
 }
 
-// The picture on item `id`'s card; the purchase dialog's own picture (null: the dialog has none
-// that follows the item).
-using ItemArt = std::function<Image&(Transform& card, int id)>;
-using DialogArt = std::function<Image*(Transform& slot)>;
+// Item `id`'s picture at `position` in `parent`, `scale` times its size on the card.
+using ItemPicture = std::function<GameObject&(Transform& parent, int id, glm::vec2 position, float scale)>;
 
 ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const std::vector<ShopEntry>& entries,
-                           const ItemArt& itemArt, const DialogArt& dialogArt, Wallet* wallet,
-                           SoundEffectGate* sfx) {
+                           const ItemPicture& picture, Wallet* wallet, SoundEffectGate* sfx) {
     ShopWindow built;
     built.window = buildHomeWindow(canvas, layout.windowName, layout.title, layout.titleKey, sfx);
     Shop& shop = built.window.window->addComponent<Shop>();
@@ -280,7 +293,7 @@ ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const st
             gridPosition(id % perPage, layout.columns, layout.rows, layout.itemSize, layout.itemGap);
         ItemParts parts = buildItemCard(page, position, layout.itemSize, layout.markerSize, layout.markerY,
                                         entry.name, entry.textKey, entry.price, layout.roundMarker);
-        Image& art = itemArt(parts.item->transform(), id);
+        picture(parts.item->transform(), id, {0.f, layout.markerY}, 1.f);
         ShopItem& item = parts.item->addComponent<ShopItem>();
         item.itemId = id;
         item.cost = entry.price;
@@ -289,7 +302,10 @@ ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const st
         item.statusText = Ref<Text>(parts.statusText);
         item.statusTexts = parts.statusTexts;
         item.marker = Ref<Image>(parts.marker);
-        item.art = Ref<Image>(art);
+        item.nameLabel = Ref<Text>(parts.name);
+        item.priceLabel = Ref<Text>(parts.price);
+        item.priceColor = ui::palette::ink;
+        item.priceShortColor = ui::palette::muted;
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
         item.shop = Ref<Shop>(shop);
@@ -304,26 +320,51 @@ ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const st
     shop.purchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
     shop.costLabelObject = Ref<Text>(price);
     shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    shop.itemInFocusArt = Ref<Image>(dialogArt(*artSlot));
+    for (int id = 0; id < static_cast<int>(entries.size()); ++id) {
+        GameObject& shown = picture(*artSlot, id, {0.f, 0.f}, layout.dialogPictureScale);
+        shown.setActive(false);
+        shop.dialogPictures.push_back(Ref<GameObject>(shown));
+    }
+    shop.itemInFocusName = Ref<Text>(built.dialog.itemName);
+    shop.buyFace = Ref<Image>(built.dialog.buyButton->gameObject().getComponent<Image>());
+    shop.buyColor = ui::palette::primary;
+    // Faded, not grey: it stays the main action's colour and does not read as a second CANCEL.
+    shop.buyShortColor = {ui::palette::primary.r, ui::palette::primary.g, ui::palette::primary.b, 0.4f};
     built.dialog.buyButton->onClick.add(&shop, &Shop::purchaseClicked);
     built.dialog.cancelButton->onClick.add(&shop, &Shop::cancelPurchase);
     return built;
 }
 
-// A small view of the world: its sky, a box on it and a landing ring.
-Image& worldPicture(Transform& card, const catalogue::WorldType& world) {
+// A small view of the world, `scale` times its size on the card: its sky, hills of its scenery
+// colour on the horizon, and one of its boxes with a landing ring on the top.
+GameObject& worldPicture(Transform& parent, const catalogue::WorldType& world, glm::vec2 position,
+                         float scale) {
     using namespace ui;
-    Image& sky = panel(card, "world_Image", centered({340.f, 260.f}, {0.f, 85.f}), world.skyHorizon, 30.f);
+    const auto at = [scale](glm::vec2 size, glm::vec2 offset) {
+        return centered(size * scale, offset * scale);
+    };
+    Image& sky = panel(parent, "world_Image", centered(glm::vec2(340.f, 260.f) * scale, position),
+                       world.skyHorizon, 30.f * scale);
     sky.sprite.gradient = GradientDirection::vertical;
-    sky.sprite.gradientColor = world.skyTop;
+    sky.sprite.gradientColor = world.skyTop / glm::max(world.skyHorizon, glm::vec4(0.01f));
     sky.raycastTarget = false;
-    panel(sky.transform(), "Box", centered({150.f, 44.f}, {0.f, -60.f}), world.boxLook.color, 12.f)
+    Transform& view = sky.transform();
+    const Color far = glm::mix(world.sceneryColor, world.skyHorizon, 0.35f);
+    // Round hills, their feet behind the ground, all inside the picture (nothing clips it).
+    for (const auto& [size, offset] : {std::pair{glm::vec2(160.f, 100.f), glm::vec2(-85.f, -55.f)},
+                                       std::pair{glm::vec2(170.f, 130.f), glm::vec2(80.f, -55.f)}})
+        circle(view, "Hill", at(size, offset), far).raycastTarget = false;
+    panel(view, "Ground", at({340.f, 80.f}, {0.f, -90.f}), world.sceneryColor, 30.f * scale).raycastTarget =
+        false;
+    panel(view, "Box", at({170.f, 46.f}, {0.f, -58.f}), world.boxLook.color, 12.f * scale).raycastTarget =
+        false;
+    panel(view, "Box Edge", at({170.f, 8.f}, {0.f, -39.f}), world.boxLook.secondaryColor, 4.f * scale)
         .raycastTarget = false;
-    Image& ring = circle(sky.transform(), "Ring", centered({120.f, 120.f}, {0.f, 30.f}), world.ringColor);
+    Image& ring = circle(view, "Ring", at({110.f, 34.f}, {0.f, -36.f}), world.ringColor);
     ring.sprite.shape = SpriteShape::ring;
-    ring.sprite.thickness = 14.f;
+    ring.sprite.thickness = 8.f * scale;
     ring.raycastTarget = false;
-    return sky;
+    return sky.gameObject();
 }
 
 } // namespace
@@ -336,11 +377,8 @@ ShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGat
     const auto skins = catalogue::ballSkins();
     return buildShopWindow(
         canvas, skinShop, entriesOf(skins),
-        [&](Transform& card, int id) -> Image& {
-            return skinIcon(card, skins[static_cast<size_t>(id)], {170.f, 170.f}, {0.f, 80.f});
-        },
-        [&](Transform& slot) {
-            return &skinIcon(slot, skins[0], {260.f, 260.f}, {0.f, 0.f});
+        [&](Transform& parent, int id, glm::vec2 position, float scale) -> GameObject& {
+            return skinPicture(parent, skins[static_cast<size_t>(id)], position, skinPictureSize * scale);
         },
         wallet, sfx);
 }
@@ -349,12 +387,8 @@ ShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGa
     const auto worlds = catalogue::worldTypes();
     return buildShopWindow(
         canvas, worldShop, entriesOf(worlds),
-        [&](Transform& card, int id) -> Image& {
-            return worldPicture(card, worlds[static_cast<size_t>(id)]);
-        },
-        [](Transform& slot) -> Image* {
-            ui::icon(slot, "World", ui::icons::globe, ui::centered({240.f, 240.f}), ui::palette::secondary);
-            return nullptr;
+        [&](Transform& parent, int id, glm::vec2 position, float scale) -> GameObject& {
+            return worldPicture(parent, worlds[static_cast<size_t>(id)], position, scale);
         },
         wallet, sfx);
 }
