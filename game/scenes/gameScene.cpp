@@ -19,6 +19,7 @@
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/home/menuAudio.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "game/scenes/templates/alerts.hpp"
 #include "game/scenes/templates/background.hpp"
 #include "game/scenes/templates/boxGroupTemplate.hpp"
@@ -86,9 +87,6 @@ constexpr float fogEnd = 80.f;
 constexpr float steeringButtonSize = 340.f;
 constexpr float steeringButtonMargin = 40.f;
 constexpr float steeringButtonAlpha = 0.5f;
-constexpr uint32_t iconChevronLeft = 0xf053;
-constexpr uint32_t iconChevronRight = 0xf054;
-constexpr uint32_t iconPause = 0xf04c;
 constexpr float scoreFontSize = 150.f;
 constexpr float labelFontSize = 60.f;
 constexpr float bonusFontSize = 150.f;
@@ -99,29 +97,15 @@ constexpr float shadowLayerAlpha = 0.24f;
 constexpr glm::vec3 shadowTint{0.1f, 0.05f, 0.12f};
 // -------------------------------------------------------------------------------------------------
 
-// The HUD's rects, pinned at `anchor` (their pivot too), in the kit's placement terms.
-GameObject& uiObject(Scene&, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                     glm::vec2 size) {
-    return ui::group(parent, name, ui::at(anchor, position, size));
-}
-
-Text& label(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-            glm::vec2 size, std::string text, float fontSize) {
-    auto& t = uiObject(scene, name, parent, anchor, position, size).addComponent<Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    return t;
-}
-
-SteeringButton& steeringButton(Scene& scene, const char* name, Transform& parent, float anchorX,
-                               uint32_t icon) {
+SteeringButton& steeringButton(const char* name, Transform& parent, float anchorX, uint32_t icon) {
     const float x = anchorX < 0.5f ? steeringButtonMargin : -steeringButtonMargin;
-    GameObject& o = uiObject(scene, name, parent, {anchorX, 0.f}, {x, steeringButtonMargin},
-                             {steeringButtonSize, steeringButtonSize});
+    GameObject& o = ui::group(
+        parent, name,
+        ui::at({anchorX, 0.f}, {x, steeringButtonMargin}, {steeringButtonSize, steeringButtonSize}));
     Image& image = o.addComponent<Image>();
     image.sprite.shape = SpriteShape::circle;
     image.color = {1.f, 1.f, 1.f, steeringButtonAlpha};
-    GameObject& arrow = uiObject(scene, "Arrow", o.transform(), {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 150.f});
+    GameObject& arrow = ui::group(o.transform(), "Arrow", ui::centered({150.f, 150.f}));
     Image& glyph = arrow.addComponent<Image>();
     glyph.sprite.shape = SpriteShape::icon;
     glyph.sprite.icon = icon;
@@ -145,22 +129,16 @@ const catalogue::WorldType& worldLook() {
     return worlds[stored >= 0 && stored < static_cast<int>(worlds.size()) ? static_cast<size_t>(stored) : 0];
 }
 
+// A puff of white dust where the ball lands (fired by the ball, not on its own).
 ParticleSettings touchdownBurst() {
-    ParticleSettings s;
-    s.loop = false;
-    s.playOnAwake = false;
-    s.duration = 0.3f;
-    s.rateOverTime = 0.f;
-    s.bursts = {{0.f, 14}};
-    s.lifetime = {0.25f, 0.45f};
-    s.startSpeed = {2.f, 4.f};
-    s.startSize = {0.15f, 0.3f};
-    s.startColor = {1.f, 1.f, 1.f, 0.9f};
-    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
-    s.shape = EmitterShape::sphere;
-    s.shapeRadius = 0.4f;
-    s.space = SimulationSpace::world;
-    return s;
+    return kit::burst({.count = 14,
+                       .duration = 0.3f,
+                       .lifetime = {0.25f, 0.45f},
+                       .speed = {2.f, 4.f},
+                       .size = {0.15f, 0.3f},
+                       .colour = {1.f, 1.f, 1.f, 0.9f},
+                       .radius = 0.4f,
+                       .playOnAwake = false});
 }
 
 void buildBallShadow(Scene& scene, BallBounceController& ball) {
@@ -264,10 +242,8 @@ void buildGameScene(Scene& scene) {
 
     GameObject& spawnerObject = scene.createGameObject("Box Spawner");
     auto& spawner = spawnerObject.addComponent<BoxSpawner>();
-    BoxGroupLook look;
-    look.boxHalfSpacing = boxHalfSpacing;
-    look.ringColour = world.ringColor;
-    spawner.boxGroupPrefab = makeBoxGroupTemplate(look);
+    spawner.boxGroupPrefab =
+        makeBoxGroupTemplate({.boxHalfSpacing = boxHalfSpacing, .ringColour = world.ringColor});
     spawner.boxObstacleTemplate = makeBoxObstacleTemplate();
     spawner.plasmaObstacle = makePlasmaBoxTemplate();
     spawner.glassObstacle = makeGlassBoxTemplate();
@@ -285,39 +261,39 @@ void buildGameScene(Scene& scene) {
     canvas.anchorMin = {0.f, 0.f};
     canvas.anchorMax = {1.f, 1.f};
 
-    GameObject& hud = uiObject(scene, "HUD", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {1080.f, 1920.f});
-    hud.transform().anchorMin = {0.f, 0.f};
-    hud.transform().anchorMax = {1.f, 1.f};
-    hud.transform().sizeDelta = {0.f, 0.f};
+    GameObject& hud = ui::group(canvas, "HUD", ui::centered({1080.f, 1920.f}));
+    ui::stretch(hud.transform());
     manager.nonPauseMenu = Ref<GameObject>(hud);
     buildAlerts(scene, hud.transform(), counter);
-    Text& score = label(scene, "Score", hud.transform(), {0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}, "0",
-                        scoreFontSize);
+    Text& score = ui::label(hud.transform(), "Score", "0", ui::at({0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}),
+                            scoreFontSize, ui::palette::white);
     score.color = {1.f, 1.f, 1.f, 1.f};
     counter.scoreLabel = Ref<Text>(score);
     // A sibling of the score, not its child, so the score's beat does not scale the flying +10; just
     // under it, as big as the score itself: a power-up landing is the run's event.
-    Text& bonus = label(scene, "Score Bonus", hud.transform(), {0.5f, 1.f}, {40.f, -330.f}, {420.f, 190.f},
-                        "+10", bonusFontSize);
+    Text& bonus =
+        ui::label(hud.transform(), "Score Bonus", "+10", ui::at({0.5f, 1.f}, {40.f, -330.f}, {420.f, 190.f}),
+                  bonusFontSize, ui::palette::white);
     bonus.color = {1.f, 0.95f, 0.4f, 1.f};
     counter.scoreBonusTextObject = Ref<GameObject>(bonus.gameObject());
     // The run's iCoins: the count with the wallet's coin to its right, as on the home menu.
     ui::icon(hud.transform(), "iCoin Icon", ui::icons::coin, ui::at({1.f, 1.f}, {-40.f, -70.f}, {70.f, 70.f}),
              ui::palette::gold);
-    Text& coins = label(scene, "iCoins", hud.transform(), {1.f, 1.f}, {-130.f, -60.f}, {300.f, 90.f}, "0",
-                        labelFontSize);
+    Text& coins =
+        ui::label(hud.transform(), "iCoins", "0", ui::at({1.f, 1.f}, {-130.f, -60.f}, {300.f, 90.f}),
+                  labelFontSize, ui::palette::white);
     coins.align = TextAlign::right;
     counter.iCoinCounterLabel = Ref<Text>(coins);
 
     GameObject& pauseButtonObject =
-        uiObject(scene, "Pause Button", hud.transform(), {0.f, 1.f}, {40.f, -40.f}, {150.f, 150.f});
+        ui::group(hud.transform(), "Pause Button", ui::at({0.f, 1.f}, {40.f, -40.f}, {150.f, 150.f}));
     Image& pauseImage = pauseButtonObject.addComponent<Image>();
     pauseImage.sprite.shape = SpriteShape::icon;
-    pauseImage.sprite.icon = iconPause;
+    pauseImage.sprite.icon = ui::icons::pause;
     pauseButtonObject.addComponent<Button>().onClick.add(&manager, &RunManager::pauseClicked);
 
-    SteeringButton& left = steeringButton(scene, "Left Button", hud.transform(), 0.f, iconChevronLeft);
-    SteeringButton& right = steeringButton(scene, "Right Button", hud.transform(), 1.f, iconChevronRight);
+    SteeringButton& left = steeringButton("Left Button", hud.transform(), 0.f, ui::icons::left);
+    SteeringButton& right = steeringButton("Right Button", hud.transform(), 1.f, ui::icons::right);
     left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
     right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
@@ -328,14 +304,14 @@ void buildGameScene(Scene& scene) {
     keys.runManager = Ref<RunManager>(manager);
     keys.pauseButton = Ref<GameObject>(pauseButtonObject);
 
-    GameObject& swipeObject = uiObject(scene, "Swipe Sensor", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
-    swipeObject.transform().anchorMin = {0.f, 0.f};
-    swipeObject.transform().anchorMax = {1.f, 1.f};
+    GameObject& swipeObject = ui::group(canvas, "Swipe Sensor", ui::centered({0.f, 0.f}));
+    ui::stretch(swipeObject.transform());
     auto& swipe = swipeObject.addComponent<SwipeSteering>();
     swipe.minimumSwipingDistance = swipeDistanceOfScreenWidth * static_cast<float>(Input::screenSize().x);
     Text& hint =
-        label(scene, "Swipe Hint", swipeObject.transform(), {0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f},
-              savedLanguageText("run.swipeHint", "Swipe left or right to steer"), labelFontSize);
+        ui::label(swipeObject.transform(), "Swipe Hint",
+                  savedLanguageText("run.swipeHint", "Swipe left or right to steer"),
+                  ui::at({0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f}), labelFontSize, ui::palette::white);
     swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
     ball.swipeSensor = Ref<SwipeSteering>(swipe);
 
@@ -344,7 +320,8 @@ void buildGameScene(Scene& scene) {
     Image& countdownBacking = ui::circle(canvas, "Countdown Backing",
                                          ui::centered(glm::vec2(countdownBackingSize)), ui::palette::shade);
     countdownBacking.raycastTarget = false;
-    Text& countdown = label(scene, "Countdown", canvas, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 400.f}, "3", 300.f);
+    Text& countdown = ui::label(canvas, "Countdown", "3", ui::at({0.5f, 0.5f}, {0.f, 0.f}, {600.f, 400.f}),
+                                300.f, ui::palette::white);
     countdown.color = ui::palette::white;
     manager.unfreezingCountdownText = Ref<Text>(countdown);
     auto& backingFollows = canvas.gameObject().addComponent<StandInWhileHidden>();

@@ -16,11 +16,11 @@
 #include "game/scenes/home/newVersionDialog.hpp"
 #include "game/scenes/home/settingsWindow.hpp"
 #include "game/scenes/home/shops.hpp"
+#include "game/scenes/home/skinShowcase.hpp"
 #include "game/scenes/home/walletPopup.hpp"
 #include "game/scenes/home/windows.hpp"
 #include "game/scenes/uiKit.hpp"
-#include "game/shops/ballSkinShop.hpp"
-#include "game/shops/worldTypeShop.hpp"
+#include "game/shops/shop.hpp"
 #include "game/windows/ballSkinShopButton.hpp"
 #include "game/windows/settingsButton.hpp"
 #include "game/windows/worldTypeShopButton.hpp"
@@ -67,9 +67,9 @@ void buildHomeMenuScene(Scene& scene) {
     // The windows, each opened by its round button, which also holds the back key off while the
     // window is open.
     GameObject& windows = ui::canvas(scene, "Window Canvas", windowSortOrder);
-    SkinShopWindow skins = buildSkinShopWindow(windows.transform(), wallet.wallet, &sfx);
+    ShopWindow skins = buildSkinShopWindow(windows.transform(), wallet.wallet, &sfx);
     skins.setShowcase(showcase.skinShowcase);
-    WorldShopWindow worlds = buildWorldShopWindow(windows.transform(), wallet.wallet, &sfx);
+    ShopWindow worlds = buildWorldShopWindow(windows.transform(), wallet.wallet, &sfx);
     HomeWindow settings =
         buildHomeWindow(windows.transform(), "Settings Window", settingsTitle, "settings.title", &sfx);
     SettingsWindowLinks links;

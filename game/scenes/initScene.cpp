@@ -14,6 +14,7 @@
 #include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/home/newVersionDialog.hpp"
 #include "game/scenes/home/privacyWindow.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "game/startUp/startUpManager.hpp"
 #include "platform/physics/boxCollider.hpp"
@@ -91,11 +92,7 @@ void buildInitScene(Scene& scene) {
     HomeScenery scenery = buildHomeScenery(scene, worldType, false);
     GameObject& ball = scene.createGameObject("Ball Model");
     ball.transform().setPosition(scenery.showcasePosition);
-    Material ballLook;
-    ballLook.color = ballColour;
-    ballLook.gloss = 0.8f;
-    ballLook.rim = 0.3f;
-    ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), ballLook);
+    ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), kit::lit(ballColour, 0.8f, 0.3f));
     // The ball hops on its stand while the title shows: a bouncer that never loses its speed.
     scenery.stand->addComponent<BoxCollider>(standSize);
     ball.addComponent<Rigidbody>();

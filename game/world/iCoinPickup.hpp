@@ -1,37 +1,27 @@
 #pragma once
-// The iCoin pickup on a landing box: it spins while it waits; touched by the ball it adds one
-// iCoin to the run's counter at once (stored and shown), bursts with a chime and hides itself a
-// second later. Each time it is shown it is whole again, so a coin laid again counts again.
+// The iCoin pickup on a landing box: a pickup that, collected, adds one iCoin to the run's
+// counter at once (stored and shown) and hides itself a second later.
 
 #include "game/prelude.hpp"
-#include "game/world/gameTimeDelay.hpp"
-#include "platform/audio/audioSource.hpp"
+#include "game/world/pickup.hpp"
 #include "platform/core/core.hpp"
 
 namespace game {
 
 class ScoreCounter;
 
-class ICoinPickup : public Component {
+class ICoinPickup : public Pickup {
   public:
-    static constexpr float spinDegreesPerSecond = 110.f;
+    static constexpr float spinDegreesPerSecond = 110.f; // about the coin's upright axis
     static constexpr float hideAfterSeconds = 1.f;
 
     Ref<ScoreCounter> scoreCounter;
-    Ref<GameObject> innerCoin;
-    Ref<GameObject> iCoinParticle;
-    Ref<GameObject> innerGlow;
-    Ref<AudioSource> soundPlayer;
 
+    ICoinPickup() : Pickup({0.f, 1.f, 0.f}, spinDegreesPerSecond, hideAfterSeconds) {}
     void awake() override;
-    void onEnable() override;
-    void update() override;
-    void onTriggerEnter(Collider& other) override;
 
-  private:
-    void collect();
-    GameTimeDelay hideDelay_;
-    glm::quat bodyBuiltRotation_{1.f, 0.f, 0.f, 0.f};
+  protected:
+    void onCollected() override;
 };
 
 } // namespace game

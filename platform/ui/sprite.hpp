@@ -13,6 +13,7 @@ enum class SpriteShape : uint8_t {
     circle,      // ellipse inscribed in the rect
     ring,        // circle outline of `thickness` canvas units
     icon,        // one glyph of the icon font (`icon` is its code point), fitted to the rect
+    ball,        // a lit sphere in the ellipse, light from the upper left, wearing a surface pattern
 };
 
 enum class GradientDirection : uint8_t { none, vertical, horizontal, radial };
@@ -25,6 +26,11 @@ struct Sprite {
     GradientDirection gradient = GradientDirection::none;
     glm::vec4 gradientColor{1.f}; // colour at the top / right / rim; multiplied with the Image colour
     float softness = 1.f;         // edge antialiasing width in pixels
+    // ball: a SurfacePattern's number, painted in gradientColor over the Image colour and mapped
+    // as on the engine's uv sphere (seen from its front, a little from above); its gloss 0..1.
+    uint8_t pattern = 0;
+    float patternScale = 1.f;
+    float gloss = 0.5f;
 };
 
 } // namespace platform

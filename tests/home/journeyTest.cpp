@@ -8,8 +8,8 @@
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "game/shops/ballSkinItem.hpp"
-#include "game/shops/ballSkinShop.hpp"
+#include "game/shops/shop.hpp"
+#include "game/shops/shopItem.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -252,20 +252,21 @@ TEST(MenuJourney, ASkinBoughtWithExactlyItsPriceIsChosenAndWornInTheNextRun) {
     game.stepSeconds(1.5f); // the curtain leaves
 
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Skin Shop Button"));
-    BallSkinItem* item = nullptr;
+    ShopItem* item = nullptr;
     ASSERT_TRUE(game.stepUntil(
         [&] {
-            for (BallSkinItem* candidate : game.engine().findObjectsOfType<BallSkinItem>())
-                if (candidate->skinId == 2) item = candidate;
+            for (ShopItem* candidate : game.engine().findObjectsOfType<ShopItem>())
+                if (candidate->itemId == 2 && candidate->shop->gameObject().name() == "Ball skin shop")
+                    item = candidate;
             return item != nullptr;
         },
         2.f));
     game.stepSeconds(0.5f);
     ASSERT_TRUE(game.tap(pathOf(item->transform())));
-    const BallSkinShop& shop = *game.engine().findObjectOfType<BallSkinShop>();
-    ASSERT_TRUE(game.stepUntil([&] { return shop.ballSkinPurchaseDialog->activeInHierarchy(); }, 1.f));
+    const Shop& shop = *item->shop;
+    ASSERT_TRUE(game.stepUntil([&] { return shop.purchaseDialog->activeInHierarchy(); }, 1.f));
     game.stepSeconds(0.5f);
-    ASSERT_TRUE(game.tap(pathOf(*shop.ballSkinPurchaseDialog->transform().find("Card/Buy"))));
+    ASSERT_TRUE(game.tap(pathOf(*shop.purchaseDialog->transform().find("Card/Buy"))));
     EXPECT_EQ(game.store().getInt(keys::iCoinsAvailable), 0);
     EXPECT_EQ(game.store().getInt(keys::currentBallSkin), 2);
 

@@ -18,14 +18,6 @@ using platform::Time;
 
 namespace {
 
-void pickUpPowerUp(RunFixture& run) {
-    GameObject& pickup = platform::createGameObject("Power Up");
-    pickup.setTag("Power up");
-    auto& trigger = pickup.addComponent<platform::SphereCollider>(0.5f);
-    trigger.setTrigger(true);
-    run.ball().onTriggerEnter(trigger);
-}
-
 struct BareScene {
     testSupport::TestGame game;
     explicit BareScene(const testSupport::TestGameConfig& config = {}) : game(config) {
@@ -39,7 +31,7 @@ TEST(BallEffects, TheAurasHumPausesWithTheGameAndPlaysAgainOnResume) {
     run.load();
     ASSERT_TRUE(run.revealed()); // the pause button is under the curtain until then
     ASSERT_TRUE(run.flyTo(0.2f));
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     platform::AudioSource& hum = *run.ball().instantiatedPowerUpEffectAura->audioSource;
     EXPECT_TRUE(hum.isPlaying());
     EXPECT_TRUE(hum.loop());
@@ -57,7 +49,7 @@ TEST(BallEffects, WithSoundOffTheAuraStaysSilent) {
     run.game.store().setInt(keys::soundStatus, 0);
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     BallEnergyAura& aura = *run.ball().instantiatedPowerUpEffectAura;
     EXPECT_FALSE(aura.audioSource->isPlaying());
     aura.leavingPoweredUpMode();
@@ -69,9 +61,9 @@ TEST(BallEffects, ASecondPickupBeforeThePowerIsSpentEndsTheFirstAura) {
     RunFixture run;
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     const Ref<BallEnergyAura> first = run.ball().instantiatedPowerUpEffectAura;
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     ASSERT_NE(run.ball().instantiatedPowerUpEffectAura, first);
     EXPECT_TRUE(first->energyAura3->isPlaying());
     run.game.stepSeconds(1.05f);

@@ -13,21 +13,13 @@ using platform::Time;
 
 namespace {
 
-void pickUpPowerUp(RunFixture& run) {
-    GameObject& pickup = platform::createGameObject("Power Up");
-    pickup.setTag("Power up");
-    auto& trigger = pickup.addComponent<platform::SphereCollider>(0.5f);
-    trigger.setTrigger(true);
-    run.ball().onTriggerEnter(trigger);
-}
-
 TEST(PowerUpFlight, TakeOffScoresTenClearsThreeGroupsAheadAndLandsForOne) {
     RunFixture run;
     run.load();
     run.startGroups();
     ASSERT_TRUE(run.land()); // first landing at z = 6, score 1
     ASSERT_TRUE(run.flyTo(0.3f));
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     EXPECT_TRUE(run.ball().poweredUpModeActive());
     BallEnergyAura* aura = run.ball().instantiatedPowerUpEffectAura.get();
     ASSERT_NE(aura, nullptr);
@@ -86,7 +78,7 @@ TEST(PowerUpFlight, AContinueAfterALossInChargedModeFliesANormalFlight) {
     RunFixture run;
     run.load();
     ASSERT_TRUE(run.flyTo(0.3f));
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     ASSERT_TRUE(run.manager().gameStarted);
     run.manager().ballDestroyed();
     run.manager().stopAllRoutines(); // the continuation offer would be open now
@@ -104,7 +96,7 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
     RunFixture run;
     run.load();
     ASSERT_TRUE(run.flyTo(0.3f));
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     const Ref<BallEnergyAura> aura = run.ball().instantiatedPowerUpEffectAura;
     ASSERT_TRUE(aura);
     aura->inPoweredUpMode();
@@ -118,7 +110,7 @@ TEST(PowerUpFlight, TheNextPowerUpWearsTheLastOnesAuraAgainAsItWasBuilt) {
     EXPECT_FALSE(aura->gameObject().activeSelf());
 
     ASSERT_TRUE(run.flyTo(0.3f));
-    pickUpPowerUp(run);
+    run.pickUpPowerUp();
     EXPECT_EQ(run.ball().instantiatedPowerUpEffectAura, aura);
     EXPECT_EQ(platform::findObjectsOfType<BallEnergyAura>().size(), 1u);
     EXPECT_EQ(&aura->transform().parent()->gameObject(), &run.ball().gameObject());

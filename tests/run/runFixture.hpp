@@ -9,6 +9,7 @@
 #include "game/world/boxGroup.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "game/world/landingBox.hpp"
+#include "platform/physics/sphereCollider.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <vector>
@@ -63,6 +64,14 @@ struct RunFixture {
     // Steps until the flight in progress has landed (the landing pause began).
     bool land() {
         return game.stepUntil([&] { return !ball().canBounce; }, 5.f);
+    }
+    // The ball touches a power-up's trigger, as it does flying through one on a box.
+    void pickUpPowerUp() {
+        platform::GameObject& pickup = platform::createGameObject("Power Up");
+        pickup.setTag("Power up");
+        auto& trigger = pickup.addComponent<platform::SphereCollider>(0.5f);
+        trigger.setTrigger(true);
+        ball().onTriggerEnter(trigger);
     }
 
     template <class T>

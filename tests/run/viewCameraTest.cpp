@@ -53,11 +53,7 @@ TEST(ViewCamera, APowerUpFlightLeansAndPullsTheViewBackAndItGlidesBackAfterward)
     auto gapZ = [&] { return camera.transform().position().z - run.ball().transform().position().z; };
     ASSERT_NEAR(gapX(), 0.f, 0.05f);
     const float restZ = gapZ();
-    GameObject& pickup = platform::createGameObject("Power Up");
-    pickup.setTag("Power up");
-    auto& trigger = pickup.addComponent<platform::SphereCollider>(0.5f);
-    trigger.setTrigger(true);
-    run.ball().onTriggerEnter(trigger);
+    run.pickUpPowerUp();
     ASSERT_TRUE(run.game.stepUntil([&] { return run.ball().startedPowerUp; }, 2.f));
     EXPECT_FLOAT_EQ(camera.magnitude, 0.1f) << "the long power-up shake";
     run.game.stepSeconds(1.5f);

@@ -6,8 +6,10 @@
 #include "game/home/homeManager.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/home/shops.hpp"
+#include "game/scenes/home/skinShowcase.hpp"
 #include "game/scenes/home/walletPopup.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/shops/shopItem.hpp"
 #include "game/wallet/wallet.hpp"
 #include "game/windows/windowFill.hpp"
 #include "game/windows/windowOpening.hpp"
@@ -25,8 +27,8 @@ using namespace platform;
 struct ShopScene {
     testSupport::TestGame game;
     WalletDisplay wallet;
-    SkinShopWindow skins;
-    WorldShopWindow worlds;
+    ShopWindow skins;
+    ShopWindow worlds;
     SkinShowcase showcase;
     GameObject* camera = nullptr;
 
@@ -64,8 +66,7 @@ struct ShopScene {
     }
 
     // Turns the shop's paged view to the page holding `index` and taps the item's card.
-    template <class Shop>
-    bool tapItem(Shop& shop, int index, int perPage) {
+    bool tapItem(ShopWindow& shop, int index, int perPage) {
         shop.pages->setPage(index / perPage, false);
         game.step(1);
         return game.tap(pathOf(*shop.items[static_cast<size_t>(index)]));

@@ -2,14 +2,14 @@
 #include "game/language/languageTable.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneRegistry.hpp"
-#include "game/shops/ballSkinItem.hpp"
-#include "game/shops/ballSkinShop.hpp"
 #include "game/shops/ballSkinShowcase.hpp"
-#include "game/shops/worldTypeItem.hpp"
-#include "game/shops/worldTypeShop.hpp"
+#include "game/shops/shop.hpp"
+#include "game/shops/shopItem.hpp"
 #include "shopScene.hpp"
 #include "tests/language/langFixture.hpp"
 #include "tests/support/scriptedStore.hpp"
+
+#include <algorithm>
 
 using namespace shopsTest;
 
@@ -24,7 +24,7 @@ int skinPrice(int id) {
 int worldPrice(int id) {
     return catalogue::worldTypes()[static_cast<size_t>(id)].price;
 }
-glm::vec3 markerScale(const BallSkinItem& item) {
+glm::vec3 markerScale(const ShopItem& item) {
     return item.marker->transform().localScale();
 }
 
@@ -48,7 +48,7 @@ TEST(SkinShop, BuyingWithExactlyThePriceLeavesZeroAndChoosesTheSkin) {
     ShopScene s(skinPrice(7));
     s.load();
     s.open(s.skins.window);
-    BallSkinItem& item = *s.skins.items[7];
+    ShopItem& item = *s.skins.items[7];
     EXPECT_FALSE(item.unlockedStatus());
     EXPECT_EQ(item.statusText->text, "SELECT");
     EXPECT_TRUE(item.costObject->activeSelf());
@@ -96,7 +96,7 @@ TEST(SkinShop, OwnedSkinsAreChosenWithATapAndTheChosenOneOnlyReshowsItsModel) {
     ShopScene s;
     s.load();
     s.open(s.skins.window);
-    BallSkinItem& ember = *s.skins.items[1];
+    ShopItem& ember = *s.skins.items[1];
     ASSERT_TRUE(s.tapItem(s.skins, 1, skinsPerPage));
     EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 1);
     EXPECT_TRUE(s.showcase.models[1]->activeSelf());
@@ -120,7 +120,7 @@ TEST(SkinShop, AStaleDialogForAnOwnedSkinChoosesItWithoutTakingThePriceAgain) {
     s.open(s.skins.window);
     ASSERT_TRUE(s.tapItem(s.skins, 3, skinsPerPage));
     s.game.store().setString(keys::unlockedBallSkinIds, "0,1,3"); // owned meanwhile
-    s.skins.shop->purchaseSkinClicked();
+    s.skins.shop->purchaseClicked();
     EXPECT_EQ(s.walletManager().iCoinsCount, 5000);
     EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1,3");
     EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 3);
@@ -162,7 +162,7 @@ TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
     EXPECT_EQ(s.walletManager().iCoinsCount, 0);
     EXPECT_EQ(s.game.store().getString(keys::unlockedWorldTypeIds), "0,3");
     EXPECT_EQ(s.game.store().getInt(keys::currentWorldType), 3);
-    WorldTypeItem& bought = *s.worlds.items[3];
+    ShopItem& bought = *s.worlds.items[3];
     EXPECT_GT(bought.marker->transform().localScale().x, 1.2f);
     s.game.stepSeconds(0.4f);
     EXPECT_EQ(bought.statusText->text, "IN USE");
@@ -257,20 +257,19 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
     game.stepSeconds(1.f);
     const auto expectStatus = [&](const char* language) {
         const LanguageTable texts(LabelTranslator::languageResource, language);
-        const auto skins = game.engine().findObjectsOfType<BallSkinItem>();
-        const auto worlds = game.engine().findObjectsOfType<WorldTypeItem>();
-        ASSERT_FALSE(skins.empty());
-        ASSERT_FALSE(worlds.empty());
+        const auto items = game.engine().findObjectsOfType<ShopItem>();
+        const auto shopsSeen = [&](const char* shopName) {
+            return std::ranges::count_if(
+                items, [&](const ShopItem* item) { return item->shop->gameObject().name() == shopName; });
+        };
+        ASSERT_GT(shopsSeen("Ball skin shop"), 0);
+        ASSERT_GT(shopsSeen("World type shop"), 0);
         // Owned: skin and world 0 (chosen) and 1.
         const auto status = [&](int id) { return texts.getString(id == 0 ? "shops.inUse" : "shops.select"); };
-        for (const BallSkinItem* item : skins) {
-            if (item->skinId >= 2) continue;
-            EXPECT_EQ(item->statusText->text, status(item->skinId)) << language << " skin " << item->skinId;
-        }
-        for (const WorldTypeItem* item : worlds) {
-            if (item->worldTypeId >= 2) continue;
-            EXPECT_EQ(item->statusText->text, status(item->worldTypeId))
-                << language << " world " << item->worldTypeId;
+        for (const ShopItem* item : items) {
+            if (item->itemId >= 2) continue;
+            EXPECT_EQ(item->statusText->text, status(item->itemId))
+                << language << " " << item->shop->gameObject().name() << " item " << item->itemId;
         }
     };
     // Both shops open at once (as no player can): every item updates its status.
@@ -281,4 +280,40 @@ TEST(Shops, TheOwnedItemsStatusSpeaksTheChosenLanguage) {
     game.engine().findObjectOfType<LabelTranslator>()->updateAllTexts("Russian");
     game.stepSeconds(1.f);
     expectStatus("Russian");
+}
+
+// Both shops, a player one coin short of the item and one with its price: the dialog names the
+// item and shows its own picture only, BUY fades while the price is out of reach, and on the
+// cards every price beyond the balance is dimmed.
+TEST(Shops, TheDialogShowsTheItemAndWhatThePlayerCannotAffordLooksSo) {
+    struct Case {
+        bool skins;
+        int id;
+        int perPage;
+        int price;
+    };
+    for (const Case c :
+         {Case{true, 4, skinsPerPage, skinPrice(4)}, Case{false, 2, worldsPerPage, worldPrice(2)}})
+        for (const int coins : {c.price - 1, c.price}) {
+            ShopScene s(coins);
+            s.load();
+            ShopWindow& shop = c.skins ? s.skins : s.worlds;
+            s.open(shop.window);
+            s.game.step(1);
+            for (const ShopItem* item : shop.items) {
+                if (item->unlockedStatus()) continue;
+                EXPECT_EQ(item->priceLabel->color,
+                          item->cost > coins ? item->priceShortColor : item->priceColor)
+                    << item->itemId << " at " << coins;
+            }
+            ASSERT_TRUE(s.tapItem(shop, c.id, c.perPage));
+            ASSERT_TRUE(shop.dialog.frame.dialog->activeSelf());
+            const ShopItem& item = *shop.items[static_cast<size_t>(c.id)];
+            EXPECT_EQ(shop.dialog.itemName->text, item.nameLabel->text);
+            for (size_t id = 0; id < shop.shop->dialogPictures.size(); ++id)
+                EXPECT_EQ(shop.shop->dialogPictures[id]->activeSelf(), static_cast<int>(id) == c.id) << id;
+            const bool shortOfIt = coins < c.price;
+            EXPECT_EQ(shop.shop->buyFace->color, shortOfIt ? shop.shop->buyShortColor : shop.shop->buyColor);
+            EXPECT_EQ(shop.dialog.shortOfCoinsNote->activeSelf(), shortOfIt);
+        }
 }

@@ -15,11 +15,9 @@ namespace game::catalogue {
 
 struct BallSkin {
     std::string_view name;
-    std::string_view textKey;        // the name's key in the language resource
-    int price = 0;                   // iCoins; 0 for the skins owned from the first run
-    platform::Material look;         // the ball's surface
-    platform::Color iconColor{1.f};  // the shop icon's main colour
-    platform::Color iconAccent{1.f}; // its rim (the radial gradient of the round icon)
+    std::string_view textKey; // the name's key in the language resource
+    int price = 0;            // iCoins; 0 for the skins owned from the first run
+    platform::Material look;  // the ball's surface
 };
 
 struct WorldType {

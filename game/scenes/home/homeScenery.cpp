@@ -5,6 +5,7 @@
 #include "game/homeScenery/homeCameraArrival.hpp"
 #include "game/homeScenery/homeCameraSway.hpp"
 #include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -30,6 +31,7 @@ constexpr float fieldOfView = 55.f;
 constexpr float swayLeft = -0.35f, swayRight = 0.35f, swaySpeed = 0.12f; // a slow breath
 constexpr float settleFactor = 40.f; // times the frame time: about two thirds of a second
 constexpr float fogStart = 14.f, fogEnd = 60.f;
+constexpr float sceneryGloss = 0.15f; // the pieces and rings: matte, a touch of highlight
 // ---- The stand -----------------------------------------------------------------------------------
 constexpr glm::vec3 standPosition{0.f, -0.3f, 0.f};
 constexpr glm::vec3 showcaseAbove{0.f, 0.8f, 0.f}; // a ball of radius 0.5 on the box's top (0.3 up)
@@ -90,13 +92,6 @@ constexpr std::array<PieceRecipe, 6> recipes{{
 }};
 // --------------------------------------------------------------------------------------------------
 
-Material flat(glm::vec4 colour) {
-    Material m;
-    m.color = colour;
-    m.gloss = 0.15f;
-    return m;
-}
-
 void addPiece(Scene& scene, const PieceRecipe& recipe, const Piece& piece, glm::vec4 sceneryColour,
               bool neon) {
     GameObject& root = scene.createGameObject("Background Piece");
@@ -107,7 +102,7 @@ void addPiece(Scene& scene, const PieceRecipe& recipe, const Piece& piece, glm::
         const PiecePart& part = recipe.parts[static_cast<size_t>(i)];
         GameObject& object = scene.createGameObject(std::string(meshName(part.mesh)), &root.transform());
         object.transform().setLocalPosition(part.offset);
-        Material m = flat(part.colour.a > 0.f ? part.colour : sceneryColour);
+        Material m = kit::matte(part.colour.a > 0.f ? part.colour : sceneryColour, sceneryGloss);
         if (neon) {
             m.unlit = true;
             m.emission = glm::vec3(m.color) * 0.8f;
@@ -168,7 +163,7 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     stand.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::platformBox), world.boxLook);
     GameObject& ring = scene.createGameObject("Stand Ring", &stand.transform());
     ring.transform().setLocalPosition({0.f, 0.31f, 0.f});
-    Material ringLook = flat(world.ringColor);
+    Material ringLook = kit::matte(world.ringColor, sceneryGloss);
     ringLook.unlit = true;
     ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring), ringLook);
     parts.stand = &stand;

@@ -1,21 +1,17 @@
 #include "game/scenes/home/shops.hpp"
 
-#include "game/content/meshLibrary.hpp"
 #include "game/language/translatedText.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "game/score/numberForms.hpp"
-#include "game/shops/ballSkinItem.hpp"
-#include "game/shops/ballSkinShop.hpp"
 #include "game/shops/ballSkinShowcase.hpp"
-#include "game/shops/showcaseModel.hpp"
-#include "game/shops/worldTypeItem.hpp"
-#include "game/shops/worldTypeShop.hpp"
+#include "game/shops/shop.hpp"
+#include "game/shops/shopItem.hpp"
 #include "game/wallet/wallet.hpp"
-#include "platform/render/meshRenderer.hpp"
 #include "platform/ui/image.hpp"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -23,28 +19,17 @@ namespace game {
 namespace {
 
 // ---- Shop tuning -----------------------------------------------------------------------------
-// Skins: 3 x 2 items a page (two pages for twelve skins); worlds: 2 x 2 (two pages for six).
-constexpr int skinColumns = 3;
-constexpr int skinRows = 2;
-// As wide as the window allows: the longest one-word name ("Watermelon") fits on one line.
-constexpr glm::vec2 skinItemSize{300.f, 470.f};
-constexpr float skinItemGap = 20.f;
-constexpr int worldColumns = 2;
-constexpr int worldRows = 2;
-constexpr glm::vec2 worldItemSize{420.f, 520.f};
 // The paged view spans the whole screen width, so neighbouring pages wait off the screen
 // (nothing clips the pages to the card).
 constexpr float pageViewWidth = 1080.f;
 constexpr float pageViewHeight = 1100.f;
-constexpr float worldItemGap = 30.f;
 // Room under the price for the note a player short of the price sees.
 constexpr glm::vec2 dialogSize{860.f, 1040.f};
 // The chosen item's marker pulses between a warm gold and the resting colour; the turn-arounds
 // read the red component, so the two differ clearly in red.
 const std::vector<Color> highlightColors{{1.f, 0.78f, 0.25f, 1.f}, {0.8f, 0.85f, 0.93f, 1.f}};
 constexpr float highlightTransitionSpeed = 4.f;
-// Showcase: the model turns a little with every drag, and the ball idles at 7 degrees a second.
-constexpr float showcaseBallRadius = 0.5f;
+constexpr float skinPictureSize = 180.f; // a skin's ball on its card
 
 // The parts an item of either shop shows.
 struct ItemParts {
@@ -54,6 +39,8 @@ struct ItemParts {
     GameObject* cost = nullptr;
     GameObject* status = nullptr;
     Text* statusText = nullptr;
+    Text* name = nullptr;
+    Text* price = nullptr;
     ShopItemStatusTexts statusTexts;
 };
 
@@ -80,11 +67,13 @@ ItemParts buildItemCard(Transform& page, glm::vec2 position, glm::vec2 size, glm
     Text& title = label(card.transform(), "Name", std::string(name),
                         centered({size.x - 8.f, 70.f}, {0.f, nameY}), smallSize);
     TranslatedText::attach(title, std::string(nameKey));
+    parts.name = &title;
     GameObject& cost =
         group(card.transform(), "Cost", centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f}));
     icon(cost.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {14.f, 0.f}, {60.f, 60.f}), palette::gold);
-    label(cost.transform(), "Price", thousandsForm(price),
-          at({1.f, 0.5f}, {-10.f, 0.f}, {size.x - 110.f, 70.f}), smallSize, palette::ink, TextAlign::right);
+    parts.price = &label(cost.transform(), "Price", thousandsForm(price),
+                         at({1.f, 0.5f}, {-10.f, 0.f}, {size.x - 110.f, 70.f}), smallSize, palette::ink,
+                         TextAlign::right);
     parts.cost = &cost;
     const Placement statusPlacement = centered({size.x - 20.f, 80.f}, {0.f, -size.y / 2.f + 60.f});
     Text& status = label(card.transform(), "Status", "SELECT", statusPlacement, smallSize, palette::positive);
@@ -162,7 +151,8 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
     built.frame =
         buildDialogFrame(window, std::move(name), std::move(title), std::move(titleKey), dialogSize, sfx);
     Transform& card = *built.frame.card;
-    artSlot = &group(card, "Art", centered({300.f, 300.f}, {0.f, 215.f})).transform();
+    artSlot = &group(card, "Art", centered({300.f, 240.f}, {0.f, 250.f})).transform();
+    built.itemName = &label(card, "Item Name", "", centered({760.f, 70.f}, {0.f, 98.f}), bodySize);
     // The coin just before the amount, the pair centred: reads as one price.
     GameObject& price = group(card, "Price", centered({420.f, 110.f}, {0.f, 5.f}));
     icon(price.transform(), "Coin", icons::coin, at({0.f, 0.5f}, {0.f, 0.f}, {96.f, 96.f}), palette::gold);
@@ -192,156 +182,215 @@ int pageOfChosen(std::string_view currentKey, int perPage, int pageCount) {
     return page >= 0 && page < pageCount ? page : 0;
 }
 
-Image& skinIcon(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 size, glm::vec2 position) {
-    Image& art = ui::circle(parent, "skin_Image", ui::centered(size, position), skin.iconColor);
-    art.sprite.gradient = GradientDirection::radial;
-    art.sprite.gradientColor = skin.iconAccent;
-    art.raycastTarget = false;
-    return art;
+// The skin as itself: a lit ball in its colours, wearing its pattern, its glow added in.
+GameObject& skinPicture(Transform& parent, const catalogue::BallSkin& skin, glm::vec2 position,
+                        float diameter) {
+    const Material& look = skin.look;
+    Image& ball = ui::panel(parent, "skin_Image", ui::centered({diameter, diameter}, position),
+                            glm::min(look.color + glm::vec4(look.emission, 0.f), glm::vec4(1.f)), 0.f);
+    ball.sprite.shape = SpriteShape::ball;
+    ball.sprite.gradientColor = look.secondaryColor;
+    ball.sprite.pattern = static_cast<uint8_t>(look.pattern);
+    ball.sprite.patternScale = look.patternScale;
+    ball.sprite.gloss = look.gloss;
+    ball.raycastTarget = false;
+    return ball.gameObject();
+}
+
+// What one shop sells and how its window lays it out.
+struct ShopLayout {
+    const char* windowName;
+    const char* title;
+    const char* titleKey;
+    const char* dialogName;
+    const char* dialogTitle;
+    const char* dialogTitleKey;
+    std::string_view ownedListKey;
+    std::string_view chosenKey;
+    int columns;
+    int rows;
+    glm::vec2 itemSize;
+    float itemGap;
+    glm::vec2 markerSize;
+    float markerY;
+    bool roundMarker;
+    float dialogPictureScale; // the dialog's picture of an item, against its card's
+};
+
+// Skins: 3 x 2 items a page (two pages for twelve skins), as wide as the window allows, so the
+// longest one-word name ("Watermelon") fits on one line.
+const ShopLayout skinShop{.windowName = "Ball skin shop",
+                          .title = "BALL SKINS",
+                          .titleKey = "shops.skinShopTitle",
+                          .dialogName = "Skin purchase",
+                          .dialogTitle = "BUY THIS SKIN?",
+                          .dialogTitleKey = "shops.buySkinTitle",
+                          .ownedListKey = keys::unlockedBallSkinIds,
+                          .chosenKey = keys::currentBallSkin,
+                          .columns = 3,
+                          .rows = 2,
+                          .itemSize = {300.f, 470.f},
+                          .itemGap = 20.f,
+                          .markerSize = {220.f, 220.f},
+                          .markerY = 80.f,
+                          .roundMarker = true,
+                          .dialogPictureScale = 1.f};
+// Worlds: 2 x 2 (two pages for six).
+const ShopLayout worldShop{.windowName = "World type shop",
+                           .title = "WORLDS",
+                           .titleKey = "shops.worldShopTitle",
+                           .dialogName = "World purchase",
+                           .dialogTitle = "BUY THIS WORLD?",
+                           .dialogTitleKey = "shops.buyWorldTitle",
+                           .ownedListKey = keys::unlockedWorldTypeIds,
+                           .chosenKey = keys::currentWorldType,
+                           .columns = 2,
+                           .rows = 2,
+                           .itemSize = {420.f, 520.f},
+                           .itemGap = 30.f,
+                           .markerSize = {380.f, 300.f},
+                           .markerY = 85.f,
+                           .roundMarker = false,
+                           .dialogPictureScale = 0.7f};
+
+// One row of a catalogue table, as the shop shows it.
+struct ShopEntry {
+    std::string_view name;
+    std::string_view textKey;
+    int price = 0;
+};
+
+template <class Table>
+std::vector<ShopEntry> entriesOf(const Table& table) {
+    std::vector<ShopEntry> entries;
+    for (const auto& row : table)
+        entries.push_back({.name = row.name, .textKey = row.textKey, .price = row.price});
+    return entries;
+}
+
+// Item `id`'s picture at `position` in `parent`, `scale` times its size on the card.
+using ItemPicture = std::function<GameObject&(Transform& parent, int id, glm::vec2 position, float scale)>;
+
+ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const std::vector<ShopEntry>& entries,
+                           const ItemPicture& picture, Wallet* wallet, SoundEffectGate* sfx) {
+    ShopWindow built;
+    built.window = buildHomeWindow(canvas, layout.windowName, layout.title, layout.titleKey, sfx);
+    Shop& shop = built.window.window->addComponent<Shop>();
+    shop.ownedListKey = layout.ownedListKey;
+    shop.chosenKey = layout.chosenKey;
+    shop.wallet = Ref<Wallet>(wallet);
+    built.shop = &shop;
+
+    const int perPage = layout.columns * layout.rows;
+    const int pageCount = (static_cast<int>(entries.size()) + perPage - 1) / perPage;
+    PagedView paged = buildPagedView(*built.window.content, pageCount);
+    paged.view->startingPage = pageOfChosen(layout.chosenKey, perPage, pageCount);
+    built.pages = paged.view;
+    for (int id = 0; id < static_cast<int>(entries.size()); ++id) {
+        const ShopEntry& entry = entries[static_cast<size_t>(id)];
+        Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
+        const glm::vec2 position =
+            gridPosition(id % perPage, layout.columns, layout.rows, layout.itemSize, layout.itemGap);
+        ItemParts parts = buildItemCard(page, position, layout.itemSize, layout.markerSize, layout.markerY,
+                                        entry.name, entry.textKey, entry.price, layout.roundMarker);
+        picture(parts.item->transform(), id, {0.f, layout.markerY}, 1.f);
+        ShopItem& item = parts.item->addComponent<ShopItem>();
+        item.itemId = id;
+        item.cost = entry.price;
+        item.statusTextView = Ref<GameObject>(parts.status);
+        item.costObject = Ref<GameObject>(parts.cost);
+        item.statusText = Ref<Text>(parts.statusText);
+        item.statusTexts = parts.statusTexts;
+        item.marker = Ref<Image>(parts.marker);
+        item.nameLabel = Ref<Text>(parts.name);
+        item.priceLabel = Ref<Text>(parts.price);
+        item.priceColor = ui::palette::ink;
+        item.priceShortColor = ui::palette::muted;
+        item.highlightColors = highlightColors;
+        item.highlightTransitionSpeed = highlightTransitionSpeed;
+        item.shop = Ref<Shop>(shop);
+        parts.button->onClick.add(&item, &ShopItem::onSelectButtonClick);
+        built.items.push_back(&item);
+    }
+
+    Transform* artSlot = nullptr;
+    Text* price = nullptr;
+    built.dialog = buildPurchaseDialog(built.window.window->transform(), layout.dialogName,
+                                       layout.dialogTitle, layout.dialogTitleKey, sfx, artSlot, price);
+    shop.purchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
+    shop.costLabelObject = Ref<Text>(price);
+    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
+    for (int id = 0; id < static_cast<int>(entries.size()); ++id) {
+        GameObject& shown = picture(*artSlot, id, {0.f, 0.f}, layout.dialogPictureScale);
+        shown.setActive(false);
+        shop.dialogPictures.push_back(Ref<GameObject>(shown));
+    }
+    shop.itemInFocusName = Ref<Text>(built.dialog.itemName);
+    shop.buyFace = Ref<Image>(built.dialog.buyButton->gameObject().getComponent<Image>());
+    shop.buyColor = ui::palette::primary;
+    // Faded, not grey: it stays the main action's colour and does not read as a second CANCEL.
+    shop.buyShortColor = {ui::palette::primary.r, ui::palette::primary.g, ui::palette::primary.b, 0.4f};
+    built.dialog.buyButton->onClick.add(&shop, &Shop::purchaseClicked);
+    built.dialog.cancelButton->onClick.add(&shop, &Shop::cancelPurchase);
+    return built;
+}
+
+// A small view of the world, `scale` times its size on the card: its sky, hills of its scenery
+// colour on the horizon, and one of its boxes with a landing ring on the top.
+GameObject& worldPicture(Transform& parent, const catalogue::WorldType& world, glm::vec2 position,
+                         float scale) {
+    using namespace ui;
+    const auto at = [scale](glm::vec2 size, glm::vec2 offset) {
+        return centered(size * scale, offset * scale);
+    };
+    Image& sky = panel(parent, "world_Image", centered(glm::vec2(340.f, 260.f) * scale, position),
+                       world.skyHorizon, 30.f * scale);
+    sky.sprite.gradient = GradientDirection::vertical;
+    sky.sprite.gradientColor = world.skyTop / glm::max(world.skyHorizon, glm::vec4(0.01f));
+    sky.raycastTarget = false;
+    Transform& view = sky.transform();
+    const Color far = glm::mix(world.sceneryColor, world.skyHorizon, 0.35f);
+    // Round hills, their feet behind the ground, all inside the picture (nothing clips it).
+    for (const auto& [size, offset] : {std::pair{glm::vec2(160.f, 100.f), glm::vec2(-85.f, -55.f)},
+                                       std::pair{glm::vec2(170.f, 130.f), glm::vec2(80.f, -55.f)}})
+        circle(view, "Hill", at(size, offset), far).raycastTarget = false;
+    panel(view, "Ground", at({340.f, 80.f}, {0.f, -90.f}), world.sceneryColor, 30.f * scale).raycastTarget =
+        false;
+    panel(view, "Box", at({170.f, 46.f}, {0.f, -58.f}), world.boxLook.color, 12.f * scale).raycastTarget =
+        false;
+    panel(view, "Box Edge", at({170.f, 8.f}, {0.f, -39.f}), world.boxLook.secondaryColor, 4.f * scale)
+        .raycastTarget = false;
+    Image& ring = circle(view, "Ring", at({110.f, 34.f}, {0.f, -36.f}), world.ringColor);
+    ring.sprite.shape = SpriteShape::ring;
+    ring.sprite.thickness = 8.f * scale;
+    ring.raycastTarget = false;
+    return sky.gameObject();
 }
 
 } // namespace
 
-void SkinShopWindow::setShowcase(BallSkinShowcase* showcase) {
-    if (shop) shop->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
-    for (BallSkinItem* item : items)
-        item->ballSkinShowcase = Ref<BallSkinShowcase>(showcase);
+void ShopWindow::setShowcase(BallSkinShowcase* showcase) {
+    if (shop && showcase) shop->onItemChosen.add(showcase, &BallSkinShowcase::showcaseBallSkin);
 }
 
-SkinShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
-    SkinShopWindow built;
-    built.window = buildHomeWindow(canvas, "Ball skin shop", "BALL SKINS", "shops.skinShopTitle", sfx);
-    BallSkinShop& shop = built.window.window->addComponent<BallSkinShop>();
-    shop.wallet = Ref<Wallet>(wallet);
-    built.shop = &shop;
-
+ShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
     const auto skins = catalogue::ballSkins();
-    const int perPage = skinColumns * skinRows;
-    const int pageCount = (static_cast<int>(skins.size()) + perPage - 1) / perPage;
-    PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::currentBallSkin, perPage, pageCount);
-    built.pages = paged.view;
-    for (int id = 0; id < static_cast<int>(skins.size()); ++id) {
-        const catalogue::BallSkin& skin = skins[static_cast<size_t>(id)];
-        Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position =
-            gridPosition(id % perPage, skinColumns, skinRows, skinItemSize, skinItemGap);
-        ItemParts parts = buildItemCard(page, position, skinItemSize, {220.f, 220.f}, 80.f, skin.name,
-                                        skin.textKey, skin.price, true);
-        skinIcon(parts.item->transform(), skin, {170.f, 170.f}, {0.f, 80.f});
-        BallSkinItem& item = parts.item->addComponent<BallSkinItem>();
-        item.skinId = id;
-        item.cost = skin.price;
-        item.statusTextView = Ref<GameObject>(parts.status);
-        item.costObject = Ref<GameObject>(parts.cost);
-        item.statusText = Ref<Text>(parts.statusText);
-        item.statusTexts = parts.statusTexts;
-        item.marker = Ref<Image>(parts.marker);
-        item.highlightColors = highlightColors;
-        item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.ballSkinShop = Ref<BallSkinShop>(shop);
-        parts.button->onClick.add(&item, &BallSkinItem::onSelectButtonClick);
-        built.items.push_back(&item);
-    }
-
-    Transform* art = nullptr;
-    Text* price = nullptr;
-    built.dialog = buildPurchaseDialog(built.window.window->transform(), "Skin purchase", "BUY THIS SKIN?",
-                                       "shops.buySkinTitle", sfx, art, price);
-    Image& icon = skinIcon(*art, skins[0], {260.f, 260.f}, {0.f, 0.f});
-    shop.ballSkinPurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.costLabelObject = Ref<Text>(price);
-    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    shop.ballSkinInFocusIcon = Ref<Image>(icon);
-    built.dialog.buyButton->onClick.add(&shop, &BallSkinShop::purchaseSkinClicked);
-    built.dialog.cancelButton->onClick.add(&shop, &BallSkinShop::cancelSkinPurchase);
-    return built;
+    return buildShopWindow(
+        canvas, skinShop, entriesOf(skins),
+        [&](Transform& parent, int id, glm::vec2 position, float scale) -> GameObject& {
+            return skinPicture(parent, skins[static_cast<size_t>(id)], position, skinPictureSize * scale);
+        },
+        wallet, sfx);
 }
 
-WorldShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
-    using namespace ui;
-    WorldShopWindow built;
-    built.window = buildHomeWindow(canvas, "World type shop", "WORLDS", "shops.worldShopTitle", sfx);
-    WorldTypeShop& shop = built.window.window->addComponent<WorldTypeShop>();
-    shop.wallet = Ref<Wallet>(wallet);
-    built.shop = &shop;
-
+ShopWindow buildWorldShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {
     const auto worlds = catalogue::worldTypes();
-    const int perPage = worldColumns * worldRows;
-    const int pageCount = (static_cast<int>(worlds.size()) + perPage - 1) / perPage;
-    PagedView paged = buildPagedView(*built.window.content, pageCount);
-    paged.view->startingPage = pageOfChosen(keys::currentWorldType, perPage, pageCount);
-    built.pages = paged.view;
-    for (int id = 0; id < static_cast<int>(worlds.size()); ++id) {
-        const catalogue::WorldType& world = worlds[static_cast<size_t>(id)];
-        Transform& page = *paged.pages[static_cast<size_t>(id / perPage)];
-        const glm::vec2 position =
-            gridPosition(id % perPage, worldColumns, worldRows, worldItemSize, worldItemGap);
-        ItemParts parts = buildItemCard(page, position, worldItemSize, {380.f, 300.f}, 85.f, world.name,
-                                        world.textKey, world.price, false);
-        // A small view of the world: its sky, a box on it and a landing ring.
-        Image& sky = panel(parts.item->transform(), "world_Image", centered({340.f, 260.f}, {0.f, 85.f}),
-                           world.skyHorizon, 30.f);
-        sky.sprite.gradient = GradientDirection::vertical;
-        sky.sprite.gradientColor = world.skyTop;
-        sky.raycastTarget = false;
-        panel(sky.transform(), "Box", centered({150.f, 44.f}, {0.f, -60.f}), world.boxLook.color, 12.f)
-            .raycastTarget = false;
-        Image& ring = circle(sky.transform(), "Ring", centered({120.f, 120.f}, {0.f, 30.f}), world.ringColor);
-        ring.sprite.shape = SpriteShape::ring;
-        ring.sprite.thickness = 14.f;
-        ring.raycastTarget = false;
-        WorldTypeItem& item = parts.item->addComponent<WorldTypeItem>();
-        item.worldTypeId = id;
-        item.cost = world.price;
-        item.statusTextView = Ref<GameObject>(parts.status);
-        item.costObject = Ref<GameObject>(parts.cost);
-        item.statusText = Ref<Text>(parts.statusText);
-        item.statusTexts = parts.statusTexts;
-        item.marker = Ref<Image>(parts.marker);
-        item.highlightColors = highlightColors;
-        item.highlightTransitionSpeed = highlightTransitionSpeed;
-        item.worldTypeShop = Ref<WorldTypeShop>(shop);
-        parts.button->onClick.add(&item, &WorldTypeItem::onSelectButtonClick);
-        built.items.push_back(&item);
-    }
-
-    Transform* art = nullptr;
-    Text* price = nullptr;
-    built.dialog = buildPurchaseDialog(built.window.window->transform(), "World purchase", "BUY THIS WORLD?",
-                                       "shops.buyWorldTitle", sfx, art, price);
-    icon(*art, "World", icons::globe, centered({240.f, 240.f}), palette::secondary);
-    shop.worldTypePurchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
-    shop.costLabelObject = Ref<Text>(price);
-    shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
-    built.dialog.buyButton->onClick.add(&shop, &WorldTypeShop::purchaseWorldTypeClicked);
-    built.dialog.cancelButton->onClick.add(&shop, &WorldTypeShop::cancelWorldTypePurchase);
-    return built;
-}
-
-SkinShowcase buildSkinShowcase(Scene& scene, glm::vec3 position, float scale, Transform* homeCamera) {
-    SkinShowcase built;
-    GameObject& root = scene.createGameObject("Skin showcase");
-    root.transform().setLocalPosition(position);
-    root.transform().setLocalScale(glm::vec3(scale));
-    built.root = &root;
-    BallSkinShowcase& skinShowcase = root.addComponent<BallSkinShowcase>();
-    built.skinShowcase = &skinShowcase;
-    const auto skins = catalogue::ballSkins();
-    for (size_t id = 0; id < skins.size(); ++id) {
-        GameObject& holder =
-            scene.createGameObject("Showcase " + std::string(skins[id].name), &root.transform());
-        GameObject& ball = scene.createGameObject("Ball", &holder.transform());
-        ball.transform().setLocalScale(glm::vec3(2.f * showcaseBallRadius));
-        // Tilted so the idle spin about the ball's own axis shows its pattern going round.
-        ball.transform().setLocalEulerAngles({-70.f, 0.f, 0.f});
-        ball.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), skins[id].look);
-        holder.addComponent<ShowcaseModel>().homeCamera = Ref<Transform>(homeCamera);
-        holder.setActive(false);
-        built.models.push_back(&holder);
-        skinShowcase.allBallSkinsForShowcase.push_back(Ref<GameObject>(holder));
-    }
-    return built;
+    return buildShopWindow(
+        canvas, worldShop, entriesOf(worlds),
+        [&](Transform& parent, int id, glm::vec2 position, float scale) -> GameObject& {
+            return worldPicture(parent, worlds[static_cast<size_t>(id)], position, scale);
+        },
+        wallet, sfx);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/runScenery/cameraShaker.hpp"
 #include "game/runScenery/runCamera.hpp"
 #include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -29,21 +30,6 @@ constexpr float groundWidth = 160.f;
 constexpr float groundDepth = -7.f; // far enough below the boxes that a fall reads as a fall
 constexpr float nearSide = 6.f;     // the boxes' outer edges are at x = ±3.1
 // ------------------------------------------------------------------------------------------------
-
-Material matte(Color colour) {
-    Material m;
-    m.color = colour;
-    m.gloss = 0.1f;
-    return m;
-}
-
-Material neon(Color colour) {
-    Material m;
-    m.color = colour;
-    m.emission = glm::vec3(colour);
-    m.unlit = true;
-    return m;
-}
 
 Color shade(Color c, float by) {
     return {c.r * by, c.g * by, c.b * by, c.a};
@@ -98,11 +84,11 @@ using Dress = void (*)(PieceBuilder&, const catalogue::WorldType&);
 
 // Sunset Drift: floating islands below the track with round trees, in a peach sky.
 void sunsetDrift(PieceBuilder& b, const catalogue::WorldType& w) {
-    const Material rock = matte({0.72f, 0.46f, 0.42f, 1.f});
-    const Material grass = matte(w.sceneryColor);
-    const Material trunk = matte({0.5f, 0.32f, 0.25f, 1.f});
-    const Material crowns[] = {matte({0.42f, 0.72f, 0.38f, 1.f}), matte({0.98f, 0.62f, 0.5f, 1.f}),
-                               matte({0.62f, 0.8f, 0.4f, 1.f})};
+    const Material rock = kit::matte({0.72f, 0.46f, 0.42f, 1.f});
+    const Material grass = kit::matte(w.sceneryColor);
+    const Material trunk = kit::matte({0.5f, 0.32f, 0.25f, 1.f});
+    const Material crowns[] = {kit::matte({0.42f, 0.72f, 0.38f, 1.f}), kit::matte({0.98f, 0.62f, 0.5f, 1.f}),
+                               kit::matte({0.62f, 0.8f, 0.4f, 1.f})};
     for (int i = 0; i < 10; ++i) {
         const float size = b.range(1.2f, 2.6f);
         const glm::vec3 at = b.besideClear(2.2f * size, 14.f, b.range(-9.f, -3.f));
@@ -122,15 +108,14 @@ void sunsetDrift(PieceBuilder& b, const catalogue::WorldType& w) {
 
 // Deep Lagoon: a sea floor far below with coral pillars and rising bubbles.
 void deepLagoon(PieceBuilder& b, const catalogue::WorldType& w) {
-    b.ground(matte(shade(w.skyTop, 1.2f)), -10.f);
-    const Material corals[] = {matte(w.sceneryColor), matte({1.f, 0.72f, 0.4f, 1.f}),
-                               matte({0.7f, 0.45f, 0.9f, 1.f})};
+    b.ground(kit::matte(shade(w.skyTop, 1.2f)), -10.f);
+    const Material corals[] = {kit::matte(w.sceneryColor), kit::matte({1.f, 0.72f, 0.4f, 1.f}),
+                               kit::matte({0.7f, 0.45f, 0.9f, 1.f})};
     for (int i = 0; i < 16; ++i)
         b.prop(MeshId::coralPillar, corals[i % 3], b.beside(nearSide, 24.f, -10.f), b.range(1.6f, 3.4f),
                b.range(0.f, 360.f));
-    Material bubble = matte({0.9f, 1.f, 1.f, 0.45f});
+    Material bubble = kit::lit({0.9f, 1.f, 1.f, 0.45f}, 0.9f);
     bubble.transparent = true;
-    bubble.gloss = 0.9f;
     for (int i = 0; i < 14; ++i)
         b.prop(MeshId::bubble, bubble, b.beside(nearSide - 1.f, 16.f, b.range(-6.f, 3.f)),
                b.range(0.3f, 0.9f));
@@ -138,22 +123,22 @@ void deepLagoon(PieceBuilder& b, const catalogue::WorldType& w) {
 
 // Neon Night: a glowing grid floor and neon arches the ball flies through.
 void neonNight(PieceBuilder& b, const catalogue::WorldType& w) {
-    b.ground(matte({0.03f, 0.02f, 0.08f, 1.f}));
-    const Material grid = neon({0.2f, 0.95f, 1.f, 1.f});
+    b.ground(kit::matte({0.03f, 0.02f, 0.08f, 1.f}));
+    const Material grid = kit::neon({0.2f, 0.95f, 1.f, 1.f});
     constexpr float tile = 25.f; // the grid mesh is 4 x 4 units
     for (float x = -tile * 1.5f; x <= tile * 1.5f; x += tile)
         for (float z = -halfSpan + tile / 2.f; z < halfSpan; z += tile)
             b.prop(MeshId::neonGrid, grid, {x, groundDepth, z}, {tile / 4.f, 1.f, tile / 4.f});
-    const Material arches[] = {neon(w.sceneryColor), neon({0.2f, 0.95f, 1.f, 1.f})};
+    const Material arches[] = {kit::neon(w.sceneryColor), kit::neon({0.2f, 0.95f, 1.f, 1.f})};
     for (int i = 0; i < 4; ++i)
         b.prop(MeshId::neonArch, arches[i % 2], {0.f, groundDepth, -halfSpan + 12.5f + 25.f * i}, 3.4f);
 }
 
 // Frost Peaks: a snowfield with snowy peaks behind rows of pines.
 void frostPeaks(PieceBuilder& b, const catalogue::WorldType& w) {
-    b.ground(matte(w.sceneryColor));
-    const Material rock = matte({0.55f, 0.62f, 0.75f, 1.f});
-    const Material snow = matte({1.f, 1.f, 1.f, 1.f});
+    b.ground(kit::matte(w.sceneryColor));
+    const Material rock = kit::matte({0.55f, 0.62f, 0.75f, 1.f});
+    const Material snow = kit::matte({1.f, 1.f, 1.f, 1.f});
     for (int i = 0; i < 8; ++i) {
         const float size = b.range(3.f, 5.5f);
         const glm::vec3 at = b.besideClear(3.f * size, 16.f, groundDepth);
@@ -161,8 +146,8 @@ void frostPeaks(PieceBuilder& b, const catalogue::WorldType& w) {
         b.prop(MeshId::snowyPeak, rock, at, size, yaw);
         b.prop(MeshId::snowCap, snow, at, size, yaw);
     }
-    const Material trunk = matte({0.45f, 0.32f, 0.28f, 1.f});
-    const Material pine = matte({0.2f, 0.45f, 0.4f, 1.f});
+    const Material trunk = kit::matte({0.45f, 0.32f, 0.28f, 1.f});
+    const Material pine = kit::matte({0.2f, 0.45f, 0.4f, 1.f});
     for (int i = 0; i < 16; ++i) {
         const glm::vec3 at = b.beside(nearSide, 14.f, groundDepth);
         const float size = b.range(1.8f, 2.8f);
@@ -173,10 +158,10 @@ void frostPeaks(PieceBuilder& b, const catalogue::WorldType& w) {
 
 // Desert Mirage: sand with dunes, far mesas and cacti near the track.
 void desertMirage(PieceBuilder& b, const catalogue::WorldType& w) {
-    b.ground(matte(shade(w.skyTop, 1.02f)));
-    const Material sand = matte(w.sceneryColor);
-    const Material mesa = matte({0.78f, 0.45f, 0.32f, 1.f});
-    const Material cactus = matte({0.38f, 0.6f, 0.35f, 1.f});
+    b.ground(kit::matte(shade(w.skyTop, 1.02f)));
+    const Material sand = kit::matte(w.sceneryColor);
+    const Material mesa = kit::matte({0.78f, 0.45f, 0.32f, 1.f});
+    const Material cactus = kit::matte({0.38f, 0.6f, 0.35f, 1.f});
     for (int i = 0; i < 10; ++i)
         b.prop(MeshId::dune, sand, b.beside(nearSide, 26.f, groundDepth), b.range(2.5f, 4.5f),
                b.range(0.f, 360.f));
@@ -189,10 +174,10 @@ void desertMirage(PieceBuilder& b, const catalogue::WorldType& w) {
 
 // Verdant Vale: rolling hills and big round trees.
 void verdantVale(PieceBuilder& b, const catalogue::WorldType& w) {
-    b.ground(matte(shade(w.sceneryColor, 1.15f)));
-    const Material hill = matte(w.sceneryColor);
-    const Material trunk = matte({0.48f, 0.33f, 0.24f, 1.f});
-    const Material crowns[] = {matte({0.25f, 0.55f, 0.28f, 1.f}), matte({0.45f, 0.7f, 0.3f, 1.f})};
+    b.ground(kit::matte(shade(w.sceneryColor, 1.15f)));
+    const Material hill = kit::matte(w.sceneryColor);
+    const Material trunk = kit::matte({0.48f, 0.33f, 0.24f, 1.f});
+    const Material crowns[] = {kit::matte({0.25f, 0.55f, 0.28f, 1.f}), kit::matte({0.45f, 0.7f, 0.3f, 1.f})};
     for (int i = 0; i < 10; ++i) {
         const float size = b.range(2.5f, 5.f);
         b.prop(MeshId::hill, hill, b.besideClear(3.2f * size, 12.f, groundDepth), size);

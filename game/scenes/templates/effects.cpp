@@ -6,6 +6,7 @@
 #include "game/content/soundLibrary.hpp"
 #include "game/effects/timedRemoval.hpp"
 #include "game/run/worldResetMover.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "game/world/boxGlow.hpp"
 #include "game/world/landingBox.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -38,24 +39,23 @@ constexpr Color touchGlowColour{1.f, 0.95f, 0.75f, 1.f};
 constexpr float collisionSignScale = 1.f;
 // -------------------------------------------------------------------------------------------------
 
+// A looping swirl about the ball while it holds the power-up.
 ParticleSettings auraParticles(Color colour, float rate, float size) {
-    ParticleSettings s;
-    s.playOnAwake = false;
-    s.loop = true;
-    s.duration = 1.f;
-    s.rateOverTime = rate;
-    s.lifetime = {0.4f, 0.7f};
-    s.startSpeed = {0.3f, 0.9f};
-    s.startSize = {size * 0.6f, size};
-    s.startColor = colour;
-    s.startColorAlt = {1.f, 1.f, 1.f, colour.a};
-    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
-    s.sizeAtEnd = 0.3f;
-    s.shape = EmitterShape::sphere;
-    s.shapeRadius = 0.6f;
-    s.space = SimulationSpace::local;
-    s.additive = false;
-    return s;
+    return {.duration = 1.f,
+            .loop = true,
+            .playOnAwake = false,
+            .rateOverTime = rate,
+            .lifetime = {0.4f, 0.7f},
+            .startSpeed = {0.3f, 0.9f},
+            .startSize = {size * 0.6f, size},
+            .startColor = colour,
+            .startColorAlt = {1.f, 1.f, 1.f, colour.a},
+            .sizeAtEnd = 0.3f,
+            .colorAtEnd = {1.f, 1.f, 1.f, 0.f},
+            .shape = EmitterShape::sphere,
+            .shapeRadius = 0.6f,
+            .space = SimulationSpace::local,
+            .additive = false};
 }
 
 // Left where the ball was: world space, barely moving, shrinking and fading behind it.
@@ -71,25 +71,18 @@ ParticleSettings auraTrail() {
     return s;
 }
 
-ParticleSettings burst(Color colour, int count, float speed, float lifetime, BillboardShape shape) {
-    ParticleSettings s;
-    s.playOnAwake = true;
-    s.loop = false;
-    s.duration = lifetime;
-    s.rateOverTime = 0.f;
-    s.bursts = {{0.f, count}};
-    s.lifetime = {lifetime * 0.5f, lifetime};
-    s.startSpeed = {speed * 0.5f, speed};
-    s.startSize = {0.15f, 0.4f};
-    s.startColor = colour;
-    s.startColorAlt = {1.f, 1.f, 1.f, colour.a};
-    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
-    s.drag = 1.5f;
-    s.shape = EmitterShape::sphere;
-    s.shapeRadius = 0.3f;
-    s.space = SimulationSpace::world;
-    s.billboard = shape;
-    return s;
+// A spray of `count` sparks, lasting `lifetime` at the most, flying at up to `speed`.
+ParticleSettings burst(Color colour, int count, float speed, float lifetime) {
+    return kit::burst({.count = count,
+                       .duration = lifetime,
+                       .lifetime = {lifetime * 0.5f, lifetime},
+                       .speed = {speed * 0.5f, speed},
+                       .size = {0.15f, 0.4f},
+                       .colour = colour,
+                       .colourAlt = {1.f, 1.f, 1.f, colour.a},
+                       .radius = 0.3f,
+                       .drag = 1.5f,
+                       .billboard = BillboardShape::spark});
 }
 
 Ref<ParticleSystem> particleChild(Scene& scene, GameObject& parent, const char* name,
@@ -98,15 +91,9 @@ Ref<ParticleSystem> particleChild(Scene& scene, GameObject& parent, const char* 
     return Ref<ParticleSystem>(o.addComponent<ParticleSystem>(settings));
 }
 
+// Drawn over the fog: the blast and the box glow read at any distance.
 Material glowMaterial(Color colour) {
-    Material m;
-    m.color = colour;
-    m.emission = glm::vec3(colour) * 0.6f;
-    m.additive = true;
-    m.transparent = true;
-    m.unlit = true;
-    m.fogged = false;
-    return m;
+    return kit::glow(colour, glm::vec3(colour) * 0.6f, false);
 }
 
 } // namespace
@@ -123,7 +110,7 @@ ObjectTemplate makeAuraTemplate() {
         property.energyAura2 =
             particleChild(scene, aura, "Aura Flight", auraParticles(auraStrongColour, 110.f, 0.9f));
         property.flightTrail = particleChild(scene, aura, "Aura Trail", auraTrail());
-        ParticleSettings closing = burst(auraStrongColour, 40, 5.f, 0.8f, BillboardShape::spark);
+        ParticleSettings closing = burst(auraStrongColour, 40, 5.f, 0.8f);
         closing.playOnAwake = false;
         closing.space = SimulationSpace::local;
         property.energyAura3 = particleChild(scene, aura, "Aura End", closing);
@@ -156,8 +143,7 @@ ObjectTemplate makeBlastTemplate() {
 ObjectTemplate makeExplosionTemplate() {
     return [](Scene& scene) -> GameObject& {
         GameObject& explosion = scene.createGameObject("Ball Explosion");
-        explosion.addComponent<ParticleSystem>(
-            burst({1.f, 0.6f, 0.3f, 1.f}, 60, 9.f, 1.f, BillboardShape::spark));
+        explosion.addComponent<ParticleSystem>(burst({1.f, 0.6f, 0.3f, 1.f}, 60, 9.f, 1.f));
         auto& cleanUp = explosion.addComponent<TimedRemoval>();
         cleanUp.lifespan = explosionLifespan;
         return explosion;

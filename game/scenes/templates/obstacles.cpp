@@ -3,6 +3,7 @@
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "game/effects/timedRemoval.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "game/world/boxObstacle.hpp"
 #include "game/world/glassBox.hpp"
 #include "game/world/obstacleMarker.hpp"
@@ -32,18 +33,12 @@ constexpr Color plasmaColour{1.f, 0.3f, 0.8f, 1.f};
 constexpr float shardOffset = 0.4f;
 constexpr float shardRadius = 0.3f;
 constexpr float shardsHideAfter = 3.f; // fallen out of sight by then
+// The obstacles' painted surface.
+constexpr float solidGloss = 0.6f;
+constexpr float solidRim = 0.3f;
 // -------------------------------------------------------------------------------------------------
 
 constexpr glm::vec3 obstacleCentre{0.f, boxTop + obstacleSize.y * 0.5f, 0.f};
-
-Material solid(Color colour, glm::vec3 emission = glm::vec3(0.f)) {
-    Material m;
-    m.color = colour;
-    m.emission = emission;
-    m.gloss = 0.6f;
-    m.rim = 0.3f;
-    return m;
-}
 
 GameObject& body(Scene& scene, GameObject& parent, const char* name, MeshId mesh, const Material& look,
                  glm::vec3 scale) {
@@ -58,23 +53,16 @@ void markObstacle(GameObject& o) {
 }
 
 ParticleSettings slideSparks() {
-    ParticleSettings s;
-    s.playOnAwake = true;
-    s.loop = false;
-    s.duration = 0.4f;
-    s.rateOverTime = 0.f;
-    s.bursts = {{0.f, 30}};
-    s.lifetime = {0.2f, 0.45f};
-    s.startSpeed = {3.f, 7.f};
-    s.startSize = {0.08f, 0.2f};
-    s.startColor = {1.f, 0.85f, 0.4f, 1.f};
-    s.colorAtEnd = {1.f, 0.4f, 0.1f, 0.f};
-    s.gravity = 1.f;
-    s.shape = EmitterShape::sphere;
-    s.shapeRadius = 0.6f;
-    s.space = SimulationSpace::world;
-    s.billboard = BillboardShape::spark;
-    return s;
+    return kit::burst({.count = 30,
+                       .duration = 0.4f,
+                       .lifetime = {0.2f, 0.45f},
+                       .speed = {3.f, 7.f},
+                       .size = {0.08f, 0.2f},
+                       .colour = {1.f, 0.85f, 0.4f, 1.f},
+                       .colourAtEnd = {1.f, 0.4f, 0.1f, 0.f},
+                       .radius = 0.6f,
+                       .gravity = 1.f,
+                       .billboard = BillboardShape::spark});
 }
 
 } // namespace
@@ -90,8 +78,8 @@ ObjectTemplate makeBoxObstacleTemplate() {
         sliding.addComponent<BoxCollider>(obstacleSize).setTrigger(true);
         sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::slideArrival));
         sliding.addComponent<SlidingBox>();
-        body(scene, sliding, "Body", MeshId::cube, solid(slidingBoxColour, {0.15f, 0.02f, 0.13f}),
-             obstacleSize);
+        body(scene, sliding, "Body", MeshId::cube,
+             kit::lit(slidingBoxColour, solidGloss, solidRim, {0.15f, 0.02f, 0.13f}), obstacleSize);
         sliding.setActive(false);
         GameObject& spark = scene.createGameObject("Slide Spark", &root.transform());
         spark.transform().setLocalPosition({0.f, boxTop, 0.f});
@@ -109,10 +97,8 @@ ObjectTemplate makeGlassBoxTemplate() {
         markObstacle(glass);
         glass.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
         glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::glassBreak));
-        Material glassLook = solid(glassColour);
+        Material glassLook = kit::lit(glassColour, 1.f, 0.8f);
         glassLook.transparent = true;
-        glassLook.gloss = 1.f;
-        glassLook.rim = 0.8f;
         GameObject& whole = body(scene, glass, "Smooth Glass", MeshId::cube, glassLook, obstacleSize);
         whole.transform().setLocalPosition(obstacleCentre);
 
@@ -152,13 +138,13 @@ ObjectTemplate makePlasmaBoxTemplate() {
         plasma.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
         plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::plasmaBuzz));
         plasma.addComponent<PlasmaBox>();
-        Material look = solid(plasmaColour, glm::vec3(plasmaColour) * 0.7f);
+        Material look = kit::lit(plasmaColour, solidGloss, solidRim, glm::vec3(plasmaColour) * 0.7f);
         look.unlit = true;
         body(scene, plasma, "Core", MeshId::cube, look, obstacleSize * 0.7f)
             .transform()
             .setLocalPosition(obstacleCentre);
-        Material field =
-            solid({plasmaColour.r, plasmaColour.g, plasmaColour.b, 0.3f}, glm::vec3(plasmaColour) * 0.4f);
+        Material field = kit::lit({plasmaColour.r, plasmaColour.g, plasmaColour.b, 0.3f}, solidGloss,
+                                  solidRim, glm::vec3(plasmaColour) * 0.4f);
         field.additive = true;
         field.transparent = true;
         body(scene, plasma, "Field", MeshId::cube, field, obstacleSize)

@@ -2,6 +2,7 @@
 
 #include "game/content/meshLibrary.hpp"
 #include "game/content/soundLibrary.hpp"
+#include "game/scenes/sceneKit.hpp"
 #include "game/world/iCoinPickup.hpp"
 #include "game/world/innerRingBumper.hpp"
 #include "game/world/landingBox.hpp"
@@ -25,46 +26,29 @@ constexpr Color powerUpColour{0.35f, 0.9f, 1.f, 1.f};
 constexpr float ringSizeIncrease = 1.25f;
 constexpr float ringBumpSpeed = 4.f;
 constexpr float ringScale = 0.7f; // inside the box's top (radius 1.2 x 0.7)
+constexpr float ringGloss = 0.4f;
 // -------------------------------------------------------------------------------------------------
 
+// Polished, with a little glow of its own colour.
 Material shiny(Color colour, float glow) {
-    Material m;
-    m.color = colour;
-    m.emission = glm::vec3(colour) * glow;
-    m.gloss = 0.9f;
-    m.rim = 0.5f;
-    return m;
+    return kit::lit(colour, 0.9f, 0.5f, glm::vec3(colour) * glow);
 }
 
 // Faint: the shells are additive and the skies are bright, so more would wash out to white.
 Material glowShell(Color colour) {
-    Material m;
-    m.color = {colour.r, colour.g, colour.b, 0.2f};
-    m.emission = glm::vec3(colour) * 0.5f;
-    m.additive = true;
-    m.transparent = true;
-    m.unlit = true;
-    return m;
+    return kit::glow({colour.r, colour.g, colour.b, 0.2f}, glm::vec3(colour) * 0.5f);
 }
 
 ParticleSettings collectionBurst(Color colour) {
-    ParticleSettings s;
-    s.playOnAwake = true;
-    s.loop = false;
-    s.duration = 0.6f;
-    s.rateOverTime = 0.f;
-    s.bursts = {{0.f, 24}};
-    s.lifetime = {0.3f, 0.6f};
-    s.startSpeed = {2.f, 5.f};
-    s.startSize = {0.12f, 0.3f};
-    s.startColor = colour;
-    s.colorAtEnd = {1.f, 1.f, 1.f, 0.f};
-    s.drag = 2.f;
-    s.shape = EmitterShape::sphere;
-    s.shapeRadius = 0.3f;
-    s.space = SimulationSpace::world;
-    s.billboard = BillboardShape::spark;
-    return s;
+    return kit::burst({.count = 24,
+                       .duration = 0.6f,
+                       .lifetime = {0.3f, 0.6f},
+                       .speed = {2.f, 5.f},
+                       .size = {0.12f, 0.3f},
+                       .colour = colour,
+                       .radius = 0.3f,
+                       .drag = 2.f,
+                       .billboard = BillboardShape::spark});
 }
 
 GameObject& child(Scene& scene, GameObject& parent, const char* name, glm::vec3 position) {
@@ -73,37 +57,49 @@ GameObject& child(Scene& scene, GameObject& parent, const char* name, glm::vec3 
     return o;
 }
 
+// A pickup's root: its trigger (reached by the landing ball) and its sound.
+GameObject& pickupRoot(Scene& scene, const char* name, glm::vec3 centre, SoundId sound) {
+    GameObject& root = scene.createGameObject(name);
+    root.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
+    root.addComponent<AudioSource>(SoundLibrary::get(sound));
+    return root;
+}
+
+// The glow shell and the collection burst around a pickup's body, and the pickup wired to them.
+template <class P>
+P& addPickup(Scene& scene, GameObject& root, GameObject& body, glm::vec3 centre, Color colour,
+             float glowScale) {
+    GameObject& glow = child(scene, root, "Glow", centre);
+    glow.transform().setLocalScale(glm::vec3(glowScale));
+    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(colour));
+    GameObject& burst = child(scene, root, "Burst", centre);
+    burst.addComponent<ParticleSystem>(collectionBurst(colour));
+    P& pickup = root.addComponent<P>();
+    pickup.body = Ref<GameObject>(body);
+    pickup.burst = Ref<GameObject>(burst);
+    pickup.glow = Ref<GameObject>(glow);
+    return pickup;
+}
+
 } // namespace
 
 ObjectTemplate makeICoinTemplate() {
     return [](Scene& scene) -> GameObject& {
-        GameObject& coin = scene.createGameObject("iCoin");
         const glm::vec3 centre{0.f, coinHeight, 0.f};
-        coin.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
-        coin.addComponent<AudioSource>(SoundLibrary::get(SoundId::coin));
+        GameObject& coin = pickupRoot(scene, "iCoin", centre, SoundId::coin);
         GameObject& body = child(scene, coin, "Coin Body", centre);
         body.transform().setLocalScale(glm::vec3(0.9f));
         body.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::coin), shiny(coinColour, 0.25f));
-        GameObject& glow = child(scene, coin, "Glow", centre);
-        glow.transform().setLocalScale(glm::vec3(1.3f));
-        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(coinColour));
-        GameObject& burst = child(scene, coin, "Burst", centre);
-        burst.addComponent<ParticleSystem>(collectionBurst(coinColour));
-        auto& property = coin.addComponent<ICoinPickup>();
-        property.innerCoin = Ref<GameObject>(body);
-        property.innerGlow = Ref<GameObject>(glow);
-        property.iCoinParticle = Ref<GameObject>(burst);
+        addPickup<ICoinPickup>(scene, coin, body, centre, coinColour, 1.3f);
         return coin;
     };
 }
 
 ObjectTemplate makePowerUpTemplate() {
     return [](Scene& scene) -> GameObject& {
-        GameObject& powerUp = scene.createGameObject("Power Up");
-        powerUp.setTag("Power up");
         const glm::vec3 centre{0.f, powerUpHeight, 0.f};
-        powerUp.addComponent<SphereCollider>(pickupReach, centre).setTrigger(true);
-        powerUp.addComponent<AudioSource>(SoundLibrary::get(SoundId::powerUp));
+        GameObject& powerUp = pickupRoot(scene, "Power Up", centre, SoundId::powerUp);
+        powerUp.setTag("Power up");
         // The spin is about the body's own z: turned so that z points up, it spins like a top,
         // and the gem inside is turned back upright.
         GameObject& spin = child(scene, powerUp, "Gem Spin", centre);
@@ -112,15 +108,7 @@ ObjectTemplate makePowerUpTemplate() {
         gem.transform().setLocalEulerAngles({90.f, 0.f, 0.f});
         gem.transform().setLocalScale(glm::vec3(0.9f));
         gem.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::powerUpGem), shiny(powerUpColour, 0.4f));
-        GameObject& glow = child(scene, powerUp, "Glow", centre);
-        glow.transform().setLocalScale(glm::vec3(1.25f));
-        glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(powerUpColour));
-        GameObject& burst = child(scene, powerUp, "Burst", centre);
-        burst.addComponent<ParticleSystem>(collectionBurst(powerUpColour));
-        auto& property = powerUp.addComponent<PowerUpPickup>();
-        property.innerPowerUp = Ref<GameObject>(spin);
-        property.innerGlows = {Ref<GameObject>(glow)};
-        property.powerupParticles = Ref<GameObject>(burst);
+        addPickup<PowerUpPickup>(scene, powerUp, spin, centre, powerUpColour, 1.25f);
         return powerUp;
     };
 }
@@ -128,10 +116,8 @@ ObjectTemplate makePowerUpTemplate() {
 void addInnerRing(Scene& scene, LandingBox& box, float topY, Color ringColour) {
     GameObject& ring = child(scene, box.gameObject(), "Inner Ring", {0.f, topY + 0.01f, 0.f});
     ring.transform().setLocalScale(glm::vec3(ringScale));
-    Material look;
-    look.color = ringColour;
-    look.emission = glm::vec3(ringColour) * 0.2f;
-    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring), look);
+    ring.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ring),
+                                    kit::lit(ringColour, ringGloss, 0.f, glm::vec3(ringColour) * 0.2f));
     auto& bumper = ring.addComponent<InnerRingBumper>();
     bumper.sizeIncrease = ringSizeIncrease;
     bumper.speed = ringBumpSpeed;

@@ -32,6 +32,8 @@ UiQuadKind shapeKind(SpriteShape shape) {
         return UiQuadKind::ellipse;
     case SpriteShape::ring:
         return UiQuadKind::ring;
+    case SpriteShape::ball:
+        return UiQuadKind::ball;
     default:
         return UiQuadKind::rect;
     }
@@ -147,14 +149,18 @@ void FrameBatcher::addShape(const UiItem& item) {
     const float c = std::cos(item.rotation), s = std::sin(item.rotation);
     const UiQuadKind kind = shapeKind(sprite.shape);
     const float code = static_cast<float>(kind) + 8.f * static_cast<float>(sprite.gradient);
-    const glm::vec4 shape{code, sprite.cornerRadius * item.scale, sprite.thickness * item.scale, softness};
+    const bool ball = kind == UiQuadKind::ball;
+    // A ball carries its gloss where the other shapes keep their corner radius.
+    const glm::vec4 shape{code, ball ? sprite.gloss : sprite.cornerRadius * item.scale,
+                          sprite.thickness * item.scale, softness};
+    const glm::vec2 pattern = ball ? glm::vec2(sprite.pattern, sprite.patternScale) : glm::vec2(0.f);
     const glm::vec4 fill{static_cast<float>(item.fill), item.fillAmount, static_cast<float>(item.fillOrigin),
                          item.fillClockwise ? 1.f : 0.f};
     for (const glm::vec2& k : corners) {
         const glm::vec2 local = k * extent;
         const glm::vec2 rotated{local.x * c - local.y * s, local.x * s + local.y * c};
         ui_.push_back(
-            {item.center + rotated, local, half, item.color, sprite.gradientColor, shape, fill, {0.f, 0.f}});
+            {item.center + rotated, local, half, item.color, sprite.gradientColor, shape, fill, pattern});
     }
 }
 

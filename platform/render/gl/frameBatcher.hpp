@@ -45,7 +45,8 @@ enum class UiQuadKind : int {
     ellipse = 2,
     ring = 3,
     textGlyph = 4,
-    iconGlyph = 5
+    iconGlyph = 5,
+    ball = 6
 };
 
 struct UiVertex {
@@ -57,7 +58,7 @@ struct UiVertex {
     glm::vec4 shape; // kind + 8 × gradient, corner radius px (glyphs: screen px per baked px), ring thickness
                      // px, softness px
     glm::vec4 fill; // method, amount, origin, clockwise
-    glm::vec2 uv;   // glyphs: atlas texels
+    glm::vec2 uv;   // glyphs: atlas texels; balls: pattern, pattern scale
 };
 
 class FrameBatcher {

@@ -1,6 +1,55 @@
 #include "platform/render/gl/glShaderSources.hpp"
 
+#include <string>
+
 namespace platform::glsl {
+
+namespace {
+
+// The surface patterns, shared by the meshes and the UI's ball sprites so a ball in a shop shows
+// the pattern it wears in the world.
+const char* const surfacePatterns = R"(
+// A step whose edge is one screen pixel wide, so patterns stay clean when minified.
+float aaStep(float edge, float x) {
+    float w = max(fwidth(x) * 0.75, 1e-4);
+    return smoothstep(edge - w, edge + w, x);
+}
+
+float hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+float patternMask(int pattern, float scale, vec2 uv) {
+    if (pattern == 1) { // stripes
+        return aaStep(0.5, abs(fract(uv.x * scale) - 0.5) * 2.0);
+    } else if (pattern == 2) { // checker
+        float sx = aaStep(0.5, abs(fract(uv.x * scale) - 0.5) * 2.0);
+        float sy = aaStep(0.5, abs(fract(uv.y * scale) - 0.5) * 2.0);
+        return sx + sy - 2.0 * sx * sy;
+    } else if (pattern == 3) { // gradient
+        return clamp(uv.y, 0.0, 1.0);
+    } else if (pattern == 4) { // bands
+        return smoothstep(0.3, 0.7, 0.5 + 0.5 * sin(uv.y * scale * 6.2831853));
+    } else if (pattern == 5) { // sparkles
+        vec2 grid = uv * vec2(24.0, 12.0) * scale;
+        vec2 cell = floor(grid);
+        float present = step(0.72, hash(cell));
+        vec2 centre = vec2(hash(cell + 3.1), hash(cell + 7.7)) * 0.6 + 0.2;
+        float d = length(fract(grid) - centre);
+        return present * smoothstep(0.18, 0.02, d);
+    } else if (pattern == 6) { // disc (sphere uv spans twice as much around as up)
+        float d = length((uv - 0.5) * vec2(2.0, 1.0));
+        return 1.0 - aaStep(0.2 * scale, d);
+    } else if (pattern == 7) { // grid lines
+        vec2 g = uv * scale;
+        vec2 toLine = 0.5 - abs(fract(g) - 0.5);
+        return 1.0 - aaStep(0.04, min(toLine.x, toLine.y));
+    }
+    return 0.0;
+}
+)";
+
+} // namespace
 
 const char* const meshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -43,7 +92,7 @@ void main() {
 }
 )";
 
-const char* const meshFragment = R"(#version 300 es
+const char* const meshFragmentHead = R"(#version 300 es
 precision highp float;
 
 in vec3 vWorld;
@@ -64,45 +113,8 @@ uniform vec3 uFog;            // enabled, start, end
 
 out vec4 fragColor;
 
-// A step whose edge is one screen pixel wide, so patterns stay clean when minified.
-float aaStep(float edge, float x) {
-    float w = max(fwidth(x) * 0.75, 1e-4);
-    return smoothstep(edge - w, edge + w, x);
-}
-
-float hash(vec2 p) {
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
-
-float patternMask(int pattern, float scale, vec2 uv) {
-    if (pattern == 1) { // stripes
-        return aaStep(0.5, abs(fract(uv.x * scale) - 0.5) * 2.0);
-    } else if (pattern == 2) { // checker
-        float sx = aaStep(0.5, abs(fract(uv.x * scale) - 0.5) * 2.0);
-        float sy = aaStep(0.5, abs(fract(uv.y * scale) - 0.5) * 2.0);
-        return sx + sy - 2.0 * sx * sy;
-    } else if (pattern == 3) { // gradient
-        return clamp(uv.y, 0.0, 1.0);
-    } else if (pattern == 4) { // bands
-        return smoothstep(0.3, 0.7, 0.5 + 0.5 * sin(uv.y * scale * 6.2831853));
-    } else if (pattern == 5) { // sparkles
-        vec2 grid = uv * vec2(24.0, 12.0) * scale;
-        vec2 cell = floor(grid);
-        float present = step(0.72, hash(cell));
-        vec2 centre = vec2(hash(cell + 3.1), hash(cell + 7.7)) * 0.6 + 0.2;
-        float d = length(fract(grid) - centre);
-        return present * smoothstep(0.18, 0.02, d);
-    } else if (pattern == 6) { // disc (sphere uv spans twice as much around as up)
-        float d = length((uv - 0.5) * vec2(2.0, 1.0));
-        return 1.0 - aaStep(0.2 * scale, d);
-    } else if (pattern == 7) { // grid lines
-        vec2 g = uv * scale;
-        vec2 toLine = 0.5 - abs(fract(g) - 0.5);
-        return 1.0 - aaStep(0.04, min(toLine.x, toLine.y));
-    }
-    return 0.0;
-}
-
+)";
+const char* const meshFragmentMain = R"(
 void main() {
     vec2 uv = vUv + vPattern.zw;
     vec3 base = mix(vColor.rgb, vSecondary.rgb, patternMask(int(vPattern.x + 0.5), vPattern.y, uv));
@@ -263,7 +275,7 @@ void main() {
 }
 )";
 
-const char* const uiFragment = R"(#version 300 es
+const char* const uiFragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 vLocal;
 in vec2 vUv;
@@ -277,6 +289,24 @@ uniform sampler2D uTextAtlas;
 uniform sampler2D uIconAtlas;
 uniform float uPixelScale; // output pixels per UI pixel (screenshots at a scale)
 out vec4 fragColor;
+)";
+const char* const uiFragmentMain = R"(
+// A lit sphere filling the ellipse, as the mesh shader lights a ball: the view's normal turned
+// a little so the top shows, the uv sphere's mapping, wrapped diffuse, a highlight and a rim.
+vec3 litBall(vec2 p) {
+    vec3 n = vec3(p, sqrt(max(1.0 - dot(p, p), 0.0)));
+    const float tilt = 0.35; // radians towards the viewer
+    vec3 o = vec3(n.x, n.y * cos(tilt) - n.z * sin(tilt), n.y * sin(tilt) + n.z * cos(tilt));
+    vec2 uv = vec2(fract(atan(o.x, -o.z) / 6.2831853), acos(clamp(-o.y, -1.0, 1.0)) / 3.1415927);
+    vec3 base = mix(vColor.rgb, vColor2.rgb, patternMask(int(vUv.x + 0.5), vUv.y, uv));
+    vec3 l = normalize(vec3(-0.45, 0.6, 0.65));
+    float diffuse = clamp(dot(n, l) * 0.7 + 0.3, 0.0, 1.0);
+    vec3 color = base * (0.42 + 0.78 * diffuse);
+    float gloss = vShape.y;
+    color += vec3(pow(max(dot(n, normalize(l + vec3(0.0, 0.0, 1.0))), 0.0), mix(12.0, 80.0, gloss)) * gloss * 0.6);
+    color += vec3(pow(1.0 - n.z, 3.0) * 0.22);
+    return color;
+}
 
 float sdBox(vec2 p, vec2 h) {
     vec2 q = abs(p) - h;
@@ -309,7 +339,13 @@ void main() {
     int kind = vKind.x;
     vec4 color = vColor;
     float alpha;
-    if (kind >= 4) {
+    if (kind == 6) {
+        vec2 h = vHalfSize;
+        vec2 p = vLocal / h;
+        float d = (length(p) - 1.0) * min(h.x, h.y);
+        alpha = clamp(0.5 - d * uPixelScale / max(vShape.w, 1e-3), 0.0, 1.0);
+        color = vec4(litBall(p / max(length(p), 1.0)), vColor.a);
+    } else if (kind >= 4) {
         float field = kind == 4 ? texture(uTextAtlas, vUv / vec2(textureSize(uTextAtlas, 0))).r
                                 : texture(uIconAtlas, vUv / vec2(textureSize(uIconAtlas, 0))).r;
         // 128 marks the outline and 16 steps make one baked pixel; vShape.y is screen px per baked px.
@@ -342,5 +378,16 @@ void main() {
     fragColor = vec4(color.rgb * a, a);
 }
 )";
+
+namespace {
+
+// Each program's text, put together once (before any program is built).
+const std::string meshFragmentText = std::string(meshFragmentHead) + surfacePatterns + meshFragmentMain;
+const std::string uiFragmentText = std::string(uiFragmentHead) + surfacePatterns + uiFragmentMain;
+
+} // namespace
+
+const char* const meshFragment = meshFragmentText.c_str();
+const char* const uiFragment = uiFragmentText.c_str();
 
 } // namespace platform::glsl

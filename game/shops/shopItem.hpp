@@ -1,7 +1,7 @@
 #pragma once
-// One item of the world type shop: follows the saved state every frame, pulses its marker while
-// its world is the chosen one, chooses an owned world on a tap and opens the purchase dialog for
-// a locked one.
+// One item of a shop (a ball skin, a world type): follows the saved state every frame (owned or
+// locked, chosen or not), pulses its marker while it is the chosen one, chooses itself on a tap
+// when owned and opens its shop's purchase dialog when locked.
 
 #include "game/prelude.hpp"
 #include "game/shops/shopItemStatusTexts.hpp"
@@ -14,27 +14,31 @@
 
 namespace game {
 
-class WorldTypeShop;
+class Shop;
 
-class WorldTypeItem : public Component {
+class ShopItem : public Component {
   public:
-    int worldTypeId = 0;
+    int itemId = 0; // the item's number in its catalogue table
     int cost = 0;
     Ref<GameObject> statusTextView;
     Ref<GameObject> costObject;
     Ref<Text> statusText;
     ShopItemStatusTexts statusTexts; // what statusText reads: in use, select
     Ref<Image> marker;
+    Ref<Text> nameLabel;  // the item's name as shown (translated), which the dialog repeats
+    Ref<Text> priceLabel; // dimmed to priceShortColor while the player cannot afford the item
+    Color priceColor{1.f};
+    Color priceShortColor{1.f};
     std::vector<Color> highlightColors; // [0] bright end of the pulse, [1] resting colour
     float highlightTransitionSpeed = 4.f;
-    Ref<WorldTypeShop> worldTypeShop;
+    Ref<Shop> shop;
 
     void start() override;
     void update() override;
 
     void onSelectButtonClick();
     void refreshUnlockedStatus();
-    void showWorldPurchasedAnimation();
+    void showPurchasedAnimation();
 
     bool unlockedStatus() const { return unlockedStatus_; }
     bool inFocus() const { return inFocus_; }
@@ -42,10 +46,10 @@ class WorldTypeItem : public Component {
   private:
     bool unlockedStatus_ = false;
     bool inFocus_ = false;
-    bool justPurchased = false;
-    Ref<Transform> markerTransform;
-    glm::vec3 markerScaleDownTarget{0.f};
-    int colorTransitNum = 0;
+    bool justPurchased_ = false;
+    Ref<Transform> markerTransform_;
+    glm::vec3 markerScaleDownTarget_{0.f};
+    int colorTransitNum_ = 0;
 };
 
 } // namespace game

@@ -1,0 +1,60 @@
+#include "game/shops/shop.hpp"
+
+#include "game/saves/indexList.hpp"
+#include "game/score/numberForms.hpp"
+#include "game/shops/shopItem.hpp"
+#include "game/shops/shopPurchase.hpp"
+#include "game/wallet/wallet.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+
+bool Shop::owns(int itemId) const {
+    return indexListContains(Store::active().getString(ownedListKey), itemId);
+}
+
+bool Shop::canAfford(int cost) const {
+    const Wallet* purse = wallet.get();
+    return purse && purse->iCoinsCount >= cost;
+}
+
+int Shop::chosenItem() const {
+    return Store::active().getInt(chosenKey);
+}
+
+void Shop::choose(int itemId) {
+    Store::active().setInt(chosenKey, itemId);
+}
+
+void Shop::openPurchaseDialog(ShopItem& item) {
+    itemInFocus_ = item.itemId;
+    costOfItemInFocus_ = item.cost;
+    itemButtonInFocus_ = Ref<ShopItem>(item);
+    if (Text* price = costLabelObject.get()) price->text = thousandsForm(item.cost);
+    for (size_t id = 0; id < dialogPictures.size(); ++id)
+        if (GameObject* picture = dialogPictures[id].get())
+            picture->setActive(static_cast<int>(id) == item.itemId);
+    if (Text* name = itemInFocusName.get())
+        if (const Text* itemName = item.nameLabel.get()) name->text = itemName->text; // as translated
+    // Tapped short of the price, BUY still does what it always did: the shop closes.
+    if (Image* buy = buyFace.get()) buy->color = canAfford(item.cost) ? buyColor : buyShortColor;
+    showShortOfCoinsNote(shortOfCoinsNote.get(), wallet.get(), item.cost);
+    game::openPurchaseDialog(purchaseDialog.get());
+}
+
+void Shop::purchaseClicked() {
+    const ShopPurchase purchase{ownedListKey, chosenKey, itemInFocus_, costOfItemInFocus_};
+    const PurchaseOutcome outcome = buyItem(purchase, wallet.get(), purchaseDialog.get(), transform());
+    if (outcome == PurchaseOutcome::shortOfCoins || outcome == PurchaseOutcome::notSaved) return;
+    if (ShopItem* item = itemButtonInFocus_.get()) {
+        item->refreshUnlockedStatus();
+        item->showPurchasedAnimation();
+    }
+    onItemChosen.invoke(itemInFocus_);
+}
+
+void Shop::cancelPurchase() {
+    if (GameObject* dialog = purchaseDialog.get()) dialog->setActive(false);
+}
+
+} // namespace game
