@@ -44,6 +44,9 @@ inline constexpr std::string_view savedFalse = "False";
 // Writes every first-run value, in their fixed order, when the set-up marker reads 0; otherwise
 // touches nothing (even if other keys are missing). Returns true when it wrote.
 bool runFirstRunSetUp(Store& store);
+// The world type that is current once the first-run set-up has run: the saved one, or the
+// first-run value while the set-up is still to come (a first start, or just after an erase).
+int worldTypeOnceSetUp(const Store& store);
 // The first-run values themselves, in their order (runFirstRunSetUp writes them as one group).
 void writeFirstRunValues(Store& store);
 

@@ -53,8 +53,8 @@ void buildTitle(Transform& canvas) {
           at({0.5f, 1.f}, titlePosition + titleShadowOffset, {1000.f, 240.f}), titleFontSize, titleShadow);
     label(canvas, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 240.f}), titleFontSize,
           palette::white);
-    icon(canvas, "Loading Spinner", icons::refresh,
-         at({0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}), {1.f, 1.f, 1.f, 0.85f})
+    glyphImage(canvas, "Loading Spinner", icons::refresh,
+               at({0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}), {1.f, 1.f, 1.f, 0.85f})
         .gameObject()
         .addComponent<LoadingIconSpin>();
     label(canvas, "Version", "v" + std::string(Application::version()),
@@ -65,8 +65,7 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
                              SoundEffectGate& gate, GameObject*& canvasOut) {
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     canvasOut = &canvas;
-    GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    GameObject& curtainObject = buildCurtainGraphic(canvas.transform(), worldTypeOnceSetUp(Store::active()));
     curtainObject.transform().anchoredPosition = {curtainStartX, 0.f};
     auto& curtain = curtainObject.addComponent<StartUpCurtain>();
     curtain.finalPosition = {0.f, 0.f};
@@ -85,9 +84,9 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
 } // namespace
 
 void buildInitScene(Scene& scene) {
-    // The curtain and the backdrop wear the world type the player chose (the first run's before
-    // the first-run values exist).
-    const int worldType = Store::active().getInt(keys::currentWorldType);
+    // The curtain and the backdrop wear the world type the player chose; before the first-run
+    // set-up (a first start, or just after an erase) the one it will leave current.
+    const int worldType = worldTypeOnceSetUp(Store::active());
     HomeScenery scenery = buildHomeScenery(scene, worldType, false);
     GameObject& ball = scene.createGameObject("Ball Model");
     ball.transform().setPosition(scenery.showcasePosition);
