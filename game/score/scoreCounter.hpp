@@ -36,6 +36,7 @@ class ScoreCounter : public Component {
     glm::vec3 originalScoreCounterScale{1.f};
     int playCount = 0;
     int iCoinCount = 0;
+    int iCoinsCollected = 0; // picked up in this run (a paid continuation does not take them back)
     int powerUpScarcityIncrease = 0;
 
     static int highScore();
@@ -44,7 +45,10 @@ class ScoreCounter : public Component {
     void awake() override;
 
     void ballFinishedBounce(int scoreToAdd, bool forPowerup);
-    void addICoin() { setTotalICoins(iCoinCount + 1); }
+    void addICoin() {
+        ++iCoinsCollected;
+        setTotalICoins(iCoinCount + 1);
+    }
     void setTotalICoins(int amount);
     static std::string addComma(int amount);
     static std::string roundDownInThousands(int amount);
