@@ -84,6 +84,11 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
 } // namespace
 
 void buildInitScene(Scene& scene) {
+    // The manager is the scene's first object, so its awake (the first-run set-up) comes before
+    // every other: the music and the sound gate read the sound setting it writes.
+    GameObject& managerObject = scene.createGameObject("Init Manager");
+    auto& manager = managerObject.addComponent<StartUpManager>();
+
     // The curtain and the backdrop wear the world type the player chose; before the first-run
     // set-up (a first start, or just after an erase) the one it will leave current.
     const int worldType = worldTypeOnceSetUp(Store::active());
@@ -108,9 +113,6 @@ void buildInitScene(Scene& scene) {
     buildAdvertPlayer(scene);
     MenuAudio audio = buildMenuAudio(scene, MusicId::home);
     scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
-
-    GameObject& managerObject = scene.createGameObject("Init Manager");
-    auto& manager = managerObject.addComponent<StartUpManager>();
 
     GameObject& canvas = ui::canvas(scene, "Canvas", 0);
     buildTitle(canvas.transform());
