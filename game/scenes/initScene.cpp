@@ -29,9 +29,9 @@ namespace {
 constexpr const char* titleText = "HOPLINE";
 // ---- Layout (canvas units) -----------------------------------------------------------------------
 constexpr float titleFontSize = 190.f;
-constexpr glm::vec2 titlePosition{0.f, -170.f}; // from the top edge
-constexpr glm::vec2 versionPosition{0.f, 60.f}; // from the bottom edge
-constexpr glm::vec2 spinnerPosition{0.f, 360.f};
+constexpr glm::vec2 titlePosition{0.f, -170.f};  // from the top edge
+constexpr glm::vec2 versionPosition{0.f, 60.f};  // from the bottom edge
+constexpr glm::vec2 spinnerPosition{0.f, 415.f}; // its centre, from the bottom edge
 constexpr float spinnerSize = 110.f;
 constexpr glm::vec2 titleShadowOffset{0.f, -10.f};
 constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};
@@ -53,8 +53,11 @@ void buildTitle(Transform& canvas) {
           at({0.5f, 1.f}, titlePosition + titleShadowOffset, {1000.f, 240.f}), titleFontSize, titleShadow);
     label(canvas, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 240.f}), titleFontSize,
           palette::white);
+    // Pivot in its middle: the spinner turns about its pivot, so a pivot on an edge would swing it
+    // round in a circle instead of turning it in place.
     glyphImage(canvas, "Loading Spinner", icons::refresh,
-               at({0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}), {1.f, 1.f, 1.f, 0.85f})
+               {{0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}, {0.5f, 0.5f}},
+               {1.f, 1.f, 1.f, 0.85f})
         .gameObject()
         .addComponent<LoadingIconSpin>();
     label(canvas, "Version", "v" + std::string(Application::version()),

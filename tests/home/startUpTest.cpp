@@ -166,3 +166,25 @@ TEST(StartUp, TheTitleBallKeepsHoppingOnItsStand) {
 }
 
 } // namespace
+
+namespace {
+
+// The title's spinner turns in place: its middle stays where it is on the screen while it turns.
+TEST(StartUp, TheLoadingSpinnerTurnsInPlace) {
+    TestGame game;
+    writeFirstRunValues(game.store());
+    game.loadScene(initSceneName);
+    game.step();
+    const char* spinner = "Canvas/Loading Spinner";
+    const std::optional<glm::vec2> before = game.screenCenterOf(spinner);
+    ASSERT_TRUE(before.has_value());
+    const float turnBefore = game.find(spinner)->transform().localEulerAngles().z;
+    game.stepSeconds(0.7f);
+    EXPECT_GT(std::abs(game.find(spinner)->transform().localEulerAngles().z - turnBefore), 20.f)
+        << "it turns";
+    const std::optional<glm::vec2> after = game.screenCenterOf(spinner);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_LT(glm::distance(*before, *after), 0.5f);
+}
+
+} // namespace
