@@ -72,6 +72,7 @@ Text& label(Transform& parent, std::string name, std::string text, const Placeme
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.minFontSize = fontSize * smallestTextShare;
+    label.balanceLines = true;
     label.color = color;
     label.align = align;
     return label;

@@ -424,7 +424,20 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
         fontSize = low;
     }
     const float s = fontSize / bakeSize;
-    result.wordBroken = breakLines(wrapWidthAt(s));
+    const float wrapWidth = wrapWidthAt(s);
+    result.wordBroken = breakLines(wrapWidth);
+    if (request.balanceLines && wrapWidth > 0.f && !result.wordBroken && lines.size() > 1) {
+        // The narrowest wrap that keeps the line count: the words spread evenly over the lines
+        // ("New best!" / "Enjoying Hopline?" rather than "New best! Enjoying" / "Hopline?").
+        const size_t count = lines.size();
+        float low = 0.f, high = wrapWidth;
+        for (int step = 0; step < 10; ++step) {
+            const float mid = (low + high) * 0.5f;
+            const bool keeps = !breakLines(mid) && lines.size() == count;
+            (keeps ? high : low) = mid;
+        }
+        breakLines(high);
+    }
     result.fontSize = fontSize;
 
     const float lineH = lineUnits * s;

@@ -57,6 +57,8 @@ struct TextLayoutRequest {
     // inside a word, is drawn at the largest size down to this one at which it fits whole; at this
     // size it wraps between words, and only a word wider than the box is broken.
     float minFontSize = 0.f;
+    // When wrapping makes several lines, spread the words evenly over them (same line count).
+    bool balanceLines = false;
 };
 
 struct TextLayoutResult {

@@ -16,6 +16,7 @@ void Text::appendTo(FrameDrawList& list, const UiNode& node) const {
     item.face = face;
     item.wrap = wrap;
     item.minFontSize = minFontSize * item.scale;
+    item.balanceLines = balanceLines;
     list.ui.push_back(item);
 }
 

@@ -279,6 +279,7 @@ void expectDrawnWhole(platform::Font& font, const Text& label, const std::string
     request.face = label.face;
     request.fontSize = label.fontSize;
     request.minFontSize = label.minFontSize;
+    request.balanceLines = label.balanceLines;
     request.boxSize = box;
     request.wrap = label.wrap;
     const platform::TextLayoutResult laid = font.measure(request);

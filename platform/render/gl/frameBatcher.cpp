@@ -121,6 +121,7 @@ void FrameBatcher::buildUi(const FrameDrawList& frame, Font* font) {
             request.verticalAlign = item.verticalAlign;
             request.wrap = item.wrap;
             request.minFontSize = item.minFontSize;
+            request.balanceLines = item.balanceLines;
             const float drawnSize = font->layout(request, glyphs_).fontSize;
             const UiQuadKind kind =
                 item.face == FontFace::icons ? UiQuadKind::iconGlyph : UiQuadKind::textGlyph;
