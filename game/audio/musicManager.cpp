@@ -47,6 +47,11 @@ void MusicManager::fadeOutMusic() {
     startRoutine(fadeMusic(0.f));
 }
 
+void MusicManager::fadeToShare(float share) {
+    transitionSpeed = fadeSpeed;
+    startRoutine(fadeMusic(startingVolume * share));
+}
+
 void MusicManager::fadeInMusic() {
     transitionSpeed = fadeSpeed;
     startRoutine(fadeMusic(startingVolume));
@@ -55,7 +60,10 @@ void MusicManager::fadeInMusic() {
 Routine MusicManager::fadeMusic(float targetVolume) {
     // The source keeps volumes in 0..1; a target outside could never be reached.
     targetVolume = clamp01(targetVolume);
+    // A later fade takes over from this one.
+    const int serial = ++fadeSerial_;
     while (AudioSource* source = soundPlayer.get()) {
+        if (serial != fadeSerial_) break;
         if (source->volume() == targetVolume) break;
         source->setVolume(moveTowards(source->volume(), targetVolume, transitionSpeed * Time::deltaTime()));
         co_await nextFrame();

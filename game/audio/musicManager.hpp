@@ -31,12 +31,16 @@ class MusicManager : public Component {
     void changeVolume(float Volume_percent);
     void fadeOutMusic();
     void fadeInMusic();
+    // Fades to `share` of the scene's volume; a fade under way stops where it is and this one
+    // takes over (so does any later fade).
+    void fadeToShare(float share);
     Routine fadeMusic(float targetVolume);
     void playGamePlaySoundtrack();
     void playGameEndSoundtrack(bool fullVolume);
 
   private:
     void playIfSoundIsOn();
+    int fadeSerial_ = 0;
 };
 
 } // namespace game

@@ -15,6 +15,8 @@ void SoundToggle::awake() {
 void SoundToggle::updateToggle() {
     soundOn = soundStatus == 1;
     if (Image* image = toggleImageObject.get()) image->sprite = soundOn ? toggleOn : toggleOff;
+    if (Image* face = toggleFace.get()) face->color = soundOn ? faceOn : faceOff;
+    if (GameObject* mark = offMark.get()) mark->setActive(!soundOn);
 }
 
 void SoundToggle::toggleSoundStatus() {

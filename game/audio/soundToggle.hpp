@@ -1,7 +1,8 @@
 #pragma once
 // The settings window's sound toggle: one setting, "Sound_Status", for music and effects alike.
 // Turning it off stops the music at once and closes the effect gate; turning it on starts the
-// music again from its beginning and opens the gate.
+// music again from its beginning and opens the gate. Off, the button looks off as a whole: the
+// speaker without its waves, struck through, on a muted face.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -18,6 +19,10 @@ class SoundToggle : public Component {
     Ref<Image> toggleImageObject;
     Sprite toggleOn;
     Sprite toggleOff;
+    Ref<Image> toggleFace; // optional: coloured faceOn / faceOff
+    glm::vec4 faceOn{1.f};
+    glm::vec4 faceOff{1.f};
+    Ref<GameObject> offMark; // optional: shown only while the sound is off
     static inline bool soundOn = false;
     Ref<MusicManager> musicManager;
     Ref<SoundEffectGate> soundEffects;

@@ -2,6 +2,7 @@
 
 #include "game/audio/musicManager.hpp"
 #include "game/audio/windowSounds.hpp"
+#include "game/curtains/curtainLook.hpp"
 #include "game/home/homeManager.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 
@@ -51,6 +52,7 @@ void HomeCurtain::activateTransition(std::string_view gameState) {
     if (gameState == "toGame" || gameState == "toEraseData") {
         fadeOutMusic();
         isToGamePlay = gameState == "toGame" ? toGame : toEraseData;
+        if (auto* look = getComponent<CurtainLook>()) look->wearCurrentWorld();
         setPosition(finalPosition);
         finalPosition = glm::vec3(0.f);
     }

@@ -3,6 +3,7 @@
 #include "game/audio/musicManager.hpp"
 #include "game/audio/windowSounds.hpp"
 #include "game/curtains/compulsoryAdvert.hpp"
+#include "game/curtains/curtainLook.hpp"
 #include "game/run/continuationOffer.hpp"
 #include "game/run/runManager.hpp"
 #include "game/saves/savedCounter.hpp"
@@ -88,6 +89,10 @@ void RunCurtain::activateTransition(std::string_view gameState) {
     // The caller shows the canvas; showing it here too keeps a forgotten call from leaving a
     // curtain that never moves.
     if (GameObject* canvas = parentCanvas_.get()) canvas->setActive(true);
+    // Leaving the run, the curtain wears the world the next scene opens in (the run chose the next
+    // run's world when it began), so it does not change colour when that scene takes over.
+    if (gameState == "toHome" || gameState == "toReplay")
+        if (auto* look = getComponent<CurtainLook>()) look->wearCurrentWorld();
     if (gameState == "toHome") {
         fadeOutMusic();
         isToGamePlay = toHome;
@@ -195,7 +200,12 @@ void RunCurtain::askOfferToShowAd() {
 
 void RunCurtain::reopenOffer() {
     if (ContinuationOffer* offer = continuationOffer.get()) {
+        // As when the offer first opened after the loss: its sound, and the music back at the
+        // loss level after the curtain's fade.
+        if (MusicManager* music = musicManager.get()) music->fadeToShare(RunManager::lossMusicVolume);
         offer->activateAskForContinuationMenu();
+        if (GameObject* window = offer->continuationMenu.get())
+            if (auto* sounds = window->getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
         return;
     }
     // Without an offer the run ends, so the player is never left on a frozen screen.

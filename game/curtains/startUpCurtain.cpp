@@ -2,6 +2,7 @@
 
 #include "game/audio/musicManager.hpp"
 #include "game/audio/windowSounds.hpp"
+#include "game/curtains/curtainLook.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/startUp/startUpManager.hpp"
 
@@ -12,6 +13,10 @@ void StartUpCurtain::start() {
 }
 
 void StartUpCurtain::activateTransition() {
+    // As the home and run curtains do: the music fades under the sweep and the sweep is heard.
+    if (MusicManager* music = musicManager.get()) music->fadeOutMusic();
+    if (auto* sounds = getComponent<WindowSounds>()) sounds->playSoundEffectOnOpen();
+    if (auto* look = getComponent<CurtainLook>()) look->wearCurrentWorld();
     activateLoadingTransition = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/audio/windowSounds.hpp"
 #include "game/curtains/homeCurtain.hpp"
+#include "game/language/labelTranslator.hpp"
 #include "game/language/translatedText.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
@@ -80,8 +81,15 @@ void HomeManager::updateRank(int highscore) {
     if (Text* display = rankDisplayer.get()) {
         display->text = name;
         if (j - 1 < rankingsTextKeys.size())
-            if (auto* property = display->getComponent<TranslatedText>())
+            if (auto* property = display->getComponent<TranslatedText>()) {
                 property->textKey = rankingsTextKeys[j - 1];
+                // In the shown language at once when the texts are already translated: the
+                // saved name is the English one, never to be seen in another language.
+                if (const auto* texts = findObjectOfType<LabelTranslator>();
+                    texts && texts->languageTable.hasLanguage())
+                    if (auto translated = texts->languageTable.find(property->textKey))
+                        display->text = *translated;
+            }
     }
     Store& store = Store::active();
     if (store.getString(keys::lastRank) == name) return;

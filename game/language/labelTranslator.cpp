@@ -13,12 +13,22 @@ void LabelTranslator::addTranslatedLabelsUnder(const Transform& root) {
 
 void LabelTranslator::awake() {
     currentLang = Store::active().getString(keys::currentLanguage);
+    // At once, before the scene's first frame is drawn: a player who chose another language never
+    // sees the built-in English first. Only a change asked for later waits (reassignAllTexts).
+    // Before the first-run set-up no language is saved yet: the set-up names one (showLanguage).
+    if (!currentLang.empty()) showLanguage(currentLang);
 }
 
 void LabelTranslator::start() {
-    // The routine loads the table itself; loading it here as well would read and parse the
-    // resource twice (and report a broken one twice).
-    startRoutine(reassignAllTexts(currentLang));
+    // Once more before the first frame is drawn: a component that gave its label the built-in
+    // text in its own awake (after this one's) must not show it for a frame.
+    assignAllTexts();
+}
+
+void LabelTranslator::showLanguage(std::string language) {
+    currentLang = std::move(language);
+    languageTable = LanguageTable(languageResource, currentLang);
+    assignAllTexts();
 }
 
 void LabelTranslator::updateAllTexts(std::string currentLanguage) {

@@ -1,8 +1,8 @@
 #pragma once
-// Owns the language table of the home menu and the list of its translated labels. Half a second
-// after the scene starts, and half a second after every language change, every label in
-// translatedLabels gets the text of its TranslatedText's key in the language asked for. Each change
-// builds a fresh table from the resource; nothing is cached between them.
+// Owns the language table of the home menu and the list of its translated labels. When the scene
+// is built (before its first frame is drawn), and half a second after every language change,
+// every label in translatedLabels gets the text of its TranslatedText's key in the language asked
+// for. Each change builds a fresh table from the resource; nothing is cached between them.
 
 #include "game/language/languageTable.hpp"
 #include "game/prelude.hpp"
@@ -32,6 +32,9 @@ class LabelTranslator : public Component {
     void awake() override;
     void start() override;
 
+    // Every label in `language` now (the scene's start, the first-run set-up's choice).
+    void showLanguage(std::string language);
+    // The same half a second from now (a change from the settings window).
     void updateAllTexts(std::string currentLanguage);
     Routine reassignAllTexts(std::string currentLanguage);
     std::string fetchText(std::string_view textID) const { return languageTable.getString(textID); }

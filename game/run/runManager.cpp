@@ -152,7 +152,7 @@ void RunManager::ballDestroyed() {
     setAllowedToReadScore(false);
     Time::setTimeScale(normalTimescale_);
     gameStarted = false;
-    changeMusicVolume(0.14f);
+    changeMusicVolume(lossMusicVolume);
     show(nonPauseMenu, false);
     startRoutine(waitThenShowContinuationMenu());
 }

@@ -43,6 +43,8 @@ class RunManager : public Component {
     bool gameStarted = false;
     // Process-wide: survives scene loads (the home menu reads it).
     static inline bool gameIsPaused = false;
+    // The music's share of its volume while the continuation offer is up after a loss.
+    static constexpr float lossMusicVolume = 0.14f;
     Event<float> returnWorldToBeginning;
     int currentWorldType() const { return currentWorldType_; }
 

@@ -22,6 +22,10 @@ bool runFirstRunSetUp(Store& store) {
     return inMemory;
 }
 
+int worldTypeOnceSetUp(const Store& store) {
+    return store.getInt(keys::newPlayerSetUpStatus) == 0 ? 0 : store.getInt(keys::currentWorldType);
+}
+
 void writeFirstRunValues(Store& store) {
     store.setInt(keys::newPlayerSetUpStatus, 1);
     store.setString(keys::currentLanguage, "English");

@@ -45,6 +45,9 @@ inline constexpr std::string_view savedFalse = "False";
 // touches nothing (even if other keys are missing). Returns true when the values are in effect;
 // a group the store could not save is logged and left for the next start to set up again.
 bool runFirstRunSetUp(Store& store);
+// The world type that is current once the first-run set-up has run: the saved one, or the
+// first-run value while the set-up is still to come (a first start, or just after an erase).
+int worldTypeOnceSetUp(const Store& store);
 // The first-run values themselves, in their order (runFirstRunSetUp writes them as one group).
 void writeFirstRunValues(Store& store);
 

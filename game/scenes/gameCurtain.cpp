@@ -38,13 +38,6 @@ constexpr std::array<CurtainColours, 6> worldSkies{{
 constexpr const char* curtainTitle = "HOPLINE";
 // --------------------------------------------------------------------------------------------------
 
-// Light text on the dark skies, ink on the pale ones.
-glm::vec4 titleColourOn(const CurtainColours& sky) {
-    const glm::vec3 mid = (glm::vec3(sky.bottom) + glm::vec3(sky.top)) * 0.5f;
-    const float luminance = 0.3f * mid.r + 0.59f * mid.g + 0.11f * mid.b;
-    return luminance > 0.75f ? ui::palette::ink : ui::palette::white;
-}
-
 } // namespace
 
 CurtainColours curtainColours(int worldType) {
@@ -53,24 +46,23 @@ CurtainColours curtainColours(int worldType) {
 }
 
 GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
-    const CurtainColours sky = curtainColours(worldType);
-    const glm::vec4 ink = titleColourOn(sky);
-
     GameObject& curtain = createGameObject("Curtain", &canvas);
     ui::stretch(curtain.transform());
     Image& face = curtain.addComponent<Image>();
-    face.color = sky.bottom;
-    face.sprite.gradient = GradientDirection::vertical;
-    face.sprite.gradientColor = sky.top / sky.bottom;
-    face.sprite.gradientColor.a = 1.f;
+    auto& look = curtain.addComponent<CurtainLook>();
+    look.worldSkies.assign(worldSkies.begin(), worldSkies.end());
+    look.darkInk = ui::palette::ink;
+    look.lightInk = ui::palette::white;
+    look.face = Ref<Image>(face);
+    constexpr glm::vec4 ink = ui::palette::white; // CurtainLook gives the world's ink below
 
     // The first two children are the loading icons, shown once the curtain covers the screen.
     ui::icon(curtain.transform(), "Loading Ball", ui::icons::circle,
              ui::centered({loadingIconSize, loadingIconSize}, {-loadingIconGap, loadingIconsY}), ink)
         .gameObject()
         .setActive(false);
-    ui::icon(curtain.transform(), "Loading Spinner", ui::icons::refresh,
-             ui::centered({loadingIconSize, loadingIconSize}, {loadingIconGap, loadingIconsY}), ink)
+    ui::glyphImage(curtain.transform(), "Loading Spinner", ui::icons::refresh,
+                   ui::centered({loadingIconSize, loadingIconSize}, {loadingIconGap, loadingIconsY}), ink)
         .gameObject()
         .setActive(false);
     // The game's ball mid-hop over its shadow, above the title. Not named "Ball": the run finds
@@ -81,8 +73,13 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
                              ui::centered({ballSize, ballSize}, {0.f, ballY}), ui::palette::white);
     ball.sprite.gradient = GradientDirection::radial;
     ball.sprite.gradientColor = {0.86f, 0.86f, 0.9f, 1.f};
-    ui::label(curtain.transform(), "Title", curtainTitle, ui::centered({1000.f, 220.f}, {0.f, titleY}),
-              titleSize, ink);
+    Text& title = ui::label(curtain.transform(), "Title", curtainTitle,
+                            ui::centered({1000.f, 220.f}, {0.f, titleY}), titleSize, ink);
+    for (int i = 0; i < 2; ++i)
+        if (auto* icon = curtain.transform().getChild(i)->gameObject().getComponent<Graphic>())
+            look.inked.emplace_back(*icon);
+    look.inked.emplace_back(title);
+    look.wear(worldType);
     return curtain;
 }
 

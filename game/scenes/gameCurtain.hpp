@@ -3,6 +3,7 @@
 // world's colours with the two loading icons), the compulsory advert manager, and the advert
 // wrapper's object. The colour table is shared with the home curtain.
 
+#include "game/curtains/curtainLook.hpp"
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
 
@@ -18,15 +19,12 @@ class RunManager;
 // the curtain holds must be seen).
 inline constexpr int curtainSortOrder = 20000;
 
-struct CurtainColours {
-    glm::vec4 bottom;
-    glm::vec4 top;
-};
 // The sky of the world type (index as in the world shop); index 0 for one out of range.
 CurtainColours curtainColours(int worldType);
 
 // Lays the curtain graphic (stretched over `canvas`, the two hidden loading icons as its first
-// two children, a title) and gives it its look for the world type. Returns the curtain object.
+// two children, a title) and gives it its look (a CurtainLook) for the world type. Returns the
+// curtain object.
 GameObject& buildCurtainGraphic(Transform& canvas, int worldType);
 
 struct GameCurtain {

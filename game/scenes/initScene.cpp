@@ -30,9 +30,9 @@ namespace {
 constexpr const char* titleText = "HOPLINE";
 // ---- Layout (canvas units) -----------------------------------------------------------------------
 constexpr float titleFontSize = 190.f;
-constexpr glm::vec2 titlePosition{0.f, -170.f}; // from the top edge
-constexpr glm::vec2 versionPosition{0.f, 60.f}; // from the bottom edge
-constexpr glm::vec2 spinnerPosition{0.f, 360.f};
+constexpr glm::vec2 titlePosition{0.f, -170.f};  // from the top edge
+constexpr glm::vec2 versionPosition{0.f, 60.f};  // from the bottom edge
+constexpr glm::vec2 spinnerPosition{0.f, 415.f}; // its centre, from the bottom edge
 constexpr float spinnerSize = 110.f;
 constexpr glm::vec2 titleShadowOffset{0.f, -10.f};
 constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};
@@ -54,8 +54,11 @@ void buildTitle(Transform& canvas) {
           at({0.5f, 1.f}, titlePosition + titleShadowOffset, {1000.f, 240.f}), titleFontSize, titleShadow);
     label(canvas, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 240.f}), titleFontSize,
           palette::white);
-    icon(canvas, "Loading Spinner", icons::refresh,
-         at({0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}), {1.f, 1.f, 1.f, 0.85f})
+    // Pivot in its middle: the spinner turns about its pivot, so a pivot on an edge would swing it
+    // round in a circle instead of turning it in place.
+    glyphImage(canvas, "Loading Spinner", icons::refresh,
+               {{0.5f, 0.f}, spinnerPosition, {spinnerSize, spinnerSize}, {0.5f, 0.5f}},
+               {1.f, 1.f, 1.f, 0.85f})
         .gameObject()
         .addComponent<LoadingIconSpin>();
     label(canvas, "Version", "v" + std::string(Application::version()),
@@ -66,8 +69,7 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
                              SoundEffectGate& gate, GameObject*& canvasOut) {
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     canvasOut = &canvas;
-    GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    GameObject& curtainObject = buildCurtainGraphic(canvas.transform(), worldTypeOnceSetUp(Store::active()));
     curtainObject.transform().anchoredPosition = {curtainStartX, 0.f};
     auto& curtain = curtainObject.addComponent<StartUpCurtain>();
     curtain.finalPosition = {0.f, 0.f};
@@ -86,9 +88,14 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
 } // namespace
 
 void buildInitScene(Scene& scene) {
-    // The curtain and the backdrop wear the world type the player chose (the first run's before
-    // the first-run values exist).
-    const int worldType = Store::active().getInt(keys::currentWorldType);
+    // The manager is the scene's first object, so its awake (the first-run set-up) comes before
+    // every other: the music and the sound gate read the sound setting it writes.
+    GameObject& managerObject = scene.createGameObject("Init Manager");
+    auto& manager = managerObject.addComponent<StartUpManager>();
+
+    // The curtain and the backdrop wear the world type the player chose; before the first-run
+    // set-up (a first start, or just after an erase) the one it will leave current.
+    const int worldType = worldTypeOnceSetUp(Store::active());
     HomeScenery scenery = buildHomeScenery(scene, worldType, false);
     GameObject& ball = scene.createGameObject("Ball Model");
     ball.transform().setPosition(scenery.showcasePosition);
@@ -106,9 +113,6 @@ void buildInitScene(Scene& scene) {
     buildAdvertPlayer(scene);
     MenuAudio audio = buildMenuAudio(scene, MusicId::home);
     scene.createGameObject("Screen Capture").addComponent<ScreenCapture>();
-
-    GameObject& managerObject = scene.createGameObject("Init Manager");
-    auto& manager = managerObject.addComponent<StartUpManager>();
 
     GameObject& canvas = ui::canvas(scene, "Canvas", 0);
     buildTitle(canvas.transform());

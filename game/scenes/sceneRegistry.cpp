@@ -2,6 +2,7 @@
 
 #include "game/scenes/gameScene.hpp"
 #include "game/scenes/homeMenuScene.hpp"
+#include "game/scenes/iconScene.hpp"
 #include "game/scenes/initScene.hpp"
 
 namespace game {
@@ -10,6 +11,7 @@ void registerScenes(platform::Engine& engine) {
     engine.registerScene(initSceneName, buildInitScene);
     engine.registerScene(homeMenuSceneName, buildHomeMenuScene);
     engine.registerScene(gameSceneName, buildGameScene);
+    engine.registerScene(iconSceneName, buildIconScene);
 }
 
 } // namespace game

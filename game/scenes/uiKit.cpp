@@ -71,6 +71,8 @@ Text& label(Transform& parent, std::string name, std::string text, const Placeme
     Text& label = object.addComponent<Text>();
     label.text = std::move(text);
     label.fontSize = fontSize;
+    label.minFontSize = fontSize * smallestTextShare;
+    label.balanceLines = true;
     label.color = color;
     label.align = align;
     return label;
@@ -93,6 +95,15 @@ Text& icon(Transform& parent, std::string name, uint32_t codePoint, const Placem
     glyph.face = FontFace::icons;
     glyph.wrap = false;
     return glyph;
+}
+
+Image& glyphImage(Transform& parent, std::string name, uint32_t codePoint, const Placement& placement,
+                  glm::vec4 color) {
+    Image& image = panel(parent, std::move(name), placement, color, 0.f);
+    image.sprite.shape = SpriteShape::icon;
+    image.sprite.icon = codePoint;
+    image.raycastTarget = false;
+    return image;
 }
 
 Button& button(Transform& parent, std::string name, std::string caption, const Placement& placement,

@@ -34,6 +34,9 @@ inline constexpr float bodySize = 52.f;
 inline constexpr float smallSize = 42.f;
 inline constexpr float buttonHeight = 150.f;
 inline constexpr float cardRadius = 48.f;
+// A label too long for its rect in some language shrinks to fit, down to this share of its size,
+// before it wraps between words: no language breaks a word in two.
+inline constexpr float smallestTextShare = 0.6f;
 
 // Where a child sits in its parent: a point anchor (position from that anchor) or stretched.
 struct Placement {
@@ -65,6 +68,10 @@ platform::Text& label(platform::Transform& parent, std::string name, std::string
 // An icon-font glyph (code point of the bundled icon font), fitted to its rect.
 platform::Text& icon(platform::Transform& parent, std::string name, uint32_t codePoint,
                      const Placement& placement, glm::vec4 color = palette::white);
+// The same glyph drawn as an image, its ink centred in the rect: the form for a glyph that turns
+// (a label's glyph sits on the text line, so turning it swings it about a point off its ink).
+platform::Image& glyphImage(platform::Transform& parent, std::string name, uint32_t codePoint,
+                            const Placement& placement, glm::vec4 color = palette::white);
 // A rounded button with a centred caption; the Text is the child "Label".
 platform::Button& button(platform::Transform& parent, std::string name, std::string caption,
                          const Placement& placement, glm::vec4 color = palette::primary,
@@ -103,6 +110,7 @@ inline constexpr uint32_t brush = 0xf1fc;
 inline constexpr uint32_t picture = 0xf03e;
 inline constexpr uint32_t gamepad = 0xf11b;
 inline constexpr uint32_t info = 0xf129;
+inline constexpr uint32_t graduationCap = 0xf19d; // the tutorial: a lesson, not information
 inline constexpr uint32_t shield = 0xf132;
 inline constexpr uint32_t refresh = 0xf021;
 inline constexpr uint32_t signIn = 0xf090;

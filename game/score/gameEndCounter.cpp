@@ -3,6 +3,7 @@
 #include "game/audio/soundEffectGate.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/numberForms.hpp"
+#include "game/score/scoreCounter.hpp"
 
 namespace game {
 namespace {
@@ -24,7 +25,16 @@ bool GameEndCounter::soundIsAllowed() const {
 }
 
 void GameEndCounter::showSmoothCountOfUnits(int score) {
+    showBestAndICoins();
     runUnitsScore(score);
+}
+
+void GameEndCounter::showBestAndICoins() {
+    const ScoreCounter* counter = scoreCounter.get();
+    if (Text* best = bestScoreGraphic.get()) best->text = addComma(ScoreCounter::highScore());
+    if (GameObject* badge = newBestBadge.get()) badge->setActive(counter && counter->highScorePassed);
+    if (Text* coins = collectedICoinsGraphic.get())
+        coins->text = "+" + addComma(counter ? counter->iCoinsCollected : 0);
 }
 
 void GameEndCounter::runUnitsScore(int units) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game-end menu's count-up: the run's score counts from 0 to its final value in 1.4 s of game
 // time, whatever the score, with a ticking sound, while the label shrinks from four times its size
-// back to normal.
+// back to normal. Beside it, the best score (with its NEW BEST badge when this run set it) and
+// the iCoins the run picked up, read from the run's score counter.
 
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
@@ -13,6 +14,7 @@
 namespace game {
 
 class SoundEffectGate;
+class ScoreCounter;
 
 class GameEndCounter : public Component {
   public:
@@ -24,6 +26,10 @@ class GameEndCounter : public Component {
     float smoothCountValue = 0.f;
     bool forScoreCount = false;
     Ref<Text> collectedScoreGraphic;
+    Ref<ScoreCounter> scoreCounter;
+    Ref<Text> bestScoreGraphic;
+    Ref<GameObject> newBestBadge;
+    Ref<Text> collectedICoinsGraphic;
     Ref<SoundEffectGate> soundEffects;
     Ref<AudioSource> audioplayer;
 
@@ -35,6 +41,7 @@ class GameEndCounter : public Component {
     static std::string addComma(int amount);
 
   private:
+    void showBestAndICoins();
     Routine showTextScaleDownEffect();
     bool soundIsAllowed() const;
 };

@@ -71,6 +71,7 @@ void ScoreCounter::setTotalICoins(int amount) {
 }
 
 void ScoreCounter::addICoin() {
+    iCoinsCollected = saturatingAdd(iCoinsCollected, 1);
     setTotalICoins(saturatingAdd(iCoinCount, 1));
 }
 

@@ -36,6 +36,7 @@ class ScoreCounter : public Component {
     glm::vec3 originalScoreCounterScale{1.f};
     int playCount = 0;
     int iCoinCount = 0;
+    int iCoinsCollected = 0; // picked up in this run (a paid continuation does not take them back)
     int powerUpScarcityIncrease = 0;
 
     static int highScore();

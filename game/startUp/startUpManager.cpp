@@ -19,6 +19,13 @@ void StartUpManager::awake() {
     // or built in the middle of a run.
     SoundLibrary::warmUpInBackground();
     MeshLibrary::warmUp();
+    // Before any component of the scene starts: the music reads the sound setting this writes
+    // (run later, a first start would keep the title and the privacy notice silent), and the
+    // texts the language.
+    if (runFirstRunSetUp(Store::active())) {
+        if (auto* texts = findObjectOfType<LabelTranslator>())
+            texts->showLanguage(Store::active().getString(keys::currentLanguage));
+    }
 }
 
 void StartUpManager::start() {
@@ -33,12 +40,6 @@ Routine StartUpManager::sceneStart() {
     Log::info(Services::gamesService().isSignedIn() ? "games service ready (signed in)"
                                                     : "games service ready");
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(false);
-    if (runFirstRunSetUp(Store::active())) {
-        // The set-up has just chosen the language; the scene's texts read it before it existed.
-        if (auto* texts = findObjectOfType<LabelTranslator>())
-            texts->currentLang = Store::active().getString(keys::currentLanguage);
-    }
-
     co_await waitForSeconds(startDelay);
 
     if (Store::active().getInt(keys::acceptedPrivacyPolicy) != 0) {

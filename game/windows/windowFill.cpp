@@ -2,6 +2,8 @@
 
 #include "game/audio/windowSounds.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 void WindowFill::awake() {
@@ -10,70 +12,80 @@ void WindowFill::awake() {
         if (Transform* panel = window->getChild(1)) parentInnerPanel = Ref<GameObject>(panel->gameObject());
 }
 
+void WindowFill::rememberRestLooks() {
+    // On the first opening, not in awake: a builder may wire the layers after adding this.
+    remembered_ = true;
+    if (Image* shade = graphic1.get()) {
+        shade_ = Ref<Image>(*shade);
+        shadeAlpha_ = shade->color.a;
+        shade->fillAmount = 1.f;
+    }
+    for (const Ref<Image>* layer : {&graphic2, &graphic3})
+        if (Image* image = layer->get()) remember(image->transform(), image);
+    for (const Ref<Image>& extra : extraGraphicsSprites)
+        if (Image* image = extra.get()) remember(image->transform(), image);
+    if (GameObject* panel = parentInnerPanel.get()) {
+        CanvasGroup* group = panel->getComponent<CanvasGroup>();
+        if (!group) group = &panel->addComponent<CanvasGroup>();
+        panelGroup_ = Ref<CanvasGroup>(*group);
+        remember(panel->transform(), nullptr);
+    }
+}
+
+void WindowFill::remember(Transform& rect, Graphic* graphic) {
+    Part part;
+    part.rect = Ref<Transform>(rect);
+    if (graphic) {
+        part.graphic = Ref<Graphic>(*graphic);
+        part.restAlpha = graphic->color.a;
+        // Layers built to fill in stages are shown whole: the fade and the growth open them.
+        if (auto* image = dynamic_cast<Image*>(graphic)) image->fillAmount = 1.f;
+    }
+    part.restPosition = rect.anchoredPosition;
+    part.restScale = rect.localScale();
+    parts_.push_back(part);
+}
+
 void WindowFill::update() {
-    const float step = speed * Time::deltaTime();
+    if (!remembered_) rememberRestLooks();
     if (!isReading_) {
         isReading_ = true;
-        setAllFills(gamesServiceInitialFill);
         movingIn_ = true;
-        fillingGraphic1_ = true;
+        progress_ = 0.f;
+        if (GameObject* panel = parentInnerPanel.get()) panel->setActive(true);
     }
-    if (movingIn_) {
-        if (fillingGraphic1_) {
-            Image* first = graphic1.get();
-            if (first) first->fillAmount = moveTowards(first->fillAmount, gamesServiceFinalFill, step);
-            if (!first || first->fillAmount == gamesServiceFinalFill) {
-                fillingGraphic1_ = false;
-                if (GameObject* panel = parentInnerPanel.get()) panel->setActive(true);
-                fillingGraphic2_ = true;
-            }
-        } else if (fillingGraphic2_) {
-            if (stepSecondLayers(gamesServiceFinalFill)) fillingGraphic2_ = false;
-        }
-        return;
+    const float step = speed * Time::deltaTime();
+    progress_ = std::clamp(progress_ + (movingIn_ ? step : -step), 0.f, 1.f);
+    show(progress_);
+    if (movingIn_ || progress_ > 0.f) return;
+    isReading_ = false;
+    if (GameObject* panel = parentInnerPanel.get()) panel->setActive(false);
+    if (Transform* window = transform().parent()) window->gameObject().setActive(false);
+}
+
+void WindowFill::show(float progress) {
+    // Eased out on the way in (a quick start that settles), the same curve back on the way out.
+    const float eased = 1.f - (1.f - progress) * (1.f - progress);
+    if (Image* shade = shade_.get()) shade->color.a = shadeAlpha_ * eased;
+    const float scale = openingScale + (1.f - openingScale) * eased;
+    for (const Part& part : parts_) {
+        Transform* rect = part.rect.get();
+        if (!rect) continue;
+        // Every part grows about the window's centre, so the band stays on the card's top edge.
+        rect->anchoredPosition = part.restPosition * scale;
+        rect->setLocalScale(part.restScale * scale);
+        if (Graphic* graphic = part.graphic.get()) graphic->color.a = part.restAlpha * eased;
     }
-    if (fillingGraphic2_) {
-        if (stepSecondLayers(gamesServiceInitialFill)) {
-            fillingGraphic1_ = true;
-            fillingGraphic2_ = false;
-        }
-    } else if (fillingGraphic1_) {
-        Image* first = graphic1.get();
-        if (first) first->fillAmount = moveTowards(first->fillAmount, gamesServiceInitialFill, step);
-        if (!first || first->fillAmount == gamesServiceInitialFill) {
-            isReading_ = false;
-            fillingGraphic1_ = false;
-            if (Transform* window = transform().parent()) window->gameObject().setActive(false);
-        }
+    if (CanvasGroup* group = panelGroup_.get()) {
+        group->alpha = eased;
+        group->interactable = movingIn_;
     }
 }
 
 void WindowFill::closeWindowGraphic() {
     if (Transform* window = transform().parent())
         if (auto* sfx = window->gameObject().getComponent<WindowSounds>()) sfx->playSoundEffectOnClose();
-    if (GameObject* panel = parentInnerPanel.get()) panel->setActive(false);
-    fillingGraphic2_ = true;
     movingIn_ = false;
-}
-
-bool WindowFill::stepSecondLayers(float fill) {
-    const float step = speed * Time::deltaTime();
-    auto move = [&](const Ref<Image>& layer) {
-        if (Image* image = layer.get()) image->fillAmount = moveTowards(image->fillAmount, fill, step);
-    };
-    move(graphic2);
-    move(graphic3);
-    for (const Ref<Image>& extra : extraGraphicsSprites)
-        move(extra);
-    const Image* second = graphic2.get();
-    return !second || second->fillAmount == fill;
-}
-
-void WindowFill::setAllFills(float fill) {
-    for (const Ref<Image>* layer : {&graphic1, &graphic2, &graphic3})
-        if (Image* image = layer->get()) image->fillAmount = fill;
-    for (const Ref<Image>& extra : extraGraphicsSprites)
-        if (Image* image = extra.get()) image->fillAmount = fill;
 }
 
 } // namespace game

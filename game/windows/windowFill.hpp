@@ -1,11 +1,13 @@
 #pragma once
-// A home window's two-stage fill animation, on the window's background graphic. Opening: the
-// first layer fills, then the content panel appears and the other layers fill. Closing runs in
-// reverse (content hidden at once, other layers empty, then the first layer) and ends by hiding
-// the window: this is the only code that hides a home window, so it always closes animated.
+// A home window's opening and closing, on the window's background graphic. Opening: the screen
+// shade fades in while the card, its title band and the content panel grow from a little smaller
+// and fade in together. Closing runs the same in reverse (the content stays on its card to the
+// end, and takes no touches while it goes) and ends by hiding the window: this is the only code
+// that hides a home window, so it always closes animated.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 
 #include <vector>
@@ -14,13 +16,12 @@ namespace game {
 
 class WindowFill : public Component {
   public:
-    Ref<Image> graphic1;
-    Ref<Image> graphic2;
-    Ref<Image> graphic3; // optional
-    std::vector<Ref<Image>> extraGraphicsSprites;
-    float gamesServiceInitialFill = 0.f;
-    float gamesServiceFinalFill = 1.f;
-    float speed = 1.f;
+    Ref<Image> graphic1;                          // the screen shade: fades
+    Ref<Image> graphic2;                          // the card: grows and fades with the content
+    Ref<Image> graphic3;                          // optional: the title band, as the card
+    std::vector<Ref<Image>> extraGraphicsSprites; // more layers of the card
+    float speed = 4.f;                            // of the animation's 0..1 per second
+    float openingScale = 0.9f;                    // the card's size when it starts to open, of its rest size
 
     void awake() override;
     void update() override;
@@ -29,18 +30,30 @@ class WindowFill : public Component {
 
     bool isReading() const { return isReading_; }
     bool movingIn() const { return movingIn_; }
+    // 0 closed .. 1 open.
+    float progress() const { return progress_; }
 
   private:
-    // Moves graphic2, graphic3 and the extra layers one step toward `fill`; true when graphic2
-    // has arrived.
-    bool stepSecondLayers(float fill);
-    void setAllFills(float fill);
+    struct Part {
+        Ref<Transform> rect;
+        Ref<Graphic> graphic; // none for the content panel (its canvas group fades it)
+        glm::vec2 restPosition{0.f};
+        glm::vec3 restScale{1.f};
+        float restAlpha = 1.f;
+    };
+    void rememberRestLooks();
+    void remember(Transform& rect, Graphic* graphic);
+    void show(float progress);
 
+    bool remembered_ = false;
     bool isReading_ = false;
-    Ref<GameObject> parentInnerPanel;
-    bool fillingGraphic1_ = false;
-    bool fillingGraphic2_ = false;
     bool movingIn_ = false;
+    float progress_ = 0.f;
+    Ref<GameObject> parentInnerPanel;
+    Ref<CanvasGroup> panelGroup_;
+    Ref<Image> shade_;
+    float shadeAlpha_ = 1.f;
+    std::vector<Part> parts_;
 };
 
 } // namespace game

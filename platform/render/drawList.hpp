@@ -124,7 +124,9 @@ struct UiItem {
     TextAlign align = TextAlign::center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::middle;
     FontFace face = FontFace::text;
-    bool wrap = true; // wrap at the rect's width; always clipped to nothing
+    bool wrap = true;          // wrap at the rect's width; always clipped to nothing
+    float minFontSize = 0.f;   // pixels; above 0 the text shrinks to fit its rect down to this size
+    bool balanceLines = false; // a wrapped text spreads its words evenly over its lines
 };
 
 struct FrameDrawList {

@@ -400,9 +400,6 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
     TextLayoutResult result;
     if (!fc.ok || request.text.empty() || !(request.fontSize > 0.f)) return result;
 
-    const float s = request.fontSize / bakeSize;
-    const float maxWidth = request.wrap && request.boxSize.x > 0.f ? request.boxSize.x / s : 0.f;
-
     // Decode once, remembering each character's glyph (null for characters the face lacks).
     std::vector<Face::Char>& chars = fc.chars; // reused: a steady frame lays out text without allocating
     chars.clear();
@@ -427,42 +424,96 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
         return w;
     };
 
-    // Greedy line breaking: at the last space that fits, or inside a word too long for the box.
+    // Greedy line breaking at `maxWidth` font units (0: only at line breaks): at the last space
+    // that fits, or inside a word too long for the box. True when a word had to be broken.
     struct Line {
         size_t begin, end;
     };
     std::vector<Line> lines;
-    size_t start = 0;
-    size_t lastSpace = SIZE_MAX;
-    float width = 0.f;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i].cp;
-        if (c == U'\n') {
-            lines.push_back({start, i});
-            start = i + 1;
-            width = 0.f;
-            lastSpace = SIZE_MAX;
-            continue;
-        }
-        if (maxWidth > 0.f && !isBreakingSpace(c) && i > start && width + advanceOf(i, start) > maxWidth) {
-            if (lastSpace != SIZE_MAX) {
-                lines.push_back({start, lastSpace});
-                start = lastSpace + 1;
-            } else {
+    const auto breakLines = [&](float maxWidth) {
+        lines.clear();
+        bool brokeWord = false;
+        size_t start = 0;
+        size_t lastSpace = SIZE_MAX;
+        float width = 0.f;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            const char32_t c = chars[i].cp;
+            if (c == U'\n') {
                 lines.push_back({start, i});
-                start = i;
+                start = i + 1;
+                width = 0.f;
+                lastSpace = SIZE_MAX;
+                continue;
             }
-            lastSpace = SIZE_MAX;
-            width = 0.f;
-            for (size_t k = start; k < i; ++k)
-                width += advanceOf(k, start);
+            if (maxWidth > 0.f && !isBreakingSpace(c) && i > start &&
+                width + advanceOf(i, start) > maxWidth) {
+                if (lastSpace != SIZE_MAX) {
+                    lines.push_back({start, lastSpace});
+                    start = lastSpace + 1;
+                } else {
+                    lines.push_back({start, i});
+                    start = i;
+                    brokeWord = true;
+                }
+                lastSpace = SIZE_MAX;
+                width = 0.f;
+                for (size_t k = start; k < i; ++k)
+                    width += advanceOf(k, start);
+            }
+            if (isBreakingSpace(c)) lastSpace = i;
+            width += advanceOf(i, start);
         }
-        if (isBreakingSpace(c)) lastSpace = i;
-        width += advanceOf(i, start);
-    }
-    lines.push_back({start, chars.size()});
+        lines.push_back({start, chars.size()});
+        return brokeWord;
+    };
+    const float lineUnits = fc.ascent - fc.descent + fc.lineGap;
+    const auto wrapWidthAt = [&](float scale) {
+        return request.wrap && request.boxSize.x > 0.f ? request.boxSize.x / scale : 0.f;
+    };
+    // At `scale`, the text stays in the box with no word broken.
+    const auto fitsAt = [&](float scale) {
+        if (breakLines(wrapWidthAt(scale))) return false;
+        float widest = 0.f;
+        for (const Line& line : lines)
+            widest = std::max(widest, widthOf(line.begin, line.end) * scale);
+        const float height = lineUnits * scale * static_cast<float>(lines.size());
+        return widest <= request.boxSize.x + 0.01f &&
+               (request.boxSize.y <= 0.f || height <= request.boxSize.y + 0.01f);
+    };
 
-    const float lineH = (fc.ascent - fc.descent + fc.lineGap) * s;
+    float fontSize = request.fontSize;
+    const bool canShrink =
+        request.minFontSize > 0.f && request.minFontSize < fontSize && request.boxSize.x > 0.f;
+    if (canShrink && !fitsAt(fontSize / bakeSize)) {
+        // The largest size that fits, to a hundredth of the range; the smallest when none does
+        // (its words then break as they must).
+        float low = request.minFontSize, high = fontSize;
+        if (fitsAt(low / bakeSize)) {
+            for (int step = 0; step < 7; ++step) {
+                const float mid = (low + high) * 0.5f;
+                (fitsAt(mid / bakeSize) ? low : high) = mid;
+            }
+        }
+        fontSize = low;
+    }
+    const float s = fontSize / bakeSize;
+    const float wrapWidth = wrapWidthAt(s);
+    result.wordBroken = breakLines(wrapWidth);
+    if (request.balanceLines && wrapWidth > 0.f && !result.wordBroken && lines.size() > 1) {
+        // The narrowest wrap that keeps the line count: the words spread evenly over the lines
+        // ("New best!" / "Enjoying Hopline?" rather than "New best! Enjoying" / "Hopline?").
+        const size_t count = lines.size();
+        float low = 0.f, high = wrapWidth;
+        for (int step = 0; step < 10; ++step) {
+            const float mid = (low + high) * 0.5f;
+            const bool keeps = !breakLines(mid) && lines.size() == count;
+            (keeps ? high : low) = mid;
+        }
+        breakLines(high);
+    }
+    result.fontSize = fontSize;
+
+    const float lineH = lineUnits * s;
     const float totalHeight = lineH * static_cast<float>(lines.size());
     const glm::vec2 half = request.boxSize * 0.5f;
     float blockTop = 0.f;
@@ -517,6 +568,10 @@ glm::vec2 Font::measure(std::string_view utf8, float fontSize, FontFace f, float
     request.boxSize = {wrapWidth, 0.f};
     request.wrap = wrapWidth > 0.f;
     return layoutInto(request, nullptr).size;
+}
+
+TextLayoutResult Font::measure(const TextLayoutRequest& request) {
+    return layoutInto(request, nullptr);
 }
 
 bool Font::fitGlyph(FontFace f, char32_t codepoint, glm::vec2 boxSize, GlyphQuad& out) {

@@ -53,11 +53,19 @@ struct TextLayoutRequest {
     TextAlign align = TextAlign::center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::middle;
     bool wrap = true; // break lines at spaces (or inside a word longer than the box) to fit the width
+    // Above 0 (and below fontSize): a text that does not fit the box at fontSize, or would break
+    // inside a word, is drawn at the largest size down to this one at which it fits whole; at this
+    // size it wraps between words, and only a word wider than the box is broken.
+    float minFontSize = 0.f;
+    // When wrapping makes several lines, spread the words evenly over them (same line count).
+    bool balanceLines = false;
 };
 
 struct TextLayoutResult {
     glm::vec2 size{0.f}; // extent of the laid-out lines (widest line × line count × line height)
     int lineCount = 0;
+    float fontSize = 0.f;    // the size drawn (below the request's when the text shrank to fit)
+    bool wordBroken = false; // a word wider than the box was split across lines
 };
 
 class Font {
@@ -96,6 +104,8 @@ class Font {
     // Size of the laid-out text; needs only metrics, so nothing is baked (cheap headless).
     glm::vec2 measure(std::string_view utf8, float fontSize, FontFace face = FontFace::text,
                       float wrapWidth = 0.f);
+    // The whole layout of `request` without drawing it (size, lines, the size shrunk to fit).
+    TextLayoutResult measure(const TextLayoutRequest& request);
     // One glyph fitted (aspect kept) and centred in a box of `boxSize` — icons on buttons.
     bool fitGlyph(FontFace face, char32_t codepoint, glm::vec2 boxSize, GlyphQuad& out);
 

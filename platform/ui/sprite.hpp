@@ -9,7 +9,7 @@ namespace platform {
 
 enum class SpriteShape : uint8_t {
     none,        // an Image without a sprite: a plain filled rectangle
-    roundedRect, // corners of `cornerRadius` canvas units
+    roundedRect, // corners of `cornerRadius` canvas units; an outline when `thickness` is set
     circle,      // ellipse inscribed in the rect
     ring,        // circle outline of `thickness` canvas units
     icon,        // one glyph of the icon font (`icon` is its code point), fitted to the rect
@@ -21,7 +21,7 @@ enum class GradientDirection : uint8_t { none, vertical, horizontal, radial };
 struct Sprite {
     SpriteShape shape = SpriteShape::none;
     float cornerRadius = 0.f; // canvas units (roundedRect)
-    float thickness = 0.f;    // canvas units (ring; 0 = filled)
+    float thickness = 0.f;    // canvas units (ring, roundedRect outline; 0 = filled)
     uint32_t icon = 0;        // code point in the icon font
     GradientDirection gradient = GradientDirection::none;
     glm::vec4 gradientColor{1.f}; // colour at the top / right / rim; multiplied with the Image colour

@@ -15,6 +15,8 @@ void Text::appendTo(FrameDrawList& list, const UiNode& node) const {
     item.verticalAlign = verticalAlign;
     item.face = face;
     item.wrap = wrap;
+    item.minFontSize = minFontSize * item.scale;
+    item.balanceLines = balanceLines;
     list.ui.push_back(item);
 }
 

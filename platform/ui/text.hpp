@@ -20,6 +20,11 @@ class Text : public Graphic {
     TextVerticalAlign verticalAlign = TextVerticalAlign::middle;
     FontFace face = FontFace::text;
     bool wrap = true;
+    // Above 0: a text too big for its rect (or that would break inside a word) shrinks to fit,
+    // down to this size; then it wraps between words. In canvas units, as fontSize.
+    float minFontSize = 0.f;
+    // A wrapped text spreads its words evenly over its lines instead of filling each in turn.
+    bool balanceLines = false;
 
     void appendTo(FrameDrawList& list, const UiNode& node) const override;
 };

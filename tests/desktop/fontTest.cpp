@@ -109,6 +109,66 @@ TEST_F(FontTest, WrapsAtSpacesBreaksOverlongWordsAndKeepsLineBreaks) {
     }
 }
 
+// With a minimum size a text that does not fit whole shrinks (never below the minimum) instead of
+// breaking a word; one that fits keeps its size; balanced lines share the words evenly.
+TEST_F(FontTest, AMinimumSizeShrinksATextToFitBeforeAWordBreaksAndBalancedLinesShareTheWords) {
+    const float size = 40.f;
+    const float wordWidth = font.measure("hophophop", size).x;
+    const float lineH = font.lineHeight(FontFace::text, size);
+    struct Case {
+        const char* what;
+        const char* text;
+        glm::vec2 box;
+        float minSize;
+        bool shrinks;
+        bool wordBroken;
+        int lines;
+    };
+    const Case cases[] = {
+        {"fits as it is", "hophophop", {wordWidth + 1.f, lineH}, 24.f, false, false, 1},
+        {"a word too wide shrinks to fit", "hophophop", {wordWidth * 0.8f, lineH}, 24.f, true, false, 1},
+        {"too wide even at the minimum", "hophophop", {wordWidth * 0.4f, lineH * 3.f}, 24.f, true, true, 2},
+        {"two lines too tall shrink until both fit",
+         "hop hop",
+         {wordWidth * 0.45f, lineH * 1.5f},
+         16.f,
+         true,
+         false,
+         2},
+        {"no minimum: the word breaks", "hophophop", {wordWidth * 0.8f, lineH * 3.f}, 0.f, false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextLayoutRequest request;
+        request.text = c.text;
+        request.fontSize = size;
+        request.minFontSize = c.minSize;
+        request.boxSize = c.box;
+        const TextLayoutResult result = font.measure(request);
+        EXPECT_EQ(result.fontSize < size, c.shrinks) << result.fontSize;
+        EXPECT_GE(result.fontSize, c.minSize > 0.f ? c.minSize : size);
+        EXPECT_EQ(result.wordBroken, c.wordBroken);
+        EXPECT_EQ(result.lineCount, c.lines);
+        if (!c.wordBroken) {
+            EXPECT_LE(result.size.x, c.box.x + 0.01f);
+            EXPECT_LE(result.size.y, c.box.y + 0.01f);
+        }
+    }
+
+    // "aa bb cc dd ee" greedy in a box for four words a line: four then one; balanced: three and two.
+    TextLayoutRequest request;
+    request.text = "aa bb cc dd ee";
+    request.fontSize = size;
+    request.boxSize = {font.measure("aa bb cc dd", size).x + 1.f, lineH * 2.f};
+    const TextLayoutResult greedy = font.measure(request);
+    request.balanceLines = true;
+    const TextLayoutResult balanced = font.measure(request);
+    EXPECT_EQ(greedy.lineCount, 2);
+    EXPECT_EQ(balanced.lineCount, 2);
+    EXPECT_NEAR(balanced.size.x, font.measure("aa bb cc", size).x, 0.5f);
+    EXPECT_LT(balanced.size.x, greedy.size.x);
+}
+
 TEST_F(FontTest, AlignsLinesInsideTheBox) {
     const glm::vec2 box{600.f, 200.f};
     const float margin = Font::sdfPadding * 40.f / Font::bakeSize + 6.f; // field margin + side bearing

@@ -82,6 +82,9 @@ TEST_F(GlDeviceTest, SkyRunsFromTheHorizonColourUpAndFogMeltsFarMeshesIntoTheFog
 
     expectColor(image.at(screen.x / 2, 1), {1.f, 0.f, 0.f}, 6, "bottom of the sky");
     expectColor(image.at(screen.x / 2, screen.y - 2), {0.f, 0.f, 1.f}, 6, "top of the sky");
+    // The camera looks level: everything below the middle of the picture is below the horizon,
+    // sky the fog's colour runs into, so it is the horizon colour (no seam against fogged ground).
+    expectColor(image.at(screen.x / 4, screen.y * 3 / 8), {1.f, 0.f, 0.f}, 6, "sky below the horizon");
     const glm::ivec2 n = project(frame, nearBox), f = project(frame, farBox),
                      u = project(frame, unfoggedFarBox);
     expectColor(image.at(n.x, n.y), {1.f, 1.f, 1.f}, 3, "box before the fog starts");

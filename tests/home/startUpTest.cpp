@@ -1,10 +1,16 @@
 // The start-up scene as a player meets it: the first-run values, the privacy notice after the
 // title, accepting it, and the curtain over to the home menu.
 
+#include "game/audio/musicManager.hpp"
+#include "game/audio/windowSounds.hpp"
 #include "game/curtains/startUpCurtain.hpp"
 #include "game/saves/savedState.hpp"
+#include "game/scenes/gameCurtain.hpp"
+#include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/core/application.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/image.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <gtest/gtest.h>
@@ -100,11 +106,39 @@ TEST(StartUp, AfterEraseDataTheFirstRunValuesAreWrittenAgainAndTheNoticeReturns)
     writeFirstRunValues(game.store());
     game.store().setInt(keys::acceptedPrivacyPolicy, 1);
     game.store().setInt(keys::highScore, 321);
+    game.store().setInt(keys::currentWorldType, 1);
     game.store().setInt(keys::newPlayerSetUpStatus, 0); // what erase-data leaves
     game.loadScene(initSceneName);
+    // The title wears the world the set-up leaves current, not the erased one.
+    game.step();
+    EXPECT_EQ(game.find("Main Camera")->getComponent<platform::Camera>()->backgroundColor,
+              catalogue::worldTypes()[0].skyHorizon);
+    EXPECT_EQ(game.find("Loading Screen Canvas/Curtain")->getComponent<platform::Image>()->color,
+              curtainColours(0).bottom);
     game.stepSeconds(2.5f);
     EXPECT_EQ(game.store().getInt(keys::highScore), 0);
     EXPECT_TRUE(shown(game, privacyWindow));
+}
+
+// At a first start the title has its music from the first frame (the set-up writes the sound
+// setting before anything reads it), and the curtain to the home menu fades it and is heard.
+TEST(StartUp, AFirstStartPlaysTheMusicAtOnceAndTheCurtainFadesItWithItsSweep) {
+    TestGame game;
+    game.loadScene(initSceneName);
+    game.step();
+    const platform::AudioSource& music = *game.find("Music Manager")->getComponent<platform::AudioSource>();
+    EXPECT_TRUE(music.isPlaying());
+    const float volume = music.volume();
+    ASSERT_GT(volume, 0.f);
+
+    game.stepSeconds(3.5f);
+    ASSERT_TRUE(game.tap(acceptButton));
+    ASSERT_TRUE(game.stepUntil([&] { return curtainMoving(game); }, 2.f));
+    const auto* sweep = game.find("Loading Screen Canvas/Curtain")->getComponent<WindowSounds>();
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_TRUE(sweep->audioplayer->isPlaying());
+    game.step(3);
+    EXPECT_LT(music.volume(), volume);
 }
 
 } // namespace
@@ -129,6 +163,28 @@ TEST(StartUp, TheTitleBallKeepsHoppingOnItsStand) {
     EXPECT_GT(lowest, standTop - 0.1f) << "never sinks into the stand";
     EXPECT_GT(highest, standTop + 0.35f) << "still hops after two seconds";
     EXPECT_LT(highest, standTop + 1.f);
+}
+
+} // namespace
+
+namespace {
+
+// The title's spinner turns in place: its middle stays where it is on the screen while it turns.
+TEST(StartUp, TheLoadingSpinnerTurnsInPlace) {
+    TestGame game;
+    writeFirstRunValues(game.store());
+    game.loadScene(initSceneName);
+    game.step();
+    const char* spinner = "Canvas/Loading Spinner";
+    const std::optional<glm::vec2> before = game.screenCenterOf(spinner);
+    ASSERT_TRUE(before.has_value());
+    const float turnBefore = game.find(spinner)->transform().localEulerAngles().z;
+    game.stepSeconds(0.7f);
+    EXPECT_GT(std::abs(game.find(spinner)->transform().localEulerAngles().z - turnBefore), 20.f)
+        << "it turns";
+    const std::optional<glm::vec2> after = game.screenCenterOf(spinner);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_LT(glm::distance(*before, *after), 0.5f);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ glm::vec2 rectSize(const Transform& rect) {
     return parentSize * (rect.anchorMax - rect.anchorMin) + rect.sizeDelta;
 }
 
-TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
+TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguageFromTheFirstFrame) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     const auto texts = shippedTexts();
     for (const std::string& language : settingsLanguages()) {
@@ -121,7 +121,7 @@ TEST(LanguageResource, EveryLabelOfTheHomeMenuIsTranslatedInEveryLanguage) {
         writeFirstRunValues(game.store());
         game.store().setString(keys::currentLanguage, language);
         game.loadScene("HomeMenuScene");
-        game.stepSeconds(0.7f);
+        game.step(1); // the first frame drawn already speaks the chosen language
         const auto* manager = platform::Engine::current().findObjectOfType<LabelTranslator>();
         if (!manager) GTEST_SKIP() << "the home menu has no texts manager yet";
         for (const Ref<Text>& labelRef : manager->translatedLabels) {
@@ -266,3 +266,67 @@ TEST(LanguageResource, TheRunSpeaksTheSavedLanguageAndItsTextsFit) {
 }
 
 } // namespace
+
+namespace {
+
+// `text` as `label` draws it in its rect: shrunk to fit if it must, never with a word broken
+// in two, and inside the rect.
+void expectDrawnWhole(platform::Font& font, const Text& label, const std::string& text,
+                      const std::string& what) {
+    const glm::vec2 box = rectSize(label.transform());
+    platform::TextLayoutRequest request;
+    request.text = text;
+    request.face = label.face;
+    request.fontSize = label.fontSize;
+    request.minFontSize = label.minFontSize;
+    request.balanceLines = label.balanceLines;
+    request.boxSize = box;
+    request.wrap = label.wrap;
+    const platform::TextLayoutResult laid = font.measure(request);
+    EXPECT_FALSE(laid.wordBroken) << what << ": \"" << text << "\" breaks a word in " << box.x << "x"
+                                  << box.y;
+    EXPECT_LE(laid.size.x, box.x + 0.5f)
+        << what << ": \"" << text << "\" runs off its " << box.x << " wide rect";
+    if (box.y > 0.f) {
+        EXPECT_LE(laid.size.y, box.y + 0.5f)
+            << what << ": \"" << text << "\" takes " << laid.size.y << " of its " << box.y << " high rect";
+    }
+}
+
+} // namespace
+
+// Every label of every scene, in every language, in the rect it is drawn in (hidden windows and
+// dialogs too), and every alert and rank name in the alert's box.
+TEST(LanguageResource, EveryTextOfEveryScreenIsDrawnWholeInItsRectInEveryLanguage) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    for (const char* sceneName : {"InitScene", "HomeMenuScene", "GameScene"}) {
+        for (const std::string& language : settingsLanguages()) {
+            testSupport::TestGame game;
+            if (!game.engine().hasScene(sceneName)) continue;
+            writeFirstRunValues(game.store());
+            game.store().setString(keys::currentLanguage, language);
+            game.loadScene(sceneName);
+            game.step(1);
+            for (platform::GameObject* root : game.engine().rootObjects()) {
+                if (!root->getComponent<platform::Canvas>()) continue;
+                for (const Text* label : root->getComponentsInChildren<Text>(true)) {
+                    if (label->face != platform::FontFace::text || label->text.empty()) continue;
+                    expectDrawnWhole(font, *label, label->text,
+                                     std::string(sceneName) + " " + language + " " + label->name());
+                }
+            }
+            if (const auto* alerts = game.engine().findObjectOfType<AlertManager>()) {
+                const Text& box = *game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<Text>();
+                std::vector<std::string> shown = alerts->startingDistractionTexts;
+                shown.insert(shown.end(), alerts->rankingsNames.begin(), alerts->rankingsNames.end());
+                for (const std::string& text : {alerts->highScorePassedText, alerts->speedIncreasedText,
+                                                alerts->tutorialStartText, alerts->tutorialCompleteText})
+                    shown.push_back(text);
+                for (const std::string& text : shown)
+                    expectDrawnWhole(font, box, text, language + " alert");
+            }
+        }
+    }
+}

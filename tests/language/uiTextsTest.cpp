@@ -1,5 +1,5 @@
-// The home menu's labels follow the saved language: half a second after the scene starts and
-// after every choice in the settings window's drop-down, and the choice is kept.
+// The home menu's labels follow the saved language: from the scene's first frame, and half a
+// second after every choice in the settings window's drop-down, and the choice is kept.
 
 #include "game/language/languageChoice.hpp"
 #include "tests/language/audioLangScene.hpp"
@@ -16,14 +16,13 @@ int optionOf(const char* language) {
     return static_cast<int>(std::find(languages.begin(), languages.end(), language) - languages.begin());
 }
 
-TEST(UiTexts, FirstRunLabelsTurnEnglishHalfASecondAfterTheStart) {
+TEST(UiTexts, FirstRunLabelsAreInTheSavedLanguageFromTheFirstFrame) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     AudioLangScene scene;
     scene.load();
     Text& sound = scene.component<Text>("Canvas/Window/Settings Content/Sound Row/Sound Label");
-    scene.game.stepSeconds(0.4f);
-    EXPECT_EQ(scene.playLabel().text, builtInPlayText);
-    scene.game.stepSeconds(0.2f);
+    scene.game.step(1);
+    EXPECT_NE(scene.playLabel().text, builtInPlayText);
     EXPECT_EQ(scene.playLabel().text, "PLAY");
     EXPECT_EQ(sound.text, "SOUND");
     EXPECT_EQ(scene.texts().currentLang, "English");

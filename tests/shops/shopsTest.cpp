@@ -85,8 +85,10 @@ TEST(SkinShop, ShortOfThePriceNothingIsBoughtAndTheShopCloses) {
 
     EXPECT_FALSE(s.skins.dialog.frame.dialog->activeSelf());
     EXPECT_TRUE(HomeManager::allowedToQuit);
-    EXPECT_FALSE(s.skins.window.innerPanel->activeSelf());
+    s.game.step(1); // the window is closing: its content fades with the card and takes no taps
+    EXPECT_FALSE(s.skins.window.innerPanel->getComponent<CanvasGroup>()->interactable);
     EXPECT_TRUE(s.game.stepUntil([&] { return !s.skins.window.window->activeSelf(); }, 2.f));
+    EXPECT_FALSE(s.skins.window.innerPanel->activeSelf());
     EXPECT_EQ(s.walletManager().iCoinsCount, skinPrice(2) - 1);
     EXPECT_EQ(s.game.store().getString(keys::unlockedBallSkinIds), "0,1");
     EXPECT_EQ(s.game.store().getInt(keys::currentBallSkin), 0);

@@ -11,14 +11,18 @@ using namespace shopsTest;
 
 namespace {
 
-// A bare window: Background_graphic (the animation and its layers) and the inner panel, with or
-// without a third layer.
+// A bare window: Background_graphic (the animation, a shade and the card's layers) and the inner
+// panel, with or without a third layer. The second layer sits off the centre, as a title band.
 struct BareWindow {
     GameObject* window = nullptr;
     GameObject* panel = nullptr;
     WindowFill* animation = nullptr;
+    Image* shade = nullptr;
     Image* layers[3] = {};
 };
+
+constexpr float shadeAlpha = 0.6f;
+constexpr glm::vec2 bandPosition{0.f, 600.f};
 
 BareWindow buildBareWindow(Scene& scene, bool thirdLayer) {
     BareWindow w;
@@ -27,73 +31,96 @@ BareWindow buildBareWindow(Scene& scene, bool thirdLayer) {
     GameObject& background = scene.createGameObject("Background_graphic", &w.window->transform());
     w.panel = &scene.createGameObject("Inner panel", &w.window->transform());
     w.panel->setActive(false);
+    w.shade = &ui::shade(background.transform());
+    w.shade->color.a = shadeAlpha;
     for (int i = 0; i < (thirdLayer ? 3 : 2); ++i) {
         GameObject& layer = scene.createGameObject("Layer" + std::to_string(i), &background.transform());
         w.layers[i] = &layer.addComponent<Image>();
         w.layers[i]->fillMethod = FillMethod::vertical;
+        w.layers[i]->fillAmount = 0.f;
     }
+    w.layers[1]->transform().anchoredPosition = bandPosition;
     w.animation = &background.addComponent<WindowFill>();
-    w.animation->graphic1 = Ref<Image>(w.layers[0]);
-    w.animation->graphic2 = Ref<Image>(w.layers[1]);
-    if (thirdLayer) w.animation->graphic3 = Ref<Image>(w.layers[2]);
-    w.animation->gamesServiceInitialFill = 0.f;
-    w.animation->gamesServiceFinalFill = 1.f;
-    w.animation->speed = 3.f; // a third of a second per stage
+    w.animation->graphic1 = Ref<Image>(w.shade);
+    w.animation->graphic2 = Ref<Image>(w.layers[0]);
+    w.animation->graphic3 = Ref<Image>(w.layers[1]);
+    if (thirdLayer) w.animation->extraGraphicsSprites.emplace_back(*w.layers[2]);
+    w.animation->speed = 3.f; // a third of a second each way
     w.window->setActive(false);
     return w;
 }
 
+// The card's layers and the content panel share one scale and one fade.
+void expectOneCard(const BareWindow& w, int layerCount) {
+    const float scale = w.layers[0]->transform().localScale().x;
+    const float alpha = w.layers[0]->color.a;
+    for (int i = 1; i < layerCount; ++i) {
+        EXPECT_FLOAT_EQ(w.layers[i]->transform().localScale().x, scale) << i;
+        EXPECT_FLOAT_EQ(w.layers[i]->color.a, alpha) << i;
+        EXPECT_EQ(w.layers[i]->fillAmount, 1.f) << i; // never a part-filled layer
+    }
+    EXPECT_FLOAT_EQ(w.panel->transform().localScale().x, scale);
+    EXPECT_FLOAT_EQ(w.panel->getComponent<CanvasGroup>()->alpha, alpha);
+    // The band keeps its place on the card as it grows.
+    EXPECT_FLOAT_EQ(w.layers[1]->transform().anchoredPosition.y, bandPosition.y * scale);
+    // The shade fades in step.
+    EXPECT_NEAR(w.shade->color.a, shadeAlpha * alpha, 1e-5f);
+}
+
 } // namespace
 
-TEST(WindowAnimation, OpensInTwoStagesAndClosesInReverseThenHidesTheWindow) {
+TEST(WindowAnimation, TheCardAndItsContentGrowAndFadeAsOneOverAFadingShadeThenTheCloseHidesTheWindow) {
     for (bool thirdLayer : {true, false}) {
+        const int layerCount = thirdLayer ? 3 : 2;
         testSupport::TestGame game;
         BareWindow w;
         game.loadScene([&](Scene& scene) { w = buildBareWindow(scene, thirdLayer); });
         w.window->setActive(true);
+        game.step(2);
+        EXPECT_TRUE(w.panel->activeSelf()); // the content arrives with its card
+        EXPECT_GT(w.layers[0]->color.a, 0.f);
+        EXPECT_LT(w.layers[0]->color.a, 1.f);
+        EXPECT_LT(w.layers[0]->transform().localScale().x, 1.f);
+        EXPECT_GE(w.layers[0]->transform().localScale().x, w.animation->openingScale);
+        expectOneCard(w, layerCount);
+        ASSERT_TRUE(game.stepUntil([&] { return w.animation->progress() == 1.f; }, 1.f));
         game.step(1);
-        EXPECT_GT(w.layers[0]->fillAmount, 0.f);
-        EXPECT_EQ(w.layers[1]->fillAmount, 0.f);
-        EXPECT_FALSE(w.panel->activeSelf());
-        ASSERT_TRUE(game.stepUntil([&] { return w.panel->activeSelf(); }, 1.f));
-        EXPECT_EQ(w.layers[0]->fillAmount, 1.f);
-        EXPECT_EQ(w.layers[1]->fillAmount, 0.f);
-        game.stepSeconds(0.5f);
-        for (int i = 1; i < (thirdLayer ? 3 : 2); ++i)
-            EXPECT_EQ(w.layers[i]->fillAmount, 1.f) << i;
+        EXPECT_FLOAT_EQ(w.layers[0]->transform().localScale().x, 1.f);
+        EXPECT_FLOAT_EQ(w.layers[0]->color.a, 1.f);
+        expectOneCard(w, layerCount);
+        EXPECT_TRUE(w.panel->getComponent<CanvasGroup>()->interactable);
 
         w.animation->closeWindowGraphic();
-        EXPECT_FALSE(w.panel->activeSelf()); // content goes at once
-        game.step(1);
-        EXPECT_LT(w.layers[1]->fillAmount, 1.f);
-        EXPECT_EQ(w.layers[0]->fillAmount, 1.f);
-        ASSERT_TRUE(game.stepUntil([&] { return w.layers[0]->fillAmount < 1.f; }, 1.f));
-        EXPECT_EQ(w.layers[1]->fillAmount, 0.f);
+        game.step(2);
+        EXPECT_TRUE(w.panel->activeSelf()); // the content leaves with the card, not before it
+        EXPECT_FALSE(w.panel->getComponent<CanvasGroup>()->interactable);
+        EXPECT_LT(w.layers[0]->color.a, 1.f);
+        expectOneCard(w, layerCount);
         ASSERT_TRUE(game.stepUntil([&] { return !w.window->activeSelf(); }, 1.f));
-        EXPECT_EQ(w.layers[0]->fillAmount, 0.f);
+        EXPECT_FALSE(w.panel->activeSelf());
+        EXPECT_NEAR(w.shade->color.a, 0.f, 1e-5f);
 
-        // Shown again, it starts over from the closed fills.
+        // Shown again, it starts over from the closed look.
         w.window->setActive(true);
         game.step(1);
-        EXPECT_LT(w.layers[0]->fillAmount, 0.2f);
-        EXPECT_FALSE(w.panel->activeSelf());
+        EXPECT_LT(w.layers[0]->color.a, 0.5f);
+        expectOneCard(w, layerCount);
     }
 }
 
-TEST(WindowAnimation, ACloseWhileTheFirstLayerGrowsShrinksItBackWithoutShowingTheContent) {
+TEST(WindowAnimation, ACloseWhileTheWindowOpensTurnsBackFromWhereItIs) {
     testSupport::TestGame game;
     BareWindow w;
     game.loadScene([&](Scene& scene) { w = buildBareWindow(scene, true); });
     w.window->setActive(true);
     game.step(6);
-    const float reached = w.layers[0]->fillAmount;
+    const float reached = w.animation->progress();
     ASSERT_GT(reached, 0.f);
     ASSERT_LT(reached, 1.f);
     w.animation->closeWindowGraphic();
-    game.step(1); // the other layers are already empty: this frame turns to the first layer
-    EXPECT_EQ(w.layers[0]->fillAmount, reached);
     game.step(1);
-    EXPECT_LT(w.layers[0]->fillAmount, reached);
+    EXPECT_LT(w.animation->progress(), reached);
+    EXPECT_GT(w.animation->progress(), reached - 0.2f);
     ASSERT_TRUE(game.stepUntil([&] { return !w.window->activeSelf(); }, 1.f));
     EXPECT_FALSE(w.panel->activeSelf());
 }

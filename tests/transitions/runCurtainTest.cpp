@@ -149,6 +149,13 @@ TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAg
         int prepared = 0;
         f.manager().boxSpawner->disableAllObstacles.add(&f.curtain(), [&] { ++prepared; });
         ContinuationOffer& offer = openOfferAndWatch(f);
+        MusicManager& music = *f.curtain().musicManager;
+        platform::AudioSource& musicSource = *music.soundPlayer;
+        auto& offerSounds = *offer.continuationMenu->getComponent<WindowSounds>();
+        auto& gate = platform::createGameObject("Sfx").addComponent<SoundEffectGate>();
+        gate.soundIsAllowed = true;
+        offerSounds.soundEffects = platform::Ref<SoundEffectGate>(gate);
+        offerSounds.audioplayer->stop();
         if (!c.readyAtTheCentre) f.game.adverts().setReady(AdvertPlacements::rewarded, false);
         ASSERT_TRUE(f.game.stepUntil([&] { return curtainX(f) <= 0.f; }, 2.f));
         if (c.readyAtTheCentre) {
@@ -163,6 +170,27 @@ TEST(RunCurtain, AContinuationAdvertNotWatchedFinishesTheSweepAndOpensTheOfferAg
         EXPECT_TRUE(offer.activatedContinuationMenu) << "a fresh countdown";
         EXPECT_NEAR(offer.currentCountValue, offer.countdownFrom, 0.05f);
         EXPECT_EQ(platform::Time::timeScale(), 1.f);
+        // Reopened as it first opened: heard, and the music back up from the curtain's fade to
+        // the loss level.
+        EXPECT_TRUE(offerSounds.audioplayer->isPlaying());
+        f.game.stepSeconds(0.3f);
+        EXPECT_NEAR(musicSource.volume(), music.startingVolume * RunManager::lossMusicVolume, 1e-4f);
+    }
+}
+
+// A curtain wears the world current when it starts to cover the screen: the run chose the next
+// run's world when it began, and the scene after the sweep opens in that world's colours.
+TEST(RunCurtain, LeavingARunTheCurtainWearsTheWorldTheNextSceneOpensIn) {
+    for (const char* gameState : {"toHome", "toReplay"}) {
+        SCOPED_TRACE(gameState);
+        TransitionFixture f;
+        f.game.store().setInt(keys::currentWorldType, 1);
+        f.startRun();
+        auto& face = *f.curtain().gameObject().getComponent<platform::Image>();
+        EXPECT_EQ(face.color, curtainColours(1).bottom) << "the run opens in its own world";
+        f.game.store().setInt(keys::currentWorldType, 0); // as the next run's draw leaves it
+        f.activate(gameState);
+        EXPECT_EQ(face.color, curtainColours(0).bottom);
     }
 }
 

@@ -229,7 +229,7 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
         {"Skin Shop Button", icons::brush},
         {"World Shop Button", icons::globe},
         {"Settings Button", icons::cog},
-        {"Tutorial Button", icons::info},
+        {"Tutorial Button", icons::graduationCap},
         {"Rate Button", icons::heart},
         {"Erase Button", icons::trash},
     }};

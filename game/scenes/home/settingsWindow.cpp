@@ -39,6 +39,7 @@ constexpr float aboutBodyBottom = 30.f;
 constexpr float versionBottom = 50.f;    // the installed version, small at the foot of the content
 constexpr uint32_t chevronDown = 0xf078; // icon font: tells a drop-down from a plain button
 constexpr float chevronSize = 44.f;
+constexpr float strikeThickness = 14.f; // the sound toggle's strike when off
 // --------------------------------------------------------------------------------------------------
 
 Sprite iconSprite(uint32_t codePoint) {
@@ -77,8 +78,18 @@ void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWi
                          palette::white, 0.f);
     glyph.raycastTarget = false;
 
+    // The strike through the speaker while the sound is off.
+    Image& strike = panel(face.transform(), "Off Mark", centered({toggleDiameter * 0.72f, strikeThickness}),
+                          palette::white, strikeThickness / 2.f);
+    strike.raycastTarget = false;
+    strike.transform().setLocalRotation(glm::angleAxis(glm::radians(-45.f), glm::vec3(0.f, 0.f, 1.f)));
+
     auto& handler = face.gameObject().addComponent<SoundToggle>();
     handler.toggleImageObject = Ref<Image>(glyph);
+    handler.toggleFace = Ref<Image>(face);
+    handler.faceOn = controlColour;
+    handler.faceOff = palette::muted;
+    handler.offMark = Ref<GameObject>(strike.gameObject());
     handler.toggleOn = iconSprite(icons::volumeOn);
     handler.toggleOff = iconSprite(icons::volumeOff);
     handler.musicManager = links.music;

@@ -15,9 +15,9 @@ namespace game {
 namespace {
 
 // ---- Window tuning ---------------------------------------------------------------------------
-// Fill per second: the shade takes 0.25 s, then the card and its title band another 0.25 s, so a
-// window is open in half a second and never feels slow to a returning player.
-constexpr float windowFillSpeed = 4.f;
+// A quarter of a second to open or to close: quick enough never to feel slow to a returning
+// player, long enough to read as the card arriving.
+constexpr float windowOpenSpeed = 4.f;
 constexpr glm::vec4 windowShade{0.08f, 0.09f, 0.16f, 0.6f};
 constexpr glm::vec4 titleBandColor{1.f, 0.45f, 0.33f, 1.f};
 constexpr float closeButtonDiameter = 140.f;
@@ -34,13 +34,6 @@ WindowSounds& addWindowSounds(GameObject& object, SoundEffectGate* sfx) {
     return sounds;
 }
 
-Image& filledLayer(Image& image, FillMethod method) {
-    image.fillMethod = method;
-    image.fillOrigin = 0;
-    image.fillAmount = 0.f;
-    return image;
-}
-
 } // namespace
 
 HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string title, std::string titleKey,
@@ -54,24 +47,18 @@ HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string titl
 
     GameObject& background = createGameObject("Background_graphic", &window.transform());
     stretch(background.transform());
-    Image& shadeLayer = filledLayer(ui::shade(background.transform(), "Shade"), FillMethod::vertical);
+    Image& shadeLayer = ui::shade(background.transform(), "Shade");
     shadeLayer.color = windowShade;
-    Image& card =
-        filledLayer(panel(background.transform(), "Card", centered(windowLayout::cardSize), palette::paper),
-                    FillMethod::vertical);
-    Image& band =
-        filledLayer(panel(background.transform(), "Title_band",
-                          centered({windowLayout::cardSize.x, windowLayout::titleBand},
-                                   {0.f, (windowLayout::cardSize.y - windowLayout::titleBand) / 2.f}),
-                          titleBandColor),
-                    FillMethod::horizontal);
+    Image& card = panel(background.transform(), "Card", centered(windowLayout::cardSize), palette::paper);
+    Image& band = panel(background.transform(), "Title_band",
+                        centered({windowLayout::cardSize.x, windowLayout::titleBand},
+                                 {0.f, (windowLayout::cardSize.y - windowLayout::titleBand) / 2.f}),
+                        titleBandColor);
     WindowFill& animation = background.addComponent<WindowFill>();
     animation.graphic1 = Ref<Image>(shadeLayer);
     animation.graphic2 = Ref<Image>(card);
     animation.graphic3 = Ref<Image>(band);
-    animation.gamesServiceInitialFill = 0.f;
-    animation.gamesServiceFinalFill = 1.f;
-    animation.speed = windowFillSpeed;
+    animation.speed = windowOpenSpeed;
     built.animation = &animation;
 
     GameObject& inner = group(window.transform(), "Inner_panel", centered(windowLayout::cardSize));
@@ -95,7 +82,7 @@ HomeWindow buildHomeWindow(Transform& canvas, std::string name, std::string titl
                                 centered(windowLayout::contentSize, {0.f, -windowLayout::titleBand / 2.f}));
     built.content = &content.transform();
 
-    inner.setActive(false); // shown by the animation once the first layer has filled
+    inner.setActive(false); // shown by the animation as it opens
     window.setActive(false);
     return built;
 }

@@ -24,12 +24,17 @@ constexpr const char* highScoreText = "New best!";
 constexpr const char* speedUpText = "Faster!";
 constexpr const char* tutorialStartText = "Tutorial";
 constexpr const char* tutorialDoneText = "Tutorial complete!";
-// Layout (canvas units): below the score, clear of the +10 label.
-constexpr glm::vec2 boxPosition{0.f, -390.f};
-constexpr glm::vec2 boxSize{880.f, 150.f};
-constexpr float alertFontSize = 78.f;
-constexpr float flashRingThickness = 12.f;
-constexpr float flashRestAlpha = 0.6f;
+// Layout (canvas units): in the band between the score (down to 320 from the top) and the track's
+// far end (about 490 from the top on a phone), so an alert never hides the boxes ahead.
+constexpr glm::vec2 boxPosition{0.f, -335.f}; // its top edge
+constexpr glm::vec2 boxSize{700.f, 100.f};
+constexpr float alertFontSize = 56.f;
+// The burst: an outline of the pill that leaps out from its edge and fades, a fifth larger at
+// most, so it stays in that band and on a phone's screen.
+constexpr glm::vec2 flashMargin{20.f, 20.f};
+constexpr float flashRingThickness = 9.f;
+constexpr float flashRestAlpha = 0.8f;
+constexpr float flashGrowth = 0.2f;
 
 } // namespace
 
@@ -41,15 +46,16 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
     Text& text = ui::label(box.transform(), "Alert Text", "", ui::centered(boxSize), alertFontSize,
                            ui::palette::white);
     text.raycastTarget = false;
-    Image& flash = ui::panel(box.transform(), "Flash", ui::centered(boxSize + glm::vec2(40.f, 30.f)),
-                             {1.f, 0.85f, 0.3f, flashRestAlpha}, 0.f);
-    flash.sprite.shape = SpriteShape::ring;
+    const glm::vec2 flashSize = boxSize + flashMargin;
+    Image& flash = ui::panel(box.transform(), "Flash", ui::centered(flashSize),
+                             {1.f, 0.85f, 0.3f, flashRestAlpha}, flashSize.y / 2.f);
     flash.sprite.thickness = flashRingThickness;
     flash.raycastTarget = false;
     auto& property = box.addComponent<AlertBox>();
     property.textGraphicTransform = Ref<GameObject>(text.gameObject());
     property.flashExtraTransform = Ref<GameObject>(flash.gameObject());
     property.flashExtraImage = Ref<Image>(flash);
+    property.scaleChangeRange = flashGrowth;
 
     GameObject& managerObject = scene.createGameObject("Alert Manager");
     managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::alertChime));

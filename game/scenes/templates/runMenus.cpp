@@ -9,14 +9,23 @@ namespace game {
 namespace {
 
 // ---- Layout (canvas units from the screen's centre on 1080 x 1920) ------------------------------
-// The card's top edge stays 60 below the game-end score badge (Score Badge, 490 above the centre).
-constexpr glm::vec2 cardSize{900.f, 820.f};
-constexpr float titleY = 270.f; // room for two lines under the card's top edge
+struct MenuLayout {
+    glm::vec2 cardSize{900.f, 820.f};
+    float cardY = 0.f;
+    float titleY = 270.f; // room for two lines under the card's top edge
+    float firstChoiceY = 40.f;
+    float secondChoiceY = -200.f;
+};
+// The game-end card is taller: its summary row sits between the title and the choices, and its
+// top edge stays 50 below the score badge (Score Badge, 490 above the centre).
+constexpr MenuLayout gameEndLayout{.cardSize = {900.f, 900.f},
+                                   .cardY = -10.f,
+                                   .titleY = 350.f,
+                                   .firstChoiceY = -50.f,
+                                   .secondChoiceY = -280.f};
 constexpr float titleFontSize = 100.f;
 constexpr float questionFontSize = 70.f; // the rating question takes two lines
 constexpr glm::vec2 choiceSize{600.f, 170.f};
-constexpr float firstChoiceY = 40.f;
-constexpr float secondChoiceY = -200.f;
 constexpr float choiceFontSize = 64.f;
 // -------------------------------------------------------------------------------------------------
 
@@ -35,18 +44,19 @@ struct Choice {
 
 // The menu's own image is the shade, so a tap beside the card never reaches the paused run.
 GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, const Choice& first,
-                      const Choice& second, RunManager& manager) {
+                      const Choice& second, RunManager& manager, const MenuLayout& layout = {}) {
     using namespace ui;
     GameObject& menu = createGameObject(name, &canvas);
     stretch(menu.transform());
     Image& dim = menu.addComponent<Image>();
     dim.color = palette::shade;
-    panel(menu.transform(), "Card", centered(cardSize), palette::paper).raycastTarget = false;
+    panel(menu.transform(), "Card", centered(layout.cardSize, {0.f, layout.cardY}), palette::paper)
+        .raycastTarget = false;
     label(menu.transform(), "Title", savedLanguageText(title.textKey, title.text),
-          centered({820.f, 200.f}, {0.f, titleY}), title.fontSize);
+          centered({820.f, 180.f}, {0.f, layout.titleY}), title.fontSize);
     // One main action in the game's coral, the other in its second colour.
-    for (const auto& [choice, y, colour] : {std::tuple{&first, firstChoiceY, palette::primary},
-                                            std::tuple{&second, secondChoiceY, palette::secondary}}) {
+    for (const auto& [choice, y, colour] : {std::tuple{&first, layout.firstChoiceY, palette::primary},
+                                            std::tuple{&second, layout.secondChoiceY, palette::secondary}}) {
         Button& button =
             ui::button(menu.transform(), choice->name, savedLanguageText(choice->textKey, choice->text),
                        centered(choiceSize, {0.f, y}), colour);
@@ -67,9 +77,10 @@ GameObject& buildPauseMenu(Transform& canvas, RunManager& manager) {
 }
 
 GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
-    GameObject& menu = buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
-                                 {"Replay", "run.replay", "Replay", &RunManager::replayGameClicked},
-                                 {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager);
+    GameObject& menu =
+        buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
+                  {"Replay", "run.replay", "Replay", &RunManager::replayGameClicked},
+                  {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager, gameEndLayout);
     manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
     return menu;

@@ -122,11 +122,13 @@ void FrameBatcher::buildUi(const FrameDrawList& frame, Font* font) {
             request.align = item.align;
             request.verticalAlign = item.verticalAlign;
             request.wrap = item.wrap;
-            font->layout(request, glyphs_);
+            request.minFontSize = item.minFontSize;
+            request.balanceLines = item.balanceLines;
+            const float drawnSize = font->layout(request, glyphs_).fontSize;
             const UiQuadKind kind =
                 item.face == FontFace::icons ? UiQuadKind::iconGlyph : UiQuadKind::textGlyph;
             for (const GlyphQuad& g : glyphs_)
-                addGlyph(item, g, kind, item.fontSize / Font::bakeSize);
+                addGlyph(item, g, kind, drawnSize / Font::bakeSize);
         } else if (item.sprite.shape == SpriteShape::icon) {
             GlyphQuad g;
             if (!font || !font->fitGlyph(FontFace::icons, item.sprite.icon, item.size, g)) continue;

@@ -191,6 +191,10 @@ void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::i
             skyProgram_.use();
             glUniform4fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
             glUniform4fv(skyProgram_.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
+            const glm::mat4 screenToDirection =
+                glm::inverse(frame.camera.projection * glm::mat4(glm::mat3(frame.camera.view)));
+            glUniformMatrix4fv(skyProgram_.uniform("uScreenToDirection"), 1, GL_FALSE,
+                               glm::value_ptr(screenToDirection));
             glBindVertexArray(emptyVao_);
             glDrawArrays(GL_TRIANGLES, 0, 3);
             ++stats_.drawCalls;

@@ -163,9 +163,18 @@ precision highp float;
 in vec2 vScreen;
 uniform vec4 uHorizon;
 uniform vec4 uTop;
+uniform mat4 uScreenToDirection; // inverse of projection x view rotation
 out vec4 fragColor;
+float elevation(vec2 ndc) {
+    vec4 w = uScreenToDirection * vec4(ndc, 1.0, 1.0);
+    return normalize(w.xyz / w.w).y;
+}
 void main() {
-    float t = smoothstep(0.0, 1.0, clamp(vScreen.y, 0.0, 1.0));
+    // By the direction looked in, not the height on the screen: everything below the horizon is
+    // the horizon colour (the fog's), so fogged ground meets the sky without a seam, and the top
+    // colour is reached at the top edge of the picture.
+    float top = max(elevation(vec2(0.0, 1.0)), 1e-3);
+    float t = smoothstep(0.0, 1.0, clamp(elevation(vScreen * 2.0 - 1.0) / top, 0.0, 1.0));
     vec3 color = mix(uHorizon.rgb, uTop.rgb, t);
     // A little noise breaks the banding of a slow 8-bit gradient.
     float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
@@ -362,8 +371,9 @@ void main() {
             d = sdBox(p, h - r) - r;
         } else {
             d = (length(p / h) - 1.0) * min(h.x, h.y);
-            if (kind == 3 && vShape.z > 0.0) d = abs(d + vShape.z * 0.5) - vShape.z * 0.5;
         }
+        // A ring, or a rounded rect with a thickness, keeps only an outline inside its edge.
+        if ((kind == 1 || kind == 3) && vShape.z > 0.0) d = abs(d + vShape.z * 0.5) - vShape.z * 0.5;
         alpha = clamp(0.5 - d * uPixelScale / max(vShape.w, 1e-3), 0.0, 1.0);
         alpha *= fillCoverage(p, h);
         int gradient = vKind.y;
