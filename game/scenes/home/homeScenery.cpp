@@ -208,7 +208,8 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
         GameObject& ground = scene.createGameObject("Floor");
         ground.transform().setPosition({0.f, floor.y, floorCentreZ});
         ground.transform().setLocalScale(floorSize);
-        ground.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::groundQuad), kit::matte(colour, sceneryGloss));
+        ground.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::groundQuad),
+                                          kit::matte(colour, sceneryGloss));
     }
     return parts;
 }
