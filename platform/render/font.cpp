@@ -120,6 +120,10 @@ struct Font::Face {
         const Glyph* glyph; // null where the face has no glyph
     };
     std::vector<Char> chars;
+    struct Line {
+        size_t begin, end; // indices into `chars`
+    };
+    std::vector<Line> lines; // reused as `chars` is
     GlyphAtlas atlas;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     bool atlasFullLogged = false;
@@ -428,10 +432,8 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
     };
 
     // Greedy line breaking: at the last space that fits, or inside a word too long for the box.
-    struct Line {
-        size_t begin, end;
-    };
-    std::vector<Line> lines;
+    std::vector<Face::Line>& lines = fc.lines;
+    lines.clear();
     size_t start = 0;
     size_t lastSpace = SIZE_MAX;
     float width = 0.f;
@@ -480,7 +482,7 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
 
     float widest = 0.f;
     float baseline = blockTop - (fc.ascent + fc.lineGap * 0.5f) * s;
-    for (const Line& line : lines) {
+    for (const Face::Line& line : lines) {
         const float lineWidth = widthOf(line.begin, line.end) * s;
         widest = std::max(widest, lineWidth);
         float x = 0.f;

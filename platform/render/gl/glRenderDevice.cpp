@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <iterator>
 
 namespace platform {
 
@@ -59,6 +60,9 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
     uiVbo_ = buffers[2];
     quadIbo_ = buffers[3];
     ensureQuadIndices(1024);
+    // Room for a scene's meshes, so that uploads in the middle of a run neither rehash nor grow.
+    meshes_.reserve(256);
+    spareMeshNodes_.reserve(256);
 
     glBindVertexArray(billboardVao_);
     glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
@@ -128,9 +132,7 @@ void GlRenderDevice::render(const FrameDrawList& frame) {
     const auto framebuffer = static_cast<GLuint>(bound);
     const glm::ivec2 size = drawableSize();
     // A window that is multisampled already is drawn into straight (and could not take a resolve).
-    GLint sampleBuffers = 0;
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
-    if (multisamples_ > 0 && !screenTargetFailed_ && sampleBuffers == 0) {
+    if (multisamples_ > 0 && !screenTargetFailed_ && !multisampled(framebuffer)) {
         if (screenTarget_.ensure(size, multisamples_, windowColorFormat())) {
             draw(frame, screenTarget_.framebuffer(), size, 1.f);
             screenTarget_.resolveInto(framebuffer);
@@ -142,6 +144,19 @@ void GlRenderDevice::render(const FrameDrawList& frame) {
         }
     }
     draw(frame, framebuffer, size, 1.f);
+}
+
+// Asking for GL_SAMPLE_BUFFERS makes the driver finish every queued draw first (WebGL waits a
+// whole frame for its GPU process), so it is asked only when another framebuffer is bound.
+bool GlRenderDevice::multisampled(GLuint framebuffer) {
+    if (!sampleBuffersKnown_ || framebuffer != sampleBuffersFramebuffer_) {
+        GLint sampleBuffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        sampleBuffersKnown_ = true;
+        sampleBuffersFramebuffer_ = framebuffer;
+        sampleBuffers_ = sampleBuffers;
+    }
+    return sampleBuffers_ > 0;
 }
 
 // A multisample resolve must not change the format on GL ES, so the target takes the window's:
@@ -328,10 +343,23 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
 }
 
 GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {
-    auto [it, inserted] = meshes_.try_emplace(data.id);
+    auto it = meshes_.find(data.id);
+    if (it != meshes_.end()) {
+        it->second.lastUsedFrame = frameNumber_;
+        return it->second;
+    }
+    // A mesh back after its eviction takes an evicted entry's node rather than a new one.
+    if (spareMeshNodes_.empty()) {
+        it = meshes_.try_emplace(data.id).first;
+    } else {
+        auto node = std::move(spareMeshNodes_.back());
+        spareMeshNodes_.pop_back();
+        node.key() = data.id;
+        node.mapped() = GpuMesh{};
+        it = meshes_.insert(std::move(node)).position;
+    }
     GpuMesh& mesh = it->second;
     mesh.lastUsedFrame = frameNumber_;
-    if (!inserted) return mesh;
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vbo);
     glGenBuffers(1, &mesh.ibo);
@@ -354,14 +382,19 @@ GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {
 
 void GlRenderDevice::evictUnusedMeshes() {
     if (frameNumber_ % 60 != 0) return;
-    std::erase_if(meshes_, [&](const auto& entry) {
-        const GpuMesh& mesh = entry.second;
-        if (frameNumber_ - mesh.lastUsedFrame < meshIdleFrames) return false;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        const GpuMesh& mesh = it->second;
+        if (frameNumber_ - mesh.lastUsedFrame < meshIdleFrames) {
+            ++it;
+            continue;
+        }
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ibo);
-        return true;
-    });
+        const auto next = std::next(it);
+        spareMeshNodes_.push_back(meshes_.extract(it)); // kept: a mesh that comes back reuses it
+        it = next;
+    }
 }
 
 void GlRenderDevice::ensureQuadIndices(size_t quadCount) {
