@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
-#include <iterator>
 
 namespace platform {
 
@@ -62,7 +61,6 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
     ensureQuadIndices(1024);
     // Room for a scene's meshes, so that uploads in the middle of a run neither rehash nor grow.
     meshes_.reserve(256);
-    spareMeshNodes_.reserve(256);
 
     glBindVertexArray(billboardVao_);
     glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
@@ -343,23 +341,11 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
 }
 
 GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {
-    auto it = meshes_.find(data.id);
-    if (it != meshes_.end()) {
-        it->second.lastUsedFrame = frameNumber_;
-        return it->second;
-    }
     // A mesh back after its eviction takes an evicted entry's node rather than a new one.
-    if (spareMeshNodes_.empty()) {
-        it = meshes_.try_emplace(data.id).first;
-    } else {
-        auto node = std::move(spareMeshNodes_.back());
-        spareMeshNodes_.pop_back();
-        node.key() = data.id;
-        node.mapped() = GpuMesh{};
-        it = meshes_.insert(std::move(node)).position;
-    }
+    auto [it, inserted] = meshNodes_.tryEmplace(meshes_, data.id);
     GpuMesh& mesh = it->second;
     mesh.lastUsedFrame = frameNumber_;
+    if (!inserted) return mesh;
     glGenVertexArrays(1, &mesh.vao);
     glGenBuffers(1, &mesh.vbo);
     glGenBuffers(1, &mesh.ibo);
@@ -382,19 +368,14 @@ GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {
 
 void GlRenderDevice::evictUnusedMeshes() {
     if (frameNumber_ % 60 != 0) return;
-    for (auto it = meshes_.begin(); it != meshes_.end();) {
-        const GpuMesh& mesh = it->second;
-        if (frameNumber_ - mesh.lastUsedFrame < meshIdleFrames) {
-            ++it;
-            continue;
-        }
+    meshNodes_.eraseIf(meshes_, [&](const auto& entry) {
+        const GpuMesh& mesh = entry.second;
+        if (frameNumber_ - mesh.lastUsedFrame < meshIdleFrames) return false;
         glDeleteVertexArrays(1, &mesh.vao);
         glDeleteBuffers(1, &mesh.vbo);
         glDeleteBuffers(1, &mesh.ibo);
-        const auto next = std::next(it);
-        spareMeshNodes_.push_back(meshes_.extract(it)); // kept: a mesh that comes back reuses it
-        it = next;
-    }
+        return true;
+    });
 }
 
 void GlRenderDevice::ensureQuadIndices(size_t quadCount) {

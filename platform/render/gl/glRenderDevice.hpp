@@ -8,6 +8,7 @@
 // dropped after a few seconds unused. Frames are drawn multisampled off-screen and resolved into
 // the bound framebuffer, so the window itself needs neither multisampling nor a depth buffer.
 
+#include "platform/core/recycledNodes.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/frameBatcher.hpp"
 #include "platform/render/gl/glProgram.hpp"
@@ -101,7 +102,7 @@ class GlRenderDevice final : public RenderDevice {
     size_t quadIndexCapacity_ = 0;
     AtlasTexture textAtlas_, iconAtlas_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
-    std::vector<std::unordered_map<uint64_t, GpuMesh>::node_type> spareMeshNodes_; // of evicted meshes
+    RecycledNodes<std::unordered_map<uint64_t, GpuMesh>> meshNodes_{256}; // of evicted meshes
     FrameBatcher batcher_;
     RenderStats stats_;
     double totalMilliseconds_ = 0.0;
