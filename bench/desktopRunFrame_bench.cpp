@@ -5,8 +5,10 @@
 // (RenderModule::buildFrame, timed on a spare list), the device's batching of it, and the device's
 // whole frame with its GL calls (submission into the driver; llvmpipe rasterises on its own threads
 // and at the swap, which only the whole frame's time holds).
+// Heap allocations are counted over the whole frame, the GL device's included (target: none).
 // Targets: renderer CPU under 1 ms, 60 draw calls or fewer. Skips itself where no window can open.
 
+#include "bench/support/allocationCounter.hpp"
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/saves/savedState.hpp"
@@ -102,12 +104,17 @@ void BM_DesktopRunFrame(benchmark::State& state) {
     double sceneWalkMs = 0.0, submitMs = 0.0;
     double rendererMs = 0.0, worstRendererMs = 0.0;
     long long drawCalls = 0, frames = 0;
+    long long allocs = 0, framesWithAllocs = 0;
     int mostDrawCalls = 0;
     for (auto _ : state) {
         player.beforeFrame();
+        const long long allocsBefore = benchsupport::allocations.load();
         const auto start = std::chrono::steady_clock::now();
         run.tick();
         const auto end = std::chrono::steady_clock::now();
+        const long long made = benchsupport::allocations.load() - allocsBefore;
+        allocs += made;
+        if (made > 0) ++framesWithAllocs;
         const platform::RenderStats stats = run.device->stats();
         submitMs += run.device->lastFrameTotalMilliseconds();
         const auto walkStart = std::chrono::steady_clock::now();
@@ -133,6 +140,8 @@ void BM_DesktopRunFrame(benchmark::State& state) {
     state.counters["batchingMsWorst"] = worstRendererMs;
     state.counters["drawCalls"] = double(drawCalls) / n;
     state.counters["drawCallsMost"] = mostDrawCalls;
+    state.counters["allocsPerFrame"] = double(allocs) / n;
+    state.counters["framesWithAllocs"] = double(framesWithAllocs);
 }
 BENCHMARK(BM_DesktopRunFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -120,6 +120,10 @@ struct Font::Face {
         const Glyph* glyph; // null where the face has no glyph
     };
     std::vector<Char> chars;
+    struct Line {
+        size_t begin, end; // indices into `chars`
+    };
+    std::vector<Line> lines; // reused as `chars` is
     GlyphAtlas atlas;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     bool atlasFullLogged = false;
@@ -426,10 +430,7 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
 
     // Greedy line breaking at `maxWidth` font units (0: only at line breaks): at the last space
     // that fits, or inside a word too long for the box. True when a word had to be broken.
-    struct Line {
-        size_t begin, end;
-    };
-    std::vector<Line> lines;
+    std::vector<Face::Line>& lines = fc.lines; // kept in the face: a layout allocates nothing
     const auto breakLines = [&](float maxWidth) {
         lines.clear();
         bool brokeWord = false;
@@ -474,7 +475,7 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
     const auto fitsAt = [&](float scale) {
         if (breakLines(wrapWidthAt(scale))) return false;
         float widest = 0.f;
-        for (const Line& line : lines)
+        for (const Face::Line& line : lines)
             widest = std::max(widest, widthOf(line.begin, line.end) * scale);
         const float height = lineUnits * scale * static_cast<float>(lines.size());
         return widest <= request.boxSize.x + 0.01f &&
@@ -531,7 +532,7 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
 
     float widest = 0.f;
     float baseline = blockTop - (fc.ascent + fc.lineGap * 0.5f) * s;
-    for (const Line& line : lines) {
+    for (const Face::Line& line : lines) {
         const float lineWidth = widthOf(line.begin, line.end) * s;
         widest = std::max(widest, lineWidth);
         float x = 0.f;

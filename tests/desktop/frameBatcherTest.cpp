@@ -4,6 +4,8 @@
 
 #include "platform/render/meshBuilders.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,34 @@ TEST(FrameBatcher, OpaqueDrawsOfOneMeshShareABatchWhateverTheirOrder) {
     EXPECT_EQ(batcher.instances().size(), 10u);
     for (const MeshInstance& inst : batcher.instances())
         EXPECT_EQ(inst.color.a, 1.f) << "opaque draws ignore alpha";
+    for (const MeshBatch& batch : batcher.meshBatches())
+        for (uint32_t i = 1; i < batch.instanceCount; ++i)
+            EXPECT_LT(batcher.instances()[batch.firstInstance + i - 1].model[3].z,
+                      batcher.instances()[batch.firstInstance + i].model[3].z)
+                << "a batch keeps its draws in submission order";
+}
+
+TEST(FrameBatcher, TransparentDrawsAsFarAsEachOtherKeepTheirOrderAndANanDistanceIsKept) {
+    // Many at one distance (mirrored left and right of the camera), enough for a sort's
+    // partitioning to run; each tagged by its submission index in its colour.
+    const MeshPtr box = makeBevelledBox({1, 1, 1}, 0.1f);
+    FrameDrawList frame = cameraFrame();
+    for (int i = 0; i < 40; ++i) {
+        frame.meshes.push_back(drawAt(box, {i % 2 ? 3.f : -3.f, 0.f, 0.f}, true));
+        frame.meshes.back().material.color.r = float(i);
+    }
+    frame.meshes.push_back(drawAt(box, {0.f, 0.f, 0.f}, true));
+    frame.meshes.back().model[3].x = std::nanf("");
+    frame.meshes.back().material.color.r = 100.f;
+    FrameBatcher batcher;
+    batcher.build(frame, nullptr);
+
+    ASSERT_EQ(batcher.instances().size(), 41u);
+    std::vector<float> order;
+    for (const MeshInstance& inst : batcher.instances())
+        if (inst.color.r < 100.f) order.push_back(inst.color.r);
+    ASSERT_EQ(order.size(), 40u);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "ties stay in submission order";
 }
 
 TEST(FrameBatcher, TransparentDrawsComeAfterOpaqueOnesFarthestFirst) {

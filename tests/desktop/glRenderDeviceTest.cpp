@@ -216,6 +216,33 @@ TEST_F(GlDeviceTest, ManyDrawsOfFewMeshesCostFewDrawCalls) {
     EXPECT_GE(device->stats().cpuMilliseconds, 0.0);
 }
 
+TEST_F(GlDeviceTest, MeshesUnusedForAWhileAreDroppedAndDrawnAgainWhenTheyComeBack) {
+    // An evicted mesh's entry is reused for the next new mesh: each must still draw its own shape.
+    const MeshPtr box = makeBevelledBox({1.f, 1.f, 1.f}, 0.f), ball = makeUvSphere(0.5f);
+    FrameDrawList empty = cameraFrame();
+    empty.camera.background = empty.camera.backgroundTop = {0.f, 0.f, 0.f, 1.f};
+    const auto litPixels = [&](const MeshPtr& mesh) {
+        FrameDrawList frame = empty;
+        frame.meshes.push_back(unlitBox(mesh, {0.f, 0.f, 10.f}, 4.f, {1.f, 1.f, 1.f}));
+        const GlRenderDevice::Image image = render(frame);
+        int lit = 0;
+        for (int y = 0; y < screen.y; ++y)
+            for (int x = 0; x < screen.x; ++x)
+                lit += image.at(x, y).r > 128 ? 1 : 0;
+        return lit;
+    };
+    const int boxPixels = litPixels(box);
+    const int ballPixels = litPixels(ball);
+    ASSERT_GT(ballPixels, 100);
+    ASSERT_GT(boxPixels, ballPixels) << "a box of the ball's width covers more than the ball";
+    for (int i = 0; i < 400; ++i)
+        device->render(empty);
+    EXPECT_EQ(device->cachedMeshCount(), 0u);
+    EXPECT_EQ(litPixels(ball), ballPixels);
+    EXPECT_EQ(litPixels(box), boxPixels);
+    EXPECT_EQ(device->cachedMeshCount(), 2u);
+}
+
 TEST_F(GlDeviceTest, AFrameDrawnToTheWindowIsMultisampledLikeItsScreenshot) {
     // A white box turned about the view axis over a plain blue sky: its edges cross pixels at
     // an angle, so only multisampling gives them in-between shades.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Web suite: builds the web build (emscripten, into build/web_test) and plays it in headless
 # Chromium through playwright-core (web/tests/journey.test.js), then a short run in WebKitGTK
-# (web/tests/webkit.test.js); one web build serves both; pictures kept under
+# (web/tests/webkit.test.js) and in Firefox over WebDriver BiDi (web/tests/firefox.test.js); one
+# web build serves all three; pictures kept under
 # <build>/artefacts/web_*.png. Usage: tests/suites/web_browser.sh <build dir>
 set -euo pipefail
 build="${1:?usage: web_browser.sh <build dir>}"
@@ -28,11 +29,11 @@ rm -f "$artefacts"/web_*.png
 cmake --build "$build" --target xml_dump >/dev/null
 "$build/tests/xml_dump" assets/language/lang.xml >"$artefacts/lang_pugixml.txt" || fail "xml_dump could not read the language file"
 node web/tests/journey.test.js "$web_build/site" "$artefacts" "$artefacts/lang_pugixml.txt" || fail "the browser journey (pictures so far in $artefacts)"
-# The same build in WebKitGTK, the engine of iPhones' browsers (it needs a display: Xvfb's).
-if [ -n "${DISPLAY:-}" ]; then
-  node web/tests/webkit.test.js "$web_build/site" "$artefacts" || fail "the run in WebKitGTK"
-else
-  xvfb-run -a -s '-screen 0 1080x1920x24' node web/tests/webkit.test.js "$web_build/site" "$artefacts" ||
-    fail "the run in WebKitGTK"
-fi
+# The same build in WebKitGTK, the engine of iPhones' browsers, and in Firefox: both need a
+# display (Xvfb's; headless Firefox offers no WebGL2 here).
+on_display() {
+  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s '-screen 0 1080x1920x24' "$@"; fi
+}
+on_display node web/tests/webkit.test.js "$web_build/site" "$artefacts" || fail "the run in WebKitGTK"
+on_display node web/tests/firefox.test.js "$web_build/site" "$artefacts" || fail "the run in Firefox"
 echo "web_browser: passed; pictures kept in $artefacts"

@@ -132,26 +132,6 @@ EM_JS(char*, hoplinePageQuery, (), {
 });
 // clang-format on
 
-// Asking WebGL for GL_SAMPLE_BUFFERS or GL_SAMPLES waits for the GPU process to catch up
-// with every draw queued so far (a whole frame's wait, on a software rasteriser tens of
-// milliseconds). The renderer asks each frame; for the page's own framebuffer the answer never
-// changes, so it is asked once. With a framebuffer of the game's own bound, WebGL is asked.
-// clang-format off
-EM_JS(void, hoplinePageKeepDefaultFramebufferAnswers, (), {
-    var gl = GL.currentContext && GL.currentContext.GLctx;
-    if (!gl || gl.hoplineKeptAnswers) return;
-    var ask = gl.getParameter.bind(gl);
-    var kept = {};
-    gl.hoplineKeptAnswers = kept;
-    gl.getParameter = function(name) {
-        if (name !== 0x80A8 /* SAMPLE_BUFFERS */ && name !== 0x80A9 /* SAMPLES */) return ask(name);
-        if (ask(0x8CA6 /* FRAMEBUFFER_BINDING */) !== null) return ask(name);
-        if (!(name in kept)) kept[name] = ask(name);
-        return kept[name];
-    };
-});
-// clang-format on
-
 } // namespace
 
 bool WebPage::open(const char* canvasSelector) {
@@ -175,7 +155,6 @@ bool WebPage::open(const char* canvasSelector) {
         return false;
     }
     emscripten_webgl_make_context_current(context);
-    hoplinePageKeepDefaultFramebufferAnswers();
     fitCanvas();
     return true;
 }

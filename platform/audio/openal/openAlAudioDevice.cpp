@@ -48,6 +48,9 @@ OpenAlAudioDevice::OpenAlAudioDevice(void* device, void* context) : device_(devi
     // Game sounds are not placed in space: the listener stays at the origin, sources on it.
     alListener3f(AL_POSITION, 0.f, 0.f, 0.f);
     alListenerf(AL_GAIN, 1.f);
+    // Room for a scene's sounds, so that sounds started in the middle of a run never rehash.
+    voices_.reserve(64);
+    buffers_.reserve(64);
 }
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {
@@ -71,7 +74,7 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
             return b.buffer;
         }
         alDeleteBuffers(1, &b.buffer); // no source holds it: every voice of the old clip was detached
-        buffers_.erase(found);
+        bufferNodes_.erase(buffers_, found);
     }
     if (clip.samples.empty() || clip.sampleRate <= 0 || (clip.channels != 1 && clip.channels != 2)) return 0;
     Buffer b;
@@ -87,7 +90,7 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
     b.samples = clip.samples.data();
     b.sampleCount = clip.samples.size();
     b.usedAt = updateCount_;
-    buffers_.emplace(&clip, b);
+    bufferNodes_.tryEmplace(buffers_, &clip).first->second = b;
     return b.buffer;
 }
 
@@ -125,7 +128,8 @@ void OpenAlAudioDevice::update(std::span<const AudioVoice> voices) {
             }
             alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
             alSource3f(voice.source, AL_POSITION, 0.f, 0.f, 0.f);
-            it = voices_.emplace(state.sourceId, voice).first;
+            it = voiceNodes_.tryEmplace(voices_, state.sourceId).first;
+            it->second = voice;
         }
         Voice& voice = it->second;
         voice.seenAt = updateCount_;
@@ -159,7 +163,7 @@ void OpenAlAudioDevice::update(std::span<const AudioVoice> voices) {
     }
 
     // Sources the engine no longer lists are gone.
-    std::erase_if(voices_, [&](auto& entry) {
+    voiceNodes_.eraseIf(voices_, [&](auto& entry) {
         if (entry.second.seenAt == updateCount_) return false;
         alSourceStop(entry.second.source);
         alDeleteSources(1, &entry.second.source);
@@ -169,7 +173,7 @@ void OpenAlAudioDevice::update(std::span<const AudioVoice> voices) {
 }
 
 void OpenAlAudioDevice::dropIdleBuffers() {
-    std::erase_if(buffers_, [&](auto& entry) {
+    bufferNodes_.eraseIf(buffers_, [&](auto& entry) {
         if (updateCount_ - entry.second.usedAt < bufferIdleUpdates) return false;
         alDeleteBuffers(1, &entry.second.buffer);
         return true;

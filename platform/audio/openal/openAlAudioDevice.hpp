@@ -5,6 +5,7 @@
 // when its play serial changes, pauses and resumes, and follows volume and looping.
 
 #include "platform/audio/audioDevice.hpp"
+#include "platform/core/recycledNodes.hpp"
 
 #include <memory>
 #include <unordered_map>
@@ -53,6 +54,9 @@ class OpenAlAudioDevice final : public AudioDevice {
     void* context_ = nullptr;
     std::unordered_map<uint64_t, Voice> voices_;
     std::unordered_map<const AudioClip*, Buffer> buffers_;
+    // Nodes of ended voices and dropped buffers, reused: a sound started mid-run allocates nothing.
+    RecycledNodes<std::unordered_map<uint64_t, Voice>> voiceNodes_{64};
+    RecycledNodes<std::unordered_map<const AudioClip*, Buffer>> bufferNodes_{64};
     uint64_t updateCount_ = 0;
     bool sourceLimitLogged_ = false;
 };

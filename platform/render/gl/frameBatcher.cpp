@@ -63,18 +63,24 @@ void FrameBatcher::buildMeshes(const FrameDrawList& frame) {
             const glm::vec3 centre =
                 glm::vec3(d.model * glm::vec4((d.mesh->boundsMin + d.mesh->boundsMax) * 0.5f, 1.f));
             const glm::vec3 delta = centre - frame.camera.position;
-            transparentOrder_.emplace_back(glm::dot(delta, delta), i);
+            const float distance = glm::dot(delta, delta);
+            // A NaN would break the sort's ordering (and std::sort then reads out of bounds).
+            transparentOrder_.emplace_back(std::isnan(distance) ? 0.f : distance, i);
         } else {
             opaqueOrder_.push_back(i);
         }
     }
+    // Ties fall back to submission order in the comparisons themselves: std::stable_sort would
+    // take a buffer from the heap every frame.
     // Opaque: grouped by mesh (one instanced draw each); ties keep submission order.
-    std::stable_sort(opaqueOrder_.begin(), opaqueOrder_.end(), [&](uint32_t a, uint32_t b) {
-        return frame.meshes[a].mesh->id < frame.meshes[b].mesh->id;
+    std::sort(opaqueOrder_.begin(), opaqueOrder_.end(), [&](uint32_t a, uint32_t b) {
+        const uint64_t meshA = frame.meshes[a].mesh->id, meshB = frame.meshes[b].mesh->id;
+        return meshA != meshB ? meshA < meshB : a < b;
     });
     // Transparent: farthest first so nearer glass and glows blend over what lies behind them.
-    std::stable_sort(transparentOrder_.begin(), transparentOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(transparentOrder_.begin(), transparentOrder_.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
 
     const auto append = [&](uint32_t index, bool transparent) {
         const MeshDraw& d = frame.meshes[index];

@@ -59,6 +59,8 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
     uiVbo_ = buffers[2];
     quadIbo_ = buffers[3];
     ensureQuadIndices(1024);
+    // Room for a scene's meshes, so that uploads in the middle of a run neither rehash nor grow.
+    meshes_.reserve(256);
 
     glBindVertexArray(billboardVao_);
     glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
@@ -128,9 +130,7 @@ void GlRenderDevice::render(const FrameDrawList& frame) {
     const auto framebuffer = static_cast<GLuint>(bound);
     const glm::ivec2 size = drawableSize();
     // A window that is multisampled already is drawn into straight (and could not take a resolve).
-    GLint sampleBuffers = 0;
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
-    if (multisamples_ > 0 && !screenTargetFailed_ && sampleBuffers == 0) {
+    if (multisamples_ > 0 && !screenTargetFailed_ && !multisampled(framebuffer)) {
         if (screenTarget_.ensure(size, multisamples_, windowColorFormat())) {
             draw(frame, screenTarget_.framebuffer(), size, 1.f);
             screenTarget_.resolveInto(framebuffer);
@@ -142,6 +142,19 @@ void GlRenderDevice::render(const FrameDrawList& frame) {
         }
     }
     draw(frame, framebuffer, size, 1.f);
+}
+
+// Asking for GL_SAMPLE_BUFFERS makes the driver finish every queued draw first (WebGL waits a
+// whole frame for its GPU process), so it is asked only when another framebuffer is bound.
+bool GlRenderDevice::multisampled(GLuint framebuffer) {
+    if (!sampleBuffersKnown_ || framebuffer != sampleBuffersFramebuffer_) {
+        GLint sampleBuffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        sampleBuffersKnown_ = true;
+        sampleBuffersFramebuffer_ = framebuffer;
+        sampleBuffers_ = sampleBuffers;
+    }
+    return sampleBuffers_ > 0;
 }
 
 // A multisample resolve must not change the format on GL ES, so the target takes the window's:
@@ -332,7 +345,8 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
 }
 
 GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {
-    auto [it, inserted] = meshes_.try_emplace(data.id);
+    // A mesh back after its eviction takes an evicted entry's node rather than a new one.
+    auto [it, inserted] = meshNodes_.tryEmplace(meshes_, data.id);
     GpuMesh& mesh = it->second;
     mesh.lastUsedFrame = frameNumber_;
     if (!inserted) return mesh;
@@ -358,7 +372,7 @@ GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {
 
 void GlRenderDevice::evictUnusedMeshes() {
     if (frameNumber_ % 60 != 0) return;
-    std::erase_if(meshes_, [&](const auto& entry) {
+    meshNodes_.eraseIf(meshes_, [&](const auto& entry) {
         const GpuMesh& mesh = entry.second;
         if (frameNumber_ - mesh.lastUsedFrame < meshIdleFrames) return false;
         glDeleteVertexArrays(1, &mesh.vao);

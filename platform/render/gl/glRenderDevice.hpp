@@ -8,6 +8,7 @@
 // dropped after a few seconds unused. Frames are drawn multisampled off-screen and resolved into
 // the bound framebuffer, so the window itself needs neither multisampling nor a depth buffer.
 
+#include "platform/core/recycledNodes.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/frameBatcher.hpp"
 #include "platform/render/gl/glProgram.hpp"
@@ -83,11 +84,15 @@ class GlRenderDevice final : public RenderDevice {
     void ensureQuadIndices(size_t quadCount);
     void syncAtlas(FontFace face, AtlasTexture& texture);
     GLenum windowColorFormat();
+    bool multisampled(GLuint framebuffer);
 
     std::shared_ptr<Font> font_;
     SizeQuery drawableSize_;
     int multisamples_ = 0;
     GLenum windowColorFormat_ = 0;
+    bool sampleBuffersKnown_ = false; // GL_SAMPLE_BUFFERS of `sampleBuffersFramebuffer_`
+    GLuint sampleBuffersFramebuffer_ = 0;
+    GLint sampleBuffers_ = 0;
     MultisampleTarget screenTarget_;
     bool screenTargetFailed_ = false;
     bool ready_ = false;
@@ -97,6 +102,7 @@ class GlRenderDevice final : public RenderDevice {
     size_t quadIndexCapacity_ = 0;
     AtlasTexture textAtlas_, iconAtlas_;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
+    RecycledNodes<std::unordered_map<uint64_t, GpuMesh>> meshNodes_{256}; // of evicted meshes
     FrameBatcher batcher_;
     RenderStats stats_;
     double totalMilliseconds_ = 0.0;
