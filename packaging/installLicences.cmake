@@ -1,6 +1,7 @@
 # Run at install time: copies the Debian copyright file of every library the game links directly
 # (its ELF NEEDED entries, found through ldd and owned per dpkg -S) to
 # <prefix>/share/doc/hopline/licences/<package>.copyright. Expects BINARY (the built game).
+cmake_policy(SET CMP0011 NEW) # the policy settings below stay inside this script
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 execute_process(COMMAND readelf -d "${BINARY}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
 if(failed)
