@@ -93,14 +93,14 @@ TEST(SoundLibrary, AMusicLoopAskedForLaterIsRenderedOnceOffTheCallingThread) {
 TEST(SoundLibrary, WithNobodyListeningAMusicLoopIsSilentButAsLongAsItsSound) {
     // Sources time their loops by the clip's length, so a headless run keeps the same timing.
     platform::AudioOutput::setHeard(false);
-    const platform::AudioClipPtr silent = SoundLibrary::get(MusicId::Home);
+    const platform::AudioClipPtr silent = SoundLibrary::get(MusicId::home);
     platform::AudioOutput::setHeard(true);
-    const platform::AudioClip heard = renderMusic(MusicId::Home);
+    const platform::AudioClip heard = renderMusic(MusicId::home);
     ASSERT_TRUE(silent);
     EXPECT_TRUE(silent->samples.empty());
     EXPECT_EQ(silent->name, heard.name);
     EXPECT_DOUBLE_EQ(silent->length(), heard.length());
-    EXPECT_NE(SoundLibrary::get(MusicId::Home), silent) << "heard again: the real loop";
+    EXPECT_NE(SoundLibrary::get(MusicId::home), silent) << "heard again: the real loop";
 }
 
 } // namespace
