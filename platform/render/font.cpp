@@ -130,8 +130,15 @@ struct Font::Face {
             Log::warning("font: cannot read " + name + " face '" + path + "'; its text will not draw");
             return false;
         }
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+        // Read in one go: a character iterator costs a few milliseconds per start on the fonts.
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        in.seekg(0, std::ios::beg);
+        data.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+            data.clear();
+        // An empty or truncated file has no table directory for the reader to look at.
+        const int offset = data.size() >= 12 ? stbtt_GetFontOffsetForIndex(data.data(), 0) : -1;
         if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
             Log::warning("font: '" + path + "' is not a font file; " + name + " text will not draw");
             data.clear();
