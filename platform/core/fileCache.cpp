@@ -3,6 +3,7 @@
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -125,6 +126,19 @@ uint64_t buildIdentity() {
 
 ContentHash& ContentHash::add(std::span<const uint8_t> bytes) {
     size_t i = 0;
+    // Four independent lanes over 32-byte blocks: one chain of multiplies would wait on itself
+    // (a font file hashed at every start took four times as long).
+    if (bytes.size() >= 32) {
+        uint64_t lanes[4] = {state_, state_ ^ 0x243F6A8885A308D3ull, state_ ^ 0x13198A2E03707344ull,
+                             state_ ^ 0xA4093822299F31D0ull};
+        for (; i + 32 <= bytes.size(); i += 32) {
+            uint64_t words[4];
+            std::memcpy(words, bytes.data() + i, 32);
+            for (int lane = 0; lane < 4; ++lane)
+                lanes[lane] = mix(lanes[lane] ^ words[lane]) + 0x632BE59BD9B4E019ull;
+        }
+        state_ = mix(lanes[0] ^ std::rotl(lanes[1], 17) ^ std::rotl(lanes[2], 31) ^ std::rotl(lanes[3], 47));
+    }
     for (; i + 8 <= bytes.size(); i += 8) {
         uint64_t word = 0;
         std::memcpy(&word, bytes.data() + i, 8);

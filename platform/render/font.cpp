@@ -27,10 +27,12 @@ namespace platform {
 
 namespace {
 
-// Atlases start as a short strip and grow downwards as glyphs come: the icon face needs only a
-// few dozen glyphs and a text face its alphabet, and every texel is held twice (here and on the GPU).
+// Atlases start as a short strip and grow downwards as glyphs come, a strip at a time (not by
+// doubling): the icon face needs only a few dozen glyphs and a text face its alphabet, and every
+// texel is held twice (here and in the driver).
 constexpr int atlasWidth = 1024;
-constexpr int initialAtlasHeight = 256;
+constexpr int atlasGrowthRows = 64;
+constexpr int initialAtlasHeight = atlasGrowthRows;
 constexpr int maxAtlasHeight = 4096;
 constexpr char32_t replacementChar = 0xFFFD;
 // Threads that help the calling one make distance fields for a batch of glyphs.
@@ -134,8 +136,15 @@ struct Font::Face {
             Log::warning("font: cannot read " + name + " face '" + path + "'; its text will not draw");
             return false;
         }
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+        // Read in one go: a character iterator costs a few milliseconds per start on the fonts.
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        in.seekg(0, std::ios::beg);
+        data.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+            data.clear();
+        // An empty or truncated file has no table directory for the reader to look at.
+        const int offset = data.size() >= 12 ? stbtt_GetFontOffsetForIndex(data.data(), 0) : -1;
         if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
             Log::warning("font: '" + path + "' is not a font file; " + name + " text will not draw");
             data.clear();
@@ -164,9 +173,11 @@ struct Font::Face {
             shelfY += shelfHeight + 1;
             shelfHeight = 0;
         }
-        while (shelfY + size.y + 1 > atlas.height) {
-            if (atlas.height * 2 > maxAtlasHeight) return false;
-            atlas.height *= 2;
+        if (shelfY + size.y + 1 > atlas.height) {
+            const int needed = shelfY + size.y + 1;
+            const int height = (needed + atlasGrowthRows - 1) / atlasGrowthRows * atlasGrowthRows;
+            if (height > maxAtlasHeight) return false;
+            atlas.height = height;
             atlas.pixels.resize(static_cast<size_t>(atlas.width) * atlas.height, 0);
         }
         pos = {shelfX, shelfY};

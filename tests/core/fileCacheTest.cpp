@@ -93,6 +93,14 @@ TEST(FileCache, ContentHashTellsInputsApart) {
     EXPECT_NE(ContentHash().add("abcdefgh1").value(), ContentHash().add("abcdefgh2").value());
     EXPECT_NE(ContentHash().add("").value(), ContentHash().add(std::string(1, '\0')).value());
     EXPECT_NE(ContentHash().addNumber(1).value(), ContentHash().addNumber(2).value());
+    // A flipped byte anywhere in a long input (each lane of a block, and the tail) tells it apart.
+    const std::vector<uint8_t> block(77, 0x5A);
+    const uint64_t whole = ContentHash().add(block).value();
+    for (size_t at = 0; at < block.size(); ++at) {
+        std::vector<uint8_t> changed = block;
+        changed[at] ^= 1;
+        EXPECT_NE(ContentHash().add(changed).value(), whole) << "byte " << at;
+    }
     EXPECT_NE(FileCache::codeVersion(), 0u);
 }
 

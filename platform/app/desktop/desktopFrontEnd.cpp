@@ -4,6 +4,7 @@
 #include "platform/app/desktop/framePacer.hpp"
 #include "platform/app/desktop/freedMemoryReturner.hpp"
 #include "platform/app/settings.hpp"
+#include "platform/audio/deferredAudioDevice.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -64,12 +65,13 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     }
     GlRenderDevice renderDevice(
         font, [windowPtr] { return windowPtr->drawableSize(); }, multisamples);
-    std::unique_ptr<AudioDevice> audioDevice = OpenAlAudioDevice::openOrNull();
+    // Opened once the first frame is on screen: see DeferredAudioDevice.
+    DeferredAudioDevice audioDevice;
 
     HostConfig config;
     config.seed = options.seed;
     config.renderDevice = &renderDevice;
-    config.audioDevice = audioDevice.get();
+    config.audioDevice = &audioDevice;
     FreedMemoryReturner memoryReturner; // outlives the host that calls it
     EngineHost host(config);
     host.engine().addModule(&memoryReturner);
@@ -107,6 +109,7 @@ int runDesktop(const Options& options, const GameDefinition& game) {
         host.tick(static_cast<float>(delta));
         window->swap();
         pacer.afterSwap();
+        if (frames == 0) audioDevice.openInBackground([] { return OpenAlAudioDevice::openOrNull(); });
         elapsed += delta;
         ++frames;
 

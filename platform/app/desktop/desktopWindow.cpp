@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -20,6 +22,28 @@ struct ContextKind {
 constexpr ContextKind contextKinds[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, false},
                                         {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, true}};
 
+// Runs `start` (SDL's start of video, which opens the X input method) with X's compose table
+// left empty: the game reads no typed text, and parsing the locale's table of compose sequences
+// was a tenth of a start's CPU. The variable is put back at once, so programs the game starts
+// later (a browser for a link) keep the user's compose keys.
+template <typename Start>
+bool withoutComposeTable(Start start) {
+#if defined(__linux__)
+    constexpr const char* variable = "XCOMPOSEFILE";
+    const char* previous = std::getenv(variable);
+    const std::string kept = previous ? previous : "";
+    ::setenv(variable, "/dev/null", 1);
+    const bool started = start();
+    if (previous)
+        ::setenv(variable, kept.c_str(), 1);
+    else
+        ::unsetenv(variable);
+    return started;
+#else
+    return start();
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& options) {
@@ -27,7 +51,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& o
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool started = withoutComposeTable([] { return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; });
+    if (!started) {
         Log::error(std::string("window: SDL cannot start video: ") + SDL_GetError());
         return nullptr;
     }

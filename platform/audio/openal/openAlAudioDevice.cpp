@@ -1,9 +1,9 @@
 #include "platform/audio/openal/openAlAudioDevice.hpp"
 
+#include "platform/audio/openal/openAlLibrary.hpp"
 #include "platform/core/log.hpp"
 
-#include <AL/al.h>
-#include <AL/alc.h>
+#include <atomic>
 #include <cmath>
 
 namespace platform {
@@ -20,16 +20,26 @@ ALCcontext* asContext(void* p) {
     return static_cast<ALCcontext*>(p);
 }
 
+// Devices alive: the library may be closed again only while there are none.
+std::atomic<int> liveDevices{0};
+
+// A failed open gives the library (and the sound-server libraries it pulled in) back.
+std::unique_ptr<OpenAlAudioDevice> noDevice() {
+    if (liveDevices.load() == 0) openAlLibrary::unload();
+    return nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open(const char* deviceName) {
+    if (!openAlLibrary::load()) return nullptr;
     ALCdevice* device = alcOpenDevice(deviceName);
-    if (!device) return nullptr;
+    if (!device) return noDevice();
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
-        return nullptr;
+        return noDevice();
     }
     return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context));
 }
@@ -45,6 +55,7 @@ std::unique_ptr<AudioDevice> OpenAlAudioDevice::openOrNull() {
 }
 
 OpenAlAudioDevice::OpenAlAudioDevice(void* device, void* context) : device_(device), context_(context) {
+    ++liveDevices;
     // Game sounds are not placed in space: the listener stays at the origin, sources on it.
     alListener3f(AL_POSITION, 0.f, 0.f, 0.f);
     alListenerf(AL_GAIN, 1.f);
@@ -63,6 +74,7 @@ OpenAlAudioDevice::~OpenAlAudioDevice() {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(asContext(context_));
     alcCloseDevice(asDevice(device_));
+    --liveDevices;
 }
 
 unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
