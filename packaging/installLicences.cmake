@@ -41,3 +41,17 @@ foreach(entry IN LISTS needed)
   message(STATUS "Installing: $ENV{DESTDIR}${destination}/${package}.copyright")
   file(WRITE "$ENV{DESTDIR}${destination}/${package}.copyright" "${text}")
 endforeach()
+
+# The libraries the game opens at run time (libcurl for remote settings, OpenAL for sound) are no
+# NEEDED entries, but the package depends on them and the game uses them: their texts go in too.
+foreach(package IN ITEMS libcurl4 libopenal1)
+  if(package IN_LIST copied)
+    continue()
+  endif()
+  set(copyright "/usr/share/doc/${package}/copyright")
+  if(EXISTS "${copyright}")
+    file(READ "${copyright}" text)
+    message(STATUS "Installing: $ENV{DESTDIR}${destination}/${package}.copyright")
+    file(WRITE "$ENV{DESTDIR}${destination}/${package}.copyright" "${text}")
+  endif()
+endforeach()

@@ -72,8 +72,9 @@ def main(deb, root):
             problems.append(f"{library} ({package}) is not covered by Depends")
         if library in direct and package not in depends:
             problems.append(f"{library} is linked directly but {package} is not in Depends")
-    if "libcurl4" not in depends:
-        problems.append("libcurl4 is not in Depends")
+    for opened in ("libcurl4", "libopenal1"):  # opened at run time, so no NEEDED entry names them
+        if opened not in depends:
+            problems.append(f"{opened} is not in Depends")
 
     for package in sorted({linked[library] for library in direct if library in linked}):
         if not os.path.isfile(os.path.join(root, f"usr/share/doc/hopline/licences/{package}.copyright")):
