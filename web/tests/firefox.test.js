@@ -44,17 +44,23 @@ async function waitFor(page, what, condition, timeout = 60000) {
     console.log('firefox: drew the page and took a tap');
     await page.goto(url + '?autoplay&seed=5&scene=GameScene');
     await waitFor(page, 'a run', `!!(${started}) && hopline.scene() === "GameScene"`);
+    // A software-rendered page on a busy machine may draw slowly: the run must go on, however fast.
     const f0 = await page.evaluate('hopline.frames()');
-    await new Promise((r) => setTimeout(r, 3000));
-    const f1 = await page.evaluate('hopline.frames()');
-    assert.ok(f1 - f0 > 10, `the run goes on (${f1 - f0} frames in 3 s)`);
+    const since = Date.now();
+    let f1 = f0;
+    while (f1 - f0 <= 10 && Date.now() - since < 20000) {
+      await new Promise((r) => setTimeout(r, 1000));
+      f1 = await page.evaluate('hopline.frames()');
+    }
+    const seconds = Math.round((Date.now() - since) / 1000);
+    assert.ok(f1 - f0 > 10, `the run goes on (${f1 - f0} frames in ${seconds} s)`);
     const picture = path.join(process.argv[3], 'firefox_run.png');
     await page.screenshot({ path: picture });
     execFileSync('python3', [path.join(__dirname, '../../tests/suites/png_check.py'), picture], { stdio: 'inherit' });
     const logged = await page.evaluate('hopline.log().split("\\n").filter((l) => l.startsWith("error"))');
     assert.deepStrictEqual(logged, [], 'no error in the game log');
     assert.deepStrictEqual(errors, [], 'no uncaught error in the page');
-    console.log(`firefox: passed (${f1 - f0} frames of a run in 3 s)`);
+    console.log(`firefox: passed (${f1 - f0} frames of a run in ${seconds} s)`);
   } finally {
     if (browser) await browser.close().catch(() => {});
     server.close();

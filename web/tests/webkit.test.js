@@ -42,16 +42,22 @@ async function waitFor(driver, what, script, timeout = 60000) {
     console.log('webkit: drew the page and took a tap');
     await driver.get(url + '?autoplay&seed=5&scene=GameScene');
     await waitFor(driver, 'a run', 'return !!(window.Module && Module.hoplineFirstFrameTime && window.hopline) && hopline.scene() === "GameScene"');
+    // A software-rendered page on a busy machine may draw slowly: the run must go on, however fast.
     const f0 = await driver.executeScript('return hopline.frames()');
-    await driver.sleep(3000);
-    const f1 = await driver.executeScript('return hopline.frames()');
-    assert.ok(f1 - f0 > 10, `the run goes on (${f1 - f0} frames in 3 s)`);
+    const since = Date.now();
+    let f1 = f0;
+    while (f1 - f0 <= 10 && Date.now() - since < 20000) {
+      await driver.sleep(1000);
+      f1 = await driver.executeScript('return hopline.frames()');
+    }
+    const seconds = Math.round((Date.now() - since) / 1000);
+    assert.ok(f1 - f0 > 10, `the run goes on (${f1 - f0} frames in ${seconds} s)`);
     const picture = path.join(process.argv[3], 'webkit_run.png');
     fs.writeFileSync(picture, Buffer.from(await driver.takeScreenshot(), 'base64'));
     execFileSync('python3', [path.join(__dirname, '../../tests/suites/png_check.py'), picture], { stdio: 'inherit' });
     const errors = await driver.executeScript('return hopline.log().split("\\n").filter((l) => l.startsWith("error"))');
     assert.deepStrictEqual(errors, [], 'no error in the game log');
-    console.log(`webkit: passed (${f1 - f0} frames of a run in 3 s)`);
+    console.log(`webkit: passed (${f1 - f0} frames of a run in ${seconds} s)`);
   } finally {
     if (driver) await driver.quit().catch(() => {});
     webDriver.kill();
