@@ -60,6 +60,20 @@ async function tap(page, objectPath, timeout = 30000) {
   console.log(`journey: tapped ${objectPath}`);
 }
 
+// PLAY until the run scene loads: a tap that lands while the home curtain is still leaving (a
+// slow, software-rendered page) is not taken, so it is tapped again, up to four times.
+async function play(page, what) {
+  for (let attempt = 1; ; attempt++) {
+    await tap(page, 'Play Button');
+    try {
+      await page.waitForFunction(() => hopline.scene() === 'GameScene', null, { timeout: 10000, polling: 100 });
+      return;
+    } catch (e) {
+      if (attempt === 4) throw new Error(`PLAY never started ${what} (scene ${await page.evaluate(() => hopline.scene())})`);
+    }
+  }
+}
+
 // A swipe as a phone sends it: touchstart, a few moves, touchend.
 async function swipe(page, cdp, from, to) {
   const point = (p) => [{ x: p[0], y: p[1], id: 1 }];
@@ -159,15 +173,7 @@ async function journey(browser, url) {
   await buySkin(page);
   await chooseSpanish(page);
 
-  for (let attempt = 1; ; attempt++) {
-    await tap(page, 'Play Button');
-    try {
-      await page.waitForFunction(() => hopline.scene() === 'GameScene', null, { timeout: 5000, polling: 100 });
-      break;
-    } catch (e) {
-      if (attempt === 3) throw new Error('PLAY never started a run');
-    }
-  }
+  await play(page, 'a run');
   await until(page, 'a run', () => hopline.scene() === 'GameScene' && hopline.rect('Left Button') !== null);
   // Hiding the page pauses the run as losing the window's focus does on the desktop (at once:
   // left alone while a picture is taken, the ball would fall first).
@@ -224,8 +230,7 @@ async function journey(browser, url) {
   await context.setOffline(true);
   await page.reload();
   await started(page);
-  await tap(page, 'Play Button');
-  await until(page, 'an offline run', () => hopline.scene() === 'GameScene');
+  await play(page, 'an offline run');
   await page.waitForTimeout(1500);
   await shot(page, 'offline_run');
   await context.setOffline(false);
@@ -283,8 +288,7 @@ async function refusedStore(browser, url) {
     () => getComputedStyle(document.getElementById('storeNotice')).display !== 'none', null, 10000);
   assert.match(await page.evaluate(() => hopline.log()), /refuses to keep saved state/);
   await tap(page, 'Accept');
-  await tap(page, 'Play Button');
-  await until(page, 'a run without a store', () => hopline.scene() === 'GameScene');
+  await play(page, 'a run without a store');
   await page.waitForTimeout(1000);
   previousShot = null;
   await shot(page, 'store_refused');
