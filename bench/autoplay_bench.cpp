@@ -4,20 +4,14 @@
 // counted apart all the same, since they also carry the world reset now and then).
 
 #include "bench/support/allocationCounter.hpp"
+#include "bench/support/benchGameState.hpp"
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/content/soundLibrary.hpp"
-#include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/app/engineHost.hpp"
-#include "platform/app/settings.hpp"
-#include "platform/services/scriptedAdverts.hpp"
-#include "platform/services/scriptedGamesService.hpp"
-#include "platform/services/scriptedRemoteSettings.hpp"
-#include "platform/services/services.hpp"
-#include "platform/store/memoryStore.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -36,30 +30,12 @@ constexpr float frame = 1.f / 60.f;
 // The run scene with a memory store (a returning player, button steering), quiet services and
 // the null devices: what `hopline --headless` runs, minus the files.
 struct HeadlessRun {
-    platform::MemoryStore store;
-    platform::Settings settings;
-    platform::ScriptedAdverts adverts;
-    platform::ScriptedGamesService gamesService;
-    platform::ScriptedRemoteSettings remoteSettings;
+    benchsupport::BenchGameState gameState;
     platform::EngineHost host{platform::HostConfig{.seed = 11}};
 
     HeadlessRun() {
-        platform::Log::setEchoLevel(platform::LogLevel::error);
-        platform::Store::setActive(&store);
-        platform::Settings::setActive(settings);
-        platform::Services::setAdverts(&adverts);
-        platform::Services::setGamesService(&gamesService);
-        platform::Services::setRemoteSettings(&remoteSettings);
-        writeFirstRunValues(store);
-        store.setString(keys::tutorialMode, savedFalse);
         registerScenes(host.engine());
         host.engine().loadSceneNow(gameSceneName);
-    }
-    ~HeadlessRun() {
-        platform::Services::setAdverts(nullptr);
-        platform::Services::setGamesService(nullptr);
-        platform::Services::setRemoteSettings(nullptr);
-        platform::Store::setActive(nullptr);
     }
 };
 

@@ -9,22 +9,16 @@
 // Targets: renderer CPU under 1 ms, 60 draw calls or fewer. Skips itself where no window can open.
 
 #include "bench/support/allocationCounter.hpp"
+#include "bench/support/benchGameState.hpp"
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
-#include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "platform/app/desktop/desktopWindow.hpp"
 #include "platform/app/engineHost.hpp"
-#include "platform/app/settings.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
-#include "platform/services/scriptedAdverts.hpp"
-#include "platform/services/scriptedGamesService.hpp"
-#include "platform/services/scriptedRemoteSettings.hpp"
-#include "platform/services/services.hpp"
-#include "platform/store/memoryStore.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -42,14 +36,9 @@ struct WindowedRun {
     std::unique_ptr<platform::DesktopWindow> window;
     std::unique_ptr<platform::GlRenderDevice> device;
     std::unique_ptr<platform::EngineHost> host;
-    platform::MemoryStore store;
-    platform::Settings settings;
-    platform::ScriptedAdverts adverts;
-    platform::ScriptedGamesService gamesService;
-    platform::ScriptedRemoteSettings remoteSettings;
+    benchsupport::BenchGameState gameState;
 
     WindowedRun() {
-        platform::Log::setEchoLevel(platform::LogLevel::error);
         platform::DesktopWindowOptions options;
         options.size = {1080, 1920};
         options.vsync = false; // the frame's own cost, not the display's pace
@@ -59,25 +48,12 @@ struct WindowedRun {
         font->load(platform::FontPaths::defaults());
         platform::DesktopWindow* w = window.get();
         device = std::make_unique<platform::GlRenderDevice>(font, [w] { return w->drawableSize(); });
-        platform::Store::setActive(&store);
-        platform::Settings::setActive(settings);
-        platform::Services::setAdverts(&adverts);
-        platform::Services::setGamesService(&gamesService);
-        platform::Services::setRemoteSettings(&remoteSettings);
-        writeFirstRunValues(store);
-        store.setString(keys::tutorialMode, savedFalse);
         host = std::make_unique<platform::EngineHost>(
             platform::HostConfig{.seed = 11, .renderDevice = device.get(), .screenSize = {1080, 1920}});
         registerScenes(host->engine());
         host->engine().loadSceneNow(gameSceneName);
     }
-    ~WindowedRun() {
-        host.reset();
-        platform::Services::setAdverts(nullptr);
-        platform::Services::setGamesService(nullptr);
-        platform::Services::setRemoteSettings(nullptr);
-        platform::Store::setActive(nullptr);
-    }
+    ~WindowedRun() { host.reset(); }
     void tick() {
         std::vector<platform::InputEvent> events;
         window->pollEvents(events);

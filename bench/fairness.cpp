@@ -7,20 +7,14 @@
 //
 //   bench_fairness --player perfect|human --runs N [--first K] [--cap POINTS]
 
+#include "bench/support/benchGameState.hpp"
 #include "game/autoplay/autoplayer.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/run/runManager.hpp"
-#include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/world/boxGroup.hpp"
 #include "platform/app/engineHost.hpp"
-#include "platform/app/settings.hpp"
-#include "platform/services/scriptedAdverts.hpp"
-#include "platform/services/scriptedGamesService.hpp"
-#include "platform/services/scriptedRemoteSettings.hpp"
-#include "platform/services/services.hpp"
-#include "platform/store/memoryStore.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,30 +29,12 @@ constexpr double humanMissProbability = 0.08; // about one needed press in twelv
 constexpr int maxFramesPerRun = 60 * 60 * 30;
 
 struct HeadlessRun {
-    platform::MemoryStore store;
-    platform::Settings settings;
-    platform::ScriptedAdverts adverts;
-    platform::ScriptedGamesService gamesService;
-    platform::ScriptedRemoteSettings remoteSettings;
+    benchsupport::BenchGameState gameState;
     platform::EngineHost host;
 
     explicit HeadlessRun(uint64_t seed) : host(platform::HostConfig{.seed = seed}) {
-        platform::Log::setEchoLevel(platform::LogLevel::error);
-        platform::Store::setActive(&store);
-        platform::Settings::setActive(settings);
-        platform::Services::setAdverts(&adverts);
-        platform::Services::setGamesService(&gamesService);
-        platform::Services::setRemoteSettings(&remoteSettings);
-        writeFirstRunValues(store);
-        store.setString(keys::tutorialMode, savedFalse);
         registerScenes(host.engine());
         host.engine().loadSceneNow(gameSceneName);
-    }
-    ~HeadlessRun() {
-        platform::Services::setAdverts(nullptr);
-        platform::Services::setGamesService(nullptr);
-        platform::Services::setRemoteSettings(nullptr);
-        platform::Store::setActive(nullptr);
     }
 };
 

@@ -77,6 +77,15 @@ void MeshBuilder::triangle(uint32_t a, uint32_t b, uint32_t c) {
     data_.indices.insert(data_.indices.end(), {a, b, c});
 }
 
+void MeshBuilder::gridQuads(uint32_t base, uint32_t rows, uint32_t columns) {
+    const uint32_t stride = columns + 1;
+    for (uint32_t row = 0; row < rows; ++row)
+        for (uint32_t column = 0; column < columns; ++column) {
+            const uint32_t a = base + row * stride + column;
+            quad(a, a + 1, a + stride + 1, a + stride);
+        }
+}
+
 void MeshBuilder::quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     triangle(a, b, c);
     triangle(a, c, d);
@@ -107,11 +116,7 @@ void MeshBuilder::addBevelledBox(glm::vec3 size, float bevel, int bevelSteps) {
                 const glm::vec3 n = safeNormalize(onBox - core, f.normal);
                 vertex(core + n * r, n, {(u + hu) / (2.f * hu), (v + hv) / (2.f * hv)});
             }
-        const auto cols = static_cast<uint32_t>(us.size());
-        for (uint32_t j = 0; j + 1 < vs.size(); ++j)
-            for (uint32_t i = 0; i + 1 < cols; ++i)
-                quad(base + j * cols + i, base + j * cols + i + 1, base + (j + 1) * cols + i + 1,
-                     base + (j + 1) * cols + i);
+        gridQuads(base, static_cast<uint32_t>(vs.size() - 1), static_cast<uint32_t>(us.size() - 1));
     }
 }
 
@@ -130,12 +135,7 @@ void MeshBuilder::addSphere(float radius, int segments, int rings) {
                     static_cast<float>(ring) / static_cast<float>(rings)});
         }
     }
-    const auto cols = static_cast<uint32_t>(segments + 1);
-    for (uint32_t ring = 0; ring < static_cast<uint32_t>(rings); ++ring)
-        for (uint32_t seg = 0; seg < static_cast<uint32_t>(segments); ++seg) {
-            const uint32_t a = base + ring * cols + seg;
-            quad(a, a + 1, a + cols + 1, a + cols);
-        }
+    gridQuads(base, static_cast<uint32_t>(rings), static_cast<uint32_t>(segments));
 }
 
 void MeshBuilder::addTorus(float majorRadius, float minorRadius, int segments, int sides, float arcDegrees) {
@@ -154,12 +154,7 @@ void MeshBuilder::addTorus(float majorRadius, float minorRadius, int segments, i
                     static_cast<float>(side) / static_cast<float>(sides)});
         }
     }
-    const auto cols = static_cast<uint32_t>(sides + 1);
-    for (uint32_t seg = 0; seg < static_cast<uint32_t>(segments); ++seg)
-        for (uint32_t side = 0; side < static_cast<uint32_t>(sides); ++side) {
-            const uint32_t a = base + seg * cols + side;
-            quad(a, a + 1, a + cols + 1, a + cols);
-        }
+    gridQuads(base, static_cast<uint32_t>(segments), static_cast<uint32_t>(sides));
 }
 
 void MeshBuilder::addLathe(const std::vector<glm::vec2>& profile, int segments, bool smooth, float wobble,

@@ -52,6 +52,8 @@ class MeshBuilder {
     uint32_t vertex(glm::vec3 position, glm::vec3 normal, glm::vec2 uv);
     void triangle(uint32_t a, uint32_t b, uint32_t c);
     void quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+    // The quads of a grid of (rows + 1) x (columns + 1) vertices laid row after row from `base`.
+    void gridQuads(uint32_t base, uint32_t rows, uint32_t columns);
     void orient();
 
     platform::MeshData data_;

@@ -153,14 +153,6 @@ platform::AudioClipPtr SoundLibrary::get(MusicId id) {
     return later(id).get();
 }
 
-platform::AudioClipPtr SoundLibrary::find(std::string_view name) {
-    for (SoundId id : allSoundIds)
-        if (soundName(id) == name) return get(id);
-    for (MusicId id : allMusicIds)
-        if (musicName(id) == name) return get(id);
-    return nullptr;
-}
-
 void SoundLibrary::warmUpInBackground() {
     struct Worker {
         std::thread thread;

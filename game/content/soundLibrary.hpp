@@ -22,8 +22,14 @@ class SoundLibrary {
     // for a source that may start it a little later.
     static platform::AudioClipFuture later(MusicId id);
     // By clip name (soundName or musicName), for scene data that names its sounds; null when
-    // no clip has that name.
-    static platform::AudioClipPtr find(std::string_view name);
+    // no clip has that name. Defined here, so the desktop and the web library share it.
+    static platform::AudioClipPtr find(std::string_view name) {
+        for (SoundId id : allSoundIds)
+            if (soundName(id) == name) return get(id);
+        for (MusicId id : allMusicIds)
+            if (musicName(id) == name) return get(id);
+        return nullptr;
+    }
     static void warmUp();
     // The same on a worker thread, so the first frames are not held up by the renders; a clip
     // asked for meanwhile is rendered (or waited for) as usual. The worker is joined at exit.

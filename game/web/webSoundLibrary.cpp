@@ -69,14 +69,6 @@ platform::AudioClipPtr SoundLibrary::get(MusicId id) {
     return slot.clip;
 }
 
-platform::AudioClipPtr SoundLibrary::find(std::string_view name) {
-    for (SoundId id : allSoundIds)
-        if (soundName(id) == name) return get(id);
-    for (MusicId id : allMusicIds)
-        if (musicName(id) == name) return get(id);
-    return nullptr;
-}
-
 void SoundLibrary::warmUpInBackground() {
     static bool started = false;
     if (started) return;

@@ -1,29 +1,15 @@
 #pragma once
-// The services a player's build talks to: the local (offline) adverts, games service and remote
-// settings, created once the engine exists and installed for game code; uninstalled and
-// destroyed together. Tests install scripted services instead and never build these.
+// The services a player's desktop build talks to: the house adverts and local games service
+// (InstalledServices) with remote settings fetched by the desktop's own fetch. Tests install
+// scripted services instead and never build these.
 
-#include "platform/app/settings.hpp"
-
-#include <memory>
+#include "platform/app/installedServices.hpp"
 
 namespace platform {
 
-class Adverts;
-class GamesService;
-class RemoteSettings;
-
-class LocalServices {
+class LocalServices : public InstalledServices {
   public:
     explicit LocalServices(const Settings& settings);
-    ~LocalServices();
-    LocalServices(const LocalServices&) = delete;
-    LocalServices& operator=(const LocalServices&) = delete;
-
-  private:
-    std::unique_ptr<Adverts> adverts_;
-    std::unique_ptr<GamesService> gamesService_;
-    std::unique_ptr<RemoteSettings> remoteSettings_;
 };
 
 } // namespace platform

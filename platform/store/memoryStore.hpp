@@ -4,8 +4,7 @@
 // seen is kept once and the record points at that copy, so writing a key that is already there
 // builds no string, as in the real store.
 
-#include "platform/store/store.hpp"
-#include "platform/store/storeValues.hpp"
+#include "platform/store/cachedStore.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -39,16 +38,13 @@ struct StoreWrite {
 
 std::ostream& operator<<(std::ostream& out, const StoreWrite& write);
 
-class MemoryStore : public Store {
+class MemoryStore : public CachedStore {
   public:
     MemoryStore();
 
-    std::int32_t getInt(std::string_view key) const override { return values_.getInt(key); }
     void setInt(std::string_view key, std::int32_t value) override;
-    std::string getString(std::string_view key) const override { return values_.getString(key); }
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
-    bool hasKey(std::string_view key) const override { return values_.has(key); }
 
     const std::vector<StoreWrite>& writeLog() const { return writeLog_; }
     void clearWriteLog() { writeLog_.clear(); }
@@ -57,7 +53,6 @@ class MemoryStore : public Store {
     // The kept copy of `text`, made the first time it is seen.
     std::string_view kept(std::string_view text);
 
-    StoreValues values_;
     std::set<std::string, std::less<>> spellings_; // node-based: a copy never moves
     std::vector<StoreWrite> writeLog_;
 };

@@ -19,10 +19,9 @@
 // once it takes writes, the whole of the session's state goes down in one transaction. A session
 // whose values could not be read never writes: it would put defaults over a healthy file.
 
+#include "platform/store/cachedStore.hpp"
 #include "platform/store/sqliteFileName.hpp"
 #include "platform/store/sqliteSyncer.hpp"
-#include "platform/store/store.hpp"
-#include "platform/store/storeValues.hpp"
 
 #include <chrono>
 #include <filesystem>
@@ -44,7 +43,7 @@ struct SqliteStoreConfig {
     const char* vfs = nullptr;
 };
 
-class SqliteStore : public Store {
+class SqliteStore : public CachedStore {
   public:
     // The saved state's file name inside the data directory.
     static constexpr const char* fileName = "save.db";
@@ -55,12 +54,9 @@ class SqliteStore : public Store {
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    std::int32_t getInt(std::string_view key) const override { return values_.getInt(key); }
     void setInt(std::string_view key, std::int32_t value) override;
-    std::string getString(std::string_view key) const override { return values_.getString(key); }
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
-    bool hasKey(std::string_view key) const override { return values_.has(key); }
 
     // When the group cannot begin (a lock held past the busy timeout, three times over) `writes`
     // does not run at all; when its COMMIT fails, the transaction is rolled back and the values
@@ -101,7 +97,6 @@ class SqliteStore : public Store {
     std::filesystem::path keptAside_;
     SqliteStoreConfig config_;
     std::unique_ptr<SqliteFileName> fileName_;
-    StoreValues values_;
     // The values in memory are the file's (or there was no file): writing them all back is safe.
     bool loaded_ = false;
     // A write failed: the file lags the memory until the whole state is written again.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <string_view>
 
 namespace contentTest {
 
@@ -45,6 +47,26 @@ inline bool seamIsSmooth(const platform::AudioClip& clip, size_t window = 64) {
         largestStep = std::max(largestStep, std::abs(s[s.size() - i] - s[s.size() - i - 1]));
     }
     return std::abs(s.front() - s.back()) <= largestStep;
+}
+
+// The checks every generated clip passes, with the limits of its kind: named as asked, mono,
+// under clipping yet loud enough, not mostly silent, no DC offset. Gives the clip's peak.
+struct LevelLimits {
+    double minPeakDbfs;
+    double minRmsOfPeak;       // the clip's RMS against its peak
+    double maxMeanOfFullScale; // the clip's mean against full scale
+};
+
+inline int expectNamedMonoAndLevel(const platform::AudioClip& clip, std::string_view name,
+                                   const LevelLimits& limits) {
+    EXPECT_EQ(clip.name, name);
+    EXPECT_EQ(clip.channels, 1);
+    const int peak = peakOf(clip);
+    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_GT(dbfs(peak), limits.minPeakDbfs);
+    EXPECT_GT(rmsOf(clip), limits.minRmsOfPeak * peak) << "mostly silent";
+    EXPECT_LT(std::abs(meanOf(clip)), limits.maxMeanOfFullScale * 32767) << "DC offset";
+    return peak;
 }
 
 } // namespace contentTest

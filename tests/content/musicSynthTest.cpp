@@ -23,8 +23,8 @@ TEST_P(EveryLoop, IsWholeBarsLongLevelAndSeamless) {
     const MusicId id = GetParam();
     const platform::AudioClipPtr clip = SoundLibrary::get(id);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->name, musicName(id));
-    EXPECT_EQ(clip->channels, 1);
+    const int peak = expectNamedMonoAndLevel(
+        *clip, musicName(id), {.minPeakDbfs = -6.0, .minRmsOfPeak = 0.1, .maxMeanOfFullScale = 0.005});
 
     const MusicTempo tempo = musicTempo(id);
     EXPECT_GE(tempo.bars, 8);
@@ -33,11 +33,6 @@ TEST_P(EveryLoop, IsWholeBarsLongLevelAndSeamless) {
     const double barSamples = tempo.beatsPerBar * 60.0 / tempo.bpm * clip->sampleRate;
     EXPECT_NEAR(static_cast<double>(clip->samples.size()), tempo.bars * barSamples, 2.0);
 
-    const int peak = peakOf(*clip);
-    EXPECT_LT(peak, 32767) << "clipped";
-    EXPECT_GT(dbfs(peak), -6.0);
-    EXPECT_GT(rmsOf(*clip), 0.1 * peak) << "mostly silent";
-    EXPECT_LT(std::abs(meanOf(*clip)), 0.005 * 32767) << "DC offset";
     EXPECT_TRUE(seamIsSmooth(*clip)) << clip->samples.back() << " -> " << clip->samples.front();
 
     // A silent stretch would read as the music dropping out: every quarter second carries sound.

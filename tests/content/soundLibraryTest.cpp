@@ -25,18 +25,13 @@ TEST_P(EverySound, IsAudibleUnclippedAndShapedForItsUse) {
     const SoundId id = GetParam();
     const platform::AudioClipPtr clip = SoundLibrary::get(id);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->name, soundName(id));
+    const int peak = expectNamedMonoAndLevel(
+        *clip, soundName(id),
+        {.minPeakDbfs = soundLoops(id) ? -7.0 : -3.5, .minRmsOfPeak = 0.05, .maxMeanOfFullScale = 0.01});
+    EXPECT_LT(dbfs(peak), -2.5);
     EXPECT_EQ(clip->sampleRate, 44100);
-    EXPECT_EQ(clip->channels, 1);
     EXPECT_GT(clip->length(), 0.01);
     EXPECT_LT(clip->length(), 2.5); // effects are short and punchy
-
-    const int peak = peakOf(*clip);
-    EXPECT_LT(peak, 32767) << "clipped";
-    EXPECT_GT(dbfs(peak), soundLoops(id) ? -7.0 : -3.5);
-    EXPECT_LT(dbfs(peak), -2.5);
-    EXPECT_GT(rmsOf(*clip), 0.05 * peak) << "mostly silent";
-    EXPECT_LT(std::abs(meanOf(*clip)), 0.01 * 32767) << "DC offset";
 
     if (soundLoops(id)) {
         EXPECT_TRUE(seamIsSmooth(*clip)) << clip->samples.back() << " -> " << clip->samples.front();

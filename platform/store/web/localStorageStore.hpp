@@ -14,8 +14,7 @@
 // Refusal: when the browser will not keep anything (storage disabled, private mode, quota full)
 // the store works from memory for the session, says so once in the log and once on the page
 // (the page's `hoplineStoreRefused` handler), and play goes on.
-#include "platform/store/store.hpp"
-#include "platform/store/storeValues.hpp"
+#include "platform/store/cachedStore.hpp"
 
 #include <string>
 #include <utility>
@@ -23,16 +22,13 @@
 
 namespace platform {
 
-class LocalStorageStore : public Store {
+class LocalStorageStore : public CachedStore {
   public:
     LocalStorageStore();
 
-    std::int32_t getInt(std::string_view key) const override { return values_.getInt(key); }
     void setInt(std::string_view key, std::int32_t value) override;
-    std::string getString(std::string_view key) const override { return values_.getString(key); }
     void setString(std::string_view key, std::string_view value) override;
     void deleteKey(std::string_view key) override;
-    bool hasKey(std::string_view key) const override { return values_.has(key); }
     // False when the group did not reach the browser's store (it was refused); the values are kept
     // for the session either way.
     bool writeAtomically(const std::function<void()>& writes) override;
@@ -48,7 +44,6 @@ class LocalStorageStore : public Store {
     // joins the group's journal.
     void put(std::string_view key, const char* kind, std::string_view value, bool remove);
 
-    StoreValues values_;
     bool persistent_ = true;
     bool inGroup_ = false;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The services a front end installs for game code: the house adverts (when the settings name
+// them), the local games service and the front end's own remote settings, created in that order
+// once the engine exists and installed as each is made; uninstalled and destroyed together.
+
+#include "platform/app/settings.hpp"
+
+#include <memory>
+
+namespace platform {
+
+class Adverts;
+class GamesService;
+class RemoteSettings;
+
+class InstalledServices {
+  public:
+    using MakeRemoteSettings = std::unique_ptr<RemoteSettings> (*)(const Settings& settings);
+
+    InstalledServices(const Settings& settings, MakeRemoteSettings makeRemoteSettings);
+    ~InstalledServices();
+    InstalledServices(const InstalledServices&) = delete;
+    InstalledServices& operator=(const InstalledServices&) = delete;
+
+  private:
+    std::unique_ptr<Adverts> adverts_;
+    std::unique_ptr<GamesService> gamesService_;
+    std::unique_ptr<RemoteSettings> remoteSettings_;
+};
+
+} // namespace platform
