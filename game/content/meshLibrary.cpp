@@ -99,7 +99,9 @@ platform::MeshPtr buildCoreMesh(MeshId id) {
         b.addBevelledBox({1.f, 1.f, 1.f}, 0.1f, 2);
         break;
     case MeshId::ring:
-        b.addTorus(1.2f, 0.07f, 48, 8);
+        // Thin and seen from above: 32 segments read as round, and every box group has one, so
+        // its triangles are a large share of a frame's (each costs the rasteriser memory).
+        b.addTorus(1.2f, 0.07f, 32, 6);
         break;
     case MeshId::coin:
         return coin();
