@@ -77,6 +77,8 @@ void MusicManager::playGamePlaySoundtrack() {
 }
 
 void MusicManager::playGameEndSoundtrack(bool fullVolume) {
+    if (!gameEndSoundtrack.valid() && requestGameEndSoundtrack)
+        gameEndSoundtrack = requestGameEndSoundtrack();
     if (AudioSource* source = soundPlayer.get()) source->setClip(gameEndSoundtrack);
     changeVolume(fullVolume ? 1.f : quietGameEndVolume);
     playIfSoundIsOn();

@@ -7,6 +7,8 @@
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
 
+#include <functional>
+
 namespace game {
 
 class MusicManager : public Component {
@@ -14,6 +16,9 @@ class MusicManager : public Component {
     Ref<AudioSource> soundPlayer;
     // Loops may still be rendering when the scene is built; the source starts them on arrival.
     platform::AudioClipFuture gameEndSoundtrack;
+    // Asked for the game-end loop when it is first to play, if the scene gave none: a loop is
+    // megabytes, and most of a run is spent before its end.
+    std::function<platform::AudioClipFuture()> requestGameEndSoundtrack;
     platform::AudioClipFuture gameplaySoundtrack;
     float transitionSpeed = 0.f;
     float startingVolume = 0.f;

@@ -103,6 +103,25 @@ TEST(MusicAndSound, VolumeChangesAreFractionsOfTheScenesVolume) {
     EXPECT_FALSE(scene.musicSource().isPlaying()) << "a new loop obeys the setting too";
 }
 
+TEST(MusicAndSound, TheGameEndLoopIsAskedForWhenTheGameFirstEnds) {
+    AudioLangScene scene;
+    scene.load();
+    scene.game.step();
+    MusicManager& music = scene.music();
+    music.gameEndSoundtrack = {};
+    int requests = 0;
+    music.requestGameEndSoundtrack = [&requests] {
+        ++requests;
+        return platform::AudioClipFuture(testClip("end"));
+    };
+    music.playGamePlaySoundtrack();
+    EXPECT_EQ(requests, 0) << "a run that has not ended holds no game-end loop";
+    music.playGameEndSoundtrack(false);
+    music.playGameEndSoundtrack(true);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(scene.musicSource().clip()->name, "end");
+}
+
 TEST(MusicAndSound, FadesMoveInGameTimeAndTheMusicPlaysOnAtZero) {
     AudioLangScene scene;
     scene.load();

@@ -71,7 +71,7 @@ void continuationOfferSounds(RunManager& manager, SoundEffectGate& sfx) {
 
 MenuAudio buildRunAudio(Scene& scene, RunManager& manager) {
     const MenuAudio audio = buildMenuAudio(scene, MusicId::run);
-    audio.music->gameEndSoundtrack = SoundLibrary::later(MusicId::gameEnd);
+    audio.music->requestGameEndSoundtrack = [] { return SoundLibrary::later(MusicId::gameEnd); };
     manager.musicManager = Ref<MusicManager>(*audio.music);
     if (GameObject* ballObject = manager.ball.get())
         if (auto* ball = ballObject->getComponent<BallBounceController>()) {
