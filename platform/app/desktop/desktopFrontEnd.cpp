@@ -6,6 +6,7 @@
 #include "platform/app/settings.hpp"
 #include "platform/audio/deferredAudioDevice.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
+#include "platform/audio/openal/openAlLibrary.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
@@ -43,6 +44,7 @@ DesktopWindowOptions windowOptions(const Options& options, int antialiasing) {
 } // namespace
 
 int runDesktop(const Options& options, const GameDefinition& game) {
+    openAlLibrary::leaveOutJack();
     auto font = std::make_shared<Font>();
     if (!font->load(FontPaths::defaults(), false))
         Log::warning("desktop: a font is missing; some text will not show");

@@ -3,6 +3,7 @@
 #ifndef __EMSCRIPTEN__
 #include "platform/core/log.hpp"
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <mutex>
 
@@ -50,6 +51,11 @@ bool load() {
     return true;
 }
 
+void leaveOutJack() {
+    // "-jack," is every other backend in OpenAL Soft's own order.
+    ::setenv("ALSOFT_DRIVERS", "-jack,", 0);
+}
+
 void unload() {
     std::lock_guard lock(mutex);
     if (!handle) return;
@@ -70,6 +76,8 @@ bool load() {
 }
 
 void unload() {}
+
+void leaveOutJack() {}
 
 } // namespace platform::openAlLibrary
 

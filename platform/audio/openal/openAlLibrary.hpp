@@ -16,6 +16,12 @@ namespace platform::openAlLibrary {
 bool load();
 // Closes the library again (a no-op in the browser); the entry points must not be called after.
 void unload();
+// Leaves JACK out of OpenAL Soft's search for a sound server unless the player's own
+// ALSOFT_DRIVERS names the servers to try. OpenAL Soft tries JACK first, and the try keeps
+// JACK's libraries (about 2 MB, with the database library they bring) mapped for the whole
+// session even when no JACK server runs; desktops with JACK also bridge it to the sound server
+// tried next. Changes the environment: call it before other threads start.
+void leaveOutJack();
 
 } // namespace platform::openAlLibrary
 
