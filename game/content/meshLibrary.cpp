@@ -92,6 +92,9 @@ platform::MeshPtr buildCoreMesh(MeshId id) {
     case MeshId::ball:
         b.addSphere(0.5f, 32, 16);
         break;
+    case MeshId::glowSphere:
+        b.addSphere(0.5f, 24, 12);
+        break;
     case MeshId::platformBox:
         b.addBevelledBox({2.2f, 0.6f, 2.2f}, 0.12f, 2);
         break;
@@ -134,11 +137,11 @@ bool meshIsClosed(MeshId id) {
 
 std::string_view meshName(MeshId id) {
     static constexpr std::array<std::string_view, meshCount> names{
-        "ball",        "platformBox", "cube",        "ring",           "coin",         "powerUpGem",
-        "glassShard0", "glassShard1", "glassShard2", "glassShard3",    "glassShard4",  "quad",
-        "groundQuad",  "islandRock",  "islandGrass", "roundTreeCrown", "treeTrunk",    "coralPillar",
-        "bubble",      "neonArch",    "neonGrid",    "snowyPeak",      "snowCap",      "pineFoliage",
-        "dune",        "mesa",        "cactus",      "hill",           "bigTreeCrown", "bigTreeTrunk",
+        "ball",        "glowSphere",   "platformBox",    "cube",        "ring",        "coin",   "powerUpGem",
+        "glassShard0", "glassShard1",  "glassShard2",    "glassShard3", "glassShard4", "quad",   "groundQuad",
+        "islandRock",  "islandGrass",  "roundTreeCrown", "treeTrunk",   "coralPillar", "bubble", "neonArch",
+        "neonGrid",    "snowyPeak",    "snowCap",        "pineFoliage", "dune",        "mesa",   "cactus",
+        "hill",        "bigTreeCrown", "bigTreeTrunk",
     };
     const auto index = static_cast<size_t>(id);
     return index < names.size() ? names[index] : "unknown";

@@ -13,6 +13,7 @@ namespace game {
 
 enum class MeshId {
     ball,        // radius 0.5; uv for stripes (u), bands and a pole disc (v)
+    glowSphere,  // radius 0.5 with fewer faces: soft see-through shells (pickup glow, blast field)
     platformBox, // the track's box, 2.2 x 0.6 x 2.2 with rounded edges
     cube,        // 1 x 1 x 1 rounded: obstacles, glass and plasma boxes
     ring,        // landing ring: radius 1.2, flat in xz

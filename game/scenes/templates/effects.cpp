@@ -131,7 +131,7 @@ ObjectTemplate makeBlastTemplate() {
         auto& body = field.addComponent<Rigidbody>();
         body.setKinematic(true);
         body.setUseGravity(false);
-        field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowMaterial(blastColour));
+        field.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::glowSphere), glowMaterial(blastColour));
         auto& property = blast.addComponent<BlastField>();
         property.childBlastField = Ref<GameObject>(field);
         property.forcefieldScaleSpeed = blastScaleSpeed;

@@ -71,7 +71,7 @@ P& addPickup(Scene& scene, GameObject& root, GameObject& body, glm::vec3 centre,
              float glowScale) {
     GameObject& glow = child(scene, root, "Glow", centre);
     glow.transform().setLocalScale(glm::vec3(glowScale));
-    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), glowShell(colour));
+    glow.addComponent<MeshRenderer>(MeshLibrary::get(MeshId::glowSphere), glowShell(colour));
     GameObject& burst = child(scene, root, "Burst", centre);
     burst.addComponent<ParticleSystem>(collectionBurst(colour));
     P& pickup = root.addComponent<P>();
