@@ -5,7 +5,9 @@
 #  - Neverball (Debian's SDL + GL ball game) when installed, in a window of the same size, as a
 #    peer: the same figures of a comparable program on the same machine at the same moment;
 #  - bench/glWindowFloor.c, an empty SDL + GL window of the same size swapping cleared frames:
-#    the floor the window system and the GL driver cost before any game adds anything.
+#    the floor the window system and the GL driver cost before any game adds anything; and the
+#    same window drawing one triangle with a two-line shader pair ("shaded window"): what any
+#    program that draws pays for the driver's shader compiler (on llvmpipe, LLVM's code and heap).
 # Figures:
 #  - start-up: spawn to the return of the first buffer swap (wall ms) and the CPU the process
 #    used until then (ms), marked by bench/firstFrameMarker.c preloaded into the process. The
@@ -51,6 +53,7 @@ add after "$game --data-dir {}"
 [ -n "$before" ] && add before "$before/game/hopline --data-dir {}"
 [ -n "$peer" ] && add neverball "env HOME=$work/peerhome $peer"
 add empty-window "$floor 30 0"
+add shaded-window "$floor 30 0 1"
 menu_args() { case "$1" in after|before) echo "--scene HomeMenuScene" ;; *) echo "" ;; esac; }
 play_args() {
   case "$1" in
@@ -173,6 +176,7 @@ done
 for name in after before; do
   [ -n "${m3[$name]:-}" ] || continue
   line="$name: above the empty window: menu $((m2[$name] - m2[empty-window])) MB, play $((m3[$name] - m3[empty-window])) MB"
+  line+="; above the shaded window: menu $((m2[$name] - m2[shaded-window])) MB, play $((m3[$name] - m3[shaded-window])) MB"
   [ -n "$peer" ] && line+="; vs neverball: menu $(ratio "${m2[$name]}" "${m2[neverball]}")×, play $(ratio "${m3[$name]}" "${m3[neverball]}")×, peak $(ratio "${m4[$name]}" "${m4[neverball]}")×"
   echo "$line"
 done

@@ -3,7 +3,10 @@
  * the window's size (as the game's renderer does), resolves it into the window and swaps, for
  * `seconds` (0: one frame), about 60 a second. Nothing of the game runs, so its start-up and resident memory are
  * what the window system and the GL driver cost on this machine before the game adds anything.
- * Usage: glWindowFloor [seconds] [samples, default 4] */
+ * With `shaded` 1 it also draws one full-screen triangle with a two-line shader pair: the least a
+ * program that draws anything pays for the driver's shader compiler (on a software rasteriser,
+ * the compiler's code and its first compiled shaders).
+ * Usage: glWindowFloor [seconds] [samples, default 4] [shaded, default 0] */
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <stdio.h>
@@ -12,6 +15,7 @@
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? atoi(argv[1]) : 0;
     const int samples = argc > 2 ? atoi(argv[2]) : 4;
+    const int shaded = argc > 3 ? atoi(argv[3]) : 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -40,6 +44,25 @@ int main(int argc, char** argv) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
     }
+    GLuint program = 0, vertexArray = 0;
+    if (shaded) {
+        static const char* const vertexText = "#version 300 es\n"
+                                              "void main() { vec2 p = vec2(float((gl_VertexID << 1) & 2), "
+                                              "float(gl_VertexID & 2)); gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0); }\n";
+        static const char* const fragmentText = "#version 300 es\nprecision mediump float;\nout vec4 color;\n"
+                                                "void main() { color = vec4(gl_FragCoord.xy / 960.0, 0.5, 1.0); }\n";
+        const char* const texts[2] = {vertexText, fragmentText};
+        const GLenum kinds[2] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER};
+        program = glCreateProgram();
+        for (int i = 0; i < 2; ++i) {
+            const GLuint shader = glCreateShader(kinds[i]);
+            glShaderSource(shader, 1, &texts[i], NULL);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+        }
+        glLinkProgram(program);
+        glGenVertexArrays(1, &vertexArray);
+    }
     const Uint64 start = SDL_GetTicks64();
     int quit = 0;
     do {
@@ -49,6 +72,11 @@ int main(int argc, char** argv) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glClearColor(0.2f, 0.3f, 0.4f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (program) {
+            glUseProgram(program);
+            glBindVertexArray(vertexArray);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
         if (framebuffer) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
