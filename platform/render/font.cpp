@@ -2,13 +2,13 @@
 
 #include "platform/core/fileCache.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/mappedFile.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <thread>
 
@@ -110,7 +110,7 @@ struct Font::Face {
     };
 
     std::string name;
-    std::vector<unsigned char> data;
+    MappedFile data;
     stbtt_fontinfo info{};
     uint64_t dataHash = 0; // of the font file, for the file cache's keys
     bool ok = false;
@@ -131,26 +131,21 @@ struct Font::Face {
     bool atlasFullLogged = false;
 
     bool load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        if (!data.open(path)) {
             Log::warning("font: cannot read " + name + " face '" + path + "'; its text will not draw");
             return false;
         }
-        // Read in one go: a character iterator costs a few milliseconds per start on the fonts.
-        in.seekg(0, std::ios::end);
-        const std::streamoff size = in.tellg();
-        in.seekg(0, std::ios::beg);
-        data.resize(size > 0 ? static_cast<size_t>(size) : 0);
-        if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
-            data.clear();
+        const std::span<const uint8_t> bytes = data.bytes();
         // An empty or truncated file has no table directory for the reader to look at.
-        const int offset = data.size() >= 12 ? stbtt_GetFontOffsetForIndex(data.data(), 0) : -1;
-        if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
+        const int offset = bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(bytes.data(), 0) : -1;
+        if (offset < 0 || !stbtt_InitFont(&info, bytes.data(), offset)) {
             Log::warning("font: '" + path + "' is not a font file; " + name + " text will not draw");
-            data.clear();
+            data.close();
             return false;
         }
-        dataHash = ContentHash().add(data).value();
+        dataHash = ContentHash().add(bytes).value();
+        // The hash read every page; from here on only a few tables and the glyphs baked are read.
+        data.releaseResidentPages();
         scale = stbtt_ScaleForMappingEmToPixels(&info, bakeSize);
         int a = 0, d = 0, g = 0;
         stbtt_GetFontVMetrics(&info, &a, &d, &g);
