@@ -16,7 +16,7 @@ inline std::atomic<long long> allocations{0};
 [[gnu::noinline]] void* operator new(std::size_t size) {
     benchsupport::allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    std::abort(); // out of memory in a benchmark: its figures would mean nothing anyway
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
