@@ -19,7 +19,8 @@ set(HOPLINE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
 # (which also drops the copies of inline code each library kept). Not for sanitizer builds.
 # Built without exceptions, as the web build is: the code throws and catches none, so one from the
 # standard library ends the program either way, and the clean-up code kept for it was a tenth of
-# the binary.
+# the binary. Release and MinSizeRel builds also leave out the unwind tables, which then only
+# debuggers and profilers read (another tenth); RelWithDebInfo keeps them for those.
 option(HOPLINE_LTO "Link-time optimisation in release builds" ON)
 set(HOPLINE_SIZE_FLAGS OFF)
 if(NOT EMSCRIPTEN AND NOT HOPLINE_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel|RelWithDebInfo)$")
@@ -39,6 +40,9 @@ function(hopline_apply_flags target)
   target_compile_options(${target} PRIVATE ${HOPLINE_WARNINGS})
   if(HOPLINE_SIZE_FLAGS)
     target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections -fno-exceptions)
+    if(NOT CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+      target_compile_options(${target} PRIVATE -fno-asynchronous-unwind-tables -fno-unwind-tables)
+    endif()
     target_link_options(${target} PRIVATE -Wl,--gc-sections ${HOPLINE_LINK_WARNINGS})
     if(hopline_packed_relocs)
       target_link_options(${target} PRIVATE -Wl,-z,pack-relative-relocs)
