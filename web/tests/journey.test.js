@@ -215,13 +215,15 @@ async function journey(browser, url) {
   assert.strictEqual(await page.evaluate(() => hopline.text('Advert/Card/Countdown')), 'Reward in 5',
     'the held advert has not begun its five seconds');
   // Let go, the advert runs its five seconds and the run goes on; the countdowns are held again
-  // from inside the page the moment it does, before the next fall brings the offer back.
+  // from inside the page the moment it does, before the next fall brings the offer back. A frame
+  // counts a third of a second at most, so on a starved page (a frame or two a second) a
+  // countdown's five seconds take far longer in real time: the waits on them allow a minute.
   await page.evaluate(() => hopline.holdCountdowns(false));
   await until(page, 'the run going on after the advert', () => {
     const goingOn = hopline.timeScale() === 1 && !hopline.active('Advert');
     if (goingOn) hopline.holdCountdowns(true);
     return goingOn;
-  }, null, 20000);
+  }, null, 60000);
   // The offer is back without its advert button (one advert continue a run); let go, its
   // countdown ends the run.
   await until(page, 'the second offer', onScreen, 'Pay To Continue', 90000);
@@ -231,7 +233,7 @@ async function journey(browser, url) {
     'the held offer has not begun its count');
   await shot(page, 'offer');
   await page.evaluate(() => hopline.holdCountdowns(false));
-  await until(page, 'the game end', onScreen, 'Game End Menu', 20000);
+  await until(page, 'the game end', onScreen, 'Game End Menu', 60000);
   await page.waitForTimeout(1000);
   await shot(page, 'gameend');
 
