@@ -5,6 +5,8 @@
 #include "game/score/scoreCounter.hpp"
 #include "game/services/advertPlayer.hpp"
 
+#include <cmath>
+
 namespace game {
 
 void ContinuationOffer::awake() {
@@ -52,9 +54,11 @@ void ContinuationOffer::deactivateAskForContinuationMenu() {
 
 void ContinuationOffer::update() {
     if (!activatedContinuationMenu) return;
-    currentCountValue -= Time::deltaTime();
+    currentCountValue -= Time::countdownStep(Time::deltaTime());
+    // The run ends when the count reaches 1: the seconds left until then, rounded up, so a
+    // count held at its start (by the browser tests) reads as the first second the player sees.
     if (Text* text = countdownTextGraphic.get())
-        text->text = std::to_string(static_cast<int>(currentCountValue));
+        text->text = std::to_string(static_cast<int>(std::ceil(currentCountValue - 1.f)));
     if (currentCountValue <= 1.f) {
         deactivateAskForContinuationMenu();
         if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();

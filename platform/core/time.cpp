@@ -11,6 +11,7 @@ void Time::reset() {
     fixedDeltaTime_ = 0.02f;
     frameCount_ = 0;
     inFixedStep_ = false;
+    countdownsHeld_ = false;
 }
 
 } // namespace platform

@@ -23,6 +23,14 @@ class Time {
     static int64_t frameCount() { return frameCount_; }
     static bool inFixedTimeStep() { return inFixedStep_; }
 
+    // While held, the countdowns that close a choice on their own (an offer's seconds, an
+    // advert's length) stand still; everything else runs on. Only the browser tests' hook holds
+    // them, so a starved test machine can tap what it sees before it goes away.
+    static bool countdownsHeld() { return countdownsHeld_; }
+    static void holdCountdowns(bool held) { countdownsHeld_ = held; }
+    // `seconds` as such a countdown advances by them this frame: none while countdowns are held.
+    static float countdownStep(float seconds) { return countdownsHeld_ ? 0.f : seconds; }
+
     static constexpr float maximumDeltaTime = 1.f / 3.f;
 
   private:
@@ -37,6 +45,7 @@ class Time {
     static inline float fixedDeltaTime_ = 0.02f;
     static inline int64_t frameCount_ = 0;
     static inline bool inFixedStep_ = false;
+    static inline bool countdownsHeld_ = false;
 };
 
 } // namespace platform

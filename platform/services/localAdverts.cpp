@@ -117,7 +117,7 @@ double LocalAdverts::lengthOf(const Placement& placement) const {
 }
 
 void LocalAdverts::advanceShow(double delta) {
-    show_->elapsed += delta;
+    show_->elapsed += Time::countdownStep(static_cast<float>(delta));
     if (show_->elapsed >= lengthOf(placements_[show_->placement]) - 1e-6)
         return endShow(AdvertResult::finished);
     refreshCountdown();

@@ -255,3 +255,22 @@ TEST_F(LocalAdvertsTest, CardShowsTheGamesOwnPromotionsInTurn) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"New worlds", "New skins", "New worlds"}));
 }
+
+TEST_F(LocalAdvertsTest, HeldCountdownsKeepTheCardUpUntilLetGoWhilePlacementsStillLoad) {
+    Time::holdCountdowns(true);
+    start();
+    game.stepSeconds(2.f);
+    EXPECT_TRUE(adverts->isReady(rewarded)) << "loading is no countdown and runs on";
+    listener.heard.clear();
+
+    adverts->show(rewarded);
+    game.stepSeconds(20.f);
+    EXPECT_EQ(countdownText(), "Reward in 5");
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"started " + std::string(rewarded)}));
+
+    Time::holdCountdowns(false);
+    game.stepSeconds(4.8f);
+    EXPECT_EQ(adverts->showing(), std::string(rewarded)) << "let go, it runs its whole length";
+    game.stepSeconds(0.3f);
+    EXPECT_EQ(listener.heard.back(), "finished " + std::string(rewarded) + " finished");
+}

@@ -88,6 +88,21 @@ TEST(ContinueOffer, OpensEightTenthsOfASecondAfterTheLossCountsFiveToOneAndThenE
     EXPECT_EQ(f.game.store().getInt(keys::numberOfGameOver), 1);
 }
 
+TEST(ContinueOffer, AHeldCountdownKeepsTheOfferOpenAndLetGoItCountsOnToTheRunsEnd) {
+    OfferFixture f;
+    platform::Time::holdCountdowns(true);
+    f.loseAndWaitForOffer();
+    f.game.stepSeconds(20.f);
+    EXPECT_TRUE(f.offerShown());
+    EXPECT_EQ(f.countdownText(), "5");
+    EXPECT_FALSE(f.gameEnded());
+
+    platform::Time::holdCountdowns(false);
+    f.game.stepSeconds(4.8f);
+    EXPECT_TRUE(f.offerShown()) << "let go, the player still gets the whole five seconds";
+    EXPECT_TRUE(f.game.stepUntil([&] { return f.gameEnded(); }, 0.5f));
+}
+
 TEST(ContinueOffer, PaysFiftyThenAHundredThenTwoHundredInOneRun) {
     OfferFixture f;
     f.counter().setTotalICoins(400);

@@ -28,14 +28,10 @@ rm -f "$artefacts"/web_*.png
 # The language file as the desktop's reader (pugixml) reads it, for the page's reader to match.
 cmake --build "$build" --target xml_dump >/dev/null
 "$build/tests/xml_dump" assets/language/lang.xml >"$artefacts/lang_pugixml.txt" || fail "xml_dump could not read the language file"
-# The journey races real-time countdowns (the offer, the advert) against a software-rendered page:
-# on a starved machine a step can miss its moment. It gets one more go, said out loud, and a second
-# failure fails the suite.
-journey() { node web/tests/journey.test.js "$web_build/site" "$artefacts" "$artefacts/lang_pugixml.txt"; }
-if ! journey; then
-  echo "web_browser: the journey failed once; trying it again from the start" >&2
-  journey || fail "the browser journey, twice (pictures so far in $artefacts)"
-fi
+# The journey holds the offer's and the advert's countdowns (the page's test hook) while it looks
+# and taps, so a starved machine does not race them: one go, and a failure fails the suite.
+node web/tests/journey.test.js "$web_build/site" "$artefacts" "$artefacts/lang_pugixml.txt" ||
+  fail "the browser journey (pictures so far in $artefacts)"
 # The same build in WebKitGTK, the engine of iPhones' browsers, and in Firefox: both need a
 # display (Xvfb's; headless Firefox offers no WebGL2 here).
 on_display() {

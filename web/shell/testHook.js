@@ -1,5 +1,5 @@
 // What the browser tests and the benchmark read of the running game (window.hopline). Only
-// reads, apart from nothing: the tests play with real touches.
+// reads, apart from holding the countdowns: the tests play with real touches.
 var hoplineString = function (text) {
   var size = lengthBytesUTF8(text) + 1, at = _malloc(size);
   stringToUTF8(text, at, size);
@@ -46,6 +46,9 @@ Module['hoplineTest'] = {
     var p = hoplineString(path); var v = _hoplineTestActive(p); _free(p); return v === 1;
   },
   timeScale: function () { return _hoplineTestTimeScale(); },
+  // While held, the offer's and the advert's countdowns stand still (nothing else does), so a
+  // slow machine cannot miss them; let go, they count on. Off at every page load.
+  holdCountdowns: function (held) { _hoplineTestHoldCountdowns(held ? 1 : 0); },
   frames: function () { return _hoplineTestFrames(); },
   allocations: function () { return _hoplineTestAllocations(); },
   // Counts the call stack of every allocation while on; the counts so far, by stack.

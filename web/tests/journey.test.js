@@ -173,6 +173,9 @@ async function journey(browser, url) {
   await buySkin(page);
   await chooseSpanish(page);
 
+  // The offer's and the advert's countdowns are held from here, so a starved machine taps what it
+  // sees; they are let go where the journey needs a countdown to end something.
+  await page.evaluate(() => hopline.holdCountdowns(true));
   await play(page, 'a run');
   await until(page, 'a run', () => hopline.scene() === 'GameScene' && hopline.rect('Left Button') !== null);
   // Hiding the page pauses the run as losing the window's focus does on the desktop (at once:
@@ -196,19 +199,41 @@ async function journey(browser, url) {
   await page.waitForTimeout(300);
   await swipe(page, cdp, [300, 600], [100, 600]);
 
-  // Left alone, the ball falls: the continuation offer comes and is taken by the house advert
-  // at once (its countdown runs while a picture is taken).
-  await tap(page, 'Watch Ad To Continue', 90000);
-  await until(page, 'the house advert', onScreen, 'Advert/Card/Close', 10000);
+  // Left alone, the ball falls: the continuation offer comes and is taken by the house advert.
+  // A tap while the offer's window is still opening may not be taken: tapped again, up to three
+  // times, while the offer waits.
+  for (let attempt = 1; ; attempt++) {
+    await tap(page, 'Watch Ad To Continue', 90000);
+    try {
+      await page.waitForFunction(onScreen, 'Advert/Card/Close', { timeout: 10000, polling: 100 });
+      break;
+    } catch (e) {
+      if (attempt === 3) await until(page, 'the house advert', onScreen, 'Advert/Card/Close', 1000);
+    }
+  }
   await shot(page, 'advert');
-  // The advert runs its five seconds, the run goes on, and the next fall brings the offer back
-  // without its advert button (one advert continue a run); its countdown ends the run.
-  await until(page, 'the run going on after the advert', () => hopline.timeScale() === 1 && !hopline.active('Advert'), null, 20000);
+  assert.strictEqual(await page.evaluate(() => hopline.text('Advert/Card/Countdown')), 'Reward in 5',
+    'the held advert has not begun its five seconds');
+  // Let go, the advert runs its five seconds and the run goes on; the countdowns are held again
+  // from inside the page the moment it does, before the next fall brings the offer back. A frame
+  // counts a third of a second at most, so on a starved page (a frame or two a second) a
+  // countdown's five seconds take far longer in real time: the waits on them allow a minute.
+  await page.evaluate(() => hopline.holdCountdowns(false));
+  await until(page, 'the run going on after the advert', () => {
+    const goingOn = hopline.timeScale() === 1 && !hopline.active('Advert');
+    if (goingOn) hopline.holdCountdowns(true);
+    return goingOn;
+  }, null, 60000);
+  // The offer is back without its advert button (one advert continue a run); let go, its
+  // countdown ends the run.
   await until(page, 'the second offer', onScreen, 'Pay To Continue', 90000);
   assert.strictEqual(await page.evaluate(() => hopline.rect('Watch Ad To Continue')), null,
     'one advert continue a run');
+  assert.strictEqual(await page.evaluate(() => hopline.text('Continuation Menu/Card/Countdown')), '5',
+    'the held offer has not begun its count');
   await shot(page, 'offer');
-  await until(page, 'the game end', onScreen, 'Game End Menu', 20000);
+  await page.evaluate(() => hopline.holdCountdowns(false));
+  await until(page, 'the game end', onScreen, 'Game End Menu', 60000);
   await page.waitForTimeout(1000);
   await shot(page, 'gameend');
 

@@ -1,6 +1,7 @@
 // What the page's test hook (web/shell/testHook.js) reads of the running game: the scene, saved
 // values, where a UI object is on screen and what it says, the time scale, and the count of heap
 // allocations (the web build counts every operator new, so a benchmark can show a frame makes none).
+// Its one lever: holding the countdowns that close a choice, for tests on a loaded machine.
 #include "platform/core/engine.hpp"
 #include "platform/core/gameObject.hpp"
 #include "platform/core/log.hpp"
@@ -176,6 +177,12 @@ EMSCRIPTEN_KEEPALIVE float hoplineTestTimeScale() {
 
 EMSCRIPTEN_KEEPALIVE double hoplineTestFrames() {
     return static_cast<double>(platform::Time::frameCount());
+}
+
+// Holds the countdowns that close a choice on their own (see Time::holdCountdowns), so a test
+// on a starved machine taps what it sees; let go, they count on from where they stood.
+EMSCRIPTEN_KEEPALIVE void hoplineTestHoldCountdowns(int held) {
+    platform::Time::holdCountdowns(held != 0);
 }
 
 // While on, every operator new's call stack is counted in Module.hoplineAllocationStacks.
