@@ -9,6 +9,7 @@
 #    same window drawing one triangle with a two-line shader pair ("shaded window"): what any
 #    program that draws pays for the driver's shader compiler (on llvmpipe, LLVM's code and heap).
 # Figures:
+#  - the size of the game's binary once stripped (as the package installs it), of each build;
 #  - start-up: spawn to the return of the first buffer swap (wall ms) and the CPU the process
 #    used until then (ms), marked by bench/firstFrameMarker.c preloaded into the process. The
 #    game starts twice over: with a fresh data directory (first start: nothing cached yet) and
@@ -78,6 +79,13 @@ for i in "${!names[@]}"; do
     after|before) timeout 60 $(command_for "$i" "$d" "--seconds 2") >/dev/null 2>&1 || true ;;
     *) HOPLINE_EXIT_AFTER_FIRST_FRAME=1 LD_PRELOAD="$marker" timeout 60 $(command_for "$i" "$d" "") >/dev/null 2>&1 || true ;;
   esac
+done
+
+# ---- Size ----------------------------------------------------------------------------------------
+echo "== stripped binary"
+for dir in "$build" ${before:+"$before"}; do
+  strip -o "$work/stripped" "$dir/game/hopline"
+  printf '%-28s %10s bytes\n' "$dir" "$(stat -c %s "$work/stripped")"
 done
 
 # ---- Start-up ------------------------------------------------------------------------------------
