@@ -143,6 +143,26 @@ void makeGoodStore(const std::filesystem::path& path) {
         store.setString("filler" + std::to_string(i), std::string(200, 'a' + i % 26));
 }
 
+// A good saved state with two bytes of its first b-tree leaf page overwritten at `offset` (from
+// the page's start): the file keeps its size and opens, and only the page check finds the damage.
+void damageLeafPage(const std::filesystem::path& path, std::size_t offset, std::uint16_t value) {
+    makeGoodStore(path);
+    runSql(path, "PRAGMA wal_checkpoint(TRUNCATE)");
+    std::string bytes = readBytes(path);
+    constexpr std::size_t pageSize = 4096;
+    constexpr char leafIndexPage = 0x0a; // the saved values' table keeps its rows in one
+    ASSERT_EQ(bytes.size() % pageSize, 0u);
+    std::size_t page = pageSize; // page 1 is the schema's
+    while (page < bytes.size() && bytes[page] != leafIndexPage)
+        page += pageSize;
+    ASSERT_LT(page, bytes.size()) << "no leaf page";
+    bytes[page + offset] = static_cast<char>(value >> 8);
+    bytes[page + offset + 1] = static_cast<char>(value & 0xff);
+    const auto size = bytes.size();
+    writeBytes(path, bytes);
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+}
+
 const DamagedCase damagedCases[] = {
     {"garbage",
      [](const std::filesystem::path& p) { writeBytes(p, std::string(8192, '\x5a') + "not a database"); }},
@@ -164,6 +184,11 @@ const DamagedCase damagedCases[] = {
      [](const std::filesystem::path& p) {
          runSql(p, "CREATE TABLE saved_state(k, v); PRAGMA user_version = 7;");
      }},
+    // The b-tree page header: the first free block's offset at byte 1, the first cell's at byte 8.
+    {"a page whose free-block pointer is wrong",
+     [](const std::filesystem::path& p) { damageLeafPage(p, 1, 0x0ffe); }},
+    {"a page whose cell points off its end",
+     [](const std::filesystem::path& p) { damageLeafPage(p, 8, 0x0ffc); }},
     {"a value the game never writes",
      [](const std::filesystem::path& p) {
          makeGoodStore(p);
@@ -340,6 +365,107 @@ TEST_F(FaultyDisk, ATransientFaultAtOpenIsNotDamage) {
     }
 }
 
+// A WAL with commits the file itself does not hold, and a disk that cannot make the -shm to read
+// it: the main file alone is an older state, so the session must neither start from it nor, once
+// the disk recovers, write its state over the WAL's newer values.
+TEST_F(FaultyDisk, AWaitingWalIsNeverWrittenOver) {
+    const std::pair<const char*, FaultyVfs::Faults> cases[] = {
+        {"no room for the -shm", {.shmMap = SQLITE_IOERR_SHMSIZE}},
+        {"a read-only mount", {.readOnly = true}},
+    };
+    for (const auto& [name, faults] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        TempDir snapshot; // the files as a killed game left them: the file, its WAL, no -shm
+        {
+            SqliteStore store(dir / "save.db");
+            store.setInt("Highscore", 100);
+            store.setInt("iCoins_available", 40);
+            store.flush();
+            store.waitUntilSynced(); // the file holds these
+            store.setInt("Highscore", 250);
+            store.setInt("iCoins_available", 90);
+            store.setString("All_Unlocked_Ballskin_IDs", "0,1,6");
+            for (const char* name : {"save.db", "save.db-wal"})
+                std::filesystem::copy_file(dir / name, snapshot / name);
+        }
+        ASSERT_GT(std::filesystem::file_size(snapshot / "save.db-wal"), 0u);
+        const auto crashedCopy = [&](const TempDir& to) {
+            for (const char* name : {"save.db", "save.db-wal"})
+                std::filesystem::copy_file(snapshot / name, to / name);
+            return to / "save.db";
+        };
+        {
+            TempDir check;
+            ASSERT_EQ(SqliteStore(crashedCopy(check)).getInt("Highscore"), 250)
+                << "the WAL holds no newer values";
+        }
+        TempDir crashed;
+        const auto path = crashedCopy(crashed);
+
+        FaultyVfs::faults() = faults;
+        {
+            SqliteStore store(path, config);
+            EXPECT_TRUE(store.sessionOnly());
+            EXPECT_NE(store.getInt("Highscore"), 100) << "started on the file without its WAL";
+            store.setInt("numberOfGameOver", 3);
+            FaultyVfs::faults() = {}; // the disk recovers
+            store.setInt("numberOfGameOver", 4);
+            store.flush();
+        }
+        SqliteStore reopened(path);
+        EXPECT_TRUE(keptAsideFiles(crashed).empty());
+        EXPECT_EQ(reopened.getInt("Highscore"), 250);
+        EXPECT_EQ(reopened.getInt("iCoins_available"), 90);
+        EXPECT_EQ(reopened.getString("All_Unlocked_Ballskin_IDs"), "0,1,6");
+    }
+}
+
+// A store that cannot write keeps a group for the session, and says it did not save it: the
+// caller (a purchase) relies on that answer to undo what the player would otherwise lose.
+TEST_F(FaultyDisk, AStoreThatCannotWriteSaysAGroupWasNotSaved) {
+    for (const bool readOnlyMount : {true, false}) {
+        SCOPED_TRACE(readOnlyMount ? "a read-only mount" : "a lock held by another program");
+        TempDir dir;
+        const auto path = dir / "save.db";
+        { SqliteStore(path).setInt("iCoins_available", 50); }
+        const std::string original = readBytes(path);
+
+        sqlite3* other = nullptr;
+        if (readOnlyMount) {
+            FaultyVfs::faults().readOnly = true;
+        } else {
+            ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                                   nullptr),
+                      SQLITE_OK);
+        }
+        {
+            SqliteStore store(path, SqliteStoreConfig{.busyTimeoutMs = 0,
+                                                      .retryInterval = std::chrono::hours(1),
+                                                      .vfs = FaultyVfs::name()});
+            ASSERT_TRUE(store.sessionOnly());
+            bool ran = false;
+            EXPECT_FALSE(store.writeAtomically([&] {
+                ran = true;
+                store.setInt("iCoins_available", 20);
+                store.setString("All_Unlocked_Ballskin_IDs", "0,1,4");
+            }));
+            EXPECT_TRUE(ran);
+            EXPECT_EQ(store.getInt("iCoins_available"), 20); // for the session
+            EXPECT_EQ(readBytes(path), original);
+            FaultyVfs::faults() = {};
+            store.setInt("iCoins_available", 50); // undone, as the shop does
+        }
+        if (other) {
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        SqliteStore reopened(path);
+        EXPECT_EQ(reopened.getInt("iCoins_available"), 50);
+    }
+}
+
 // A group whose COMMIT fails is rolled back: left open, it would swallow every later write.
 TEST_F(FaultyDisk, AGroupWhoseCommitFailsIsRolledBackAndLaterWritesReachTheFile) {
     TempDir dir;
@@ -361,15 +487,18 @@ TEST_F(FaultyDisk, AGroupWhoseCommitFailsIsRolledBackAndLaterWritesReachTheFile)
     EXPECT_EQ(reopened.getString("All_Unlocked_Ballskin_IDs"), "0,1,4");
 }
 
-// A group that cannot begin (another connection holds the write lock) waits for the lock; if
-// it is not freed in time, nothing of the group is made, in the file or in memory.
+// A group that cannot begin (another connection holds the write lock) waits for the lock, for
+// more than one busy timeout; if it is not freed in time, nothing of the group is made, in the file or in
+// memory.
 TEST(SqliteStore, AGroupThatCannotBeginWaitsAndThenWritesNothing) {
     struct Case {
         const char* name;
         int lockHeldMs; // -1: never released
         bool saved;
     };
-    const Case cases[] = {{"a lock freed during the wait", 100, true}, {"a lock held throughout", -1, false}};
+    const Case cases[] = {{"a lock freed during the wait", 100, true},
+                          {"a lock freed in the second round of waiting", 450, true},
+                          {"a lock held throughout", -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
@@ -405,14 +534,30 @@ TEST(SqliteStore, AGroupThatCannotBeginWaitsAndThenWritesNothing) {
     }
 }
 
-// SQLite's own names stop at 512 bytes; the system's paths go much further.
+// SQLite's own names stop at 512 bytes; the system's paths go much further. Every length around
+// that limit is tried, where the store switches from opening the file by its own name to
+// opening it through its directory.
 TEST(SqliteStore, ValuesSurviveReopeningAtAnyPathLength) {
-    for (const std::size_t length : {100u, 600u, 3000u}) {
+    std::vector<std::size_t> lengths = {100, 600, 3000};
+    for (std::size_t length = 470; length <= 530; ++length)
+        lengths.push_back(length);
+    for (const std::size_t length : lengths) {
         SCOPED_TRACE(length);
         TempDir dir;
+        const std::string file = "save.db";
         std::filesystem::path deep = dir.path();
-        while (deep.native().size() < length)
-            deep /= std::string(60, 'd');
+        ASSERT_LT(deep.native().size() + 2 + file.size(), length);
+        // Directories of up to 200 characters, the last one just long enough that the saved
+        // state's path is exactly `length` characters.
+        for (;;) {
+            const std::size_t left = length - deep.native().size() - 1 - file.size();
+            if (left <= 200) {
+                deep /= std::string(left - 1, 'd');
+                break;
+            }
+            deep /= std::string(std::min<std::size_t>(200, left - 10), 'd');
+        }
+        ASSERT_EQ((deep / file).native().size(), length);
         std::filesystem::create_directories(deep);
         {
             SqliteStore store(deep / "save.db");
