@@ -122,6 +122,24 @@ TEST(ContinueOffer, PaysFiftyThenAHundredThenTwoHundredInOneRun) {
     EXPECT_EQ(f.offer().price, 400);
 }
 
+// The game end counts what the run picked up, not the wallet, and a paid continue does not
+// take its price from that count.
+TEST(ContinueOffer, TheGameEndShowsTheRunsICoinsNotTheWalletNorThePrice) {
+    OfferFixture f;
+    f.counter().setTotalICoins(500);
+    for (int i = 0; i < 3; ++i)
+        f.counter().addICoin(); // as a pickup does
+    f.loseAndWaitForOffer();
+    ASSERT_TRUE(f.game.tap(payPath));
+    ASSERT_TRUE(f.continued());
+    f.loseAndWaitForOffer();
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.gameEnded(); }, 6.f));
+    f.game.step();
+    EXPECT_EQ(f.counter().iCoinCount, 453);
+    EXPECT_EQ(f.game.find("Canvas/Game End Menu/Run iCoins/Value")->getComponent<platform::Text>()->text,
+              "+3");
+}
+
 TEST(ContinueOffer, TheExactPricePaysAndOneICoinLessCannot) {
     struct Case {
         int balance;

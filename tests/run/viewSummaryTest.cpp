@@ -80,4 +80,30 @@ TEST(ViewSummary, TheLabelStartsFourTimesItsSizeAndIsBackToNormalAboutASecondLat
     EXPECT_TRUE(approximately(end.label->transform().localScale(), glm::vec3(1.f)));
 }
 
+// The badge speaks of this run: below the saved best it stays hidden (the best is shown as it
+// was), and a run that passes the best shows it beside the new best.
+TEST(ViewSummary, NewBestShowsOnlyWhenTheRunSetANewBest) {
+    struct Case {
+        int savedBest;
+        bool newBest;
+        const char* bestShown;
+    };
+    for (const Case& c : {Case{1000, false, "1,000"}, Case{3, true, "40"}, Case{40, false, "40"}}) {
+        SCOPED_TRACE(c.savedBest);
+        RunFixture run;
+        run.game.store().setInt(keys::highScore, c.savedBest);
+        run.load();
+        run.game.step(2);
+        ScoreCounter& counter = run.counter();
+        counter.allowedToReadScore = true; // as in flight
+        counter.ballFinishedBounce(40, false);
+        run.manager().finishedCountdownContinuationOption();
+        run.game.step();
+        EXPECT_EQ(run.game.find("Canvas/Game End Menu/Score Badge/New Best Badge")->activeSelf(), c.newBest);
+        EXPECT_EQ(
+            run.game.find("Canvas/Game End Menu/Best Score/Value")->getComponent<platform::Text>()->text,
+            c.bestShown);
+    }
+}
+
 } // namespace
