@@ -195,7 +195,7 @@ TEST(TutorialLessons, ASteeringPressUnderALessonClosesItAndSteersAndTheCardLeave
     ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }));
 }
 
-TEST(TutorialLessons, TheSteeringKeysActAsTheButtonsUnderTheLessonsAndNotUnderTheFinalPanel) {
+TEST(TutorialLessons, TheKeysActAsTheButtonsUnderTheLessonsAndNotUnderTheFinalPanel) {
     TutorialRun run;
     ASSERT_TRUE(run.play([&] { return run.shown(lessonRight); }));
     ASSERT_TRUE(run.game.tap(run.close(lessonRight)));
@@ -212,6 +212,15 @@ TEST(TutorialLessons, TheSteeringKeysActAsTheButtonsUnderTheLessonsAndNotUnderTh
     run.game.step(2);
     EXPECT_TRUE(run.shown(finalInfo)) << "the final panel closes by its own button only";
     EXPECT_FALSE(run.track().pointsAreTransitioning()) << "the shade takes the press, as it takes a tap";
+
+    // The pause button is under the shade too: its keys open no pause menu over the panel.
+    for (const platform::Key key : {platform::Key::Escape, platform::Key::P}) {
+        run.game.pushKey(key);
+        run.game.step(2);
+        EXPECT_FALSE(RunManager::gameIsPaused) << int(key);
+        EXPECT_FALSE(run.game.find("Canvas/Pause Menu")->activeSelf()) << int(key);
+        EXPECT_TRUE(run.shown(finalInfo));
+    }
 }
 
 } // namespace
