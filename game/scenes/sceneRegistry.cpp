@@ -1,9 +1,11 @@
 #include "game/scenes/sceneRegistry.hpp"
 
+#include "game/language/savedLanguageText.hpp"
 #include "game/scenes/gameScene.hpp"
 #include "game/scenes/homeMenuScene.hpp"
 #include "game/scenes/iconScene.hpp"
 #include "game/scenes/initScene.hpp"
+#include "platform/app/storeKeeper.hpp"
 
 namespace game {
 
@@ -12,6 +14,9 @@ void registerScenes(platform::Engine& engine) {
     engine.registerScene(homeMenuSceneName, buildHomeMenuScene);
     engine.registerScene(gameSceneName, buildGameScene);
     engine.registerScene(iconSceneName, buildIconScene);
+    // The engine's line for a store that cannot write, in the saved language.
+    platform::StoreKeeper::setNotSavingText(
+        [] { return savedLanguageText("store.notSaving", platform::StoreKeeper::notSavingText); });
 }
 
 } // namespace game

@@ -39,13 +39,20 @@ void Shop::openPurchaseDialog(ShopItem& item) {
     // Tapped short of the price, BUY still does what it always did: the shop closes.
     if (Image* buy = buyFace.get()) buy->color = canAfford(item.cost) ? buyColor : buyShortColor;
     showShortOfCoinsNote(shortOfCoinsNote.get(), wallet.get(), item.cost);
+    if (GameObject* note = notSavedNote.get()) note->setActive(false);
     game::openPurchaseDialog(purchaseDialog.get());
 }
 
 void Shop::purchaseClicked() {
     const ShopPurchase purchase{ownedListKey, chosenKey, itemInFocus_, costOfItemInFocus_};
     const PurchaseOutcome outcome = buyItem(purchase, wallet.get(), purchaseDialog.get(), transform());
-    if (outcome == PurchaseOutcome::shortOfCoins || outcome == PurchaseOutcome::notSaved) return;
+    if (outcome == PurchaseOutcome::notSaved) {
+        // The dialog stays up saying so, with BUY there to try again.
+        if (GameObject* note = shortOfCoinsNote.get()) note->setActive(false);
+        if (GameObject* note = notSavedNote.get()) note->setActive(true);
+        return;
+    }
+    if (outcome == PurchaseOutcome::shortOfCoins) return;
     if (ShopItem* item = itemButtonInFocus_.get()) {
         item->refreshUnlockedStatus();
         item->showPurchasedAnimation();

@@ -23,6 +23,7 @@ class Shop : public Component {
     Ref<GameObject> purchaseDialog;
     Ref<Text> costLabelObject;
     Ref<GameObject> shortOfCoinsNote;   // in the dialog, under the price
+    Ref<GameObject> notSavedNote;       // in its place, while a purchase could not be saved
     RefList<GameObject> dialogPictures; // the dialog's picture of each item, by item number
     Ref<Text> itemInFocusName;          // the dialog's line naming the item
     Ref<Image> buyFace;                 // BUY: shown in buyShortColor while the price is out of reach

@@ -69,7 +69,7 @@ PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject
         }
         Log::warning("shop: the purchase of item " + std::to_string(purchase.itemId) +
                      " could not be saved; nothing was charged");
-        closeShopWindow(shop);
+        if (dialog) dialog->setActive(true); // still open, to tell the player and let them try again
         return PurchaseOutcome::notSaved;
     }
     return paid ? PurchaseOutcome::bought : PurchaseOutcome::shortOfCoins;

@@ -26,11 +26,12 @@ void openPurchaseDialog(GameObject* dialog);
 // Shows the dialog's "not enough" note when the balance falls short of `cost`, so the player
 // knows before tapping BUY that it will not buy the item.
 void showShortOfCoinsNote(GameObject* note, const Wallet* wallet, int cost);
-// The dialog is hidden in every case. An item that is owned already is chosen without taking
-// its price again. Short of the price (or without a wallet) nothing is bought and the shop's
-// window, the nearest ancestor of `shop` with a "Background_graphic" child, plays its closing
-// animation. A purchase the store could not save (notSaved) is undone, charges nothing and
-// closes the window the same way.
+// The dialog is hidden but after a purchase the store could not save. An item that is owned
+// already is chosen without taking its price again. Short of the price (or without a wallet)
+// nothing is bought and the shop's window, the nearest ancestor of `shop` with a
+// "Background_graphic" child, plays its closing animation. A purchase the store could not save
+// (notSaved) is undone and charges nothing; its dialog stays up, for the caller to say why and the
+// player to try again.
 PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject* dialog, Transform& shop);
 
 } // namespace game

@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+StoreKeeper::TextSource notSavingTextSource = nullptr;
+
 void showNotSaving(Engine& engine) {
     GameObject& canvas = engine.createGameObject(StoreKeeper::noticeObjectName);
     canvas.addComponent<Canvas>().sortOrder = 1000; // above everything the game draws
@@ -21,12 +23,16 @@ void showNotSaving(Engine& engine) {
     rect.anchoredPosition = {0.f, -20.f};
     rect.sizeDelta = {-40.f, 90.f};
     Text& text = line.addComponent<Text>();
-    text.text = StoreKeeper::notSavingText;
+    text.text = notSavingTextSource ? notSavingTextSource() : StoreKeeper::notSavingText;
     text.fontSize = 34.f;
     text.color = {1.f, 0.85f, 0.3f, 1.f};
 }
 
 } // namespace
+
+void StoreKeeper::setNotSavingText(TextSource source) {
+    notSavingTextSource = source;
+}
 
 void StoreKeeper::processInput() {
     for (const bool gained : input_.focusChanges())

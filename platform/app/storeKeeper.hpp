@@ -6,6 +6,8 @@
 
 #include "platform/core/engineModule.hpp"
 
+#include <string>
+
 namespace platform {
 
 class InputModule;
@@ -15,6 +17,10 @@ class StoreKeeper : public EngineModule {
     // The line shown while the saved state is kept for this session only.
     static constexpr const char* notSavingText = "Progress is not being saved (see the log)";
     static constexpr const char* noticeObjectName = "StoreNotice";
+    // The line in the player's language, which only the game knows: it hands the engine a
+    // function that gives the text. Without one the line is notSavingText.
+    using TextSource = std::string (*)();
+    static void setNotSavingText(TextSource source);
 
     // Add it to the engine after `input`, whose focus changes of the frame it reads.
     explicit StoreKeeper(const InputModule& input) : input_(input) {}

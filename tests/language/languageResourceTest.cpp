@@ -5,10 +5,12 @@
 #include "game/language/xmlReader.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/score/alertManager.hpp"
+#include "platform/app/storeKeeper.hpp"
 #include "platform/render/font.hpp"
 #include "platform/ui/canvas.hpp"
 #include "tests/language/audioLangScene.hpp"
 #include "tests/language/langFixture.hpp"
+#include "tests/support/scriptedStore.hpp"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -194,6 +196,34 @@ TEST(LanguageResource, EveryRankNameFitsTheHomeRankPanel) {
             expectFitsWhereTheEnglishDoes(font, rank, std::string(entry.name),
                                           entries.at(std::string(entry.textKey)),
                                           language + " " + std::string(entry.textKey) + " (home)");
+}
+
+// The engine's own line for a store that cannot write asks the game for its text: it speaks the
+// saved language and fits where the English does.
+TEST(LanguageResource, TheNotSavingLineSpeaksTheSavedLanguageAndFits) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    const auto texts = shippedTexts();
+    for (const std::string& language : settingsLanguages()) {
+        SCOPED_TRACE(language);
+        testSupport::TestGame game;
+        testSupport::ScriptedStore store;
+        store.keptForSession = true;
+        writeFirstRunValues(store);
+        store.setString(keys::currentLanguage, language);
+        platform::Store::setActive(&store);
+        game.loadScene("HomeMenuScene");
+        const platform::GameObject* notice =
+            game.find(std::string(platform::StoreKeeper::noticeObjectName) + "/Text");
+        ASSERT_NE(notice, nullptr);
+        const Text& line = *notice->getComponent<Text>();
+        EXPECT_EQ(line.text, texts.at(language).at("store.notSaving"));
+        expectFitsWhereTheEnglishDoes(font, line, texts.at("English").at("store.notSaving"),
+                                      texts.at(language).at("store.notSaving"),
+                                      language + " store.notSaving");
+        platform::Store::setActive(&game.store());
+    }
 }
 
 // The run is built in the saved language: its menus, its offer, the tutorial's cards and the

@@ -5,11 +5,15 @@
 #include "game/shops/ballSkinShowcase.hpp"
 #include "game/shops/shop.hpp"
 #include "game/shops/shopItem.hpp"
+#include "platform/store/sqliteStore.hpp"
 #include "shopScene.hpp"
 #include "tests/language/langFixture.hpp"
+#include "tests/store/faultyVfs.hpp"
+#include "tests/store/tempDir.hpp"
 #include "tests/support/scriptedStore.hpp"
 
 #include <algorithm>
+#include <optional>
 
 using namespace shopsTest;
 
@@ -177,26 +181,64 @@ TEST(WorldShop, BuyingChoosesTheWorldAndAppendsItToTheOwnedList) {
     EXPECT_EQ(s.game.store().getInt(keys::currentWorldType), 0);
 }
 
-TEST(WorldShop, APurchaseTheStoreCannotSaveChargesNothingAndUnlocksNothing) {
+// Whatever the store's reason (a scripted refusal, or a real store on a read-only disk), a
+// purchase it cannot save is undone, and the dialog stays up to say so, with BUY to try again.
+TEST(WorldShop, APurchaseTheStoreCannotSaveChargesNothingUnlocksNothingAndSaysSo) {
     using Groups = testSupport::ScriptedStore::Groups;
-    for (const Groups groups : {Groups::neverRun, Groups::keptInMemory}) {
-        SCOPED_TRACE(groups == Groups::neverRun ? "never run" : "kept in memory");
-        testSupport::ScriptedStore store; // outlives the scene that uses it
-        writeFirstRunValues(store);
-        store.setInt(keys::iCoinsAvailable, worldPrice(3));
-        store.groups = groups;
+    struct Case {
+        const char* name;
+        std::optional<Groups> scripted; // none: a real store on a read-only disk
+    };
+    for (const Case& c : {Case{"never run", Groups::neverRun}, Case{"kept in memory", Groups::keptInMemory},
+                          Case{"a real store on a read-only disk", std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        FaultyVfs::faults() = {};
+        TempDir dir;
+        // Either store outlives the scene that uses it.
+        testSupport::ScriptedStore scripted;
+        std::optional<SqliteStore> real;
+        Store* store = &scripted;
+        if (!c.scripted) {
+            { SqliteStore(dir / "save.db").setInt(keys::highScore, 1); }
+            FaultyVfs::faults().readOnly = true;
+            real.emplace(dir / "save.db",
+                         SqliteStoreConfig{.retryInterval = std::chrono::hours(1), .vfs = FaultyVfs::name()});
+            ASSERT_TRUE(real->sessionOnly());
+            store = &*real;
+        } else {
+            scripted.groups = *c.scripted;
+        }
+        writeFirstRunValues(*store);
+        store->setInt(keys::iCoinsAvailable, worldPrice(3));
         ShopScene s;
-        Store::setActive(&store);
+        Store::setActive(store);
         s.load();
         s.open(s.worlds.window);
         ASSERT_TRUE(s.tapItem(s.worlds, 3, worldsPerPage));
+        EXPECT_FALSE(s.worlds.dialog.notSavedNote->activeSelf());
         ASSERT_TRUE(s.tapButton(s.worlds.dialog.buyButton));
         s.game.stepSeconds(2.f);
         EXPECT_EQ(s.walletManager().iCoinsCount, worldPrice(3));
-        EXPECT_EQ(store.getInt(keys::iCoinsAvailable), worldPrice(3));
-        EXPECT_EQ(store.getString(keys::unlockedWorldTypeIds), "0");
-        EXPECT_EQ(store.getInt(keys::currentWorldType), 0);
+        EXPECT_EQ(store->getInt(keys::iCoinsAvailable), worldPrice(3));
+        EXPECT_EQ(store->getString(keys::unlockedWorldTypeIds), "0");
+        EXPECT_EQ(store->getInt(keys::currentWorldType), 0);
         EXPECT_TRUE(s.game.logged(LogLevel::warning, "could not be saved; nothing was charged"));
+        EXPECT_TRUE(s.worlds.dialog.frame.dialog->activeInHierarchy()) << "the dialog stays to say why";
+        EXPECT_TRUE(s.worlds.dialog.notSavedNote->activeInHierarchy());
+        EXPECT_FALSE(s.worlds.dialog.shortOfCoinsNote->activeSelf());
+        EXPECT_EQ(s.worlds.dialog.notSavedNote->getComponent<Text>()->text, "Could not save: try again");
+
+        // The disk is back: BUY again buys, and the note goes with the dialog.
+        FaultyVfs::faults() = {};
+        scripted.groups = Groups::saved;
+        if (real) real.emplace(dir / "save.db"); // as the next retry of the file would find it
+        if (real) Store::setActive(&*real);
+        ASSERT_TRUE(s.tapButton(s.worlds.dialog.buyButton));
+        EXPECT_EQ(s.walletManager().iCoinsCount, 0);
+        EXPECT_EQ(Store::active().getString(keys::unlockedWorldTypeIds), "0,3");
+        s.game.stepSeconds(1.f);
+        ASSERT_TRUE(s.tapItem(s.worlds, 1, worldsPerPage));
+        EXPECT_FALSE(s.worlds.dialog.notSavedNote->activeSelf()) << "a new dialog starts without the note";
         Store::setActive(&s.game.store());
     }
 }

@@ -16,6 +16,7 @@ class ScriptedStore : public platform::MemoryStore {
         keptInMemory, // the group runs but is kept for this session only
     };
     Groups groups = Groups::saved;
+    bool keptForSession = false; // what sessionOnly() answers
     int flushes = 0;
 
     bool writeAtomically(const std::function<void()>& writes) override {
@@ -23,6 +24,7 @@ class ScriptedStore : public platform::MemoryStore {
         return groups == Groups::saved;
     }
     void flush() override { ++flushes; }
+    bool sessionOnly() const override { return keptForSession; }
 };
 
 } // namespace testSupport

@@ -163,6 +163,11 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
     TranslatedText::attach(shortNote, "wallet.notEnough");
     shortNote.gameObject().setActive(false);
     built.shortOfCoinsNote = &shortNote.gameObject();
+    Text& notSavedNote = label(card, "Not Saved", "Could not save: try again",
+                               centered({760.f, 56.f}, {0.f, -85.f}), smallSize, palette::primary);
+    TranslatedText::attach(notSavedNote, "shops.notSaved");
+    notSavedNote.gameObject().setActive(false);
+    built.notSavedNote = &notSavedNote.gameObject();
     built.buyButton =
         &button(card, "Buy", "BUY", centered({560.f, buttonHeight}, {0.f, -215.f}), palette::primary);
     TranslatedText::attach(
@@ -320,6 +325,7 @@ ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const st
     shop.purchaseDialog = Ref<GameObject>(built.dialog.frame.dialog);
     shop.costLabelObject = Ref<Text>(price);
     shop.shortOfCoinsNote = Ref<GameObject>(built.dialog.shortOfCoinsNote);
+    shop.notSavedNote = Ref<GameObject>(built.dialog.notSavedNote);
     for (int id = 0; id < static_cast<int>(entries.size()); ++id) {
         GameObject& shown = picture(*artSlot, id, {0.f, 0.f}, layout.dialogPictureScale);
         shown.setActive(false);

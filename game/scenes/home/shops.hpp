@@ -25,6 +25,7 @@ struct PurchaseDialog {
     Button* buyButton = nullptr;
     Button* cancelButton = nullptr;
     GameObject* shortOfCoinsNote = nullptr; // shown while the balance falls short of the price
+    GameObject* notSavedNote = nullptr;     // in the same place, after a purchase that was not saved
     Text* itemName = nullptr;               // the item's name, written when the dialog opens
 };
 
