@@ -160,12 +160,12 @@ void SoundLibrary::warmUpInBackground() {
             if (thread.joinable()) thread.join();
         }
     };
+    // Statics go in the reverse order of their making: the cache is made before the worker, so
+    // at exit the worker is joined while the cache it fills is still there.
+    cache();
     static Worker worker;
     static std::once_flag started;
-    std::call_once(started, [] {
-        cache(); // built before the worker, so it is destroyed after the worker is joined
-        worker.thread = std::thread([] { warmUp(); });
-    });
+    std::call_once(started, [] { worker.thread = std::thread([] { warmUp(); }); });
 }
 
 void SoundLibrary::warmUp() {

@@ -11,6 +11,13 @@ out="$("$bin" --headless --seconds 2 --data-dir "$data" --seed 7)"
 echo "$out"
 grep -q "^hopline headless: 120 frames" <<<"$out" || { echo "headless run printed no summary" >&2; exit 1; }
 [ -f "$data/save.db" ] || { echo "headless run kept no saved state" >&2; exit 1; }
+[ -f "$data/cache/sounds.bin" ] || { echo "headless run kept no sound effects in the file cache" >&2; exit 1; }
+
+# A start straight into a scene skips the start-up scene, but keeps the effects all the same.
+scene_data="$data/scene-start"
+"$bin" --headless --seconds 1 --scene GameScene --data-dir "$scene_data" --seed 7 >/dev/null
+cmp -s "$data/cache/sounds.bin" "$scene_data/cache/sounds.bin" ||
+  { echo "a --scene start kept no (or other) sound effects in the file cache" >&2; exit 1; }
 
 set +e
 err="$("$bin" --headless --frames nope --data-dir "$data" 2>&1 >/dev/null)"
