@@ -81,3 +81,21 @@ function(hopline_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   hopline_apply_flags(${name})
 endfunction()
+
+# hopline_font_subsets(dir): the rule that writes dir/text.ttf and dir/icons.ttf, the game's two
+# faces cut down to the characters it can show (web/tools/subsetFonts.py). The browser build
+# downloads them; the desktop binary carries them.
+function(hopline_font_subsets fonts)
+  find_program(PYFTSUBSET pyftsubset REQUIRED)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(tools ${PROJECT_SOURCE_DIR}/web/tools)
+  file(GLOB_RECURSE glyph_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/*.cpp
+       ${PROJECT_SOURCE_DIR}/game/*.hpp ${PROJECT_SOURCE_DIR}/platform/*.cpp)
+  add_custom_command(
+    OUTPUT ${fonts}/text.ttf ${fonts}/icons.ttf
+    COMMAND ${Python3_EXECUTABLE} ${tools}/subsetFonts.py --out ${fonts}
+            --lang ${PROJECT_SOURCE_DIR}/assets/language/lang.xml
+            --sources ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/platform
+    DEPENDS ${tools}/subsetFonts.py ${PROJECT_SOURCE_DIR}/assets/language/lang.xml ${glyph_sources}
+    COMMENT "Cutting the fonts down to the game's characters")
+endfunction()

@@ -40,17 +40,8 @@ function(hopline_web_site target)
   set(fonts ${CMAKE_BINARY_DIR}/web_fonts)
   set(shell ${PROJECT_SOURCE_DIR}/web/shell)
   set(tools ${PROJECT_SOURCE_DIR}/web/tools)
-  find_program(PYFTSUBSET pyftsubset REQUIRED)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  file(GLOB_RECURSE glyph_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/*.cpp
-       ${PROJECT_SOURCE_DIR}/game/*.hpp ${PROJECT_SOURCE_DIR}/platform/*.cpp)
-  add_custom_command(
-    OUTPUT ${fonts}/text.ttf ${fonts}/icons.ttf
-    COMMAND ${Python3_EXECUTABLE} ${tools}/subsetFonts.py --out ${fonts}
-            --lang ${PROJECT_SOURCE_DIR}/assets/language/lang.xml
-            --sources ${PROJECT_SOURCE_DIR}/game ${PROJECT_SOURCE_DIR}/platform
-    DEPENDS ${tools}/subsetFonts.py ${PROJECT_SOURCE_DIR}/assets/language/lang.xml ${glyph_sources}
-    COMMENT "Cutting the fonts down to the game's characters")
+  hopline_font_subsets(${fonts})
   add_custom_target(${target}_fonts DEPENDS ${fonts}/text.ttf ${fonts}/icons.ttf)
   add_dependencies(${target} ${target}_fonts)
 

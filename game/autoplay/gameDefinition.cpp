@@ -1,6 +1,7 @@
 #include "game/autoplay/gameDefinition.hpp"
 
 #include "game/autoplay/autoplaySession.hpp"
+#include "game/content/gameResources.hpp"
 #include "game/content/soundLibrary.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 
@@ -12,6 +13,9 @@ platform::GameDefinition makeGameDefinition() {
     platform::GameDefinition definition;
     definition.registerScenes = registerScenes;
     definition.firstScene = initSceneName;
+    const platform::FontPaths fonts = GameResources::builtInFonts();
+    definition.textFont = fonts.textBytes;
+    definition.iconFont = fonts.iconBytes;
     definition.startSession = [](platform::EngineHost&,
                                  const platform::Options& options) -> std::unique_ptr<platform::GameSession> {
         // A start straight into a scene passes by the start-up scene, which makes every effect

@@ -87,4 +87,13 @@ void GameResources::setRootOverride(std::filesystem::path root) {
     rootOverride() = std::move(root);
 }
 
+platform::FontPaths GameResources::builtInFonts() {
+    const auto bytesOf = [](const char* name) {
+        const std::string_view* font = embeddedFont(name);
+        return font ? std::span(reinterpret_cast<const uint8_t*>(font->data()), font->size())
+                    : std::span<const uint8_t>();
+    };
+    return platform::FontPaths::builtIn(bytesOf("text.ttf"), bytesOf("icons.ttf"));
+}
+
 } // namespace game

@@ -5,6 +5,8 @@
 // is read first, so a translator can try a text without rebuilding. Tests put their own folder in
 // place of both with setRootOverride.
 
+#include "platform/render/font.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ class GameResources {
     // The whole resource as text: the file found by locate(), else the built-in copy; empty (with
     // the reason in `whyNot`) when it is missing, unreadable or over maxTextBytes.
     static std::optional<std::string> loadText(std::string_view resourcePath, std::string* whyNot = nullptr);
+
+    // The text and icon faces the binary carries (for a face it has none of, the system's).
+    static platform::FontPaths builtInFonts();
 
     // Replaces the search with one folder (an empty path restores the normal search).
     static void setRootOverride(std::filesystem::path root);

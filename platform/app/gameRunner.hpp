@@ -6,8 +6,10 @@
 #include "platform/app/engineHost.hpp"
 #include "platform/app/options.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -29,6 +31,10 @@ struct GameDefinition {
     // Builds the game's services and tools once the engine, settings and store exist; installs
     // them (Services::set...) and returns what must live until the program ends.
     std::function<std::unique_ptr<GameSession>(EngineHost&, const Options&)> startSession;
+    // The game's own text and icon faces, built into the program (so it draws on a system
+    // without the font packages); empty: the system's files.
+    std::span<const uint8_t> textFont;
+    std::span<const uint8_t> iconFont;
 };
 
 // A front end with a window: runs until the window closes or the game quits; returns the exit status.

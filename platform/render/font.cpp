@@ -57,6 +57,17 @@ FontPaths FontPaths::defaults() {
             envOr("HOPLINE_FONT_ICONS", "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf")};
 }
 
+FontPaths FontPaths::builtIn(std::span<const uint8_t> text, std::span<const uint8_t> icons) {
+    FontPaths paths = defaults();
+    const auto overridden = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!overridden("HOPLINE_FONT_TEXT")) paths.textBytes = text;
+    if (!overridden("HOPLINE_FONT_ICONS")) paths.iconBytes = icons;
+    return paths;
+}
+
 char32_t decodeUtf8(std::string_view text, size_t& pos) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(pos);
@@ -130,16 +141,17 @@ struct Font::Face {
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     bool atlasFullLogged = false;
 
-    bool load(const std::string& path) {
-        if (!data.open(path)) {
+    bool load(const std::string& path, std::span<const uint8_t> builtIn) {
+        if (builtIn.empty() && !data.open(path)) {
             Log::warning("font: cannot read " + name + " face '" + path + "'; its text will not draw");
             return false;
         }
-        const std::span<const uint8_t> bytes = data.bytes();
+        const std::span<const uint8_t> bytes = builtIn.empty() ? data.bytes() : builtIn;
         // An empty or truncated file has no table directory for the reader to look at.
         const int offset = bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(bytes.data(), 0) : -1;
         if (offset < 0 || !stbtt_InitFont(&info, bytes.data(), offset)) {
-            Log::warning("font: '" + path + "' is not a font file; " + name + " text will not draw");
+            Log::warning("font: '" + (builtIn.empty() ? path : std::string("the built-in copy")) +
+                         "' is not a font file; " + name + " text will not draw");
             data.close();
             return false;
         }
@@ -355,8 +367,8 @@ Font::Font() {
 Font::~Font() = default;
 
 bool Font::load(const FontPaths& paths, bool bakeAscii) {
-    const bool text = face(FontFace::text).load(paths.text);
-    const bool icons = face(FontFace::icons).load(paths.icons);
+    const bool text = face(FontFace::text).load(paths.text, paths.textBytes);
+    const bool icons = face(FontFace::icons).load(paths.icons, paths.iconBytes);
     if (text && bakeAscii) bakePrintableAscii();
     return text && icons;
 }

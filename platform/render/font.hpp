@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,9 +23,16 @@ namespace platform {
 struct FontPaths {
     std::string text;
     std::string icons;
+    // A face given as bytes (a copy built into the program, which outlives the font) is read
+    // from them and its path is not looked at.
+    std::span<const uint8_t> textBytes;
+    std::span<const uint8_t> iconBytes;
     // Debian's DejaVu Sans Bold and Font Awesome, overridden by HOPLINE_FONT_TEXT and
     // HOPLINE_FONT_ICONS when those are set.
     static FontPaths defaults();
+    // The program's own copies of the faces, where it has them; HOPLINE_FONT_TEXT and
+    // HOPLINE_FONT_ICONS still override them, and a face without a copy is the system's.
+    static FontPaths builtIn(std::span<const uint8_t> text, std::span<const uint8_t> icons);
 };
 
 struct GlyphAtlas {

@@ -64,10 +64,10 @@ TEST(LanguageResource, EveryLanguageOfTheDropDownHasEveryKey) {
     EXPECT_EQ(texts.size(), settingsLanguages().size()) << "a language in the file the player cannot choose";
 }
 
-TEST(LanguageResource, EveryTextHasEveryGlyphInTheTextFace) {
+TEST(LanguageResource, EveryTextHasEveryGlyphInTheTextFaceTheGameCarries) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
-    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     for (const auto& [language, entries] : shippedTexts()) {
         for (const auto& [key, text] : entries) {
             const std::vector<char32_t> missing = font.missingGlyphs(text);
@@ -82,7 +82,7 @@ TEST(LanguageResource, EveryTextHasEveryGlyphInTheTextFace) {
 TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
-    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     AudioLangScene scene;
     scene.load();
     const auto texts = shippedTexts();
@@ -161,7 +161,7 @@ void expectFitsWhereTheEnglishDoes(platform::Font& font, const Text& label, cons
 TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
-    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     const auto texts = shippedTexts();
     testSupport::TestGame game;
     if (!game.engine().hasScene("HomeMenuScene")) GTEST_SKIP() << "no home menu in this build";
@@ -185,7 +185,7 @@ TEST(LanguageResource, EveryTranslationOfTheHomeMenuFitsWhereTheEnglishDoes) {
 TEST(LanguageResource, EveryRankNameFitsTheHomeRankPanel) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
-    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     const auto texts = shippedTexts();
     testSupport::TestGame game;
     writeFirstRunValues(game.store());
@@ -203,7 +203,7 @@ TEST(LanguageResource, EveryRankNameFitsTheHomeRankPanel) {
 TEST(LanguageResource, TheNotSavingLineSpeaksTheSavedLanguageAndFits) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
-    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     const auto texts = shippedTexts();
     for (const std::string& language : settingsLanguages()) {
         SCOPED_TRACE(language);
@@ -231,7 +231,7 @@ TEST(LanguageResource, TheNotSavingLineSpeaksTheSavedLanguageAndFits) {
 TEST(LanguageResource, TheRunSpeaksTheSavedLanguageAndItsTextsFit) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
-    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     const auto texts = shippedTexts();
     const std::pair<const char*, const char*> labels[] = {
         {"Canvas/Swipe Sensor/Swipe Hint", "run.swipeHint"},
@@ -330,7 +330,7 @@ void expectDrawnWhole(platform::Font& font, const Text& label, const std::string
 TEST(LanguageResource, EveryTextOfEveryScreenIsDrawnWholeInItsRectInEveryLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
-    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     for (const char* sceneName : {"InitScene", "HomeMenuScene", "GameScene"}) {
         for (const std::string& language : settingsLanguages()) {
             testSupport::TestGame game;

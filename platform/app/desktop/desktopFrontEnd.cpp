@@ -46,7 +46,7 @@ DesktopWindowOptions windowOptions(const Options& options, int antialiasing) {
 int runDesktop(const Options& options, const GameDefinition& game) {
     openAlLibrary::leaveOutJack();
     auto font = std::make_shared<Font>();
-    if (!font->load(FontPaths::defaults(), false))
+    if (!font->load(FontPaths::builtIn(game.textFont, game.iconFont), false))
         Log::warning("desktop: a font is missing; some text will not show");
     // Baking the letters takes about as long as opening the window and its GL context, and the
     // two share nothing: bake them meanwhile.
