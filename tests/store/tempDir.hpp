@@ -1,18 +1,23 @@
 #pragma once
 // A fresh directory for one test's files, removed with everything in it afterwards.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 
 class TempDir {
   public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "hopline-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!mkdtemp(pattern.data())) {
+            // Tests are built as the game is, without exceptions; one process per test, so this
+            // fails the test that needed the directory.
+            std::perror("TempDir: mkdtemp");
+            std::abort();
+        }
         path_ = pattern;
     }
     ~TempDir() {
