@@ -31,22 +31,31 @@ set(HOPLINE_TESTS OFF CACHE BOOL "" FORCE)
 set(HOPLINE_BENCH OFF CACHE BOOL "" FORCE)
 set(HOPLINE_DESKTOP OFF CACHE BOOL "" FORCE)
 
-# hopline_web_site(target): links `target` as the page's code (<target>.js + <target>.wasm, the
-# fonts cut down to the characters the game shows and the language file embedded) and puts the
-# whole site together in <build>/site: the page, its loader, the service worker, the manifest
-# and its icons, each build's files named in the worker's versioned cache.
+# hopline_web_site(target [TEST_HOOKS]): links `target` as the page's code (hopline.js +
+# hopline.wasm, the fonts cut down to the characters the game shows and the language file
+# embedded) and puts the whole site together in <build>/site: the page, its loader, the service
+# worker, the manifest and its icons, each build's files named in the worker's versioned cache.
+# With TEST_HOOKS the site goes to <build>/site-test and its page carries the test hook
+# (window.hopline: what the browser tests and the benchmark read, and the lever that holds the
+# countdowns); the shipped site has none of it.
 function(hopline_web_site target)
+  cmake_parse_arguments(ARG "TEST_HOOKS" "" "" ${ARGN})
   set(site ${CMAKE_BINARY_DIR}/site)
+  if(ARG_TEST_HOOKS)
+    set(site ${CMAKE_BINARY_DIR}/site-test)
+  endif()
   set(fonts ${CMAKE_BINARY_DIR}/web_fonts)
   set(shell ${PROJECT_SOURCE_DIR}/web/shell)
   set(tools ${PROJECT_SOURCE_DIR}/web/tools)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  hopline_font_subsets(${fonts})
-  add_custom_target(${target}_fonts DEPENDS ${fonts}/text.ttf ${fonts}/icons.ttf)
-  add_dependencies(${target} ${target}_fonts)
+  if(NOT TARGET hopline_web_fonts)
+    hopline_font_subsets(${fonts})
+    add_custom_target(hopline_web_fonts DEPENDS ${fonts}/text.ttf ${fonts}/icons.ttf)
+  endif()
+  add_dependencies(${target} hopline_web_fonts)
 
   target_link_libraries(${target} PRIVATE platform_web)
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME hopline SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
@@ -58,16 +67,20 @@ function(hopline_web_site target)
     -lopenal
     "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
     "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
-    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml"
-    "SHELL:--post-js ${shell}/testHook.js")
+    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/testHook.js
-               ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
+               ${fonts}/text.ttf ${fonts}/icons.ttf ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
+  if(ARG_TEST_HOOKS)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/app/web/webTestHook.cpp
+                                     ${PROJECT_SOURCE_DIR}/game/web/webXmlDump.cpp)
+    target_link_options(${target} PRIVATE "SHELL:--post-js ${shell}/testHook.js")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell}/testHook.js)
+  endif()
 
   file(GLOB shell_files CONFIGURE_DEPENDS ${shell}/*)
   add_custom_command(
     TARGET ${target} POST_BUILD
     COMMAND ${Python3_EXECUTABLE} ${tools}/assembleSite.py --shell ${shell} --site ${site}
-            --code ${target} --icons-from ${fonts}/icons.ttf
+            --code hopline --icons-from ${fonts}/icons.ttf
     COMMENT "Putting the web site together in ${site}")
 endfunction()
