@@ -135,6 +135,8 @@ struct DamagedCase {
     const char* name;
     // Turns a good saved state at `path` into a damaged one.
     void (*damage)(const std::filesystem::path& path);
+    // What the log must say, where the case is there to reach one check in particular.
+    const char* logged = nullptr;
 };
 
 void makeGoodStore(const std::filesystem::path& path) {
@@ -186,9 +188,9 @@ const DamagedCase damagedCases[] = {
      }},
     // The b-tree page header: the first free block's offset at byte 1, the first cell's at byte 8.
     {"a page whose free-block pointer is wrong",
-     [](const std::filesystem::path& p) { damageLeafPage(p, 1, 0x0ffe); }},
+     [](const std::filesystem::path& p) { damageLeafPage(p, 1, 0x0ffe); }, "is damaged: "},
     {"a page whose cell points off its end",
-     [](const std::filesystem::path& p) { damageLeafPage(p, 8, 0x0ffc); }},
+     [](const std::filesystem::path& p) { damageLeafPage(p, 8, 0x0ffc); }, "is damaged: "},
     {"a value the game never writes",
      [](const std::filesystem::path& p) {
          makeGoodStore(p);
@@ -211,6 +213,9 @@ TEST(SqliteStore, DamagedFilesAreKeptAsideAndAFreshStoreStarts) {
             EXPECT_TRUE(store.persistent());
             EXPECT_FALSE(store.hasKey("filler0"));
             EXPECT_GE(Log::count(LogLevel::error), 1);
+            if (c.logged) {
+                EXPECT_TRUE(Log::contains(LogLevel::error, c.logged));
+            }
             ASSERT_FALSE(store.keptAsidePath().empty());
             EXPECT_EQ(readBytes(store.keptAsidePath()), original);
 
