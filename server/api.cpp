@@ -300,7 +300,7 @@ void Api::submit(Context& c) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     auto status = store_.runStatus(result.runId);
     while (status && status->state == "queued" && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         status = store_.runStatus(result.runId);
     }
     if (!status) throw Refusal{503, "unavailable", "the run was not recorded"};

@@ -27,7 +27,7 @@ struct Options {
     double leaseSeconds = 30;            // a claimed run returns to the queue after this
     int maxAttempts = 3;                 // then a run that keeps killing its worker is rejected
     double slowMotionTolerance = 2.0;    // seconds
-    int pollMillis = 20;                 // how often an idle worker looks for a run
+    int pollMillis = 5;                  // how often an idle worker looks for a run (one indexed read)
     // Players, tickets and boards.
     std::string boardId = "board_world_scores";
     std::vector<std::string> corsOrigins = {"http://localhost:8080", "http://127.0.0.1:8080"};

@@ -678,24 +678,41 @@ std::vector<Achievement> Store::achievements(const std::string& player) {
 // ---------------------------------------------------------------- benchmark boards
 
 void Store::seedBoard(const std::string& key, std::int64_t count, std::uint64_t seed) {
-    static const Statement seedPlayer{"INSERT INTO players(id, token_hash, name, tag, created_at) "
-                                      "VALUES (?, 'seeded', 'Seeded', '0000', 0) ON CONFLICT (id) DO NOTHING"};
+    // Many rows a statement: a million players in a few thousand round trips.
+    constexpr int rowsPerStatement = 500;
+    auto repeated = [](const char* head, const char* row) {
+        std::string sql = head;
+        for (int i = 0; i < rowsPerStatement; ++i)
+            sql += (i ? ", " : " ") + std::string(row);
+        return sql;
+    };
+    static const std::string playersSql =
+        repeated("INSERT INTO players(id, token_hash, name, tag, created_at) VALUES", "(?, 'seeded', 'Seeded', '0000', 0)");
+    static const std::string bestsSql = repeated("INSERT INTO bests(board, player, score, ord, run) VALUES",
+                                                 "(?, ?, ?, ?, 'seeded')");
+    static const Statement seedPlayers{playersSql.c_str()}, seedBests{bestsSql.c_str()};
     std::mt19937_64 random(seed);
     // Scores as an endless game's are: most runs short, a long tail of long ones.
     std::exponential_distribution<double> spread(1.0 / 150.0);
     std::map<std::tuple<std::int64_t, std::int64_t>, std::int64_t> histogram;
-    const std::int64_t batch = 20000;
-    for (std::int64_t start = 0; start < count; start += batch) {
+    const std::int64_t whole = count / rowsPerStatement * rowsPerStatement;
+    const std::int64_t batch = 50 * rowsPerStatement;
+    for (std::int64_t start = 0; start < whole; start += batch) {
         transaction([&](Connection& c) {
-            for (std::int64_t i = start; i < std::min(count, start + batch); ++i) {
-                const std::string id = "s" + std::to_string(seed) + "_" + std::to_string(i);
-                const auto score = std::min<std::int64_t>(9'999'999, static_cast<std::int64_t>(spread(random)));
-                c.run(seedPlayer, {id});
-                c.run(insertBest, {key, id, score, -i, std::string("seeded")});
-                const Buckets b = bucketsOf(score);
-                ++histogram[{0, b.level0}];
-                ++histogram[{1, b.level1}];
-                ++histogram[{2, b.level2}];
+            for (std::int64_t first = start; first < std::min(whole, start + batch); first += rowsPerStatement) {
+                std::vector<Value> players, bests;
+                for (std::int64_t i = first; i < first + rowsPerStatement; ++i) {
+                    const std::string id = "s" + std::to_string(seed) + "_" + std::to_string(i);
+                    const auto score = std::min<std::int64_t>(9'999'999, static_cast<std::int64_t>(spread(random)));
+                    players.emplace_back(id);
+                    bests.insert(bests.end(), {key, id, score, -i});
+                    const Buckets b = bucketsOf(score);
+                    ++histogram[{0, b.level0}];
+                    ++histogram[{1, b.level1}];
+                    ++histogram[{2, b.level2}];
+                }
+                c.run(seedPlayers, players);
+                c.run(seedBests, bests);
             }
         });
     }
@@ -703,6 +720,7 @@ void Store::seedBoard(const std::string& key, std::int64_t count, std::uint64_t 
         for (const auto& [where, n] : histogram)
             c.run(addToHistogram, {key, std::get<0>(where), std::get<1>(where), n});
     });
+    connection()->script("ANALYZE");
 }
 
 } // namespace server

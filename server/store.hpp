@@ -158,7 +158,8 @@ class Store {
     std::int64_t rankOf(const std::string& key, std::int64_t score);
     std::vector<Achievement> achievements(const std::string& player);
 
-    // Fills board `key` with `count` generated players at once (the benchmarks' big boards).
+    // Fills board `key` with `count` generated players at once (the benchmarks' big boards), in
+    // multiples of 500.
     void seedBoard(const std::string& key, std::int64_t count, std::uint64_t seed);
 
     std::int64_t now() const { return clock_(); }
