@@ -26,7 +26,8 @@ struct Api::Context {
     json body;
 
     const Player& signedIn() const {
-        if (!player) throw Refusal{401, "unauthorized", "this needs a player's token (Authorization: Bearer ...)"};
+        if (!player)
+            throw Refusal{401, "unauthorized", "this needs a player's token (Authorization: Bearer ...)"};
         return *player;
     }
     void reply(int status, const json& value) {
@@ -86,18 +87,21 @@ void Api::handle(const httplib::Request& req, httplib::Response& res, void (Api:
         double wait = 0;
         const std::int64_t now = store_.now();
         if (!byAddress_.allow(c.address, now, &wait))
-            throw Refusal{429, "rate_limited", "too many requests from this address; retry in " +
-                                                   std::to_string(static_cast<int>(wait + 1)) + " s"};
+            throw Refusal{429, "rate_limited",
+                          "too many requests from this address; retry in " +
+                              std::to_string(static_cast<int>(wait + 1)) + " s"};
         const std::string token = bearer(req);
         if (!token.empty()) {
             c.player = store_.authenticate(token);
             if (!c.player) throw Refusal{401, "unauthorized", "the token is not a player's"};
             if (!byPlayer_.allow(c.player->id, now, &wait))
-                throw Refusal{429, "rate_limited", "too many requests from this player; retry in " +
-                                                       std::to_string(static_cast<int>(wait + 1)) + " s"};
+                throw Refusal{429, "rate_limited",
+                              "too many requests from this player; retry in " +
+                                  std::to_string(static_cast<int>(wait + 1)) + " s"};
         }
         if (req.method == "POST" || req.method == "PUT") {
-            if (req.body.empty()) c.body = json::object();
+            if (req.body.empty())
+                c.body = json::object();
             else {
                 c.body = json::parse(req.body, nullptr, false);
                 if (c.body.is_discarded() || !c.body.is_object())
@@ -108,8 +112,8 @@ void Api::handle(const httplib::Request& req, httplib::Response& res, void (Api:
     } catch (const Refusal& r) {
         if (r.status == 429) res.set_header("Retry-After", "1");
         c.reply(r.status, {{"error", r.error}, {"detail", r.detail}});
-        std::fprintf(stderr, "hopline-server: refused %d %s %s from %s%s%s: %s\n", r.status, req.method.c_str(),
-                     req.path.c_str(), c.address.c_str(), c.player ? " player " : "",
+        std::fprintf(stderr, "hopline-server: refused %d %s %s from %s%s%s: %s\n", r.status,
+                     req.method.c_str(), req.path.c_str(), c.address.c_str(), c.player ? " player " : "",
                      c.player ? c.player->id.c_str() : "", r.error.c_str());
     } catch (const json::exception& e) {
         c.reply(400, {{"error", "bad_request"}, {"detail", e.what()}});
@@ -117,15 +121,16 @@ void Api::handle(const httplib::Request& req, httplib::Response& res, void (Api:
                      req.path.c_str(), c.address.c_str());
     } catch (const std::exception& e) {
         c.reply(503, {{"error", "unavailable"}, {"detail", "the server could not do this now; try again"}});
-        std::fprintf(stderr, "hopline-server: failed %s %s from %s: %s\n", req.method.c_str(), req.path.c_str(),
-                     c.address.c_str(), e.what());
+        std::fprintf(stderr, "hopline-server: failed %s %s from %s: %s\n", req.method.c_str(),
+                     req.path.c_str(), c.address.c_str(), e.what());
     }
 }
 
 void Api::install(httplib::Server& http) {
     using Route = void (Api::*)(Context&);
     auto bind = [this](Route route) {
-        return [this, route](const httplib::Request& req, httplib::Response& res) { handle(req, res, route); };
+        return
+            [this, route](const httplib::Request& req, httplib::Response& res) { handle(req, res, route); };
     };
     http.Post("/v1/players", bind(&Api::signUp));
     http.Post("/v1/players/transfer", bind(&Api::transferIn));
@@ -163,14 +168,18 @@ void Api::install(httplib::Server& http) {
     http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
         std::string error = "error", detail = "the request was refused";
-        if (res.status == 404) error = "not_found", detail = "no such path";
-        else if (res.status == 413) error = "too_large", detail = "the request body is over the size limit";
-        else if (res.status == 405) error = "method_not_allowed", detail = "that method is not served here";
-        else if (res.status == 400) error = "bad_request", detail = "the request is malformed";
+        if (res.status == 404)
+            error = "not_found", detail = "no such path";
+        else if (res.status == 413)
+            error = "too_large", detail = "the request body is over the size limit";
+        else if (res.status == 405)
+            error = "method_not_allowed", detail = "that method is not served here";
+        else if (res.status == 400)
+            error = "bad_request", detail = "the request is malformed";
         res.set_content(json{{"error", error}, {"detail", detail}}.dump(), "application/json");
         if (res.status != 404)
-            std::fprintf(stderr, "hopline-server: refused %d %s %s from %s: %s\n", res.status, req.method.c_str(),
-                         req.path.c_str(), req.remote_addr.c_str(), error.c_str());
+            std::fprintf(stderr, "hopline-server: refused %d %s %s from %s: %s\n", res.status,
+                         req.method.c_str(), req.path.c_str(), req.remote_addr.c_str(), error.c_str());
     });
     http.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         res.status = 503;
@@ -202,8 +211,9 @@ void Api::rename(Context& c) {
     const Player& p = c.signedIn();
     const std::string name = field(c.body, "name", json::value_t::string).get<std::string>();
     if (!store_.setName(p.id, name))
-        throw Refusal{422, "bad_name",
-                      "a name is 3 to 16 letters, digits, spaces, '-', '_' or '.', with no space at either end"};
+        throw Refusal{
+            422, "bad_name",
+            "a name is 3 to 16 letters, digits, spaces, '-', '_' or '.', with no space at either end"};
     c.reply(200, {{"player", p.id}, {"name", name + "#" + p.tag}});
 }
 
@@ -222,7 +232,8 @@ void Api::transferIn(Context& c) {
     if (code.size() > 64) throw Refusal{400, "bad_request", "that is not a transfer code"};
     const auto p = store_.redeemTransferCode(code);
     if (!p) throw Refusal{404, "unknown_code", "the code is wrong, used or expired"};
-    c.reply(200, {{"player", p->player.id}, {"token", p->token}, {"name", p->player.name + "#" + p->player.tag}});
+    c.reply(200,
+            {{"player", p->player.id}, {"token", p->token}, {"name", p->player.name + "#" + p->player.tag}});
 }
 
 void Api::achievements(Context& c) {
@@ -240,15 +251,18 @@ void Api::tickets(Context& c) {
     int wanted = 1;
     if (auto it = c.body.find("count"); it != c.body.end()) {
         if (!it->is_number_integer()) throw Refusal{400, "bad_request", "'count' must be a whole number"};
-        wanted = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, options_.ticketsAhead));
+        wanted =
+            static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, options_.ticketsAhead));
     }
     const auto ttl = static_cast<std::int64_t>(options_.ticketTtlHours * 3'600'000);
     json list = json::array();
     for (const Ticket& t : store_.issueTickets(p.id, wanted, options_.ticketsAhead, ttl))
-        list.push_back({{"ticket", t.id}, {"seed", t.seed}, {"issued_at", t.issuedAt}, {"expires_at", t.expiresAt}});
+        list.push_back(
+            {{"ticket", t.id}, {"seed", t.seed}, {"issued_at", t.issuedAt}, {"expires_at", t.expiresAt}});
     if (list.empty() && wanted > 0)
         throw Refusal{429, "too_many_tickets",
-                      "this player already holds " + std::to_string(options_.ticketsAhead) + " unused tickets"};
+                      "this player already holds " + std::to_string(options_.ticketsAhead) +
+                          " unused tickets"};
     c.reply(201, {{"tickets", list}});
 }
 
@@ -261,7 +275,8 @@ int statusOf(const RunStatus& s) {
 }
 
 json runJson(const RunStatus& s) {
-    if (s.state == "rejected") return {{"run", s.id}, {"status", "rejected"}, {"error", s.reason}, {"detail", s.detail}};
+    if (s.state == "rejected")
+        return {{"run", s.id}, {"status", "rejected"}, {"error", s.reason}, {"detail", s.detail}};
     json out = {{"run", s.id}, {"status", s.state == "verified" ? "verified" : "queued"}};
     if (s.state == "verified") {
         out["score"] = s.score;
@@ -287,15 +302,20 @@ void Api::submit(Context& c) {
                       "a replay is at most " + std::to_string(options_.maxReplayBytes / 1024) + " KiB"};
     const SubmitResult result = store_.submitRun(p.id, ticket, score, *replay);
     switch (result.error) {
-    case SubmitError::unknownTicket: throw Refusal{404, "unknown_ticket", "no ticket " + ticket};
-    case SubmitError::notYourTicket: throw Refusal{403, "not_your_ticket", "the ticket was issued to another player"};
-    case SubmitError::ticketUsed: throw Refusal{409, "ticket_used", "the ticket has been used for a run already"};
-    case SubmitError::ticketExpired: throw Refusal{410, "ticket_expired", "the ticket has expired"};
-    case SubmitError::none: break;
+    case SubmitError::unknownTicket:
+        throw Refusal{404, "unknown_ticket", "no ticket " + ticket};
+    case SubmitError::notYourTicket:
+        throw Refusal{403, "not_your_ticket", "the ticket was issued to another player"};
+    case SubmitError::ticketUsed:
+        throw Refusal{409, "ticket_used", "the ticket has been used for a run already"};
+    case SubmitError::ticketExpired:
+        throw Refusal{410, "ticket_expired", "the ticket has expired"};
+    case SubmitError::none:
+        break;
     }
     const double waitSeconds = c.req.has_param("wait")
-                                   ? std::clamp(std::strtod(c.req.get_param_value("wait").c_str(), nullptr), 0.0,
-                                                options_.submitWaitMaxSeconds)
+                                   ? std::clamp(std::strtod(c.req.get_param_value("wait").c_str(), nullptr),
+                                                0.0, options_.submitWaitMaxSeconds)
                                    : 0.0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     auto status = store_.runStatus(result.runId);
@@ -305,15 +325,16 @@ void Api::submit(Context& c) {
     }
     if (!status) throw Refusal{503, "unavailable", "the run was not recorded"};
     if (status->state == "rejected")
-        std::fprintf(stderr, "hopline-server: refused 422 POST /v1/runs from %s player %s: %s\n", c.address.c_str(),
-                     p.id.c_str(), status->reason.c_str());
+        std::fprintf(stderr, "hopline-server: refused 422 POST /v1/runs from %s player %s: %s\n",
+                     c.address.c_str(), p.id.c_str(), status->reason.c_str());
     c.reply(status->state == "queued" ? 202 : statusOf(*status), runJson(*status));
 }
 
 void Api::run(Context& c) {
     const Player& p = c.signedIn();
     const auto status = store_.runStatus(c.req.matches[1]);
-    if (!status || status->player != p.id) throw Refusal{404, "unknown_run", "no run of this player with that id"};
+    if (!status || status->player != p.id)
+        throw Refusal{404, "unknown_run", "no run of this player with that id"};
     c.reply(statusOf(*status), runJson(*status));
 }
 
@@ -327,7 +348,8 @@ void Api::replay(Context& c) {
 // ---------------------------------------------------------------- boards
 
 void Api::board(Context& c) {
-    if (c.req.matches[1] != options_.boardId) throw Refusal{404, "unknown_board", "no board " + std::string(c.req.matches[1])};
+    if (c.req.matches[1] != options_.boardId)
+        throw Refusal{404, "unknown_board", "no board " + std::string(c.req.matches[1])};
     const std::string period = c.req.has_param("period") ? c.req.get_param_value("period") : "all";
     if (period != "all" && period != "week" && period != "today")
         throw Refusal{400, "bad_parameter", "period is all, week or today"};

@@ -31,8 +31,7 @@ class Api {
 
   private:
     struct Context;
-    void handle(const httplib::Request& req, httplib::Response& res,
-                void (Api::*route)(Context&));
+    void handle(const httplib::Request& req, httplib::Response& res, void (Api::*route)(Context&));
     void signUp(Context& c);
     void me(Context& c);
     void rename(Context& c);

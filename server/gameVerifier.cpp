@@ -12,9 +12,15 @@ class GameVerifier : public Verifier {
         const game::ReplayVerdict v = game::verifyReplay(replay);
         Verdict out;
         switch (v.kind) {
-        case game::ReplayVerdictKind::Consistent: out.kind = VerdictKind::consistent; break;
-        case game::ReplayVerdictKind::Diverged: out.kind = VerdictKind::diverged; break;
-        default: out.kind = VerdictKind::badFile; break;
+        case game::ReplayVerdictKind::Consistent:
+            out.kind = VerdictKind::consistent;
+            break;
+        case game::ReplayVerdictKind::Diverged:
+            out.kind = VerdictKind::diverged;
+            break;
+        default:
+            out.kind = VerdictKind::badFile;
+            break;
         }
         out.reason = v.reason;
         out.seed = v.seed;

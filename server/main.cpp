@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     Api api(*store, options);
     api.install(*http);
 
-    const int port = options.port == 0 ? http->bind_to_any_port(options.bind.c_str())
-                                       : (http->bind_to_port(options.bind.c_str(), options.port) ? options.port : -1);
+    const int port = options.port == 0
+                         ? http->bind_to_any_port(options.bind.c_str())
+                         : (http->bind_to_port(options.bind.c_str(), options.port) ? options.port : -1);
     if (port < 0) {
         std::fprintf(stderr, "hopline-server: cannot listen on %s:%d\n", options.bind.c_str(), options.port);
         return 1;
@@ -104,9 +105,11 @@ int main(int argc, char** argv) {
     });
 
     const std::string scheme = options.cert.empty() ? "http" : "https";
-    const std::string host = options.bind.find(':') != std::string::npos ? "[" + options.bind + "]" : options.bind;
-    std::printf("hopline-server: listening on %s://%s:%d (%s, %d verifier workers)\n", scheme.c_str(), host.c_str(),
-                port, options.db.empty() ? ("SQLite in " + options.data).c_str() : "PostgreSQL", options.workers);
+    const std::string host =
+        options.bind.find(':') != std::string::npos ? "[" + options.bind + "]" : options.bind;
+    std::printf("hopline-server: listening on %s://%s:%d (%s, %d verifier workers)\n", scheme.c_str(),
+                host.c_str(), port, options.db.empty() ? ("SQLite in " + options.data).c_str() : "PostgreSQL",
+                options.workers);
     std::fflush(stdout);
     if (!options.portFile.empty()) {
         const std::string temp = options.portFile + ".tmp";

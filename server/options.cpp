@@ -1,5 +1,6 @@
 #include "server/options.hpp"
 
+#include "platform/app/settings.hpp"
 #include "server/verifier.hpp"
 
 #include <arpa/inet.h>
@@ -20,9 +21,11 @@ const char* usage = R"(usage: hopline-server [options]
   --cert FILE --key FILE   serve TLS itself (also allows a non-loopback address)
   --workers N              verifier worker processes (default 2)
   --verifier NAME          the replay verifier (game, when this build links it; test: the tests' format)
+  --verifiers              print the verifiers this build has, the default first
   --build-id ID            a game build whose replays count (repeatable; the verifier's own build counts)
   --cors-origin ORIGIN     an origin the browser game is served from (repeatable)
-  --board-id ID            the leaderboard's identifier in the game's settings (default board_world_scores)
+  --game-settings FILE     the game's settings file, for its board and achievement identifiers
+  --board-id ID            the leaderboard's identifier (default: the game's leaderboard setting)
   --lease-seconds S        a run claimed by a worker that vanished returns to the queue after S (30)
   --ticket-ttl-hours H     how long an unused run ticket is good for (168)
   --tickets-ahead N        unused tickets a player may hold, for runs played offline (5)
@@ -88,6 +91,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
              return !v.empty();
          }},
         {"--board-id", [&](const std::string& v) { return !(o.boardId = v).empty(); }},
+        {"--game-settings", [&](const std::string& v) { return !(o.gameSettings = v).empty(); }},
         {"--lease-seconds", number(o.leaseSeconds)},
         {"--max-attempts", number(o.maxAttempts)},
         {"--poll-ms", number(o.pollMillis)},
@@ -106,6 +110,11 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(usage, stdout);
+            std::exit(0);
+        }
+        if (arg == "--verifiers") {
+            for (const std::string& name : verifierNames())
+                std::printf("%s\n", name.c_str());
             std::exit(0);
         }
         if (arg == "--behind-proxy") {
@@ -133,6 +142,15 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     if (seedBoard > 0) o.seedBoard = seedBoard;
     if (const char* db = std::getenv("HOPLINE_SERVER_DB"); o.db.empty() && db && *db) o.db = db;
     if (o.verifier.empty()) o.verifier = verifierNames().front();
+    if (!o.gameSettings.empty()) {
+        auto loaded = platform::Settings::loadFile(o.gameSettings);
+        if (!loaded.settings) {
+            std::fprintf(stderr, "hopline-server: %s\n", loaded.error.c_str());
+            return std::nullopt;
+        }
+        platform::Settings::setActive(*loaded.settings);
+    }
+    if (o.boardId.empty()) o.boardId = platform::Settings::active().get("leaderboard_world_scores_ranking");
     return o;
 }
 
@@ -147,12 +165,19 @@ std::string refusal(const Options& o) {
 }
 
 std::vector<std::string> workerArguments(const Options& o) {
-    std::vector<std::string> args = {"--worker", "--verifier", o.verifier,
-                                     "--lease-seconds", std::to_string(o.leaseSeconds),
-                                     "--max-attempts", std::to_string(o.maxAttempts),
-                                     "--poll-ms", std::to_string(o.pollMillis),
-                                     "--slow-motion-tolerance", std::to_string(o.slowMotionTolerance)};
+    std::vector<std::string> args = {"--worker",
+                                     "--verifier",
+                                     o.verifier,
+                                     "--lease-seconds",
+                                     std::to_string(o.leaseSeconds),
+                                     "--max-attempts",
+                                     std::to_string(o.maxAttempts),
+                                     "--poll-ms",
+                                     std::to_string(o.pollMillis),
+                                     "--slow-motion-tolerance",
+                                     std::to_string(o.slowMotionTolerance)};
     if (o.db.empty()) args.insert(args.end(), {"--data", o.data});
+    if (!o.gameSettings.empty()) args.insert(args.end(), {"--game-settings", o.gameSettings});
     for (const std::string& id : o.buildIds)
         args.insert(args.end(), {"--build-id", id});
     return args;

@@ -22,14 +22,15 @@ struct Options {
     int dbConnections = 8;
     // Verification.
     int workers = 2;
-    std::string verifier;                // default: the first of verifierNames()
-    std::vector<std::string> buildIds;   // builds whose replays count, besides the verifier's own
-    double leaseSeconds = 30;            // a claimed run returns to the queue after this
-    int maxAttempts = 3;                 // then a run that keeps killing its worker is rejected
-    double slowMotionTolerance = 2.0;    // seconds
-    int pollMillis = 5;                  // how often an idle worker looks for a run (one indexed read)
+    std::string verifier;              // default: the first of verifierNames()
+    std::vector<std::string> buildIds; // builds whose replays count, besides the verifier's own
+    double leaseSeconds = 30;          // a claimed run returns to the queue after this
+    int maxAttempts = 3;               // then a run that keeps killing its worker is rejected
+    double slowMotionTolerance = 2.0;  // seconds
+    int pollMillis = 5;                // how often an idle worker looks for a run (one indexed read)
     // Players, tickets and boards.
-    std::string boardId = "board_world_scores";
+    std::string gameSettings; // the published game's settings file: its board and achievement identifiers
+    std::string boardId;      // default: the game's leaderboard_world_scores_ranking setting
     std::vector<std::string> corsOrigins = {"http://localhost:8080", "http://127.0.0.1:8080"};
     double ticketTtlHours = 24 * 7;
     int ticketsAhead = 5;
@@ -41,13 +42,13 @@ struct Options {
     std::size_t maxBodyBytes = 512 * 1024;
     std::size_t maxReplayBytes = 256 * 1024;
     double readTimeoutSeconds = 5;
-    double addressRate = 20;   // requests a second from one address, bursts of 4x
-    double playerRate = 10;    // requests a second from one player, bursts of 4x
-    double signUpRate = 0.2;   // new players a second from one address, bursts of 10
+    double addressRate = 20; // requests a second from one address, bursts of 4x
+    double playerRate = 10;  // requests a second from one player, bursts of 4x
+    double signUpRate = 0.2; // new players a second from one address, bursts of 10
     // Modes.
-    bool worker = false;             // this process is a verifier worker (the server starts them)
+    bool worker = false;                // this process is a verifier worker (the server starts them)
     std::optional<long long> seedBoard; // fill the all-time board with this many players, then exit
-    std::string portFile;            // write the port here once listening
+    std::string portFile;               // write the port here once listening
 };
 
 // nullopt and a message on stderr for a bad command line; `--help` prints usage and exits.

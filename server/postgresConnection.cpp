@@ -12,8 +12,10 @@ std::string numberPlaceholders(const char* sql) {
     std::string out;
     int n = 0;
     for (const char* p = sql; *p; ++p) {
-        if (*p == '?') out += "$" + std::to_string(++n);
-        else out += *p;
+        if (*p == '?')
+            out += "$" + std::to_string(++n);
+        else
+            out += *p;
     }
     return out;
 }
@@ -49,20 +51,24 @@ class PostgresConnection : public Connection {
         std::vector<int> formats(params.size(), 0);
         for (std::size_t i = 0; i < params.size(); ++i) {
             const Value& v = params[i];
-            if (auto p = std::get_if<std::int64_t>(&v)) texts[i] = std::to_string(*p);
-            else if (auto p = std::get_if<double>(&v)) texts[i] = std::to_string(*p);
-            else if (auto p = std::get_if<std::string>(&v)) texts[i] = *p;
+            if (auto p = std::get_if<std::int64_t>(&v))
+                texts[i] = std::to_string(*p);
+            else if (auto p = std::get_if<double>(&v))
+                texts[i] = std::to_string(*p);
+            else if (auto p = std::get_if<std::string>(&v))
+                texts[i] = *p;
             else if (auto p = std::get_if<Bytes>(&v)) {
                 pointers[i] = reinterpret_cast<const char*>(p->data.data());
                 lengths[i] = static_cast<int>(p->data.size());
                 formats[i] = 1;
                 continue;
-            } else continue; // NULL
+            } else
+                continue; // NULL
             pointers[i] = texts[i].c_str();
             lengths[i] = static_cast<int>(texts[i].size());
         }
-        PGresult* result = PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), pointers.data(),
-                                          lengths.data(), formats.data(), 0);
+        PGresult* result = PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()),
+                                          pointers.data(), lengths.data(), formats.data(), 0);
         const auto status = PQresultStatus(result);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             const std::string why = PQresultErrorMessage(result);
@@ -82,8 +88,8 @@ class PostgresConnection : public Connection {
                     values.emplace_back(std::monostate{});
                 } else if (PQftype(result, c) == 17) { // bytea, sent as escaped text
                     std::size_t size = 0;
-                    unsigned char* raw =
-                        PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result, r, c)), &size);
+                    unsigned char* raw = PQunescapeBytea(
+                        reinterpret_cast<const unsigned char*>(PQgetvalue(result, r, c)), &size);
                     values.emplace_back(Bytes{std::vector<std::uint8_t>(raw, raw + size)});
                     PQfreemem(raw);
                 } else {
@@ -123,7 +129,8 @@ class PostgresConnection : public Connection {
         auto it = prepared_.find(&statement);
         if (it != prepared_.end()) return it->second;
         const std::string name = "s" + std::to_string(prepared_.size());
-        const std::string sql = numberPlaceholders(statement.postgresSql ? statement.postgresSql : statement.sql);
+        const std::string sql =
+            numberPlaceholders(statement.postgresSql ? statement.postgresSql : statement.sql);
         PGresult* result = PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr);
         if (PQresultStatus(result) != PGRES_COMMAND_OK) {
             const std::string why = PQresultErrorMessage(result);

@@ -9,7 +9,8 @@ namespace {
 class SqliteConnection : public Connection {
   public:
     explicit SqliteConnection(const std::string& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+        if (sqlite3_open_v2(file.c_str(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
             const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);
@@ -34,13 +35,17 @@ class SqliteConnection : public Connection {
         for (std::size_t i = 0; i < params.size(); ++i) {
             const int at = static_cast<int>(i + 1);
             const Value& v = params[i];
-            if (auto p = std::get_if<std::int64_t>(&v)) sqlite3_bind_int64(stmt, at, *p);
-            else if (auto p = std::get_if<double>(&v)) sqlite3_bind_double(stmt, at, *p);
+            if (auto p = std::get_if<std::int64_t>(&v))
+                sqlite3_bind_int64(stmt, at, *p);
+            else if (auto p = std::get_if<double>(&v))
+                sqlite3_bind_double(stmt, at, *p);
             else if (auto p = std::get_if<std::string>(&v))
                 sqlite3_bind_text(stmt, at, p->data(), static_cast<int>(p->size()), SQLITE_TRANSIENT);
             else if (auto p = std::get_if<Bytes>(&v))
-                sqlite3_bind_blob(stmt, at, p->data.data(), static_cast<int>(p->data.size()), SQLITE_TRANSIENT);
-            else sqlite3_bind_null(stmt, at);
+                sqlite3_bind_blob(stmt, at, p->data.data(), static_cast<int>(p->data.size()),
+                                  SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_null(stmt, at);
         }
         std::vector<Row> rows;
         for (;;) {
@@ -57,11 +62,16 @@ class SqliteConnection : public Connection {
             values.reserve(static_cast<std::size_t>(columns));
             for (int c = 0; c < columns; ++c) {
                 switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER: values.emplace_back(std::int64_t{sqlite3_column_int64(stmt, c)}); break;
-                case SQLITE_FLOAT: values.emplace_back(sqlite3_column_double(stmt, c)); break;
+                case SQLITE_INTEGER:
+                    values.emplace_back(std::int64_t{sqlite3_column_int64(stmt, c)});
+                    break;
+                case SQLITE_FLOAT:
+                    values.emplace_back(sqlite3_column_double(stmt, c));
+                    break;
                 case SQLITE_TEXT:
-                    values.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                                    static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+                    values.emplace_back(
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
                     break;
                 case SQLITE_BLOB: {
                     const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, c));
@@ -69,7 +79,9 @@ class SqliteConnection : public Connection {
                     values.emplace_back(Bytes{std::vector<std::uint8_t>(data, data + size)});
                     break;
                 }
-                default: values.emplace_back(std::monostate{}); break;
+                default:
+                    values.emplace_back(std::monostate{});
+                    break;
                 }
             }
             rows.emplace_back(std::move(values));
@@ -99,7 +111,8 @@ class SqliteConnection : public Connection {
         auto it = prepared_.find(&statement);
         if (it != prepared_.end()) return it->second;
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+            SQLITE_OK)
             throw DatabaseError(std::string("sqlite: cannot prepare: ") + sqlite3_errmsg(db_) + " in " +
                                     statement.sql,
                                 false);

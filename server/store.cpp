@@ -1,6 +1,6 @@
 #include "server/store.hpp"
 
-#include "game/scenes/rankTable.hpp"
+#include "server/achievements.hpp"
 #include "server/secrets.hpp"
 
 #include <algorithm>
@@ -123,14 +123,14 @@ const Statement useTicket{"UPDATE tickets SET used_at = ? WHERE id = ? AND used_
 const Statement insertRun{
     "INSERT INTO runs(id, player, ticket, ticket_seed, ticket_issued_at, claimed_score, received_at, state, "
     "lease, replay) VALUES (?, ?, ?, ?, ?, ?, ?, 'queued', 0, ?)"};
-const Statement selectRun{
-    "SELECT id, player, state, score, coins, reason, detail FROM runs WHERE id = ?"};
+const Statement selectRun{"SELECT id, player, state, score, coins, reason, detail FROM runs WHERE id = ?"};
 const Statement claim{
     "UPDATE runs SET lease = ?, attempts = attempts + 1, worker = ? WHERE id = "
     "(SELECT id FROM runs WHERE lease IS NOT NULL AND lease < ? ORDER BY lease LIMIT 1) "
     "RETURNING id, player, ticket_seed, ticket_issued_at, received_at, claimed_score, attempts, replay",
     "UPDATE runs SET lease = ?, attempts = attempts + 1, worker = ? WHERE id = "
-    "(SELECT id FROM runs WHERE lease IS NOT NULL AND lease < ? ORDER BY lease LIMIT 1 FOR UPDATE SKIP LOCKED) "
+    "(SELECT id FROM runs WHERE lease IS NOT NULL AND lease < ? ORDER BY lease LIMIT 1 FOR UPDATE SKIP "
+    "LOCKED) "
     "RETURNING id, player, ticket_seed, ticket_issued_at, received_at, claimed_score, attempts, replay"};
 const Statement anyDue{"SELECT id FROM runs WHERE lease IS NOT NULL AND lease < ? LIMIT 1"};
 const Statement finish{
@@ -154,8 +154,10 @@ const Statement addToHistogram{
     "ON CONFLICT (board, level, bucket) DO UPDATE SET n = histogram.n + excluded.n"};
 const Statement higherCount{
     "SELECT (SELECT COALESCE(SUM(n), 0) FROM histogram WHERE board = ? AND level = 2 AND bucket > ?)"
-    " + (SELECT COALESCE(SUM(n), 0) FROM histogram WHERE board = ? AND level = 1 AND bucket > ? AND bucket < ?)"
-    " + (SELECT COALESCE(SUM(n), 0) FROM histogram WHERE board = ? AND level = 0 AND bucket > ? AND bucket < ?)"};
+    " + (SELECT COALESCE(SUM(n), 0) FROM histogram WHERE board = ? AND level = 1 AND bucket > ? AND bucket < "
+    "?)"
+    " + (SELECT COALESCE(SUM(n), 0) FROM histogram WHERE board = ? AND level = 0 AND bucket > ? AND bucket < "
+    "?)"};
 const Statement boardSize{"SELECT COALESCE(SUM(n), 0) FROM histogram WHERE board = ? AND level = 2"};
 const Statement topOfBoard{
     "SELECT b.player, p.name, p.tag, b.score, b.run, b.ord FROM bests b JOIN players p ON p.id = b.player "
@@ -170,37 +172,6 @@ const Statement belowMe{
 const Statement unlock{"INSERT INTO achievements(player, id, run, at) VALUES (?, ?, ?, ?) "
                        "ON CONFLICT (player, id) DO NOTHING"};
 const Statement selectAchievements{"SELECT id, run, at FROM achievements WHERE player = ? ORDER BY at, id"};
-
-// ---------------------------------------------------------------- achievements
-
-// The game's achievement identifiers (its `achievement_*` settings' defaults), earned here from
-// verified runs only. The rank ones go with the game's rank table, rank 1 first.
-constexpr std::array<const char*, 11> rankAchievements = {
-    "ach_rank_novice",   "ach_rank_learner",   "ach_rank_silver",    "ach_rank_master",
-    "ach_rank_gold",     "ach_rank_diamond",   "ach_rank_platinum",  "ach_rank_traveller",
-    "ach_rank_legend",   "ach_rank_demigod",   "ach_rank_infinity_king"};
-struct CountAchievement {
-    const char* id;
-    std::int64_t runs;
-};
-constexpr std::array<CountAchievement, 3> runAchievements = {{
-    {.id = "ach_game_over_first_timer", .runs = 1},
-    {.id = "ach_game_over_catching_on", .runs = 100},
-    {.id = "ach_game_over_die_hard", .runs = 500},
-}};
-// The game's is for coins held; the server sees coins earned in verified runs, never spent.
-constexpr const char* coinAchievement = "ach_icoin_miner";
-constexpr std::int64_t coinAchievementCoins = 100;
-
-std::vector<std::string> earnedAchievements(std::int64_t score, std::int64_t runs, std::int64_t coins) {
-    std::vector<std::string> out;
-    for (std::size_t rank = 1; rank < game::ranks::table.size() && rank <= rankAchievements.size(); ++rank)
-        if (static_cast<float>(score) >= game::ranks::table[rank].threshold) out.push_back(rankAchievements[rank - 1]);
-    for (const CountAchievement& a : runAchievements)
-        if (runs >= a.runs) out.push_back(a.id);
-    if (coins >= coinAchievementCoins) out.push_back(coinAchievement);
-    return out;
-}
 
 // ---------------------------------------------------------------- helpers
 
@@ -292,7 +263,8 @@ bool validName(const std::string& name) {
             const auto d = static_cast<unsigned char>(name[i + 1]);
             if ((d & 0xC0) != 0x80) return false;
             const unsigned code = ((c & 0x1Fu) << 6) | (d & 0x3Fu);
-            if ((c & 0xE0) != 0xC0 || code < 0xC0 || code > 0x17F || code == 0xD7 || code == 0xF7) return false;
+            if ((c & 0xE0) != 0xC0 || code < 0xC0 || code > 0x17F || code == 0xD7 || code == 0xF7)
+                return false;
             last = 'a';
             i += 2;
         }
@@ -306,7 +278,8 @@ Judgement judge(const ClaimedRun& run, const Verdict& verdict, const Rules& rule
         return {false, "unknown_build", "build " + verdict.buildId + " is not one this server plays"};
     if (verdict.kind == VerdictKind::badFile) return {false, "bad_replay", verdict.reason};
     if (verdict.buildId.empty()) return {false, "unknown_build", "the replay names no build"};
-    if (verdict.seed != run.ticketSeed) return {false, "seed_not_from_ticket", "the replay's seed is not its ticket's"};
+    if (verdict.seed != run.ticketSeed)
+        return {false, "seed_not_from_ticket", "the replay's seed is not its ticket's"};
     if (verdict.kind != VerdictKind::consistent) return {false, "replay_diverged", verdict.reason};
     const double wallSeconds = static_cast<double>(run.receivedAt - run.ticketIssuedAt) / 1000.0;
     if (wallSeconds + rules.slowMotionToleranceSeconds < verdict.gameSeconds)
@@ -315,7 +288,8 @@ Judgement judge(const ClaimedRun& run, const Verdict& verdict, const Rules& rule
                     std::to_string(verdict.gameSeconds) + " s"};
     if (verdict.score != run.claimedScore)
         return {false, "score_mismatch",
-                "claimed " + std::to_string(run.claimedScore) + ", the replay reached " + std::to_string(verdict.score)};
+                "claimed " + std::to_string(run.claimedScore) + ", the replay reached " +
+                    std::to_string(verdict.score)};
     return {true, {}, {}};
 }
 
@@ -391,8 +365,10 @@ void Store::migrate() {
         c.script("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)");
         auto rows = c.run(selectVersion, {});
         std::int64_t version = 0;
-        if (rows.empty()) c.run(insertVersion, {std::int64_t{0}});
-        else version = rows[0].integer(0);
+        if (rows.empty())
+            c.run(insertVersion, {std::int64_t{0}});
+        else
+            version = rows[0].integer(0);
         for (auto i = static_cast<std::size_t>(version); i < migrations.size(); ++i)
             c.script(forDialect(migrations[i], dialect_));
         c.run(updateVersion, {static_cast<std::int64_t>(migrations.size())});
@@ -409,8 +385,7 @@ NewPlayer Store::createPlayer() {
     const std::string secret = randomHex(32);
     out.token = out.player.id + "." + secret;
     transaction([&](Connection& c) {
-        c.run(insertPlayer,
-              {out.player.id, sha256Hex(secret), out.player.name, out.player.tag, now()});
+        c.run(insertPlayer, {out.player.id, sha256Hex(secret), out.player.name, out.player.tag, now()});
     });
     return out;
 }
@@ -426,7 +401,11 @@ std::optional<Player> Store::authenticate(const std::string& token) {
     const std::string stored = rows.empty() ? std::string(digest.size(), '0') : rows[0].text(1);
     if (!sameSecret(stored, digest) || rows.empty()) return std::nullopt;
     const Row& r = rows[0];
-    return Player{.id = r.text(0), .name = r.text(2), .tag = r.text(3), .verifiedRuns = r.integer(4), .coins = r.integer(5)};
+    return Player{.id = r.text(0),
+                  .name = r.text(2),
+                  .tag = r.text(3),
+                  .verifiedRuns = r.integer(4),
+                  .coins = r.integer(5)};
 }
 
 bool Store::setName(const std::string& player, const std::string& name) {
@@ -455,7 +434,11 @@ std::optional<NewPlayer> Store::redeemTransferCode(const std::string& code) {
         const std::string secret = randomHex(32);
         c.run(updateToken, {sha256Hex(secret), id});
         const Row& r = rows[0];
-        out = NewPlayer{.player = {.id = id, .name = r.text(2), .tag = r.text(3), .verifiedRuns = r.integer(4), .coins = r.integer(5)},
+        out = NewPlayer{.player = {.id = id,
+                                   .name = r.text(2),
+                                   .tag = r.text(3),
+                                   .verifiedRuns = r.integer(4),
+                                   .coins = r.integer(5)},
                         .token = id + "." + secret};
     });
     return out;
@@ -470,9 +453,11 @@ std::vector<Ticket> Store::issueTickets(const std::string& player, int wanted, i
         out.clear();
         const std::int64_t at = now();
         const std::int64_t open = c.run(countOpenTickets, {player, at})[0].integer(0);
-        const std::int64_t count = std::min<std::int64_t>(wanted, std::max<std::int64_t>(0, maxOutstanding - open));
+        const std::int64_t count =
+            std::min<std::int64_t>(wanted, std::max<std::int64_t>(0, maxOutstanding - open));
         for (std::int64_t i = 0; i < count; ++i) {
-            Ticket t{.id = "t" + randomHex(12), .seed = newSeed(), .issuedAt = at, .expiresAt = at + ttlMillis};
+            Ticket t{
+                .id = "t" + randomHex(12), .seed = newSeed(), .issuedAt = at, .expiresAt = at + ttlMillis};
             c.run(insertTicket, {t.id, player, static_cast<std::int64_t>(t.seed), t.issuedAt, t.expiresAt});
             out.push_back(t);
         }
@@ -492,13 +477,18 @@ SubmitResult Store::submitRun(const std::string& player, const std::string& tick
             return;
         }
         const Row& t = rows[0];
-        if (t.text(0) != player) out.error = SubmitError::notYourTicket;
-        else if (!t.isNull(4)) out.error = SubmitError::ticketUsed;
-        else if (t.integer(3) < at) out.error = SubmitError::ticketExpired;
-        else if (c.run(useTicket, {at, ticket}).empty()) out.error = SubmitError::ticketUsed;
+        if (t.text(0) != player)
+            out.error = SubmitError::notYourTicket;
+        else if (!t.isNull(4))
+            out.error = SubmitError::ticketUsed;
+        else if (t.integer(3) < at)
+            out.error = SubmitError::ticketExpired;
+        else if (c.run(useTicket, {at, ticket}).empty())
+            out.error = SubmitError::ticketUsed;
         if (out.error != SubmitError::none) return;
         out.runId = "r" + randomHex(12);
-        c.run(insertRun, {out.runId, player, ticket, t.integer(1), t.integer(2), claimedScore, at, Bytes{replay}});
+        c.run(insertRun,
+              {out.runId, player, ticket, t.integer(1), t.integer(2), claimedScore, at, Bytes{replay}});
     });
     return out;
 }
@@ -550,16 +540,17 @@ bool Store::finishRun(const ClaimedRun& run, const Verdict& verdict, const Judge
     bool finished = false;
     transaction([&](Connection& c) {
         const std::int64_t at = now();
-        const auto done = c.run(finish, {std::string(judgement.accepted ? "verified" : "rejected"), verdict.score,
-                                         verdict.coins, verdict.gameSeconds, verdict.buildId, judgement.reason,
-                                         judgement.detail, at, run.id});
+        const auto done = c.run(finish, {std::string(judgement.accepted ? "verified" : "rejected"),
+                                         verdict.score, verdict.coins, verdict.gameSeconds, verdict.buildId,
+                                         judgement.reason, judgement.detail, at, run.id});
         finished = !done.empty();
         if (!finished || !judgement.accepted) return;
         const auto totals = c.run(addToPlayer, {verdict.coins, run.player});
         // Boards by when the server received the run: a run queued offline counts when it arrives.
         for (const char* period : {"all", "week", "today"})
             applyBest(c, boardKey(period, run.receivedAt), run.player, verdict.score, run.id, run.receivedAt);
-        for (const std::string& id : earnedAchievements(verdict.score, totals[0].integer(0), totals[0].integer(1)))
+        for (const std::string& id :
+             earnedAchievements(verdict.score, totals[0].integer(0), totals[0].integer(1)))
             c.run(unlock, {run.player, id, run.id, at});
     });
     return finished;
@@ -616,7 +607,8 @@ std::int64_t higherThan(Connection& c, const std::string& key, std::int64_t scor
     const Buckets b = bucketsOf(std::max<std::int64_t>(0, score));
     const std::int64_t level1End = (b.level2 + 1) << 8;
     const std::int64_t level0End = (b.level1 + 1) << 8;
-    return c.run(higherCount, {key, b.level2, key, b.level1, level1End, key, b.level0, level0End})[0].integer(0);
+    return c.run(higherCount, {key, b.level2, key, b.level1, level1End, key, b.level0, level0End})[0].integer(
+        0);
 }
 
 } // namespace
@@ -633,8 +625,9 @@ Board Store::board(const std::string& key, const std::string& player, int top, i
     out.players = c->run(boardSize, {key})[0].integer(0);
     out.top = entries(c->run(topOfBoard, {key, std::int64_t{top}}));
     for (std::size_t i = 0; i < out.top.size(); ++i)
-        out.top[i].rank = (i > 0 && out.top[i].score == out.top[i - 1].score) ? out.top[i - 1].rank
-                                                                               : static_cast<std::int64_t>(i + 1);
+        out.top[i].rank = (i > 0 && out.top[i].score == out.top[i - 1].score)
+                              ? out.top[i - 1].rank
+                              : static_cast<std::int64_t>(i + 1);
     if (player.empty()) return out;
     const auto mine = c->run(readBest, {key, player});
     if (mine.empty()) return out;
@@ -687,9 +680,10 @@ void Store::seedBoard(const std::string& key, std::int64_t count, std::uint64_t 
         return sql;
     };
     static const std::string playersSql =
-        repeated("INSERT INTO players(id, token_hash, name, tag, created_at) VALUES", "(?, 'seeded', 'Seeded', '0000', 0)");
-    static const std::string bestsSql = repeated("INSERT INTO bests(board, player, score, ord, run) VALUES",
-                                                 "(?, ?, ?, ?, 'seeded')");
+        repeated("INSERT INTO players(id, token_hash, name, tag, created_at) VALUES",
+                 "(?, 'seeded', 'Seeded', '0000', 0)");
+    static const std::string bestsSql =
+        repeated("INSERT INTO bests(board, player, score, ord, run) VALUES", "(?, ?, ?, ?, 'seeded')");
     static const Statement seedPlayers{playersSql.c_str()}, seedBests{bestsSql.c_str()};
     std::mt19937_64 random(seed);
     // Scores as an endless game's are: most runs short, a long tail of long ones.
@@ -699,11 +693,13 @@ void Store::seedBoard(const std::string& key, std::int64_t count, std::uint64_t 
     const std::int64_t batch = 50 * rowsPerStatement;
     for (std::int64_t start = 0; start < whole; start += batch) {
         transaction([&](Connection& c) {
-            for (std::int64_t first = start; first < std::min(whole, start + batch); first += rowsPerStatement) {
+            for (std::int64_t first = start; first < std::min(whole, start + batch);
+                 first += rowsPerStatement) {
                 std::vector<Value> players, bests;
                 for (std::int64_t i = first; i < first + rowsPerStatement; ++i) {
                     const std::string id = "s" + std::to_string(seed) + "_" + std::to_string(i);
-                    const auto score = std::min<std::int64_t>(9'999'999, static_cast<std::int64_t>(spread(random)));
+                    const auto score =
+                        std::min<std::int64_t>(9'999'999, static_cast<std::int64_t>(spread(random)));
                     players.emplace_back(id);
                     bests.insert(bests.end(), {key, id, score, -i});
                     const Buckets b = bucketsOf(score);

@@ -33,10 +33,14 @@ Verdict TestVerifier::verify(std::span<const std::uint8_t> replay) {
     std::string inputs;
     bool haveSeed = false, haveBuild = false, haveScore = false, haveInputs = false;
     while (in >> key) {
-        if (key == "seed") haveSeed = static_cast<bool>(in >> verdict.seed);
-        else if (key == "build") haveBuild = static_cast<bool>(in >> verdict.buildId);
-        else if (key == "score") haveScore = static_cast<bool>(in >> recorded);
-        else if (key == "inputs") haveInputs = static_cast<bool>(in >> inputs);
+        if (key == "seed")
+            haveSeed = static_cast<bool>(in >> verdict.seed);
+        else if (key == "build")
+            haveBuild = static_cast<bool>(in >> verdict.buildId);
+        else if (key == "score")
+            haveScore = static_cast<bool>(in >> recorded);
+        else if (key == "inputs")
+            haveInputs = static_cast<bool>(in >> inputs);
         else {
             verdict.reason = "unknown field " + key;
             return verdict;

@@ -71,10 +71,6 @@ def client(server):
     return c
 
 
-def run_status(c, status, body):
-    return status, (body.get("status"), body.get("error")) if isinstance(body, dict) else body
-
-
 server = Server()
 
 # ---- Honest runs from several players fill the board in order.
@@ -171,8 +167,7 @@ def forged(kind):
     if kind == "JSON of the wrong shape":
         return cheat.request("POST", "/v1/runs", {"ticket": 5, "score": "high", "replay": []})
     if kind == "replay not base64":
-        return cheat.submit(ticket, score, b"").__class__ and cheat.request(
-            "POST", "/v1/runs", {"ticket": ticket, "score": score, "replay": "%%%"})
+        return cheat.request("POST", "/v1/runs", {"ticket": ticket, "score": score, "replay": "%%%%"})
     if kind == "no token":
         return Client(server.port).request("POST", "/v1/tickets", {})
     if kind == "a wrong token":
@@ -211,8 +206,8 @@ log = open(server.log.name).read()
 check("ticket_used" in log and "score_mismatch" in log, "refusals are logged")
 check(cheat.token.split(".")[1] not in log, "no token in the log")
 
-# ---- Tickets: a few ahead for offline play, never more; expired ones are refused.
-section('Tickets: a few ahead for offline play, never more; expired ones are refused.')
+# ---- Tickets: a few ahead for offline play, never more.
+section('Tickets: a few ahead for offline play, never more.')
 hoarder = client(server)
 got = hoarder.tickets(10)
 check(len(got) == 5, f"at most five tickets ahead: {len(got)}")
@@ -269,19 +264,20 @@ for run in queued:
 
 # ---- Rate limits per address and per player.
 section('Rate limits per address and per player.')
-limited = Server("--rate-address", "2", "--rate-sign-up", "0.1") if False else None
 server.stop()
-server = Server("--rate-address", "1", "--rate-player", "1")
-c = Client(server.port)
-codes = [c.request("GET", "/v1/health")[0] for _ in range(3)]
-codes += [c.request("GET", "/v1/boards/board_world_scores")[0] for _ in range(6)]
-check(429 in codes, f"an address over its rate is refused: {codes}")
+# Bursts of four times the rate: 12 requests from the address, 4 from a player.
+server = Server("--rate-address", "3", "--rate-player", "1")
+a, b = client(server), client(server)
+codes = [a.request("GET", "/v1/me")[0] for _ in range(6)]
+check(codes[:4] == [200] * 4 and codes[-1] == 429, f"a player over its rate is refused: {codes}")
+check(b.request("GET", "/v1/me")[0] == 200, "another player from the same address is not")
+codes = [Client(server.port).request("GET", "/v1/health")[0] for _ in range(6)]
+check(codes[-1] == 429, f"an address over its rate is refused: {codes}")
 
 # ---- A loop of garbage at the JSON endpoints: never a crash, never a 500.
 section('A loop of garbage at the JSON endpoints: never a crash, never a 500.')
 rng = random.Random(7)
-c = Client(server.port)
-server.stop()
+check(server.stop() == 0, "the server stops cleanly")
 server = Server()
 c = Client(server.port)
 c.sign_up()

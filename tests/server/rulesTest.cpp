@@ -1,10 +1,14 @@
+#include "platform/app/settings.hpp"
+#include "server/achievements.hpp"
 #include "server/options.hpp"
 #include "server/rateLimiter.hpp"
 #include "server/secrets.hpp"
 #include "server/store.hpp"
 #include "server/testReplay.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace server;
 
@@ -67,28 +71,37 @@ TEST(Judge, EachRuleRefusesItsForgery) {
 
 TEST(TestReplay, EditedInputsOrScoreDivergeAndGarbageIsABadFile) {
     TestVerifier v;
-    auto verify = [&](const std::string& s) { return v.verify(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size())); };
+    auto verify = [&](const std::string& s) {
+        return v.verify(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
+    };
     const Verdict honest = verify(writeTestReplay({.seed = 9, .inputs = "1239"}));
     EXPECT_EQ(honest.kind, VerdictKind::consistent);
     EXPECT_EQ(honest.score, 15);
     EXPECT_EQ(honest.coins, 1);
     EXPECT_EQ(honest.seed, 9u);
-    EXPECT_EQ(verify(writeTestReplay({.seed = 9, .inputs = "1239", .score = 16})).kind, VerdictKind::diverged);
-    for (const std::string& garbage : {std::string(), std::string("hopline-test-replay 2\n"),
-                                       std::string("hopline-test-replay 1\nseed x\n"), std::string("\0\1\2", 3)})
+    EXPECT_EQ(verify(writeTestReplay({.seed = 9, .inputs = "1239", .score = 16})).kind,
+              VerdictKind::diverged);
+    for (const std::string& garbage :
+         {std::string(), std::string("hopline-test-replay 2\n"),
+          std::string("hopline-test-replay 1\nseed x\n"), std::string("\0\1\2", 3)})
         EXPECT_EQ(verify(garbage).kind, VerdictKind::badFile);
 }
 
 TEST(Names, LettersDigitsAndAFewMarksFromThreeToSixteen) {
     for (const char* good : {"Hop", "Zoë Hop", "a-b_c.d", "Ünter Straße 12", "abcdefghijklmnop"})
         EXPECT_TRUE(validName(good)) << good;
-    for (const char* bad : {"ab", "abcdefghijklmnopq", " Hop", "Hop ", "Ho  p", "Hop;", "<b>x</b>", "Hop\n",
-                            "Hop\xc3", "\xe2\x80\xae" "evil", "a\xc3\x97" "b"})
+    for (const char* bad :
+         {"ab", "abcdefghijklmnopq", " Hop", "Hop ", "Ho  p", "Hop;", "<b>x</b>", "Hop\n", "Hop\xc3",
+          "\xe2\x80\xae"
+          "evil",
+          "a\xc3\x97"
+          "b"})
         EXPECT_FALSE(validName(bad)) << bad;
 }
 
 TEST(Secrets, Base64RoundTripsAndRefusesWhatIsNotBase64) {
-    for (const std::string& s : {std::string(), std::string("a"), std::string("ab"), std::string("abc"), std::string("\0\xff", 2)}) {
+    for (const std::string& s :
+         {std::string(), std::string("a"), std::string("ab"), std::string("abc"), std::string("\0\xff", 2)}) {
         const std::vector<std::uint8_t> raw(s.begin(), s.end());
         EXPECT_EQ(base64Decode(base64Encode(raw)), raw) << s;
     }
@@ -129,4 +142,20 @@ TEST(Options, APublicAddressNeedsAProxyOrACertificate) {
     EXPECT_NE(refusal(o), "") << "a certificate needs its key";
     o.key = "k.pem";
     EXPECT_EQ(refusal(o), "");
+}
+
+TEST(Achievements, AreTheGamesOwnSettings) {
+    const auto& known = platform::Settings::known();
+    for (const std::string& setting : achievementSettings())
+        EXPECT_TRUE(std::any_of(known.begin(), known.end(), [&](const auto& s) { return s.key == setting; }))
+            << setting;
+    // A rank's achievement comes with the rank's threshold, not a point before.
+    auto earned = [](std::int64_t score) {
+        const auto ids = earnedAchievements(score, 1, 0);
+        return std::set<std::string>(ids.begin(), ids.end());
+    };
+    const std::string gold = platform::Settings::active().get("achievement_gold_rank");
+    EXPECT_FALSE(earned(174).contains(gold));
+    EXPECT_TRUE(earned(175).contains(gold));
+    EXPECT_EQ(earned(9'999'999).size(), 12u) << "all eleven ranks and the first game over";
 }

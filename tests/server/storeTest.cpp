@@ -1,6 +1,7 @@
 // The store on SQLite, and on PostgreSQL too when HOPLINE_TEST_POSTGRES names a database
 // (the PostgreSQL suite sets it). A hand-wound clock stands in for time.
 #include "server/store.hpp"
+
 #include "server/testReplay.hpp"
 
 #include <cstdlib>
@@ -44,7 +45,8 @@ class StoreTest : public ::testing::TestWithParam<std::string> {
         const Ticket t = store->issueTickets(player, 1, 5, 3'600'000).at(0);
         const std::string inputs(static_cast<std::size_t>(score / 9), '9');
         clock += afterMillis >= 0 ? afterMillis : static_cast<std::int64_t>(inputs.size()) * 1000 / 60 + 1000;
-        const std::string replay = writeTestReplay({.seed = t.seed, .inputs = inputs + std::to_string(score % 9)});
+        const std::string replay =
+            writeTestReplay({.seed = t.seed, .inputs = inputs + std::to_string(score % 9)});
         const SubmitResult submitted = store->submitRun(player, t.id, score, bytes(replay));
         EXPECT_EQ(submitted.error, SubmitError::none);
         const auto run = store->claimRun("w", 30'000);
@@ -166,8 +168,8 @@ TEST_P(StoreTest, AchievementsFollowTheRankTableRunsAndCoins) {
     std::set<std::string> ids;
     for (const auto& a : store->achievements(p))
         ids.insert(a.id);
-    EXPECT_EQ(ids, (std::set<std::string>{"ach_rank_novice", "ach_rank_learner", "ach_rank_silver", "ach_rank_master",
-                                          "ach_rank_gold", "ach_game_over_first_timer"}));
+    EXPECT_EQ(ids, (std::set<std::string>{"ach_rank_novice", "ach_rank_learner", "ach_rank_silver",
+                                          "ach_rank_master", "ach_rank_gold", "ach_game_over_first_timer"}));
     for (int i = 0; i < 3; ++i)
         play(p, 275);
     ids.clear();
