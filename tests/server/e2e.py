@@ -271,7 +271,7 @@ a, b = client(server), client(server)
 codes = [a.request("GET", "/v1/me")[0] for _ in range(6)]
 check(codes[:4] == [200] * 4 and codes[-1] == 429, f"a player over its rate is refused: {codes}")
 check(b.request("GET", "/v1/me")[0] == 200, "another player from the same address is not")
-codes = [Client(server.port).request("GET", "/v1/health")[0] for _ in range(6)]
+codes = [Client(server.port).request("GET", "/v1/boards/board_world_scores")[0] for _ in range(6)]
 check(codes[-1] == 429, f"an address over its rate is refused: {codes}")
 
 # ---- A loop of garbage at the JSON endpoints: never a crash, never a 500.
