@@ -44,6 +44,7 @@ class PostgresConnection : public Connection {
     Dialect dialect() const override { return Dialect::postgres; }
 
     std::vector<Row> run(const Statement& statement, const std::vector<Value>& params) override {
+        reconnectIfLost();
         const std::string& name = prepare(statement);
         std::vector<std::string> texts(params.size());
         std::vector<const char*> pointers(params.size(), nullptr);
@@ -70,12 +71,7 @@ class PostgresConnection : public Connection {
         PGresult* result = PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()),
                                           pointers.data(), lengths.data(), formats.data(), 0);
         const auto status = PQresultStatus(result);
-        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-            const std::string why = PQresultErrorMessage(result);
-            const bool retry = retryableState(result);
-            PQclear(result);
-            throw DatabaseError("postgres: " + why, retry);
-        }
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail(result);
         std::vector<Row> rows;
         const int count = PQntuples(result);
         const int columns = PQnfields(result);
@@ -104,14 +100,10 @@ class PostgresConnection : public Connection {
     }
 
     void script(const std::string& sql) override {
+        reconnectIfLost();
         PGresult* result = PQexec(conn_, sql.c_str());
         const auto status = PQresultStatus(result);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            const std::string why = PQresultErrorMessage(result);
-            const bool retry = retryableState(result);
-            PQclear(result);
-            throw DatabaseError("postgres: " + why, retry);
-        }
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(result);
         PQclear(result);
     }
 
@@ -125,6 +117,23 @@ class PostgresConnection : public Connection {
     }
 
   private:
+    // A lost connection (the database restarted, a proxy dropped it) is opened again at the next
+    // use, and the statement that found it lost may be run again: nothing of it was done.
+    void reconnectIfLost() {
+        if (PQstatus(conn_) == CONNECTION_OK) return;
+        PQreset(conn_);
+        prepared_.clear();
+        if (PQstatus(conn_) != CONNECTION_OK)
+            throw DatabaseError(std::string("postgres: connection lost: ") + PQerrorMessage(conn_), false);
+    }
+
+    [[noreturn]] void fail(PGresult* result) {
+        const std::string why = result ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
+        const bool retry = retryableState(result) || PQstatus(conn_) != CONNECTION_OK;
+        PQclear(result);
+        throw DatabaseError("postgres: " + why, retry);
+    }
+
     const std::string& prepare(const Statement& statement) {
         auto it = prepared_.find(&statement);
         if (it != prepared_.end()) return it->second;

@@ -213,4 +213,19 @@ TEST_P(StoreTest, TheDatabaseOpensAgainWithItsData) {
     EXPECT_EQ(store->board("all", p.player.id, 1, 0).me->score, 40);
 }
 
+TEST_P(StoreTest, ALostDatabaseConnectionIsOpenedAgain) {
+    if (GetParam() != "postgres") GTEST_SKIP() << "SQLite has no connection to lose";
+    const NewPlayer p = store->createPlayer();
+    openPostgres(where_)->script("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                 "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    // A writing transaction runs again on the new connection; a read may fail once, then works.
+    EXPECT_NO_THROW(store->issueTickets(p.player.id, 1, 5, 60'000));
+    EXPECT_NO_THROW(store->issueTickets(p.player.id, 1, 5, 60'000));
+    try {
+        store->authenticate(p.token);
+    } catch (const DatabaseError&) {
+    }
+    EXPECT_TRUE(store->authenticate(p.token));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values("sqlite", "postgres"));
