@@ -38,6 +38,24 @@ struct Api::Context {
 
 namespace {
 
+// What a client wrote (a path, a forwarded address) goes into the log with anything that could
+// break or forge a log line escaped, and cut short.
+std::string loggable(const std::string& text) {
+    std::string out;
+    for (char ch : text.substr(0, 200)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f || c >= 0x80) {
+            static constexpr char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 std::string bearer(const httplib::Request& req) {
     const std::string header = req.get_header_value("Authorization");
     if (header.size() > 7 && header.compare(0, 7, "Bearer ") == 0) return header.substr(7);
@@ -113,16 +131,16 @@ void Api::handle(const httplib::Request& req, httplib::Response& res, void (Api:
         if (r.status == 429) res.set_header("Retry-After", "1");
         c.reply(r.status, {{"error", r.error}, {"detail", r.detail}});
         std::fprintf(stderr, "hopline-server: refused %d %s %s from %s%s%s: %s\n", r.status,
-                     req.method.c_str(), req.path.c_str(), c.address.c_str(), c.player ? " player " : "",
-                     c.player ? c.player->id.c_str() : "", r.error.c_str());
+                     loggable(req.method).c_str(), loggable(req.path).c_str(), loggable(c.address).c_str(),
+                     c.player ? " player " : "", c.player ? c.player->id.c_str() : "", r.error.c_str());
     } catch (const json::exception& e) {
         c.reply(400, {{"error", "bad_request"}, {"detail", e.what()}});
-        std::fprintf(stderr, "hopline-server: refused 400 %s %s from %s: bad_request\n", req.method.c_str(),
-                     req.path.c_str(), c.address.c_str());
+        std::fprintf(stderr, "hopline-server: refused 400 %s %s from %s: bad_request\n",
+                     loggable(req.method).c_str(), loggable(req.path).c_str(), loggable(c.address).c_str());
     } catch (const std::exception& e) {
         c.reply(503, {{"error", "unavailable"}, {"detail", "the server could not do this now; try again"}});
-        std::fprintf(stderr, "hopline-server: failed %s %s from %s: %s\n", req.method.c_str(),
-                     req.path.c_str(), c.address.c_str(), e.what());
+        std::fprintf(stderr, "hopline-server: failed %s %s from %s: %s\n", loggable(req.method).c_str(),
+                     loggable(req.path).c_str(), loggable(c.address).c_str(), e.what());
     }
 }
 
@@ -179,13 +197,15 @@ void Api::install(httplib::Server& http) {
         res.set_content(json{{"error", error}, {"detail", detail}}.dump(), "application/json");
         if (res.status != 404)
             std::fprintf(stderr, "hopline-server: refused %d %s %s from %s: %s\n", res.status,
-                         req.method.c_str(), req.path.c_str(), req.remote_addr.c_str(), error.c_str());
+                         loggable(req.method).c_str(), loggable(req.path).c_str(),
+                         loggable(req.remote_addr).c_str(), error.c_str());
     });
     http.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         res.status = 503;
         res.set_content(R"({"error":"unavailable","detail":"the server could not do this now; try again"})",
                         "application/json");
-        std::fprintf(stderr, "hopline-server: failed %s %s\n", req.method.c_str(), req.path.c_str());
+        std::fprintf(stderr, "hopline-server: failed %s %s\n", loggable(req.method).c_str(),
+                     loggable(req.path).c_str());
     });
 }
 
@@ -326,7 +346,7 @@ void Api::submit(Context& c) {
     if (!status) throw Refusal{503, "unavailable", "the run was not recorded"};
     if (status->state == "rejected")
         std::fprintf(stderr, "hopline-server: refused 422 POST /v1/runs from %s player %s: %s\n",
-                     c.address.c_str(), p.id.c_str(), status->reason.c_str());
+                     loggable(c.address).c_str(), p.id.c_str(), status->reason.c_str());
     c.reply(status->state == "queued" ? 202 : statusOf(*status), runJson(*status));
 }
 

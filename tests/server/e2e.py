@@ -9,6 +9,7 @@ import base64
 import json
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -202,7 +203,10 @@ b = cheat.board("all", top=100)
 forgers = {c.player for c, kind in zip(cheats, expected) if kind != "a ticket used twice"}
 check(b["me"] is None and not {e["player"] for e in b["top"]} & forgers,
       "no refused run reached the board")
+# A path that would write a line of its own into the log.
+cheat.request("POST", "/v1/runs%0Ahopline-server:%20forged", raw=b"x" * (600 * 1024))
 log = open(server.log.name).read()
+check("\nhopline-server: forged" not in log, "a request cannot write a line into the log")
 check("ticket_used" in log and "score_mismatch" in log, "refusals are logged")
 check(cheat.token.split(".")[1] not in log, "no token in the log")
 
@@ -305,4 +309,5 @@ check(r.returncode == 2 and "--behind-proxy" in r.stderr, f"a public bind is ref
 if failures:
     print(f"e2e: {len(failures)} checks failed; server log: {server.log.name}")
     sys.exit(1)
+shutil.rmtree(tmp, ignore_errors=True)
 print("e2e: every check passed")
