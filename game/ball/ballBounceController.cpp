@@ -68,6 +68,10 @@ void BallBounceController::start() {
         Store::active().setInt(keys::controlType, 1);
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         waitToExecuteTutorialStep_ = true;
+        // The buttons come with the first lesson, which teaches them: a press before it would
+        // leave that lesson nothing to teach.
+        steeringTaught_ = false;
+        showControlButtons(false);
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
@@ -79,8 +83,12 @@ void BallBounceController::start() {
         swipe->rightSwipedEvent.add(this, &BallBounceController::moveBallRightClicked);
         swipe->leftSwipedEvent.add(this, &BallBounceController::moveBallLeftClicked);
     }
+    showControlButtons(false);
+}
+
+void BallBounceController::showControlButtons(bool shown) {
     for (const Ref<GameObject>& button : controlButtons)
-        if (GameObject* b = button.get()) b->setActive(false);
+        if (GameObject* b = button.get()) b->setActive(shown);
 }
 
 void BallBounceController::update() {
@@ -158,9 +166,10 @@ Routine BallBounceController::waitThenBounce() {
 void BallBounceController::steer(float xDelta) {
     BallTrack* track = ballTrack.get();
     const RunManager* manager = runManager.get();
-    if (!track || track->pointsAreTransitioning() || !manager || !manager->gameStarted ||
-        poweredUpModeActive_)
-        return;
+    if (!track || !manager || !manager->gameStarted || !steeringTaught_) return;
+    // The player's own press: from here on the run's score may become the best.
+    if (ScoreCounter* counter = scoreCounter.get()) counter->ownPressMade = true;
+    if (track->pointsAreTransitioning() || poweredUpModeActive_) return;
     playSound(ballBounceSound);
     if (static_cast<double>(t) < bendsCurrentFlightBefore) {
         track->pointTrackTowardsX(xDelta);
@@ -191,6 +200,10 @@ Routine BallBounceController::waitThenExecuteTutorialSteps() {
             const BoxSpawner* spawner = boxSpawner.get();
             return t > 0.2f && spawner && nextBoxGroupState == spawner->currentTutorialChallenge();
         });
+        if (!steeringTaught_) {
+            steeringTaught_ = true;
+            showControlButtons(true);
+        }
         if (BoxSpawner* spawner = boxSpawner.get()) spawner->callTutorial();
         co_await waitUntil([this] {
             const BoxSpawner* spawner = boxSpawner.get();

@@ -92,6 +92,7 @@ class BallBounceController : public Component {
 
   private:
     void steer(float xDelta);
+    void showControlButtons(bool shown);
     void land(Collider& box);
     void readObstacleDetails();
     void ballDeathTriggered();
@@ -121,6 +122,7 @@ class BallBounceController : public Component {
     Ref<BallEnergyAura> keptPowerUpEffect_; // worn again by the next power-up
     Ref<AudioSource> audioSource_;
     bool waitToExecuteTutorialStep_ = false;
+    bool steeringTaught_ = true; // false in a tutorial run until its first lesson shows
     SpawnableObstacle currentObstacle_ = SpawnableObstacle::nothing;
     SpawnableObstacle nextObstacle_ = SpawnableObstacle::nothing;
     bool poweredUpModeActive_ = false;

@@ -65,7 +65,10 @@ constexpr float maxControlPointXDelta = 2.f;
 constexpr float speedOfTrackChangeSmooth = 14.f;
 constexpr BallTrack::TrackPoints normalBounceTrackPoints{{{0, 0, 0}, {0, 5, 3}, {0, 0, 6}}};
 constexpr BallTrack::TrackPoints powerupBounceTrackPoints{{{0, 0, 0}, {0, 16, 30}, {0, 0, 60}}};
-constexpr float ballStartX = boxHalfSpacing; // the first flights start on the right box
+// The first flights start on the right box; a tutorial run starts on the left one, so its first
+// lesson, the hop to the right, cannot be passed without the press it teaches.
+constexpr float ballStartX = boxHalfSpacing;
+constexpr float tutorialBallStartX = -boxHalfSpacing;
 // The spawner sits at the origin and the world moves back every 100 groups: the group that
 // triggers it lands at z = 0 and the file stays seamless.
 constexpr float farthestWorldPoint = 600.f;
@@ -171,7 +174,8 @@ void buildGameScene(Scene& scene) {
     RenderSettings::fog.start = fogStart;
     RenderSettings::fog.end = fogEnd;
 
-    const glm::vec3 ballStart{ballStartX, 0.f, 0.f};
+    const bool tutorialRun = Store::active().getString(keys::tutorialMode) == savedTrue;
+    const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
 
     const GameCameraRig view = buildGameCamera(scene, ballStart, cameraLook);
     GameObject& cameraObject = *view.rig;

@@ -24,6 +24,7 @@ struct AlertRun {
         run.game.gamesService().setSignedIn(signedIn);
         run.load();
         run.game.step(2);
+        run.counter().ownPressMade = true; // a run the player steers
     }
 
     platform::GameObject& box() const { return *run.game.find("Canvas/HUD/Alert Box"); }
