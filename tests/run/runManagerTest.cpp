@@ -189,7 +189,7 @@ TEST(RunManager, ReplayStartsAFreshRun) {
     run.game.stepSeconds(2.f);
     ASSERT_GT(run.counter().countedScore, 0);
     run.manager().finishedCountdownContinuationOption();
-    run.game.step();
+    run.game.stepSeconds(0.5f); // the card takes no tap in its first moments
     ASSERT_TRUE(run.game.tap("Canvas/Game End Menu/Replay"));
     // The curtain sweeps over the run first; the new run scene opens with its curtain's reveal.
     ASSERT_TRUE(run.game.stepUntil(

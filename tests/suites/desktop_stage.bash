@@ -18,8 +18,8 @@ play_x=270 play_y=505     # home menu's PLAY: bottom edge 810 above the screen's
 worlds_x=150 worlds_y=690 # home menu's world shop button, second of the round buttons
 left_x=105 right_x=435 steer_y=855 # the steering buttons, 340 across, 40 in from the bottom corners
 pay_x=165 pay_y=630       # continuation offer's pay button, left of the pair under the countdown
-home_x=270 home_y=580     # game-end menu's Home, under Replay
-home_face=150,580         # a point of Home's face left of its label
+home_x=270 home_y=730     # game-end menu's Home, at the foot of its card
+home_face=150,730         # a point of Home's face left of its label
 lagoon_x=382 lagoon_y=330 # the world shop's second item, Deep Lagoon, top right of the first page
 buy_x=270 buy_y=587       # purchase dialog's BUY, 215 below the card's centre
 close_x=465 close_y=140   # the shop window's close button, right of its title

@@ -23,7 +23,7 @@ constexpr float newBestTilt = 8.f;                 // degrees
 constexpr float newBestFontSize = 44.f;
 // The summary row on the card, between its title and its choices: the best score on the left,
 // the run's iCoins on the right, each a caption over its number.
-constexpr glm::vec2 rowPosition{0.f, 165.f};
+constexpr glm::vec2 rowPosition{0.f, 200.f};
 constexpr glm::vec2 cellSize{400.f, 170.f};
 constexpr float cellGap = 40.f;
 constexpr float captionFontSize = 42.f;
