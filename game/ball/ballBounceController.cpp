@@ -165,11 +165,10 @@ Routine BallBounceController::waitThenBounce() {
 
 void BallBounceController::steer(float xDelta) {
     BallTrack* track = ballTrack.get();
-    const RunManager* manager = runManager.get();
-    if (!track || !manager || !manager->gameStarted || !steeringTaught_) return;
+    if (!track || !steeringAccepted()) return;
     // The player's own press: from here on the run's score may become the best.
     if (ScoreCounter* counter = scoreCounter.get()) counter->ownPressMade = true;
-    if (track->pointsAreTransitioning() || poweredUpModeActive_) return;
+    if (track->pointsAreTransitioning()) return;
     playSound(ballBounceSound);
     if (static_cast<double>(t) < bendsCurrentFlightBefore) {
         track->pointTrackTowardsX(xDelta);
@@ -179,6 +178,15 @@ void BallBounceController::steer(float xDelta) {
     }
     // Too late to bend this flight: the next one bends from its start.
     (xDelta < 0.f ? leftMoveHeld : rightMoveHeld) = true;
+}
+
+bool BallBounceController::steeringAccepted() const {
+    const RunManager* manager = runManager.get();
+    // Not in charged mode nor in the power-up flight (the flight is fixed), nor while the run
+    // counts down to moving again: a press then would act only later, when the player no longer
+    // expects it.
+    return manager && manager->gameStarted && steeringTaught_ && !poweredUpModeActive_ &&
+           !manager->resumeCountdownRunning();
 }
 
 Routine BallBounceController::tryAssistedPlay() {

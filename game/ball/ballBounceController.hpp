@@ -84,6 +84,8 @@ class BallBounceController : public Component {
     void update() override;
     void onTriggerEnter(Collider& other) override;
 
+    // Whether a steering press would be taken now (the buttons look disabled while it is not).
+    bool steeringAccepted() const;
     void moveBallLeftClicked() { steer(-steeringStep); }
     void moveBallRightClicked() { steer(steeringStep); }
     void doEnergyBlastClicked();

@@ -42,6 +42,7 @@
 #include "platform/render/renderSettings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -114,7 +115,9 @@ SteeringButton& steeringButton(const char* name, Transform& parent, float anchor
     glyph.sprite.icon = icon;
     glyph.color = {0.35f, 0.20f, 0.25f, 0.8f};
     glyph.raycastTarget = false;
-    return o.addComponent<SteeringButton>();
+    SteeringButton& button = o.addComponent<SteeringButton>();
+    button.dimming = Ref<CanvasGroup>(o.addComponent<CanvasGroup>());
+    return button;
 }
 
 ObjectTemplate ballSkinTemplate(const Material& look) {
@@ -298,6 +301,7 @@ void buildGameScene(Scene& scene) {
 
     SteeringButton& left = steeringButton("Left Button", hud.transform(), 0.f, ui::icons::left);
     SteeringButton& right = steeringButton("Right Button", hud.transform(), 1.f, ui::icons::right);
+    left.steeredBall = right.steeredBall = Ref<BallBounceController>(ball);
     left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
     right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};

@@ -39,7 +39,7 @@ TEST(RunManager, ResumeCountsThreeTwoOneOverAboutTwoAndAHalfSecondsWithTheWorldS
     EXPECT_NEAR(framesShowing["3"] / 60.f, 0.6f, 0.05f);
     EXPECT_NEAR(framesShowing["2"] / 60.f, 1.0f, 0.05f);
     EXPECT_NEAR(framesShowing["1"] / 60.f, 1.0f, 0.05f);
-    EXPECT_LE(framesShowing["0"], 1);
+    EXPECT_EQ(framesShowing.count("0"), 0u) << "the count ends on 1, never on a visible 0";
     EXPECT_FALSE(text.gameObject().activeSelf());
     EXPECT_FALSE(RunManager::gameIsPaused);
     run.game.step();
