@@ -168,16 +168,18 @@ void BallBounceController::steer(float xDelta) {
     if (!track || !steeringAccepted()) return;
     // The player's own press: from here on the run's score may become the best.
     if (ScoreCounter* counter = scoreCounter.get()) counter->ownPressMade = true;
-    if (track->pointsAreTransitioning()) return;
     playSound(ballBounceSound);
     if (static_cast<double>(t) < bendsCurrentFlightBefore) {
-        track->pointTrackTowardsX(xDelta);
+        // The last press in the window decides, even over a bend still under way.
+        if (!track->pointTrackTowardsX(xDelta)) return;
+        leftMoveHeld = rightMoveHeld = false;
         startRoutine(tryAssistedPlay());
         if (ParticleSystem* effect = powerJumpEffect.get()) effect->play();
         return;
     }
-    // Too late to bend this flight: the next one bends from its start.
-    (xDelta < 0.f ? leftMoveHeld : rightMoveHeld) = true;
+    // Too late to bend this flight: the next one bends from its start, toward the last side pressed.
+    leftMoveHeld = xDelta < 0.f;
+    rightMoveHeld = xDelta > 0.f;
 }
 
 bool BallBounceController::steeringAccepted() const {

@@ -6,6 +6,7 @@
 #include "platform/ui/image.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace runTest;
@@ -157,6 +158,36 @@ TEST(Steering, TheButtonsAreDimmedAndTakeNoPressDuringTheResumeCountdownAndAPowe
     ASSERT_TRUE(run.flyTo(0.1f));
     EXPECT_FALSE(dimmed());
     EXPECT_TRUE(pressLeftAndSeeItTaken());
+}
+
+// The timeline a player met: resumed from a pause, a Left press 92 ms after the countdown, the
+// landing, a Right press 170 ms after it. Paused at any point of a flight, the Left press bends
+// that flight or (late) the next, and the Right press, early in a flight, must decide where that
+// flight lands, whatever bend is under way.
+TEST(Steering, ALatePressCorrectedEarlyInTheNextFlightLandsWhereTheLastPressSaid) {
+    for (float pausedAt = 0.05f; pausedAt < 1.f; pausedAt += 0.05f) {
+        SCOPED_TRACE("paused at progress " + std::to_string(pausedAt));
+        RunFixture run;
+        run.load();
+        ASSERT_TRUE(run.revealed());
+        ASSERT_TRUE(run.land());
+        ASSERT_TRUE(run.flyTo(pausedAt));
+        ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
+        ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
+        ASSERT_TRUE(run.game.stepUntil([&] { return platform::Time::timeScale() > 0.f; }, 4.f));
+        run.game.stepSeconds(0.092f);
+        ASSERT_TRUE(run.game.tap("Canvas/HUD/Left Button"));
+        ASSERT_TRUE(run.land());
+        // The flight after the landing needs the right box.
+        const float next = std::round(run.ball().transform().position().z / 6.f) * 6.f + 6.f;
+        run.groupAtZ(next)->leftBox->gameObject().setActive(false);
+        run.game.stepSeconds(0.17f);
+        ASSERT_LT(run.ball().t, BallBounceController::bendsCurrentFlightBefore) << "early in the flight";
+        ASSERT_TRUE(run.game.tap("Canvas/HUD/Right Button"));
+        ASSERT_TRUE(run.land());
+        EXPECT_TRUE(run.manager().gameStarted) << "the ball landed";
+        EXPECT_NEAR(run.ball().transform().position().x, 2.f, 0.01f);
+    }
 }
 
 } // namespace
