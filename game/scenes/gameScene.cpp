@@ -93,6 +93,7 @@ constexpr float steeringButtonMargin = 40.f;
 constexpr float steeringButtonAlpha = 0.5f;
 constexpr float scoreFontSize = 150.f;
 constexpr float labelFontSize = 60.f;
+constexpr glm::vec4 hudBacking{0.08f, 0.09f, 0.14f, 0.6f};
 constexpr float bonusFontSize = 150.f;
 constexpr float countdownBackingSize = 340.f; // round a 300-unit digit with room to spare
 // ---- The ball's contact shadow: three stacked discs, darkest in the middle, so its edge is soft --
@@ -272,6 +273,16 @@ void buildGameScene(Scene& scene) {
     ui::stretch(hud.transform());
     manager.nonPauseMenu = Ref<GameObject>(hud);
     buildAlerts(scene, hud.transform(), counter);
+    // Each HUD reading stands on a dark chip: white and gold read at 3:1 or better on every world's
+    // sky, the palest (Frost Peaks) included, and over white boxes.
+    const auto backing = [](Transform& parent, const char* name, const ui::Placement& placement) -> Image& {
+        Image& chip = ui::panel(parent, name, placement, hudBacking, placement.size.y / 2.f);
+        chip.raycastTarget = false;
+        return chip;
+    };
+    backing(hud.transform(), "Score Backing", ui::at({0.5f, 1.f}, {0.f, -130.f}, {460.f, 180.f}));
+    backing(hud.transform(), "iCoins Backing", ui::at({1.f, 1.f}, {-20.f, -45.f}, {360.f, 120.f}));
+    backing(hud.transform(), "Pause Backing", ui::at({0.f, 1.f}, {30.f, -30.f}, {170.f, 170.f}));
     Text& score = ui::label(hud.transform(), "Score", "0", ui::at({0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}),
                             scoreFontSize, ui::palette::white);
     score.color = {1.f, 1.f, 1.f, 1.f};
@@ -322,6 +333,14 @@ void buildGameScene(Scene& scene) {
                   ui::at({0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f}), labelFontSize, ui::palette::white);
     swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
     ball.swipeSensor = Ref<SwipeSteering>(swipe);
+    // Before the hint, so it draws under it; shown and hidden with it.
+    Image& hintBacking = backing(swipeObject.transform(), "Swipe Hint Backing",
+                                 ui::at({0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f}));
+    hintBacking.transform().setSiblingIndex(hint.transform().siblingIndex());
+    auto& hintBackingFollows = swipeObject.addComponent<StandInWhileHidden>();
+    hintBackingFollows.watched = Ref<GameObject>(hint.gameObject());
+    hintBackingFollows.standIn = Ref<GameObject>(hintBacking.gameObject());
+    hintBackingFollows.alongside = true;
 
     // The white digit stands on a dimmed disc: over the pale boxes and a light sky it is read at
     // a glance, and the track still shows through around the ball.
