@@ -212,8 +212,9 @@ async function journey(browser, url) {
     }
   }
   await shot(page, 'advert');
-  assert.strictEqual(await page.evaluate(() => hopline.text('Advert/Card/Countdown')), 'Reward in 5',
-    'the held advert has not begun its five seconds');
+  // The player chose Spanish: the house advert's card speaks it too.
+  assert.strictEqual(await page.evaluate(() => hopline.text('Advert/Card/Countdown')), 'Premio en 5',
+    'the held advert has not begun its five seconds, in Spanish');
   // Let go, the advert runs its five seconds and the run goes on; the countdowns are held again
   // from inside the page the moment it does, before the next fall brings the offer back. A frame
   // counts a third of a second at most, so on a starved page (a frame or two a second) a
