@@ -36,6 +36,8 @@ class GamesServiceManager : public Component, public KeptSingleton<GamesServiceM
     std::map<std::string, ScreenTitle, std::less<>> screenTitles;
     // Scene data: achievements, by setting, that nothing in the game earns; such a screen leaves them off.
     std::vector<std::string> unlistedAchievements;
+    // Scene data: the rank table's thresholds, for the rank achievements earned before a sign-in.
+    std::vector<float> rankThresholds;
 
     void awake() override;
     void start() override;
@@ -48,6 +50,9 @@ class GamesServiceManager : public Component, public KeptSingleton<GamesServiceM
 
   private:
     void giveTheServiceItsTitles() const;
+    // What the saved state shows was earned while signed out (ranks up to the best's, game overs,
+    // iCoins held), reported once signed in; the best goes with the home visit and the board.
+    void reportProgressSoFar();
 };
 
 } // namespace game

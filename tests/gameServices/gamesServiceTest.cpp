@@ -11,6 +11,7 @@
 #include "tests/language/langFixture.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace servicesTest;
 using platform::LogLevel;
@@ -241,6 +242,34 @@ TEST(GamesService, TheLocalServiceScreensSpeakTheSavedLanguageAndListOnlyWhatCan
     EXPECT_TRUE(shown(german("services.leaderboard")));
     EXPECT_TRUE(shown(german("services.bestScores")));
     platform::Services::setGamesService(nullptr);
+}
+
+// Played signed out, then signed in: what the saved state shows was earned is reported then, each
+// rank below the best's included, and the board opens on the saved best.
+TEST(GamesService, ProgressMadeSignedOutIsReportedAtSignInAndTheBoardShowsTheSavedBest) {
+    ServicesScene home;
+    home.game.store().setInt(keys::highScore, 60);
+    home.game.store().setInt(keys::numberOfGameOver, 12);
+    home.game.store().setInt(keys::iCoinsAvailable, 150);
+    home.load();
+    ASSERT_TRUE(home.game.tap(loginPath));
+    ASSERT_TRUE(home.game.gamesService().completeAuthentication(true));
+    home.game.step();
+    std::set<std::string> reported;
+    for (const auto& report : home.game.gamesService().progressReports())
+        if (report.percent >= 100.0) reported.insert(report.achievementId);
+    for (const std::string& id :
+         {GamesServiceIds::achievementNoviceRank(), GamesServiceIds::achievementLearnerRank(),
+          GamesServiceIds::achievementSilverRank(), GamesServiceIds::achievementFirstTimer(),
+          GamesServiceIds::achievementICoinMiner()})
+        EXPECT_TRUE(reported.count(id)) << id;
+    for (const std::string& id :
+         {GamesServiceIds::achievementMasterRank(), GamesServiceIds::achievementCatchingOn()})
+        EXPECT_FALSE(reported.count(id)) << id << " was not earned";
+
+    home.manager().viewLeaderboard();
+    ASSERT_FALSE(home.game.gamesService().scoreReports().empty());
+    EXPECT_EQ(home.game.gamesService().scoreReports().back().score, 60);
 }
 
 TEST(ProcessWideManagers, ASceneLoadedAgainKeepsTheFirstAndItsCopiesRemoveThemselves) {

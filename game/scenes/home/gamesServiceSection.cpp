@@ -101,6 +101,7 @@ GamesServiceManager& buildGamesServiceManager(platform::Scene& scene) {
     for (const auto& [settingKey, key, english] : fixedScreenTitles)
         manager.screenTitles[settingKey] = {key, english, {}, {}};
     manager.unlistedAchievements = {"achievement_icoin_merchant", "achievement_treasurer"};
+    manager.rankThresholds = ranks::thresholds();
     return manager;
 }
 
