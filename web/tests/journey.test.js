@@ -117,16 +117,9 @@ async function buySkin(page) {
 
 // Picks Spanish in the settings window; the home menu's texts follow.
 async function chooseSpanish(page) {
-  // A tap while the shop's window is still going away is not taken: tapped again until it opens.
-  for (let attempt = 1; ; attempt++) {
-    await tap(page, 'Settings Button');
-    try {
-      await page.waitForFunction(onScreen, 'Language Dropdown', { timeout: 5000, polling: 100 });
-      break;
-    } catch (e) {
-      if (attempt === 3) await until(page, 'the language drop-down', onScreen, 'Language Dropdown', 1000);
-    }
-  }
+  // Once a window starts closing it takes no touches: one tap, right after the shop, opens it.
+  await tap(page, 'Settings Button');
+  await until(page, 'the language drop-down', onScreen, 'Language Dropdown', 5000);
   await page.waitForTimeout(800); // the window finishes opening
   await tap(page, 'Language Dropdown');
   const options = await page.evaluate(() => hopline.dropdownOptions('Language Dropdown'));
