@@ -13,7 +13,12 @@ namespace game {
 NextGoals::Lines NextGoals::linesFor(int score, int best, bool newBest, int iCoins,
                                      std::string_view owned) const {
     Lines lines;
-    lines.best = newBest ? newBestText : fillIn(toBestText, {thousandsForm(std::max(1, best - score + 1))});
+    if (newBest)
+        lines.best = newBestText;
+    else if (score > best)
+        lines.best = steerForBestText; // the run was never steered: it sets no best
+    else
+        lines.best = fillIn(toBestText, {thousandsForm(best - score + 1)});
 
     size_t next = 0;
     while (next < rankThresholds.size() && rankThresholds[next] <= static_cast<float>(best))

@@ -31,6 +31,7 @@ class NextGoals : public Component {
     std::vector<Offer> skins;
     std::string newBestText = "Your best run yet!";
     std::string toBestText = "{} more to beat your best";
+    std::string steerForBestText = "Steer to set a best";
     std::string nextRankText = "{} more for {}";
     std::string topRankText = "Top rank reached";
     std::string skinShortText = "{} iCoins short of {}";

@@ -113,6 +113,7 @@ TEST(ViewSummary, TheCardSaysHowFarTheBestTheNextRankAndTheNextSkinAre) {
          0,
          "0,1,2",
          {"1 more to beat your best", "10 more for Novice", "500 iCoins short of Grape"}},
+        {10, 0, false, 0, "0,1", {"Steer to set a best", "10 more for Novice", "250 iCoins short of Mint"}},
         {2100,
          2100,
          true,

@@ -118,7 +118,14 @@ landing_or_loss() {
   echo landed
 }
 
-# A run's first groups all have both boxes, so the first landings come without steering.
+# A run's first groups all have both boxes, so the first landings come without steering. A run
+# the player never steered makes no best, though: once the curtain has gone, one press of the
+# right button, toward the right box the ball is on (it changes nothing), makes the run the
+# player's own, and from then on every landing writes the best.
+own_press() {
+  sleep 2.5
+  tap "$right_x" "$steer_y"
+}
 landings() {
   until (($(saved_int Highscore) >= $1)); do
     [ "$(landing_or_loss "$(saved_int Highscore)")" = landed ] || fail "the ball did not land"
@@ -203,6 +210,7 @@ case "$stage" in
     wait_home play_home
     tap "$play_x" "$play_y"
     begin "the run starts: a first landing"
+    own_press
     landings 1
     steer_both_ways
     begin "no more steering: the ball is lost and the offer shows"
@@ -248,6 +256,7 @@ case "$stage" in
     wait_home shop_closed
     begin "a run in the bought world"
     tap "$play_x" "$play_y"
+    own_press
     landings 4 # past the first landing's new-best banner
     screen shot "$window" "$(shot_of world2)"
     screen sky-differs "$(shot_of world2)" "$(shot_of run_start)" ||

@@ -113,6 +113,7 @@ GameEndCounter& addGameEndSummary(GameObject& gameEndMenu, RunManager& manager) 
         goals.skins.push_back({savedLanguageText(skin.textKey, skin.name), skin.price});
     goals.newBestText = savedLanguageText("gameEnd.newBest", goals.newBestText);
     goals.toBestText = savedLanguageText("gameEnd.toBest", goals.toBestText);
+    goals.steerForBestText = savedLanguageText("gameEnd.steerForBest", goals.steerForBestText);
     goals.nextRankText = savedLanguageText("gameEnd.nextRank", goals.nextRankText);
     goals.topRankText = savedLanguageText("gameEnd.topRank", goals.topRankText);
     goals.skinShortText = savedLanguageText("gameEnd.skinShort", goals.skinShortText);
