@@ -68,6 +68,10 @@ void BallBounceController::start() {
         Store::active().setInt(keys::controlType, 1);
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         waitToExecuteTutorialStep_ = true;
+        // The buttons come with the first lesson, which teaches them: a press before it would
+        // leave that lesson nothing to teach.
+        steeringTaught_ = false;
+        showControlButtons(false);
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
@@ -79,8 +83,12 @@ void BallBounceController::start() {
         swipe->rightSwipedEvent.add(this, &BallBounceController::moveBallRightClicked);
         swipe->leftSwipedEvent.add(this, &BallBounceController::moveBallLeftClicked);
     }
+    showControlButtons(false);
+}
+
+void BallBounceController::showControlButtons(bool shown) {
     for (const Ref<GameObject>& button : controlButtons)
-        if (GameObject* b = button.get()) b->setActive(false);
+        if (GameObject* b = button.get()) b->setActive(shown);
 }
 
 void BallBounceController::update() {
@@ -157,19 +165,30 @@ Routine BallBounceController::waitThenBounce() {
 
 void BallBounceController::steer(float xDelta) {
     BallTrack* track = ballTrack.get();
-    const RunManager* manager = runManager.get();
-    if (!track || track->pointsAreTransitioning() || !manager || !manager->gameStarted ||
-        poweredUpModeActive_)
-        return;
+    if (!track || !steeringAccepted()) return;
+    // The player's own press: from here on the run's score may become the best.
+    if (ScoreCounter* counter = scoreCounter.get()) counter->ownPressMade = true;
     playSound(ballBounceSound);
     if (static_cast<double>(t) < bendsCurrentFlightBefore) {
-        track->pointTrackTowardsX(xDelta);
+        // The last press in the window decides, even over a bend still under way.
+        if (!track->pointTrackTowardsX(xDelta)) return;
+        leftMoveHeld = rightMoveHeld = false;
         startRoutine(tryAssistedPlay());
         if (ParticleSystem* effect = powerJumpEffect.get()) effect->play();
         return;
     }
-    // Too late to bend this flight: the next one bends from its start.
-    (xDelta < 0.f ? leftMoveHeld : rightMoveHeld) = true;
+    // Too late to bend this flight: the next one bends from its start, toward the last side pressed.
+    leftMoveHeld = xDelta < 0.f;
+    rightMoveHeld = xDelta > 0.f;
+}
+
+bool BallBounceController::steeringAccepted() const {
+    const RunManager* manager = runManager.get();
+    // Not in charged mode nor in the power-up flight (the flight is fixed), nor while the run
+    // counts down to moving again: a press then would act only later, when the player no longer
+    // expects it.
+    return manager && manager->gameStarted && steeringTaught_ && !poweredUpModeActive_ &&
+           !manager->resumeCountdownRunning();
 }
 
 Routine BallBounceController::tryAssistedPlay() {
@@ -191,6 +210,10 @@ Routine BallBounceController::waitThenExecuteTutorialSteps() {
             const BoxSpawner* spawner = boxSpawner.get();
             return t > 0.2f && spawner && nextBoxGroupState == spawner->currentTutorialChallenge();
         });
+        if (!steeringTaught_) {
+            steeringTaught_ = true;
+            showControlButtons(true);
+        }
         if (BoxSpawner* spawner = boxSpawner.get()) spawner->callTutorial();
         co_await waitUntil([this] {
             const BoxSpawner* spawner = boxSpawner.get();

@@ -84,6 +84,8 @@ class BallBounceController : public Component {
     void update() override;
     void onTriggerEnter(Collider& other) override;
 
+    // Whether a steering press would be taken now (the buttons look disabled while it is not).
+    bool steeringAccepted() const;
     void moveBallLeftClicked() { steer(-steeringStep); }
     void moveBallRightClicked() { steer(steeringStep); }
     void doEnergyBlastClicked();
@@ -92,6 +94,7 @@ class BallBounceController : public Component {
 
   private:
     void steer(float xDelta);
+    void showControlButtons(bool shown);
     void land(Collider& box);
     void readObstacleDetails();
     void ballDeathTriggered();
@@ -121,6 +124,7 @@ class BallBounceController : public Component {
     Ref<BallEnergyAura> keptPowerUpEffect_; // worn again by the next power-up
     Ref<AudioSource> audioSource_;
     bool waitToExecuteTutorialStep_ = false;
+    bool steeringTaught_ = true; // false in a tutorial run until its first lesson shows
     SpawnableObstacle currentObstacle_ = SpawnableObstacle::nothing;
     SpawnableObstacle nextObstacle_ = SpawnableObstacle::nothing;
     bool poweredUpModeActive_ = false;

@@ -2,6 +2,7 @@
 
 #include "game/ball/bezier.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -21,16 +22,27 @@ glm::vec3 BallTrack::getPoint(float t) const {
     return transform().transformPoint(Bezier::getPoint(points[0], points[1], points[2], t));
 }
 
-void BallTrack::pointTrackTowardsX(float xDelta) {
-    if (pointsAreTransitioning_) return;
-    const float endX = transform().transformPoint(normalBounceTrackPoints[2]).x + xDelta;
-    if (endX > maxControlPointXDelta || endX < -maxControlPointXDelta) return;
-    pointsAreTransitioning_ = true;
+bool BallTrack::pointTrackTowardsX(float xDelta) {
+    // A press names a box: the flight is bent to end over it, the end kept inside the band. While
+    // a bend is under way a press for the other side turns it round (a late press carried into
+    // this flight, then corrected, must not be lost); one for the side it already goes to, or a
+    // press toward the edge the flight already ends at, changes nothing.
+    const float startX = transform().transformPoint(normalBounceTrackPoints[2]).x;
+    const float endX = std::clamp(startX + xDelta, -maxControlPointXDelta, maxControlPointXDelta);
+    const float bend = endX - startX;
+    // Where the flight ends now: the bend's target while one is under way, else the points.
+    const float currentBend =
+        (pointsAreTransitioning_ ? newTrackPoints[2].x : points[2].x) - normalBounceTrackPoints[2].x;
+    if (std::abs(bend - currentBend) < 0.001f) return false;
     // Always bent from the normal shape, whatever the current points are.
     newTrackPoints = normalBounceTrackPoints;
-    newTrackPoints[2].x += xDelta;
-    newTrackPoints[1].x += xDelta * 0.5f;
-    startRoutine(transitionToNextTrackType());
+    newTrackPoints[2].x += bend;
+    newTrackPoints[1].x += bend * 0.5f;
+    if (!pointsAreTransitioning_) {
+        pointsAreTransitioning_ = true;
+        startRoutine(transitionToNextTrackType());
+    }
+    return true;
 }
 
 Routine BallTrack::transitionToNextTrackType() {

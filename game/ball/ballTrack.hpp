@@ -36,7 +36,8 @@ class BallTrack : public Component {
     glm::vec3 getPoint(float t) const;
     void switchToRegularBounce() { points = normalBounceTrackPoints; }
     void switchToPowerUpBounceTrack() { points = powerupBounceTrackPoints; }
-    void pointTrackTowardsX(float xDelta);
+    // True when the press changed where the flight ends.
+    bool pointTrackTowardsX(float xDelta);
     void ballFinishedTrack(glm::vec3 endPositionInWorldSPace);
     void prepareMovementTrackForContinuation();
 

@@ -1,5 +1,7 @@
 #include "game/ball/steeringButton.hpp"
 
+#include "game/ball/ballBounceController.hpp"
+
 namespace game {
 
 void SteeringButton::awake() {
@@ -13,8 +15,14 @@ void SteeringButton::setAlpha(float alpha) {
     if (Image* image = buttonImage.get()) image->color.a = alpha;
 }
 
+bool SteeringButton::usable() const {
+    const BallBounceController* ball = steeredBall.get();
+    return !ball || ball->steeringAccepted();
+}
+
 void SteeringButton::onPointerDown(const PointerEvent& event) {
     (void)event;
+    if (!usable()) return;
     onButtonPressedDown.invoke();
     fadeCount = 0;
     startTransition = false;
@@ -37,6 +45,7 @@ void SteeringButton::onPointerUp(const PointerEvent& event) {
 }
 
 void SteeringButton::update() {
+    if (CanvasGroup* group = dimming.get()) group->alpha = usable() ? 1.f : unusableAlpha;
     Image* image = buttonImage.get();
     if (!startTransition || !image) return;
     image->color.a = moveTowards(image->color.a, fadeCap, transitionSpeed * Time::deltaTime());

@@ -1,12 +1,17 @@
 #pragma once
 // An on-screen steering button: steers at the press (not at the release, so a held thumb never
 // steers twice), grows while held, and dips its image's alpha after every press and release.
+// While the ball takes no steering (a power-up, the resume countdown) it is dimmed and takes no
+// press, so it never looks as if it answered.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 
 namespace game {
+
+class BallBounceController;
 
 class SteeringButton : public Component {
   public:
@@ -20,6 +25,9 @@ class SteeringButton : public Component {
     bool startTransition = false;
     float fadeCap = 0.f;
     Event<> onButtonPressedDown;
+    Ref<BallBounceController> steeredBall; // none: always usable
+    Ref<CanvasGroup> dimming;
+    float unusableAlpha = 0.35f;
     int fadeCount = 0;
 
     bool pressed() const { return pressed_; }
@@ -31,6 +39,7 @@ class SteeringButton : public Component {
 
   private:
     void setAlpha(float alpha);
+    bool usable() const;
     bool pressed_ = false;
 };
 

@@ -42,6 +42,17 @@ void ContinuationOffer::activateAskForContinuationMenu() {
         if (pay) pay->interactable = false;
         if (label) label->color = iCoinsExhaustedColour;
     }
+    // Neither choice can be taken (too few iCoins, and the run's one advert already watched): a
+    // countdown would only hold the player, so the run ends as if it had run out. An advert that
+    // is not ready yet may be by the end of the countdown, so that offer stays.
+    const GameObject* watch = watchAdToContinueButton.get();
+    const bool advertLeft = watch && watch->activeSelf();
+    if (iCoinsExhausted && !advertLeft) {
+        Log::info("ContinuationOffer: nothing to continue with, the run ends");
+        activatedContinuationMenu = false;
+        if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
+        return;
+    }
     if (GameObject* menu = continuationMenu.get()) menu->setActive(true);
     activatedContinuationMenu = true;
     currentCountValue = countdownFrom;

@@ -118,14 +118,16 @@ Routine RunManager::countDownThenUnfreeze() {
     countdownLeft_ = countdownStart;
     if (text) {
         text->gameObject().setActive(true);
-        text->text = formatGeneral(countdownLeft_);
+        text->text = std::to_string(static_cast<int>(countdownLeft_));
     }
     // Real time: the game itself stands still until the count is over.
     while (countdownLeft_ > 1.0f) {
+        co_await nextFrame();
         countdownLeft_ -= Time::unscaledDeltaTime();
+        // The count ends on 1: the frame that would read 0 already plays.
+        if (countdownLeft_ <= 1.0f) break;
         if ((text = unfreezingCountdownText.get()))
             text->text = std::to_string(static_cast<int>(countdownLeft_));
-        co_await nextFrame();
     }
     if ((text = unfreezingCountdownText.get())) text->gameObject().setActive(false);
     countdownRoutine_ = {};

@@ -47,6 +47,8 @@ class RunManager : public Component {
     static constexpr float lossMusicVolume = 0.14f;
     Event<float> returnWorldToBeginning;
     int currentWorldType() const { return currentWorldType_; }
+    // The 3-2-1 before a frozen run moves again: steering waits for it (the buttons show so).
+    bool resumeCountdownRunning() const { return static_cast<bool>(countdownRoutine_); }
 
     void awake() override;
     void start() override;

@@ -42,6 +42,7 @@
 #include "platform/render/renderSettings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -65,7 +66,10 @@ constexpr float maxControlPointXDelta = 2.f;
 constexpr float speedOfTrackChangeSmooth = 14.f;
 constexpr BallTrack::TrackPoints normalBounceTrackPoints{{{0, 0, 0}, {0, 5, 3}, {0, 0, 6}}};
 constexpr BallTrack::TrackPoints powerupBounceTrackPoints{{{0, 0, 0}, {0, 16, 30}, {0, 0, 60}}};
-constexpr float ballStartX = boxHalfSpacing; // the first flights start on the right box
+// The first flights start on the right box; a tutorial run starts on the left one, so its first
+// lesson, the hop to the right, cannot be passed without the press it teaches.
+constexpr float ballStartX = boxHalfSpacing;
+constexpr float tutorialBallStartX = -boxHalfSpacing;
 // The spawner sits at the origin and the world moves back every 100 groups: the group that
 // triggers it lands at z = 0 and the file stays seamless.
 constexpr float farthestWorldPoint = 600.f;
@@ -89,6 +93,7 @@ constexpr float steeringButtonMargin = 40.f;
 constexpr float steeringButtonAlpha = 0.5f;
 constexpr float scoreFontSize = 150.f;
 constexpr float labelFontSize = 60.f;
+constexpr glm::vec4 hudBacking{0.08f, 0.09f, 0.14f, 0.6f};
 constexpr float bonusFontSize = 150.f;
 constexpr float countdownBackingSize = 340.f; // round a 300-unit digit with room to spare
 // ---- The ball's contact shadow: three stacked discs, darkest in the middle, so its edge is soft --
@@ -111,7 +116,9 @@ SteeringButton& steeringButton(const char* name, Transform& parent, float anchor
     glyph.sprite.icon = icon;
     glyph.color = {0.35f, 0.20f, 0.25f, 0.8f};
     glyph.raycastTarget = false;
-    return o.addComponent<SteeringButton>();
+    SteeringButton& button = o.addComponent<SteeringButton>();
+    button.dimming = Ref<CanvasGroup>(o.addComponent<CanvasGroup>());
+    return button;
 }
 
 ObjectTemplate ballSkinTemplate(const Material& look) {
@@ -171,7 +178,8 @@ void buildGameScene(Scene& scene) {
     RenderSettings::fog.start = fogStart;
     RenderSettings::fog.end = fogEnd;
 
-    const glm::vec3 ballStart{ballStartX, 0.f, 0.f};
+    const bool tutorialRun = Store::active().getString(keys::tutorialMode) == savedTrue;
+    const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
 
     const GameCameraRig view = buildGameCamera(scene, ballStart, cameraLook);
     GameObject& cameraObject = *view.rig;
@@ -265,6 +273,16 @@ void buildGameScene(Scene& scene) {
     ui::stretch(hud.transform());
     manager.nonPauseMenu = Ref<GameObject>(hud);
     buildAlerts(scene, hud.transform(), counter);
+    // Each HUD reading stands on a dark chip: white and gold read at 3:1 or better on every world's
+    // sky, the palest (Frost Peaks) included, and over white boxes.
+    const auto backing = [](Transform& parent, const char* name, const ui::Placement& placement) -> Image& {
+        Image& chip = ui::panel(parent, name, placement, hudBacking, placement.size.y / 2.f);
+        chip.raycastTarget = false;
+        return chip;
+    };
+    backing(hud.transform(), "Score Backing", ui::at({0.5f, 1.f}, {0.f, -130.f}, {460.f, 180.f}));
+    backing(hud.transform(), "iCoins Backing", ui::at({1.f, 1.f}, {-20.f, -45.f}, {360.f, 120.f}));
+    backing(hud.transform(), "Pause Backing", ui::at({0.f, 1.f}, {30.f, -30.f}, {170.f, 170.f}));
     Text& score = ui::label(hud.transform(), "Score", "0", ui::at({0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}),
                             scoreFontSize, ui::palette::white);
     score.color = {1.f, 1.f, 1.f, 1.f};
@@ -294,6 +312,7 @@ void buildGameScene(Scene& scene) {
 
     SteeringButton& left = steeringButton("Left Button", hud.transform(), 0.f, ui::icons::left);
     SteeringButton& right = steeringButton("Right Button", hud.transform(), 1.f, ui::icons::right);
+    left.steeredBall = right.steeredBall = Ref<BallBounceController>(ball);
     left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
     right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
@@ -314,6 +333,14 @@ void buildGameScene(Scene& scene) {
                   ui::at({0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f}), labelFontSize, ui::palette::white);
     swipe.swipeSignalUIObject = Ref<GameObject>(hint.gameObject());
     ball.swipeSensor = Ref<SwipeSteering>(swipe);
+    // Before the hint, so it draws under it; shown and hidden with it.
+    Image& hintBacking = backing(swipeObject.transform(), "Swipe Hint Backing",
+                                 ui::at({0.5f, 0.f}, {0.f, 480.f}, {1000.f, 120.f}));
+    hintBacking.transform().setSiblingIndex(hint.transform().siblingIndex());
+    auto& hintBackingFollows = swipeObject.addComponent<StandInWhileHidden>();
+    hintBackingFollows.watched = Ref<GameObject>(hint.gameObject());
+    hintBackingFollows.standIn = Ref<GameObject>(hintBacking.gameObject());
+    hintBackingFollows.alongside = true;
 
     // The white digit stands on a dimmed disc: over the pale boxes and a light sky it is read at
     // a glance, and the track still shows through around the ball.

@@ -106,15 +106,19 @@ Image& glyphImage(Transform& parent, std::string name, uint32_t codePoint, const
     return image;
 }
 
+constexpr float captionInset = 12.f;
+
 Button& button(Transform& parent, std::string name, std::string caption, const Placement& placement,
                glm::vec4 color, glm::vec4 captionColor) {
-    Image& face =
-        panel(parent, std::move(name), placement, color, std::min(placement.size.y * 0.5f, cardRadius));
+    const float corner = std::min(placement.size.y * 0.5f, cardRadius);
+    Image& face = panel(parent, std::move(name), placement, color, corner);
     Button& control = face.gameObject().addComponent<Button>();
     control.targetGraphic = Ref<Graphic>(static_cast<Graphic&>(face));
     Text& text = label(face.transform(), "Label", std::move(caption), centered(placement.size), bodySize,
                        captionColor);
-    stretch(text.transform(), 12.f);
+    stretch(text.transform(), captionInset);
+    // Clear of the rounded ends too: a long caption (ABBRECHEN) shrinks before it reaches them.
+    text.transform().sizeDelta.x -= 2.f * std::max(0.f, corner * 0.6f - captionInset);
     return control;
 }
 

@@ -1,5 +1,7 @@
 #include "game/score/alertBox.hpp"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -36,8 +38,10 @@ void AlertBox::beginFlash(bool in) {
     if (GameObject* flash = flashExtraTransform.get())
         flash->transform().setLocalScale(extraGraphicInitialScale);
     setFlashAlpha(extraGraphicInitialAlpha);
-    textPositionChangeRange = -textPositionChangeRange;
-    textTargetRectPosition += glm::vec2(0.f, textPositionChangeRange);
+    // Every flash bounces between the text's rest place and one leg below it, wherever an earlier
+    // flash left off: the legs never add up and carry the text out of its pill.
+    textPositionChangeRange = -std::abs(textPositionChangeRange);
+    textTargetRectPosition = textInitialRectPosition + glm::vec2(0.f, textPositionChangeRange);
     textMovementCount = 0;
     flashingIn = in;
     extraGraphicTargetScale = extraGraphicInitialScale + glm::vec3(scaleChangeRange);

@@ -1,7 +1,8 @@
 #pragma once
 // Animates the run's alert box (the distraction board): on every flash the text bounces through
-// four 60-unit legs while the flash graphic behind it swells and blinks; after a flash-out's last
-// leg the box hides itself.
+// four legs (down from its rest place and back, twice) while the flash graphic behind it swells and
+// blinks; after a flash-out's last leg the box hides itself. The scene sets the leg and the text's
+// rest place so the text never leaves its pill.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"

@@ -67,10 +67,13 @@ void AlertManager::update() {
         rankingsScores[rank] < static_cast<float>(currentScore)) {
         const int reached = checkNewRankId(currentScore);
         if (reached > currentRankId) {
+            const int passed = currentRankId;
             currentRankId = reached;
             if (static_cast<size_t>(reached) < rankingsNames.size())
                 showAlertText(rankingsNames[static_cast<size_t>(reached)]);
-            reportAchievement(reached);
+            // A rank jumped over (a power-up flight) is reached as well: its achievement too.
+            for (int rank = passed + 1; rank <= reached; ++rank)
+                reportAchievement(rank);
         }
     }
 }

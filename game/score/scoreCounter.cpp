@@ -38,7 +38,7 @@ void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
     // In 64 bits so a landing at the cap can never wrap before it is clamped.
     const long long sum = static_cast<long long>(countedScore) + scoreToAdd;
     countedScore = static_cast<int>(sum > scoreCap ? scoreCap : sum);
-    if (countedScore > highScore()) {
+    if (ownPressMade && countedScore > highScore()) {
         highScorePassed = true;
         setHighScore(countedScore);
     }

@@ -33,6 +33,9 @@ class ScoreCounter : public Component {
     int powerUpInstantiationMilestone = 40;
     int countedScore = 0;
     bool highScorePassed = false;
+    // A run the player has not steered yet (the ball hops on its own over the first groups) makes
+    // no best: the stored high score moves only once this is set.
+    bool ownPressMade = false;
     glm::vec3 originalScoreCounterScale{1.f};
     int playCount = 0;
     int iCoinCount = 0;

@@ -1,5 +1,6 @@
 #include "game/services/advertPlayer.hpp"
 
+#include "game/services/serviceTexts.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/services/services.hpp"
 
@@ -29,6 +30,7 @@ bool AdvertPlayer::interstitialIsReady() const {
 
 void AdvertPlayer::showAd(bool isRewardAd) {
     adsResult = AdvertOutcome::undefined;
+    giveLocalServicesTheirTexts();
     if (isRewardAd) {
         if (rewardedIsReady()) {
             Services::adverts().show(rewardedPlacement);

@@ -1,13 +1,17 @@
 #include "game/services/gamesServiceManager.hpp"
 
+#include "game/language/savedLanguageText.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/services/gamesServiceIds.hpp"
+#include "game/services/serviceTexts.hpp"
 #include "platform/app/settings.hpp"
+#include "platform/core/textUtil.hpp"
 #include "platform/services/gamesService.hpp"
 #include "platform/services/localGamesService.hpp"
 #include "platform/services/services.hpp"
 
 #include <cstdint>
+#include <set>
 
 namespace game {
 
@@ -19,14 +23,23 @@ void GamesServiceManager::awake() {
 
 void GamesServiceManager::giveTheServiceItsTitles() const {
     auto* local = dynamic_cast<LocalGamesService*>(&Services::gamesService());
+    giveLocalServicesTheirTexts();
     if (!local || screenTitles.empty()) return;
     LocalGamesService::Titles achievements;
     LocalGamesService::Titles leaderboards;
     for (const auto& [settingKey, title] : screenTitles) {
         const std::string id = Settings::active().get(settingKey);
         if (id.empty()) continue;
-        (std::string_view(settingKey).starts_with("leaderboard_") ? leaderboards : achievements)[id] = title;
+        std::string name = savedLanguageText(title.key, title.english);
+        if (!title.fillKey.empty())
+            name = fillIn(name, {savedLanguageText(title.fillKey, title.fillEnglish)});
+        (std::string_view(settingKey).starts_with("leaderboard_") ? leaderboards : achievements)[id] =
+            std::move(name);
     }
+    std::set<std::string, std::less<>> unlisted;
+    for (const std::string& settingKey : unlistedAchievements)
+        if (std::string id = Settings::active().get(settingKey); !id.empty()) unlisted.insert(std::move(id));
+    local->setUnlistedAchievements(std::move(unlisted));
     local->setAchievementTitles(std::move(achievements));
     local->setLeaderboardTitles(std::move(leaderboards));
 }
@@ -56,6 +69,7 @@ void GamesServiceManager::doActionAfterLoginAttempted(bool loggedInSuccessfully)
         playerHasLoggedInOnce = 1;
         isConnected = true;
         Store::active().setInt(keys::playerHasLoggedInOnce, 1);
+        reportProgressSoFar();
     } else {
         Log::info("Could not connect to Social Network.");
     }
@@ -71,12 +85,35 @@ void GamesServiceManager::postHighscoreToLeaderboard(int highScore) {
                                          });
 }
 
+void GamesServiceManager::reportProgressSoFar() {
+    Store& store = Store::active();
+    GamesService& service = Services::gamesService();
+    const auto report = [&](const std::string& id) {
+        if (!id.empty()) service.reportProgress(id, 100.0, [](bool) {});
+    };
+    const int best = store.getInt(keys::highScore);
+    for (size_t rank = 0; rank < rankThresholds.size(); ++rank)
+        if (rankThresholds[rank] <= static_cast<float>(best) && best > 0)
+            if (const auto id = GamesServiceIds::rankAchievement(static_cast<int>(rank))) report(*id);
+    const int gameOvers = store.getInt(keys::numberOfGameOver);
+    if (gameOvers >= 1) report(GamesServiceIds::achievementFirstTimer());
+    if (gameOvers >= 100) report(GamesServiceIds::achievementCatchingOn());
+    if (gameOvers >= 500) report(GamesServiceIds::achievementDieHard());
+    if (store.getInt(keys::iCoinsAvailable) >= 100) report(GamesServiceIds::achievementICoinMiner());
+}
+
 void GamesServiceManager::viewLeaderboard() {
-    if (isConnected) Services::gamesService().showLeaderboardUI();
+    if (!isConnected) return;
+    // The board shows the best the home menu shows, even one made before this sign-in.
+    if (const int best = Store::active().getInt(keys::highScore); best > 0) postHighscoreToLeaderboard(best);
+    giveTheServiceItsTitles(); // in the language chosen since
+    Services::gamesService().showLeaderboardUI();
 }
 
 void GamesServiceManager::viewAchievementsBoard() {
-    if (isConnected) Services::gamesService().showAchievementsUI();
+    if (!isConnected) return;
+    giveTheServiceItsTitles();
+    Services::gamesService().showAchievementsUI();
 }
 
 } // namespace game

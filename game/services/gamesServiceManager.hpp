@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -23,8 +24,20 @@ class GamesServiceManager : public Component, public KeptSingleton<GamesServiceM
     // No operation of the game changes it; kept for the screens that may read it.
     bool achievementResetCompleted = false;
     // Scene data: names for the service's own screens, by the setting that holds each identifier
-    // (the service knows only the identifiers). Only a service that draws its screens itself uses them.
-    std::map<std::string, std::string, std::less<>> screenTitles;
+    // (the service knows only the identifiers), as language keys with their English; a name with
+    // a second key has that text put in its "{}" ("Reach {}" and a rank). Only a service that draws
+    // its screens itself uses them, in the language saved when a screen opens.
+    struct ScreenTitle {
+        std::string key;
+        std::string english;
+        std::string fillKey;
+        std::string fillEnglish;
+    };
+    std::map<std::string, ScreenTitle, std::less<>> screenTitles;
+    // Scene data: achievements, by setting, that nothing in the game earns; such a screen leaves them off.
+    std::vector<std::string> unlistedAchievements;
+    // Scene data: the rank table's thresholds, for the rank achievements earned before a sign-in.
+    std::vector<float> rankThresholds;
 
     void awake() override;
     void start() override;
@@ -37,6 +50,9 @@ class GamesServiceManager : public Component, public KeptSingleton<GamesServiceM
 
   private:
     void giveTheServiceItsTitles() const;
+    // What the saved state shows was earned while signed out (ranks up to the best's, game overs,
+    // iCoins held), reported once signed in; the best goes with the home visit and the board.
+    void reportProgressSoFar();
 };
 
 } // namespace game

@@ -38,6 +38,7 @@ void WindowFill::remember(Transform& rect, Graphic* graphic) {
     if (graphic) {
         part.graphic = Ref<Graphic>(*graphic);
         part.restAlpha = graphic->color.a;
+        part.restRaycast = graphic->raycastTarget;
         // Layers built to fill in stages are shown whole: the fade and the growth open them.
         if (auto* image = dynamic_cast<Image*>(graphic)) image->fillAmount = 1.f;
     }
@@ -51,22 +52,41 @@ void WindowFill::update() {
     if (!isReading_) {
         isReading_ = true;
         movingIn_ = true;
-        progress_ = 0.f;
-        if (GameObject* panel = parentInnerPanel.get()) panel->setActive(true);
+        shadeProgress_ = cardProgress_ = 0.f;
+        // The content waits for the first stage: it comes with its card.
+        if (GameObject* panel = parentInnerPanel.get()) panel->setActive(false);
     }
-    const float step = speed * Time::deltaTime();
-    progress_ = std::clamp(progress_ + (movingIn_ ? step : -step), 0.f, 1.f);
-    show(progress_);
-    if (movingIn_ || progress_ > 0.f) return;
+    // Each stage takes half of the whole opening (or closing).
+    const float step = 2.f * speed * Time::deltaTime();
+    if (movingIn_) {
+        if (shadeProgress_ < 1.f) {
+            shadeProgress_ = std::min(1.f, shadeProgress_ + step);
+            if (shadeProgress_ >= 1.f)
+                if (GameObject* panel = parentInnerPanel.get()) panel->setActive(true);
+        } else {
+            cardProgress_ = std::min(1.f, cardProgress_ + step);
+        }
+    } else if (cardProgress_ > 0.f) {
+        cardProgress_ = std::max(0.f, cardProgress_ - step);
+    } else {
+        shadeProgress_ = std::max(0.f, shadeProgress_ - step);
+    }
+    show();
+    if (movingIn_ || shadeProgress_ > 0.f) return;
     isReading_ = false;
     if (GameObject* panel = parentInnerPanel.get()) panel->setActive(false);
     if (Transform* window = transform().parent()) window->gameObject().setActive(false);
 }
 
-void WindowFill::show(float progress) {
+void WindowFill::show() {
     // Eased out on the way in (a quick start that settles), the same curve back on the way out.
-    const float eased = 1.f - (1.f - progress) * (1.f - progress);
-    if (Image* shade = shade_.get()) shade->color.a = shadeAlpha_ * eased;
+    const auto ease = [](float p) { return 1.f - (1.f - p) * (1.f - p); };
+    if (Image* shade = shade_.get()) {
+        shade->color.a = shadeAlpha_ * ease(shadeProgress_);
+        // A closing window's shade takes no touches: the menu under it is the player's again.
+        shade->raycastTarget = movingIn_;
+    }
+    const float eased = ease(cardProgress_);
     const float scale = openingScale + (1.f - openingScale) * eased;
     for (const Part& part : parts_) {
         Transform* rect = part.rect.get();
@@ -74,7 +94,10 @@ void WindowFill::show(float progress) {
         // Every part grows about the window's centre, so the band stays on the card's top edge.
         rect->anchoredPosition = part.restPosition * scale;
         rect->setLocalScale(part.restScale * scale);
-        if (Graphic* graphic = part.graphic.get()) graphic->color.a = part.restAlpha * eased;
+        if (Graphic* graphic = part.graphic.get()) {
+            graphic->color.a = part.restAlpha * eased;
+            graphic->raycastTarget = movingIn_ && part.restRaycast;
+        }
     }
     if (CanvasGroup* group = panelGroup_.get()) {
         group->alpha = eased;
@@ -85,7 +108,10 @@ void WindowFill::show(float progress) {
 void WindowFill::closeWindowGraphic() {
     if (Transform* window = transform().parent())
         if (auto* sfx = window->gameObject().getComponent<WindowSounds>()) sfx->playSoundEffectOnClose();
+    // The content goes at once; the card, then the shade, follow it out.
+    if (GameObject* panel = parentInnerPanel.get()) panel->setActive(false);
     movingIn_ = false;
+    if (remembered_) show(); // takes no touches from now on
 }
 
 } // namespace game

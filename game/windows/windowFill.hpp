@@ -1,9 +1,11 @@
 #pragma once
-// A home window's opening and closing, on the window's background graphic. Opening: the screen
-// shade fades in while the card, its title band and the content panel grow from a little smaller
-// and fade in together. Closing runs the same in reverse (the content stays on its card to the
-// end, and takes no touches while it goes) and ends by hiding the window: this is the only code
-// that hides a home window, so it always closes animated.
+// A home window's opening and closing, on the window's background graphic, in two stages.
+// Opening: the first layer (the screen shade) fades in; then the content shows and the other
+// layers (the card, its title band, any more) grow from a little smaller and fade in with it.
+// Closing: the content goes at once, the card shrinks and fades, then the shade fades, and the
+// window is hidden: this is the only code that hides a home window, so it always closes animated.
+// A closing window takes no touches. A close while the shade still fades in turns it back from
+// where it is.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -30,8 +32,8 @@ class WindowFill : public Component {
 
     bool isReading() const { return isReading_; }
     bool movingIn() const { return movingIn_; }
-    // 0 closed .. 1 open.
-    float progress() const { return progress_; }
+    // 0 closed .. 1 open: the shade's stage is the first half, the card's the second.
+    float progress() const { return (shadeProgress_ + cardProgress_) / 2.f; }
 
   private:
     struct Part {
@@ -40,15 +42,17 @@ class WindowFill : public Component {
         glm::vec2 restPosition{0.f};
         glm::vec3 restScale{1.f};
         float restAlpha = 1.f;
+        bool restRaycast = false;
     };
     void rememberRestLooks();
     void remember(Transform& rect, Graphic* graphic);
-    void show(float progress);
+    void show();
 
     bool remembered_ = false;
     bool isReading_ = false;
     bool movingIn_ = false;
-    float progress_ = 0.f;
+    float shadeProgress_ = 0.f;
+    float cardProgress_ = 0.f;
     Ref<GameObject> parentInnerPanel;
     Ref<CanvasGroup> panelGroup_;
     Ref<Image> shade_;

@@ -50,6 +50,7 @@ void BoxGroup::returnToPool() {
     spawnedObstacle = SpawnableObstacle::nothing;
     boxGroupState = BoxGroupState::bothSidesOn;
     isStarterBoxGroup = false;
+    plannedLayout.reset();
     distanceBetweenObjectAndBall = 0.f;
     layoutDue_ = false;
     gameObject().setActive(false);
@@ -92,13 +93,19 @@ void BoxGroup::layOut() {
         boxGroupState = BoxGroupState::bothSidesOn;
         return;
     }
+    // The roll is drawn whatever the plan, so a tutorial run's later groups follow the seed as
+    // any run's do.
     int sides = Random::range(0, 3);
-    // A tutorial run teaches the hop to the right first: until that lesson has been passed, a
-    // left-only group would drop a new player who sits on the right box before any lesson shows,
-    // so it is laid with both boxes. The lesson for the left comes with the first left-only group
-    // laid after it.
+    if (plannedLayout) {
+        sides = *plannedLayout == BoxGroupState::rightSideOn  ? 0
+                : *plannedLayout == BoxGroupState::leftSideOn ? 1
+                                                              : 2;
+    }
+    // A tutorial run that lost its lesson groups (a continuation lays every group with both boxes)
+    // waits for rolled ones: until the hop to the right has been taught, a left-only group would
+    // drop a player who has not been shown the buttons, so it is laid with both boxes.
     const BoxSpawner* spawner = boxSpawner.get();
-    if (sides == 1 && TutorialManager::tutorialModeActive && spawner &&
+    if (!plannedLayout && sides == 1 && TutorialManager::tutorialModeActive && spawner &&
         spawner->tutorialStepsDoneCount() == 0)
         sides = 2;
     switch (sides) {

@@ -10,6 +10,7 @@
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/core/core.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -24,6 +25,8 @@ class BoxGroup : public Component {
 
     BoxGroupState boxGroupState = BoxGroupState::bothSidesOn;
     bool isStarterBoxGroup = false;
+    // Set by the spawner where a tutorial run needs a given layout instead of a roll.
+    std::optional<BoxGroupState> plannedLayout;
     Ref<LandingBox> rightBox;
     Ref<LandingBox> leftBox;
     int currentWorldType = 0;

@@ -94,6 +94,9 @@ void BoxSpawner::spawnBoxGroup(bool isStarterBox) {
     newBoxGroupObject = Ref<GameObject>(group);
     created->currentWorldType = currentWorldType;
     created->isStarterBoxGroup = isStarterBox;
+    created->plannedLayout =
+        TutorialManager::tutorialModeActive ? tutorialLayout(groupsLaid_) : std::optional<BoxGroupState>();
+    ++groupsLaid_;
     if (GameObject* old = oldBoxGroupObject.get()) {
         if (BoxGroup* before = old->getComponent<BoxGroup>()) {
             created->boxGroupBeforeThis = Ref<BoxGroup>(before);
@@ -111,6 +114,14 @@ void BoxSpawner::spawnBoxGroup(bool isStarterBox) {
     } else {
         spawnPosition += glm::vec3(0.f, 0.f, groupStep);
     }
+}
+
+std::optional<BoxGroupState> BoxSpawner::tutorialLayout(int index) {
+    if (index < starterGroups) return std::nullopt;
+    if (index == starterGroups) return BoxGroupState::rightSideOn;
+    if (index == starterGroups + 1) return BoxGroupState::leftSideOn;
+    if (index <= starterGroups + 1 + groupsWithBothBoxesAfterTutorial) return BoxGroupState::bothSidesOn;
+    return std::nullopt;
 }
 
 void BoxSpawner::callTutorial() {

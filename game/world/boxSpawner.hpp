@@ -12,6 +12,7 @@
 #include "platform/core/core.hpp"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -32,6 +33,10 @@ class BoxSpawner : public Component {
     static constexpr int spareICoins = 18;
     static constexpr int sparePowerUps = 2;
     static constexpr int spareBoxObstacles = 11;
+    // A tutorial run lays its two lesson groups right after the starters (right only, then left
+    // only) and then a few groups with both boxes, so the first one-sided group of the run proper
+    // never comes straight after the last lesson.
+    static constexpr int groupsWithBothBoxesAfterTutorial = 4;
 
     ObjectTemplate boxGroupPrefab;
     ObjectTemplate boxObstacleTemplate;
@@ -61,6 +66,9 @@ class BoxSpawner : public Component {
     GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make);
     // Back on its shelf, hidden; false when it is not a spare (so its owner destroys it).
     bool putBackPiece(GameObject& piece);
+    // The layout a tutorial run gives the group laid `index`-th in the run (0 is the first), or
+    // none where the group rolls its own.
+    static std::optional<BoxGroupState> tutorialLayout(int index);
     void callTutorial();
     bool completedTutorialStep(BoxGroupState tutorialPassed);
 
@@ -71,6 +79,7 @@ class BoxSpawner : public Component {
 
     std::vector<Ref<BoxGroup>> pool_;
     std::array<PieceShelf, 3> shelves_; // by SparePiece
+    int groupsLaid_ = 0;
     int tutorialStepsDoneCount_ = 0;
     BoxGroupState currentTutorialChallenge_ = BoxGroupState::rightSideOn;
 };

@@ -28,4 +28,18 @@ std::string inQuotes(std::string_view text) {
     return result;
 }
 
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string out;
+    auto next = values.begin();
+    size_t at = 0;
+    for (size_t hole = pattern.find("{}"); hole != std::string_view::npos && next != values.end();
+         hole = pattern.find("{}", at)) {
+        out.append(pattern.substr(at, hole - at));
+        out.append(*next++);
+        at = hole + 2;
+    }
+    out.append(pattern.substr(at));
+    return out;
+}
+
 } // namespace platform

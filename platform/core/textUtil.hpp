@@ -2,6 +2,7 @@
 // Small text helpers shared by the parsers of "key = value" files and by messages that name
 // what they refuse, so every file and every message trims, checks and quotes the same way.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ bool isValidKey(std::string_view key);
 
 // `text` in single quotes, for messages: 'text'.
 std::string inQuotes(std::string_view text);
+
+// `pattern` with each "{}" in turn replaced by the next of `values` (a translated "{} of {}");
+// a "{}" with no value left stays as it is.
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 } // namespace platform

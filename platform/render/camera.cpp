@@ -31,7 +31,12 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     const float nearPlane = std::max(nearClipPlane, 1e-4f);
     const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
     const float fov = std::clamp(fieldOfView, 1e-2f, 179.f);
-    return glm::perspective(glm::radians(fov), aspect > 0.f ? aspect : 1.f, nearPlane, farPlane);
+    glm::mat4 projection =
+        glm::perspective(glm::radians(fov), aspect > 0.f ? aspect : 1.f, nearPlane, farPlane);
+    // Clip w is the distance in front (-z): these terms add the shift to every point after the divide.
+    projection[2][0] -= lensShift.x;
+    projection[2][1] -= lensShift.y;
+    return projection;
 }
 
 glm::vec3 Camera::worldToViewportPoint(glm::vec3 worldPoint, float aspect) const {

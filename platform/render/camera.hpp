@@ -26,6 +26,9 @@ class Camera : public Component, public Tracked<Camera> {
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
     glm::vec4 backgroundTopColor{0.19f, 0.30f, 0.47f, 1.f};
     FullScreenPass fullScreenPass;
+    // Moves the picture across the screen, in halves of its size (0.5 moves it up a quarter of the
+    // screen): a subject kept off the centre without turning the camera.
+    glm::vec2 lensShift{0.f};
 
     // Sets both ends of the sky gradient (a flat sky).
     void setBackground(glm::vec4 color) { backgroundColor = backgroundTopColor = color; }

@@ -14,11 +14,6 @@
 namespace platform {
 namespace {
 
-// Shown when the game has handed in no promotions of its own.
-// Broken by hand: wrapped at the card's width, the second sentence left one word on a line.
-const HouseAdvert plainHouseAdvert{"Thanks for playing",
-                                   "This break is on the house.\nBack to the game shortly."};
-
 int wholeSecondsLeft(double seconds) {
     return std::max(0, static_cast<int>(std::ceil(seconds - 1e-6)));
 }
@@ -143,12 +138,14 @@ void LocalAdverts::endShow(AdvertResult result) {
 bool LocalAdverts::openCard(const Placement& placement) {
     GameObject* canvas = root_.canvas();
     if (!canvas) return false;
+    // With no promotions of the game's own, a plain card in the card's words.
+    const HouseAdvert plain{texts_.plainTitle, texts_.plainMessage};
     const HouseAdvert& advert =
-        houseAdverts_.empty() ? plainHouseAdvert : houseAdverts_[nextHouseAdvert_++ % houseAdverts_.size()];
+        houseAdverts_.empty() ? plain : houseAdverts_[nextHouseAdvert_++ % houseAdverts_.size()];
 
     GameObject& screen = localOverlay::screen(*canvas, "Advert");
     GameObject& card = localOverlay::card(screen, "Card", {0.f, 30.f}, {900.f, 1360.f}).gameObject();
-    localOverlay::label(card, "Badge", placement.rewarded ? "REWARDED HOUSE AD" : "HOUSE AD", {0.f, 600.f},
+    localOverlay::label(card, "Badge", placement.rewarded ? texts_.rewardedBadge : texts_.badge, {0.f, 600.f},
                         {800.f, 60.f}, 34.f, localOverlay::quietTextColour);
     Image& halo = localOverlay::box(card, "Halo", {0.f, 370.f}, {340.f, 340.f}, localOverlay::accentColour);
     halo.sprite.shape = SpriteShape::ring;
@@ -162,8 +159,8 @@ bool LocalAdverts::openCard(const Placement& placement) {
                         localOverlay::quietTextColour);
     countdown_ = Ref<Text>(&localOverlay::label(card, "Countdown", "", {0.f, -330.f}, {760.f, 80.f}, 54.f,
                                                 localOverlay::accentColour));
-    Button& close = localOverlay::button(card, "Close", placement.rewarded ? "Close" : "Skip", {0.f, -520.f},
-                                         {420.f, 150.f});
+    Button& close = localOverlay::button(card, "Close", placement.rewarded ? texts_.close : texts_.skip,
+                                         {0.f, -520.f}, {420.f, 150.f});
     close.onClick.add(&close, [this] { closePressed(); });
     closeButton_ = Ref<Button>(&close);
     card_ = Ref<GameObject>(&screen);
@@ -177,9 +174,9 @@ void LocalAdverts::refreshCountdown() {
     const double skipAfter = config_.timing.interstitialSkipAfter;
     std::string text;
     if (placement.rewarded)
-        text = "Reward in " + std::to_string(wholeSecondsLeft(lengthOf(placement) - elapsed));
+        text = fillIn(texts_.rewardIn, {std::to_string(wholeSecondsLeft(lengthOf(placement) - elapsed))});
     else if (elapsed < skipAfter - 1e-6)
-        text = "Skip in " + std::to_string(wholeSecondsLeft(skipAfter - elapsed));
+        text = fillIn(texts_.skipIn, {std::to_string(wholeSecondsLeft(skipAfter - elapsed))});
     if (Text* countdown = countdown_.get()) countdown->text = text;
     if (Button* close = closeButton_.get()) close->interactable = placement.rewarded || text.empty();
 }

@@ -60,6 +60,18 @@ class LocalAdverts : public Adverts {
 
     // The promotions the card shows, one per show in turn; an empty list keeps a plain default.
     void setHouseAdverts(std::vector<HouseAdvert> adverts);
+    // The card's own words, in the game's language ("{}" stands for the seconds left).
+    struct CardTexts {
+        std::string badge = "HOUSE AD";
+        std::string rewardedBadge = "REWARDED HOUSE AD";
+        std::string skip = "Skip";
+        std::string close = "Close";
+        std::string skipIn = "Skip in {}";
+        std::string rewardIn = "Reward in {}";
+        std::string plainTitle = "Thanks for playing";
+        std::string plainMessage = "This break is on the house.\nBack to the game shortly.";
+    };
+    void setCardTexts(CardTexts texts) { texts_ = std::move(texts); }
 
     void initialise(std::string_view gameId, bool testMode, AdvertsListener* listener) override;
     void removeListener(const AdvertsListener* listener) override;
@@ -70,6 +82,7 @@ class LocalAdverts : public Adverts {
     std::optional<std::string> showing() const;
 
   private:
+    CardTexts texts_;
     struct Placement {
         std::string name;
         bool rewarded = false;

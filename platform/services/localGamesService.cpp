@@ -168,19 +168,21 @@ LocalGamesService::ScreenRows LocalGamesService::openScreen(std::string name, st
                         localOverlay::quietTextColour);
     GameObject& rows = localOverlay::element(card, "Rows", {0.f, top - aboveRows - listHeight * 0.5f},
                                              {rowWidth, listHeight});
-    Button& close = localOverlay::button(card, "Close", "Close", {0.f, -top + 115.f}, {420.f, 140.f});
+    Button& close = localOverlay::button(card, "Close", texts_.close, {0.f, -top + 115.f}, {420.f, 140.f});
     close.onClick.add(&close, [this] { localOverlay::close(screen_); });
     screen_ = Ref<GameObject>(&screen);
     return {&rows, rowHeight, listHeight};
 }
 
 void LocalGamesService::showAchievementsUI() {
-    const auto& ids = config_.achievementIds;
+    std::vector<std::string> ids;
+    for (const std::string& id : config_.achievementIds)
+        if (!unlisted_.count(id)) ids.push_back(id);
     const auto unlocked = std::count_if(
         ids.begin(), ids.end(), [&](const std::string& id) { return achievementPercent(id) >= 100.0; });
-    const ScreenRows list =
-        openScreen("Achievements", "Achievements",
-                   std::to_string(unlocked) + " of " + std::to_string(ids.size()) + " unlocked", ids.size());
+    const ScreenRows list = openScreen(
+        "Achievements", texts_.achievements,
+        fillIn(texts_.unlockedOf, {std::to_string(unlocked), std::to_string(ids.size())}), ids.size());
     for (size_t i = 0; list.rows && i < ids.size(); ++i)
         addAchievementRow(list, ids[i], static_cast<int>(i));
 }
@@ -188,7 +190,7 @@ void LocalGamesService::showAchievementsUI() {
 void LocalGamesService::showLeaderboardUI() {
     const auto& ids = config_.leaderboardIds;
     const ScreenRows list =
-        openScreen("Leaderboard", "Leaderboard", "Best scores on this device", ids.size());
+        openScreen("Leaderboard", texts_.leaderboard, texts_.leaderboardSubtitle, ids.size());
     for (size_t i = 0; list.rows && i < ids.size(); ++i)
         addLeaderboardRow(list, ids[i], static_cast<int>(i));
 }
@@ -232,7 +234,7 @@ void LocalGamesService::addLeaderboardRow(const ScreenRows& list, const std::str
     const float fontSize = std::min(52.f, rowHeight * 0.5f);
     localOverlay::label(row, "Name", titleOf(leaderboardTitles_, id), {-130.f, 0.f}, {600.f, rowHeight},
                         fontSize, localOverlay::textColour, TextAlign::left);
-    localOverlay::label(row, "Best", best ? formatN0(*best) : "No score yet", {300.f, 0.f},
+    localOverlay::label(row, "Best", best ? formatN0(*best) : texts_.noScore, {300.f, 0.f},
                         {260.f, rowHeight}, fontSize,
                         best ? localOverlay::accentColour : localOverlay::quietTextColour, TextAlign::right);
 }

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,18 @@ class LocalGamesService : public GamesService {
     // Names to show instead of the identifiers (the game knows them; the service does not).
     void setAchievementTitles(Titles titles) { achievementTitles_ = std::move(titles); }
     void setLeaderboardTitles(Titles titles) { leaderboardTitles_ = std::move(titles); }
+    // Achievements the game has but nothing in it can earn: left off the screen.
+    void setUnlistedAchievements(std::set<std::string, std::less<>> ids) { unlisted_ = std::move(ids); }
+    // The screens' own words, in the game's language ("{}" stands for a number).
+    struct ScreenTexts {
+        std::string achievements = "Achievements";
+        std::string unlockedOf = "{} of {} unlocked";
+        std::string leaderboard = "Leaderboard";
+        std::string leaderboardSubtitle = "Best scores on this device";
+        std::string noScore = "No score yet";
+        std::string close = "Close";
+    };
+    void setScreenTexts(ScreenTexts texts) { texts_ = std::move(texts); }
 
     bool isSignedIn() const override { return signedIn_; }
     void authenticate(Completion done) override;
@@ -96,6 +109,8 @@ class LocalGamesService : public GamesService {
     void remember(std::vector<std::string>& ids, std::string_view id);
 
     Config config_;
+    ScreenTexts texts_;
+    std::set<std::string, std::less<>> unlisted_;
     Titles achievementTitles_;
     Titles leaderboardTitles_;
     bool signedIn_ = false;

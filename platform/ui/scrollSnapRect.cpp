@@ -46,6 +46,17 @@ glm::vec2 ScrollSnapRect::toLocal(glm::vec2 screenVector) const {
     return node && node->invertible ? node->fromScreen.applyToVector(screenVector) : glm::vec2(0.f);
 }
 
+void ScrollSnapRect::awake() {
+    Transform* c = contentTransform();
+    if (!c) return;
+    CanvasGroup* group = c->gameObject().getComponent<CanvasGroup>();
+    if (!group) {
+        group = &c->gameObject().addComponent<CanvasGroup>();
+        veil_ = Ref<CanvasGroup>(*group);
+        group->alpha = 0.f;
+    }
+}
+
 void ScrollSnapRect::start() {
     if (Button* b = previousButton.get()) b->onClick.add(this, &ScrollSnapRect::previousPage);
     if (Button* b = nextButton.get()) b->onClick.add(this, &ScrollSnapRect::nextPage);
@@ -65,6 +76,7 @@ bool ScrollSnapRect::initialise() {
         c->getChild(i)->anchoredPosition.x = width * static_cast<float>(i);
     initialised_ = true;
     setPage(startingPage, false);
+    if (CanvasGroup* veil = veil_.get()) veil->alpha = 1.f;
     return true;
 }
 

@@ -6,11 +6,13 @@
 // longer than `fastSwipeThresholdDistance`). The previous/next buttons (set before the view
 // starts) turn one page and are not interactable at the ends; the page indicators show the
 // current page in `selectedIndicatorColor`. Runs on real time, so it works while the game is
-// paused.
+// paused. Until the first layout gives it its width the pages lie on top of each other, so they
+// are not drawn until they have been laid out.
 
 #include "platform/core/gameObject.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/uiBehaviour.hpp"
 
@@ -40,6 +42,7 @@ class ScrollSnapRect : public UiBehaviour {
     void nextPage() { setPage(page_ + 1); }
     void previousPage() { setPage(page_ - 1); }
 
+    void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -59,6 +62,7 @@ class ScrollSnapRect : public UiBehaviour {
 
     int page_ = 0;
     bool initialised_ = false;
+    Ref<CanvasGroup> veil_; // hides the pages until they are laid side by side
     bool easing_ = false;
     bool dragging_ = false;
     float targetX_ = 0.f;

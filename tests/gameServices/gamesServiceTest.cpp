@@ -3,12 +3,15 @@
 
 #include "game/language/labelTranslator.hpp"
 #include "game/services/gamesServiceIds.hpp"
+#include "platform/core/textUtil.hpp"
 #include "platform/services/localGamesService.hpp"
 #include "platform/services/services.hpp"
 #include "platform/store/store.hpp"
 #include "tests/gameServices/servicesScene.hpp"
+#include "tests/language/langFixture.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace servicesTest;
 using platform::LogLevel;
@@ -202,6 +205,71 @@ TEST(GamesService, TheLocalServiceScreensNameWhatEachAchievementAsks) {
     home.game.step();
     EXPECT_TRUE(shown("Best scores"));
     platform::Services::setGamesService(nullptr);
+}
+
+// The service's screens speak the saved language, chosen after the manager was made, and leave
+// off the achievements nothing in the game earns.
+TEST(GamesService, TheLocalServiceScreensSpeakTheSavedLanguageAndListOnlyWhatCanBeEarned) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    ServicesScene home;
+    platform::LocalGamesService local(platform::Settings::active());
+    platform::Services::setGamesService(&local);
+    home.load();
+    home.game.store().setString(keys::currentLanguage, "German");
+    home.manager().isConnected = true;
+    home.manager().viewAchievementsBoard();
+    home.game.step();
+    auto shown = [&](std::string_view text) {
+        for (const platform::Text* label : home.game.engine().findObjectsOfType<platform::Text>())
+            if (label->text == text) return true;
+        return false;
+    };
+    const auto german = [](const char* key) {
+        return LanguageTable(LabelTranslator::languageResource, "German").getString(key);
+    };
+    EXPECT_TRUE(shown(german("services.achievements")));
+    EXPECT_TRUE(shown(platform::fillIn(german("services.reachRank"), {german("rank.novice")})));
+    EXPECT_TRUE(shown(german("services.firstGameOver")));
+    EXPECT_TRUE(shown(german("services.close")));
+    EXPECT_FALSE(shown("Achievements"));
+    for (const char* unearnable : {"achievement_icoin_merchant", "achievement_treasurer"})
+        EXPECT_EQ(home.game.find("LocalGamesService/Canvas/Achievements/Card/Rows/" +
+                                 platform::Settings::active().get(unearnable)),
+                  nullptr)
+            << unearnable << " is listed";
+    home.manager().viewLeaderboard();
+    home.game.step();
+    EXPECT_TRUE(shown(german("services.leaderboard")));
+    EXPECT_TRUE(shown(german("services.bestScores")));
+    platform::Services::setGamesService(nullptr);
+}
+
+// Played signed out, then signed in: what the saved state shows was earned is reported then, each
+// rank below the best's included, and the board opens on the saved best.
+TEST(GamesService, ProgressMadeSignedOutIsReportedAtSignInAndTheBoardShowsTheSavedBest) {
+    ServicesScene home;
+    home.game.store().setInt(keys::highScore, 60);
+    home.game.store().setInt(keys::numberOfGameOver, 12);
+    home.game.store().setInt(keys::iCoinsAvailable, 150);
+    home.load();
+    ASSERT_TRUE(home.game.tap(loginPath));
+    ASSERT_TRUE(home.game.gamesService().completeAuthentication(true));
+    home.game.step();
+    std::set<std::string> reported;
+    for (const auto& report : home.game.gamesService().progressReports())
+        if (report.percent >= 100.0) reported.insert(report.achievementId);
+    for (const std::string& id :
+         {GamesServiceIds::achievementNoviceRank(), GamesServiceIds::achievementLearnerRank(),
+          GamesServiceIds::achievementSilverRank(), GamesServiceIds::achievementFirstTimer(),
+          GamesServiceIds::achievementICoinMiner()})
+        EXPECT_TRUE(reported.count(id)) << id;
+    for (const std::string& id :
+         {GamesServiceIds::achievementMasterRank(), GamesServiceIds::achievementCatchingOn()})
+        EXPECT_FALSE(reported.count(id)) << id << " was not earned";
+
+    home.manager().viewLeaderboard();
+    ASSERT_FALSE(home.game.gamesService().scoreReports().empty());
+    EXPECT_EQ(home.game.gamesService().scoreReports().back().score, 60);
 }
 
 TEST(ProcessWideManagers, ASceneLoadedAgainKeepsTheFirstAndItsCopiesRemoveThemselves) {

@@ -5,6 +5,7 @@
 #include "game/language/languageTable.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "platform/render/camera.hpp"
 #include "tests/home/homeFixture.hpp"
 #include "tests/language/langFixture.hpp"
 
@@ -213,3 +214,38 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
 
 } // namespace
 } // namespace homeTest
+
+namespace {
+
+using namespace game;
+
+// The ball on its stand is the menu's picture: on every screen shape it shows whole between the
+// score card and PLAY, not behind them.
+TEST(HomeMenu, TheShowcaseSitsBetweenTheScoreCardAndPlayOnEveryScreenShape) {
+    for (const glm::ivec2 screen :
+         {glm::ivec2(1080, 1920), glm::ivec2(1080, 2340), glm::ivec2(1080, 1440), glm::ivec2(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        testSupport::TestGame game({.screenSize = screen});
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+        game.loadScene(homeMenuSceneName);
+        game.stepSeconds(4.f); // the camera has settled
+        const auto* camera = game.find("Main Camera")->getComponent<platform::Camera>();
+        const glm::vec3 stand = game.find("Stand")->transform().position();
+        const auto edgeOf = [&](const char* path, float side) {
+            const glm::vec2 centre = *game.screenCenterOf(path);
+            const float scale = std::min(float(screen.x) / 1080.f, float(screen.y) / 1920.f);
+            return centre.y + side * game.find(path)->transform().sizeDelta.y * scale / 2.f;
+        };
+        const float cardFoot = edgeOf("Canvas/Home Panel/Score Card", -1.f);
+        const float playTop = edgeOf("Canvas/Home Panel/Play Button", 1.f);
+        for (const glm::vec3 p : {stand + glm::vec3(0.f, 1.3f, 0.f), stand + glm::vec3(-1.1f, -0.3f, 1.1f),
+                                  stand + glm::vec3(1.1f, -0.3f, 1.1f)}) {
+            const float y = camera->worldToScreenPoint(p, screen).y;
+            EXPECT_LT(y, cardFoot) << "under the score card";
+            EXPECT_GT(y, playTop) << "behind PLAY";
+        }
+    }
+}
+
+} // namespace

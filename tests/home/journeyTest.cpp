@@ -177,6 +177,11 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
     game.store().setString(keys::tutorialMode, savedFalse); // straight to a normal run
     ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
     ASSERT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
+    // One press of the player's own (against the edge, so the ball stays on its box): a run
+    // never steered makes no best.
+    game.stepSeconds(3.f);
+    game.pushKey(platform::Key::RightArrow);
+    game.step(2);
     const std::string endMenu = loseTheRun(game);
     ASSERT_FALSE(endMenu.empty()) << "the run ends";
     EXPECT_FLOAT_EQ(drawnAlpha(*game.find(endMenu + "/Card")), 1.f)

@@ -4,6 +4,7 @@
 #include "game/content/gameResources.hpp"
 #include "game/language/xmlReader.hpp"
 #include "game/scenes/rankTable.hpp"
+#include "game/score/alertBox.hpp"
 #include "game/score/alertManager.hpp"
 #include "platform/app/storeKeeper.hpp"
 #include "platform/render/font.hpp"
@@ -360,3 +361,57 @@ TEST(LanguageResource, EveryTextOfEveryScreenIsDrawnWholeInItsRectInEveryLanguag
         }
     }
 }
+
+namespace {
+
+// An alert bounces its text while its pill stays put: at every frame of a flash in and out, in
+// every language, the text as drawn lies inside the pill.
+TEST(LanguageResource, AnAlertsTextStaysInsideItsPillThroughItsWholeAnimationInEveryLanguage) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(platform::FontPaths::defaults(), false));
+    for (const std::string& language : settingsLanguages()) {
+        SCOPED_TRACE(language);
+        testSupport::TestGame game;
+        writeFirstRunValues(game.store());
+        game.store().setString(keys::currentLanguage, language);
+        game.loadScene("GameScene");
+        game.step(1);
+        const auto& alerts = *game.engine().findObjectOfType<AlertManager>();
+        platform::GameObject& pill = *game.find("Canvas/HUD/Alert Box");
+        auto& box = *pill.getComponent<AlertBox>();
+        Text& label = *game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<Text>();
+        const glm::vec2 pillSize = pill.transform().sizeDelta;
+        std::vector<std::string> shown{alerts.highScorePassedText, alerts.speedIncreasedText,
+                                       alerts.tutorialCompleteText};
+        shown.insert(shown.end(), alerts.startingDistractionTexts.begin(),
+                     alerts.startingDistractionTexts.end());
+        for (const std::string& text : shown) {
+            platform::TextLayoutRequest request;
+            request.text = text;
+            request.face = label.face;
+            request.fontSize = label.fontSize;
+            request.minFontSize = label.minFontSize;
+            request.boxSize = rectSize(label.transform());
+            request.wrap = label.wrap;
+            const glm::vec2 ink = font.measure(request).size;
+            EXPECT_LE(ink.x, pillSize.x) << text;
+            label.text = text;
+            pill.setActive(true);
+            for (int flash = 0; flash < 3; ++flash) { // the later flashes start where the earlier ones left
+                flash == 2 ? box.flashOut() : box.flashIn();
+                float lowest = 1e9f, highest = -1e9f;
+                for (int frame = 0; frame < 90 && pill.activeSelf(); ++frame) {
+                    game.step();
+                    const float y = label.transform().anchoredPosition.y;
+                    lowest = std::min(lowest, y - ink.y / 2.f);
+                    highest = std::max(highest, y + ink.y / 2.f);
+                }
+                EXPECT_GE(lowest, -pillSize.y / 2.f) << "\"" << text << "\" drops out of the pill";
+                EXPECT_LE(highest, pillSize.y / 2.f) << "\"" << text << "\" rises out of the pill";
+            }
+        }
+    }
+}
+
+} // namespace

@@ -242,6 +242,26 @@ TEST_F(LocalAdvertsTest, DestroyedMidShowLeavesNothingBehind) {
     EXPECT_TRUE(listener.heard.empty());
 }
 
+TEST_F(LocalAdvertsTest, TheCardSpeaksInTheWordsTheGameGivesIt) {
+    startReady();
+    platform::LocalAdverts::CardTexts words;
+    words.rewardedBadge = "ANUNCIO CON PREMIO";
+    words.close = "Cerrar";
+    words.rewardIn = "Premio en {}";
+    words.plainTitle = "Gracias por jugar";
+    adverts->setCardTexts(words);
+    adverts->show(rewarded);
+    game.step();
+    const auto textOf = [&](const char* path) {
+        const GameObject* o = game.find(std::string("LocalAdverts/Canvas/Advert/Card/") + path);
+        return o ? o->getComponent<Text>()->text : std::string("<none>");
+    };
+    EXPECT_EQ(textOf("Badge"), "ANUNCIO CON PREMIO");
+    EXPECT_EQ(textOf("Title"), "Gracias por jugar");
+    EXPECT_EQ(textOf("Countdown"), "Premio en 5");
+    EXPECT_EQ(textOf("Close/Label"), "Cerrar");
+}
+
 TEST_F(LocalAdvertsTest, CardShowsTheGamesOwnPromotionsInTurn) {
     startReady();
     adverts->setHouseAdverts({{"New worlds", "Hop through the desert"}, {"New skins", "Dress the ball"}});

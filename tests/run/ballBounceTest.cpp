@@ -94,7 +94,7 @@ TEST(BallBounce, ALatePressBendsTheNextFlightFromItsStart) {
     EXPECT_FLOAT_EQ(run.ball().transform().position().x, leftBoxX);
 }
 
-TEST(BallBounce, PressesThatCannotBendAreIgnoredOrRefusedByTheBand) {
+TEST(BallBounce, PressesThatCannotBendAreIgnoredOrRefusedByTheBandAndTheLastOneDecides) {
     RunFixture run;
     run.load();
     ASSERT_TRUE(run.flyTo(0.2f));
@@ -106,9 +106,13 @@ TEST(BallBounce, PressesThatCannotBendAreIgnoredOrRefusedByTheBand) {
     ASSERT_TRUE(run.flyTo(0.2f));
     pressLeft(run);
     const float target = run.track().newTrackPoints[2].x;
-    ASSERT_TRUE(run.game.tap("Canvas/HUD/Right Button")); // a second press mid-bend
+    ASSERT_TRUE(run.game.tap("Canvas/HUD/Left Button")); // a second press the same way, mid-bend
     EXPECT_EQ(run.track().newTrackPoints[2].x, target);
+    ASSERT_TRUE(run.game.tap("Canvas/HUD/Right Button")); // one for the other side turns it round
+    EXPECT_EQ(run.track().newTrackPoints[2].x, 0.f) << "back over the right box it started from";
     EXPECT_FALSE(run.ball().rightMoveHeld);
+    ASSERT_TRUE(run.land());
+    EXPECT_FLOAT_EQ(run.ball().transform().position().x, rightBoxX);
 }
 
 TEST(BallBounce, AFallReportsTheLossAtOnceAndTheBallBurstsASecondLater) {

@@ -1,6 +1,6 @@
 // The ball reads on any box: its contact shadow lies on the box it is over and grows darker and
 // wider as it comes down, and goes when no box is under it; and no obstacle shares a hue with
-// any ball skin.
+// any ball skin, nor with any world's boxes, rings, scenery or sky.
 
 #include "game/ball/ballContactShadow.hpp"
 #include "game/scenes/home/catalogue.hpp"
@@ -12,6 +12,9 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace runTest;
 
@@ -78,14 +81,24 @@ bool saturated(glm::vec3 c) {
     return hi > 0.f && (hi - std::min({c.r, c.g, c.b})) / hi > 0.3f;
 }
 
-TEST(BallReadability, NoObstacleSharesAHueWithAnyBallSkin) {
+TEST(BallReadability, NoObstacleSharesAHueWithAnyBallSkinOrWorldPalette) {
     RunFixture run;
     run.load();
-    std::vector<glm::vec3> skinColours;
+    std::vector<std::pair<std::string, glm::vec3>> skinColours;
     for (const catalogue::BallSkin& skin : catalogue::ballSkins()) {
-        skinColours.push_back(glm::vec3(skin.look.color));
+        skinColours.emplace_back("skin " + std::string(skin.name), glm::vec3(skin.look.color));
         if (skin.look.pattern != platform::SurfacePattern::none)
-            skinColours.push_back(glm::vec3(skin.look.secondaryColor));
+            skinColours.emplace_back("skin " + std::string(skin.name), glm::vec3(skin.look.secondaryColor));
+    }
+    for (const catalogue::WorldType& world : catalogue::worldTypes()) {
+        const std::string name = "world " + std::string(world.name);
+        for (const platform::Color c :
+             {world.skyTop, world.skyHorizon, world.boxLook.color, world.ringColor, world.sceneryColor})
+            skinColours.emplace_back(name, glm::vec3(c));
+        if (world.boxLook.pattern != platform::SurfacePattern::none)
+            skinColours.emplace_back(name + " (box pattern)", glm::vec3(world.boxLook.secondaryColor));
+        if (glm::length(world.boxLook.emission) > 0.f)
+            skinColours.emplace_back(name + " (box glow)", world.boxLook.emission);
     }
     const std::pair<const char*, ObjectTemplate> obstacles[] = {{"box obstacle", makeBoxObstacleTemplate()},
                                                                 {"glass box", makeGlassBoxTemplate()},
@@ -98,12 +111,12 @@ TEST(BallReadability, NoObstacleSharesAHueWithAnyBallSkin) {
                 const glm::vec3 c = renderer->material().color;
                 ++looked;
                 ASSERT_TRUE(saturated(c)) << name << ": a grey obstacle reads as a white or black skin";
-                for (glm::vec3 skin : skinColours) {
+                for (const auto& [whose, skin] : skinColours) {
                     if (!saturated(skin)) continue;
                     float gap = std::abs(hueDegrees(c) - hueDegrees(skin));
                     gap = std::min(gap, 360.f - gap);
-                    EXPECT_GT(gap, 30.f) << name << " (" << hueDegrees(c) << " degrees) is close to a skin's "
-                                         << hueDegrees(skin);
+                    EXPECT_GT(gap, 30.f) << name << " (" << hueDegrees(c) << " degrees) is close to " << whose
+                                         << "'s " << hueDegrees(skin);
                 }
             }
             for (int i = 0; i < t.childCount(); ++i)

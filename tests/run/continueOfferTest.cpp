@@ -176,7 +176,9 @@ TEST(ContinueOffer, AFinishedAdvertContinuesOnceAndLeavesThePayButtonAloneInTheC
     EXPECT_TRUE(RunCurtain::playerHasWatchedAnAd);
     EXPECT_EQ(f.game.adverts().shows().size(), 1u);
 
+    f.counter().setTotalICoins(50); // enough to pay, so there is an offer to open
     f.loseAndWaitForOffer();
+    ASSERT_TRUE(f.offerShown());
     EXPECT_FALSE(f.game.find(watchPath)->activeSelf()) << "one advert continue per run";
     EXPECT_EQ(f.game.find(payPath)->transform().anchoredPosition, glm::vec2(0.f, payY));
 }
@@ -285,6 +287,76 @@ TEST(ContinueOffer, TheAdvertButtonWithNoAdvertReadyChangesNothing) {
     EXPECT_LT(f.offer().currentCountValue, before);
     EXPECT_FALSE(f.game.find("Loading Screen Canvas")->activeSelf());
     EXPECT_TRUE(f.game.adverts().shows().empty());
+}
+
+// After the run's advert, a player who cannot pay has nothing to choose: no countdown holds them,
+// the run ends as a countdown run out would. With the price in hand the offer opens as before.
+TEST(ContinueOffer, WithTheAdvertWatchedAndTooFewICoinsTheRunEndsWithoutAnOffer) {
+    for (const int coins : {49, 50}) {
+        SCOPED_TRACE(coins);
+        OfferFixture f;
+        f.game.adverts().setReady(AdvertPlacements::rewarded, true);
+        f.loseAndWaitForOffer();
+        ASSERT_TRUE(f.game.tap(watchPath));
+        ASSERT_TRUE(f.game.stepUntil([&] { return f.game.adverts().showing().has_value(); }, 2.f));
+        ASSERT_TRUE(f.game.adverts().completeShow(AdvertResult::finished));
+        ASSERT_TRUE(f.continued());
+        f.counter().setTotalICoins(coins);
+
+        f.game.stepUntil([&] { return f.manager().gameStarted && f.ball().canBounce; }, 3.f);
+        f.removeNextBoxes();
+        ASSERT_TRUE(f.game.stepUntil([&] { return !f.manager().gameStarted; }, 3.f));
+        const bool ended = f.game.stepUntil([&] { return f.gameEnded() || f.offerShown(); }, 2.f);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(f.gameEnded(), coins < 50);
+        EXPECT_EQ(f.offerShown(), coins >= 50);
+    }
+}
+
+// The game-end card comes up where the offer was: a tap meant for the offer lands on it.
+TEST(ContinueOffer, TheGameEndCardTakesNoTapInItsFirstMomentsNorOneBegunBeforeItAndSitsClearOfTheOffer) {
+    OfferFixture f;
+    f.loseAndWaitForOffer();
+    // Where the offer's buttons were, the card's buttons are not.
+    const auto rectOf = [&](const char* path) {
+        const glm::vec2 centre = *f.game.screenCenterOf(path);
+        const glm::vec2 half = f.game.find(path)->transform().sizeDelta * 0.5f;
+        return std::pair{centre - half, centre + half};
+    };
+    const auto pay = rectOf(payPath);
+    const auto watch = rectOf(watchPath);
+    const glm::vec2 watchCentre = *f.game.screenCenterOf(watchPath);
+    // A finger comes down on Watch just as the offer runs out, and lifts after the card is up.
+    f.game.stepUntil([&] { return f.offer().currentCountValue < 1.05f; }, 6.f);
+    f.game.pressAt(watchCentre);
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.gameEnded(); }, 1.f));
+    f.game.stepSeconds(0.5f);
+    f.game.releaseAt(watchCentre);
+    f.game.step(2);
+    EXPECT_TRUE(f.gameEnded()) << "the press begun before the card opened nothing";
+    EXPECT_TRUE(f.game.find("Game Manager")) << "and left nothing";
+
+    for (const char* button : {"Canvas/Game End Menu/Replay", "Canvas/Game End Menu/Home"}) {
+        SCOPED_TRACE(button);
+        const auto [lo, hi] = rectOf(button);
+        for (const auto& [oLo, oHi] : {pay, watch})
+            EXPECT_FALSE(lo.x < oHi.x && oLo.x < hi.x && lo.y < oHi.y && oLo.y < hi.y)
+                << "under one of the offer's buttons";
+    }
+}
+
+TEST(ContinueOffer, ATapOnTheGameEndCardRightAfterItOpensIsIgnoredAndOneLaterActs) {
+    OfferFixture f;
+    f.loseAndWaitForOffer();
+    ASSERT_TRUE(f.game.stepUntil([&] { return f.gameEnded(); }, 6.f));
+    const platform::GameObject* manager = f.game.find("Game Manager");
+    ASSERT_TRUE(f.game.tap("Canvas/Game End Menu/Replay"));
+    f.game.step(3);
+    EXPECT_EQ(f.game.find("Game Manager"), manager);
+    EXPECT_FALSE(f.game.find("Loading Screen Canvas")->activeSelf()) << "no sweep to a replay";
+    f.game.stepSeconds(0.3f);
+    ASSERT_TRUE(f.game.tap("Canvas/Game End Menu/Replay"));
+    EXPECT_TRUE(f.game.find("Loading Screen Canvas")->activeSelf()) << "the replay's sweep";
 }
 
 } // namespace

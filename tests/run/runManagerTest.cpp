@@ -39,7 +39,7 @@ TEST(RunManager, ResumeCountsThreeTwoOneOverAboutTwoAndAHalfSecondsWithTheWorldS
     EXPECT_NEAR(framesShowing["3"] / 60.f, 0.6f, 0.05f);
     EXPECT_NEAR(framesShowing["2"] / 60.f, 1.0f, 0.05f);
     EXPECT_NEAR(framesShowing["1"] / 60.f, 1.0f, 0.05f);
-    EXPECT_LE(framesShowing["0"], 1);
+    EXPECT_EQ(framesShowing.count("0"), 0u) << "the count ends on 1, never on a visible 0";
     EXPECT_FALSE(text.gameObject().activeSelf());
     EXPECT_FALSE(RunManager::gameIsPaused);
     run.game.step();
@@ -189,7 +189,7 @@ TEST(RunManager, ReplayStartsAFreshRun) {
     run.game.stepSeconds(2.f);
     ASSERT_GT(run.counter().countedScore, 0);
     run.manager().finishedCountdownContinuationOption();
-    run.game.step();
+    run.game.stepSeconds(0.5f); // the card takes no tap in its first moments
     ASSERT_TRUE(run.game.tap("Canvas/Game End Menu/Replay"));
     // The curtain sweeps over the run first; the new run scene opens with its curtain's reveal.
     ASSERT_TRUE(run.game.stepUntil(

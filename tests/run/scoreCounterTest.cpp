@@ -28,7 +28,11 @@ TEST(ScoreCounter, LandingsCountOnlyWhileAllowedAndPassTheHighScoreOnlyWhenAbove
     EXPECT_EQ(run.scoreText(), "0");
 
     run.c().allowedToReadScore = true;
-    run.c().ballFinishedBounce(1, false);
+    run.c().ballFinishedBounce(3, false);
+    EXPECT_FALSE(run.c().highScorePassed) << "no best before the player's own first press";
+    EXPECT_EQ(run.game.store().getInt(keys::highScore), 2);
+    run.c().countedScore = 1;
+    run.c().ownPressMade = true;
     run.c().ballFinishedBounce(1, false);
     EXPECT_FALSE(run.c().highScorePassed) << "equal is not above";
     EXPECT_EQ(run.game.store().getInt(keys::highScore), 2);

@@ -2,9 +2,11 @@
 
 #include "game/ball/steeringButton.hpp"
 #include "game/ball/swipeSteering.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace runTest;
@@ -111,6 +113,81 @@ TEST(Steering, OneTouchSteersOnceHoweverItWandersAndSwipesReachTheBall) {
     EXPECT_FLOAT_EQ(run.track().newTrackPoints[2].x, -4.f);
     ASSERT_TRUE(run.land());
     EXPECT_FLOAT_EQ(run.ball().transform().position().x, -2.f);
+}
+
+// While the ball takes no steering the buttons look it and take no press: a press that the button
+// seemed to take and that acted a flight later cost runs.
+TEST(Steering, TheButtonsAreDimmedAndTakeNoPressDuringTheResumeCountdownAndAPowerUp) {
+    RunFixture run;
+    run.load();
+    ASSERT_TRUE(run.revealed());
+    ASSERT_TRUE(run.land());
+    const auto dimmed = [&] {
+        return run.game.find("Canvas/HUD/Left Button")->getComponent<platform::CanvasGroup>()->alpha < 0.5f;
+    };
+    const auto pressLeftAndSeeItTaken = [&] {
+        const bool before = run.track().pointsAreTransitioning() || run.ball().leftMoveHeld;
+        run.game.tap("Canvas/HUD/Left Button");
+        return !before && (run.track().pointsAreTransitioning() || run.ball().leftMoveHeld);
+    };
+    ASSERT_TRUE(run.flyTo(0.7f)); // late in a flight: a press taken now would bend the next one
+    run.game.step();
+    EXPECT_FALSE(dimmed());
+    ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
+    ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
+    run.game.stepSeconds(1.f);
+    ASSERT_TRUE(run.game.find("Canvas/Countdown")->activeSelf());
+    EXPECT_TRUE(dimmed()) << "the count is on";
+    EXPECT_FALSE(pressLeftAndSeeItTaken());
+    ASSERT_TRUE(run.game.stepUntil([&] { return platform::Time::timeScale() > 0.f; }, 3.f));
+    run.game.step();
+    EXPECT_FALSE(dimmed());
+    ASSERT_TRUE(run.land());
+    EXPECT_NEAR(run.ball().transform().position().x, 2.f, 0.01f)
+        << "the press in the count did not carry over";
+
+    ASSERT_TRUE(run.flyTo(0.1f));
+    run.pickUpPowerUp();
+    run.game.step();
+    EXPECT_TRUE(dimmed()) << "charged for the power-up flight";
+    EXPECT_FALSE(pressLeftAndSeeItTaken());
+    ASSERT_TRUE(run.land()); // the power-up flight starts
+    ASSERT_TRUE(run.flyTo(0.5f));
+    EXPECT_TRUE(dimmed()) << "in the power-up flight";
+    ASSERT_TRUE(run.game.stepUntil([&] { return !run.ball().poweredUpModeActive(); }, 5.f));
+    ASSERT_TRUE(run.flyTo(0.1f));
+    EXPECT_FALSE(dimmed());
+    EXPECT_TRUE(pressLeftAndSeeItTaken());
+}
+
+// The timeline a player met: resumed from a pause, a Left press 92 ms after the countdown, the
+// landing, a Right press 170 ms after it. Paused at any point of a flight, the Left press bends
+// that flight or (late) the next, and the Right press, early in a flight, must decide where that
+// flight lands, whatever bend is under way.
+TEST(Steering, ALatePressCorrectedEarlyInTheNextFlightLandsWhereTheLastPressSaid) {
+    for (float pausedAt = 0.05f; pausedAt < 1.f; pausedAt += 0.05f) {
+        SCOPED_TRACE("paused at progress " + std::to_string(pausedAt));
+        RunFixture run;
+        run.load();
+        ASSERT_TRUE(run.revealed());
+        ASSERT_TRUE(run.land());
+        ASSERT_TRUE(run.flyTo(pausedAt));
+        ASSERT_TRUE(run.game.tap("Canvas/HUD/Pause Button"));
+        ASSERT_TRUE(run.game.tap("Canvas/Pause Menu/Resume"));
+        ASSERT_TRUE(run.game.stepUntil([&] { return platform::Time::timeScale() > 0.f; }, 4.f));
+        run.game.stepSeconds(0.092f);
+        ASSERT_TRUE(run.game.tap("Canvas/HUD/Left Button"));
+        ASSERT_TRUE(run.land());
+        // The flight after the landing needs the right box.
+        const float next = std::round(run.ball().transform().position().z / 6.f) * 6.f + 6.f;
+        run.groupAtZ(next)->leftBox->gameObject().setActive(false);
+        run.game.stepSeconds(0.17f);
+        ASSERT_LT(run.ball().t, BallBounceController::bendsCurrentFlightBefore) << "early in the flight";
+        ASSERT_TRUE(run.game.tap("Canvas/HUD/Right Button"));
+        ASSERT_TRUE(run.land());
+        EXPECT_TRUE(run.manager().gameStarted) << "the ball landed";
+        EXPECT_NEAR(run.ball().transform().position().x, 2.f, 0.01f);
+    }
 }
 
 } // namespace

@@ -21,8 +21,9 @@ bool offerShown(RunFixture& run) {
     return run.game.find("Canvas/Continuation Menu")->activeInHierarchy();
 }
 
-// Takes both boxes from the group the ball flies to next and steps until the offer is up.
-bool loseAndWaitForOffer(RunFixture& run) {
+// Takes both boxes from the group the ball flies to next and steps until the offer is up (or,
+// with `offerExpected` false, until the ball is lost).
+bool loseAndWaitForOffer(RunFixture& run, bool offerExpected = true) {
     if (!run.game.stepUntil([&] { return run.manager().gameStarted && run.ball().canBounce; }, 3.f))
         return false;
     const float next = std::round(run.ball().transform().position().z / 6.f) * 6.f + 6.f;
@@ -30,6 +31,7 @@ bool loseAndWaitForOffer(RunFixture& run) {
     if (!group) return false;
     group->rightBox->gameObject().setActive(false);
     group->leftBox->gameObject().setActive(false);
+    if (!offerExpected) return run.game.stepUntil([&] { return !run.manager().gameStarted; }, 5.f);
     return run.game.stepUntil([&] { return offerShown(run); }, 5.f);
 }
 
@@ -47,11 +49,13 @@ void playRunToItsEnd(RunFixture& run, bool continueByAdvert) {
                 return run.manager().gameStarted && !run.game.find("Loading Screen Canvas")->activeSelf();
             },
             3.f));
-        ASSERT_TRUE(loseAndWaitForOffer(run));
+        // The advert watched and no iCoins to pay: nothing to offer, the run just ends.
+        ASSERT_TRUE(loseAndWaitForOffer(run, false));
     }
     ASSERT_TRUE(run.game.stepUntil([&] { return run.game.find("Canvas/Game End Menu")->activeSelf(); }, 8.f))
         << "the offer runs out";
     run.game.stepSeconds(1.f); // the summary counts up
+    EXPECT_FALSE(offerShown(run)) << "no offer came up";
 }
 
 TEST(ThirdRunEnd, PlaysAnInterstitialUnlessThatRunWasContinuedByAnAdvert) {

@@ -50,7 +50,7 @@ TEST(TrackManager, BendsStayInsideTheBandAndOneAtATime) {
         if (!c.accepted) continue;
         EXPECT_EQ(track.newTrackPoints[2].x, c.delta);
         EXPECT_EQ(track.newTrackPoints[1].x, c.delta * 0.5f);
-        track.pointTrackTowardsX(-c.delta); // ignored while bending
+        EXPECT_FALSE(track.pointTrackTowardsX(c.delta)) << "already bending that way";
         EXPECT_EQ(track.newTrackPoints[2].x, c.delta);
         ASSERT_TRUE(run.game.stepUntil([&] { return !track.pointsAreTransitioning(); }, 2.f));
         EXPECT_EQ(track.getPoint(1.f).x, c.trackX + c.delta);
@@ -75,6 +75,30 @@ TEST(TrackManager, BendGlidesAtItsSpeedAndALandingMidBendKeepsItsTarget) {
 
     track.prepareMovementTrackForContinuation();
     EXPECT_EQ(track.transform().position().y, track.yPositionAtFloorLevel);
+}
+
+// A press for the other side while a bend is under way turns it round; the end stays in the band,
+// so from the right box "right" means back to the right box.
+TEST(TrackManager, APressForTheOtherSideTurnsABendRoundInsideTheBand) {
+    RunFixture run;
+    run.load();
+    BallTrack& track = run.track();
+    track.transform().setPosition({2.f, 0.f, 0.f});
+    track.switchToRegularBounce();
+    EXPECT_FALSE(track.pointTrackTowardsX(4.f)) << "already over the right box";
+    ASSERT_TRUE(track.pointTrackTowardsX(-4.f));
+    run.game.step(5);
+    ASSERT_TRUE(track.pointsAreTransitioning());
+    ASSERT_TRUE(track.pointTrackTowardsX(4.f));
+    EXPECT_EQ(track.newTrackPoints[2].x, 0.f) << "the straight flight, over the right box";
+    ASSERT_TRUE(run.game.stepUntil([&] { return !track.pointsAreTransitioning(); }, 2.f));
+    EXPECT_EQ(track.getPoint(1.f).x, 2.f);
+    // Fully bent, a press back is a bend like any.
+    ASSERT_TRUE(track.pointTrackTowardsX(-4.f));
+    ASSERT_TRUE(run.game.stepUntil([&] { return !track.pointsAreTransitioning(); }, 2.f));
+    ASSERT_TRUE(track.pointTrackTowardsX(4.f));
+    ASSERT_TRUE(run.game.stepUntil([&] { return !track.pointsAreTransitioning(); }, 2.f));
+    EXPECT_EQ(track.getPoint(1.f).x, 2.f);
 }
 
 } // namespace

@@ -137,7 +137,8 @@ TEST(TutorialLessons, OnlyTheExactSavedTrueMakesATutorialRunWithButtonSteering) 
         EXPECT_EQ(TutorialManager::tutorialModeActive, c.tutorial);
         EXPECT_EQ(run.game.store().getInt(keys::controlType), c.tutorial ? 1 : 0);
         EXPECT_EQ(run.ball().swipeSensor->gameObject().activeSelf(), !c.tutorial);
-        EXPECT_EQ(run.game.find("Canvas/HUD/Right Button")->activeSelf(), c.tutorial);
+        // The tutorial's buttons come with its first lesson; swipes hide them in a normal run.
+        EXPECT_FALSE(run.game.find("Canvas/HUD/Right Button")->activeSelf());
         EXPECT_FALSE(run.game.find("Canvas/Tutorial Menu")->activeSelf());
     }
 }
@@ -221,6 +222,88 @@ TEST(TutorialLessons, TheKeysActAsTheButtonsUnderTheLessonsAndNotUnderTheFinalPa
         EXPECT_FALSE(run.game.find("Canvas/Pause Menu")->activeSelf()) << int(key);
         EXPECT_TRUE(run.shown(finalInfo));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Plays the tutorial as a new player would: at each lesson the card is closed by its own button
+// (no steering), or the button the card names is pressed. A lesson that can be passed without its
+// press teaches nothing.
+TEST(TutorialLessons, EachLessonNeedsThePressItNamesAndTheRunGoesOnWithBothBoxesAfterIt) {
+    struct Lesson {
+        const char* card;
+        const char* button;
+        float fromX; // where the ball's flight ends when the card shows
+        float toX;
+    };
+    const Lesson lessons[] = {{lessonRight, "Canvas/HUD/Right Button", -2.f, 2.f},
+                              {lessonLeft, "Canvas/HUD/Left Button", 2.f, -2.f}};
+    for (size_t skipped = 0; skipped <= std::size(lessons); ++skipped) {
+        SCOPED_TRACE("lesson left without its press: " + std::to_string(skipped));
+        TutorialRun run;
+        run.game.step();
+        EXPECT_NEAR(run.ball().transform().position().x, -2.f, 0.01f) << "a tutorial starts on the left box";
+        EXPECT_FALSE(run.game.find("Canvas/HUD/Right Button")->activeInHierarchy())
+            << "the buttons come with the first lesson";
+        run.game.pushKey(platform::Key::RightArrow);
+        run.game.step(2);
+        EXPECT_FALSE(run.track().pointsAreTransitioning()) << "no steering before it either";
+        for (size_t i = 0; i < std::size(lessons); ++i) {
+            const Lesson& lesson = lessons[i];
+            ASSERT_TRUE(run.game.stepUntil([&] { return run.shown(lesson.card); }, 120.f));
+            EXPECT_EQ(run.game.store().getInt(keys::numberOfGameOver), 0);
+            EXPECT_NEAR(run.track().getPoint(1.f).x, lesson.fromX, 0.01f)
+                << "the flight misses the lesson's box";
+            EXPECT_TRUE(run.game.find("Canvas/HUD/Right Button")->activeInHierarchy());
+            const int scoreBefore = run.counter().countedScore;
+            if (i == skipped) {
+                ASSERT_TRUE(run.game.tap(run.close(lesson.card)));
+                ASSERT_TRUE(run.game.stepUntil([&] { return !run.manager().gameStarted; }, 3.f))
+                    << "without the press the ball falls";
+                EXPECT_EQ(run.counter().countedScore, scoreBefore);
+                EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedTrue);
+                break;
+            }
+            ASSERT_TRUE(run.game.tap(lesson.button));
+            ASSERT_TRUE(run.land());
+            EXPECT_NEAR(run.ball().transform().position().x, lesson.toX, 0.01f);
+            EXPECT_EQ(run.counter().countedScore, scoreBefore + 1);
+        }
+        if (skipped < std::size(lessons)) continue;
+        EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedFalse);
+        // The groups after the last lesson's keep both boxes: the first steps alone are safe.
+        const float lastLessonZ = run.ball().transform().position().z;
+        for (int k = 1; k <= BoxSpawner::groupsWithBothBoxesAfterTutorial; ++k) {
+            const BoxGroup* group = run.groupAtZ(lastLessonZ + 6.f * static_cast<float>(k));
+            ASSERT_NE(group, nullptr) << k;
+            EXPECT_EQ(group->boxGroupState, BoxGroupState::bothSidesOn)
+                << "group " << k << " after the lessons";
+        }
+    }
+}
+
+TEST(TutorialLessons, ARunThePlayerNeverSteeredMakesNoBest) {
+    // A normal run on the right box hops over the starters on its own; the fall after them is
+    // not a record, however far it got.
+    {
+        RunFixture run(1);
+        run.load();
+        run.game.step(2);
+        ASSERT_TRUE(run.game.stepUntil([&] { return !run.manager().gameStarted; }, 60.f));
+        EXPECT_GT(run.counter().countedScore, 0);
+        EXPECT_EQ(run.game.store().getInt(keys::highScore), 0);
+        EXPECT_FALSE(run.counter().highScorePassed);
+    }
+    RunFixture played(1);
+    played.load();
+    ASSERT_TRUE(played.revealed());
+    ASSERT_TRUE(played.game.stepUntil([&] { return played.counter().countedScore >= 3; }, 10.f));
+    ASSERT_TRUE(played.game.tap("Canvas/HUD/Left Button"));
+    ASSERT_TRUE(played.game.stepUntil([&] { return played.counter().countedScore >= 5; }, 5.f));
+    EXPECT_EQ(played.game.store().getInt(keys::highScore), played.counter().countedScore)
+        << "once steered, the whole run counts";
 }
 
 } // namespace

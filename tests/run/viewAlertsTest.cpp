@@ -24,6 +24,7 @@ struct AlertRun {
         run.game.gamesService().setSignedIn(signedIn);
         run.load();
         run.game.step(2);
+        run.counter().ownPressMade = true; // a run the player steers
     }
 
     platform::GameObject& box() const { return *run.game.find("Canvas/HUD/Alert Box"); }
@@ -48,8 +49,10 @@ TEST(ViewAlerts, NewRanksAlertAndReportTheirAchievementsOnlyWhenSignedIn) {
         EXPECT_EQ(a.scoreTo(24), "");
         EXPECT_EQ(a.scoreTo(26), "Learner");
         EXPECT_EQ(a.scoreTo(101), "Master") << "a skipped rank is passed over";
+        // ... in the alerts, not in the achievements: Silver was reached on the way to Master.
         const std::vector<Report> expected = signedIn ? std::vector<Report>{{"ach_rank_novice", 100.0},
                                                                             {"ach_rank_learner", 100.0},
+                                                                            {"ach_rank_silver", 100.0},
                                                                             {"ach_rank_master", 100.0}}
                                                       : std::vector<Report>{};
         EXPECT_EQ(a.run.game.gamesService().progressReports(), expected) << "signed in: " << signedIn;

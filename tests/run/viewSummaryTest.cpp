@@ -2,6 +2,7 @@
 // ticking while it counts, and the label shrinks from four times its size.
 
 #include "game/score/gameEndCounter.hpp"
+#include "game/score/nextGoals.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
@@ -104,6 +105,65 @@ TEST(ViewSummary, NewBestShowsOnlyWhenTheRunSetANewBest) {
             run.game.find("Canvas/Game End Menu/Best Score/Value")->getComponent<platform::Text>()->text,
             c.bestShown);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The card's reasons to play again, from the run, the saved best, the iCoins in hand and the
+// skins owned (first-run skins 0 and 1; the cheapest on sale is Mint, 250).
+TEST(ViewSummary, TheCardSaysHowFarTheBestTheNextRankAndTheNextSkinAre) {
+    RunFixture run;
+    run.load();
+    run.game.step(2);
+    const NextGoals& goals = *run.game.find("Canvas/Game End Menu")->getComponent<NextGoals>();
+    struct Case {
+        int score, best;
+        bool newBest;
+        int iCoins;
+        const char* owned;
+        NextGoals::Lines lines;
+    };
+    const Case cases[] = {
+        {9,
+         13,
+         false,
+         40,
+         "0,1",
+         {"5 more to beat your best", "12 more for Learner", "210 iCoins short of Mint"}},
+        {13, 13, true, 250, "0,1", {"Your best run yet!", "12 more for Learner", "Mint is yours to buy!"}},
+        {0,
+         0,
+         false,
+         0,
+         "0,1,2",
+         {"1 more to beat your best", "10 more for Novice", "500 iCoins short of Grape"}},
+        {10, 0, false, 0, "0,1", {"Steer to set a best", "10 more for Novice", "250 iCoins short of Mint"}},
+        {2100,
+         2100,
+         true,
+         5,
+         "0,1,2,3,4,5,6,7,8,9,10,11",
+         {"Your best run yet!", "Top rank reached", "Every skin is yours"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.score) + " of " + std::to_string(c.best));
+        const NextGoals::Lines lines = goals.linesFor(c.score, c.best, c.newBest, c.iCoins, c.owned);
+        EXPECT_EQ(lines.best, c.lines.best);
+        EXPECT_EQ(lines.rank, c.lines.rank);
+        EXPECT_EQ(lines.skin, c.lines.skin);
+    }
+
+    // At the run's end the card shows them.
+    run.game.store().setInt(keys::highScore, 30);
+    run.counter().countedScore = 12;
+    run.manager().finishedCountdownContinuationOption();
+    run.game.step();
+    EXPECT_EQ(run.game.find("Canvas/Game End Menu/Best Goal")->getComponent<platform::Text>()->text,
+              "19 more to beat your best");
+    EXPECT_EQ(run.game.find("Canvas/Game End Menu/Rank Goal")->getComponent<platform::Text>()->text,
+              "20 more for Silver");
 }
 
 } // namespace

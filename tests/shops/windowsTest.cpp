@@ -63,21 +63,28 @@ void expectOneCard(const BareWindow& w, int layerCount) {
     EXPECT_FLOAT_EQ(w.panel->getComponent<CanvasGroup>()->alpha, alpha);
     // The band keeps its place on the card as it grows.
     EXPECT_FLOAT_EQ(w.layers[1]->transform().anchoredPosition.y, bandPosition.y * scale);
-    // The shade fades in step.
-    EXPECT_NEAR(w.shade->color.a, shadeAlpha * alpha, 1e-5f);
 }
 
 } // namespace
 
-TEST(WindowAnimation, TheCardAndItsContentGrowAndFadeAsOneOverAFadingShadeThenTheCloseHidesTheWindow) {
+// Two stages: the first layer (the shade) fills in, then the content shows and the card's layers
+// grow and fade in with it; closing runs back: the content at once, the card, then the shade.
+TEST(WindowAnimation, TheShadeFadesInFirstThenTheCardWithItsContentAndTheCloseRunsItBack) {
     for (bool thirdLayer : {true, false}) {
+        SCOPED_TRACE(thirdLayer ? "three layers" : "two layers");
         const int layerCount = thirdLayer ? 3 : 2;
         testSupport::TestGame game;
         BareWindow w;
         game.loadScene([&](Scene& scene) { w = buildBareWindow(scene, thirdLayer); });
         w.window->setActive(true);
         game.step(2);
-        EXPECT_TRUE(w.panel->activeSelf()); // the content arrives with its card
+        EXPECT_FALSE(w.panel->activeSelf()) << "the content waits for the first layer";
+        EXPECT_GT(w.shade->color.a, 0.f);
+        EXPECT_LT(w.shade->color.a, shadeAlpha);
+        EXPECT_FLOAT_EQ(w.layers[0]->color.a, 0.f) << "the card waits too";
+        ASSERT_TRUE(game.stepUntil([&] { return w.panel->activeSelf(); }, 1.f));
+        EXPECT_NEAR(w.shade->color.a, shadeAlpha, 1e-5f);
+        game.step(2);
         EXPECT_GT(w.layers[0]->color.a, 0.f);
         EXPECT_LT(w.layers[0]->color.a, 1.f);
         EXPECT_LT(w.layers[0]->transform().localScale().x, 1.f);
@@ -91,20 +98,23 @@ TEST(WindowAnimation, TheCardAndItsContentGrowAndFadeAsOneOverAFadingShadeThenTh
         EXPECT_TRUE(w.panel->getComponent<CanvasGroup>()->interactable);
 
         w.animation->closeWindowGraphic();
+        EXPECT_FALSE(w.panel->activeSelf()) << "the content goes at once";
+        EXPECT_FALSE(w.shade->raycastTarget) << "a closing window leaves the menu to the player";
         game.step(2);
-        EXPECT_TRUE(w.panel->activeSelf()); // the content leaves with the card, not before it
-        EXPECT_FALSE(w.panel->getComponent<CanvasGroup>()->interactable);
         EXPECT_LT(w.layers[0]->color.a, 1.f);
-        expectOneCard(w, layerCount);
+        EXPECT_NEAR(w.shade->color.a, shadeAlpha, 1e-5f) << "the card goes first";
+        ASSERT_TRUE(game.stepUntil([&] { return w.layers[0]->color.a == 0.f; }, 1.f));
+        game.step(2);
+        EXPECT_LT(w.shade->color.a, shadeAlpha);
         ASSERT_TRUE(game.stepUntil([&] { return !w.window->activeSelf(); }, 1.f));
-        EXPECT_FALSE(w.panel->activeSelf());
         EXPECT_NEAR(w.shade->color.a, 0.f, 1e-5f);
 
-        // Shown again, it starts over from the closed look.
+        // Shown again, it starts over from the closed look and takes touches again.
         w.window->setActive(true);
         game.step(1);
-        EXPECT_LT(w.layers[0]->color.a, 0.5f);
-        expectOneCard(w, layerCount);
+        EXPECT_LT(w.shade->color.a, shadeAlpha);
+        EXPECT_TRUE(w.shade->raycastTarget);
+        EXPECT_FLOAT_EQ(w.layers[0]->color.a, 0.f);
     }
 }
 

@@ -18,8 +18,8 @@ play_x=270 play_y=505     # home menu's PLAY: bottom edge 810 above the screen's
 worlds_x=150 worlds_y=690 # home menu's world shop button, second of the round buttons
 left_x=105 right_x=435 steer_y=855 # the steering buttons, 340 across, 40 in from the bottom corners
 pay_x=165 pay_y=630       # continuation offer's pay button, left of the pair under the countdown
-home_x=270 home_y=580     # game-end menu's Home, under Replay
-home_face=150,580         # a point of Home's face left of its label
+home_x=270 home_y=730     # game-end menu's Home, at the foot of its card
+home_face=150,730         # a point of Home's face left of its label
 lagoon_x=382 lagoon_y=330 # the world shop's second item, Deep Lagoon, top right of the first page
 buy_x=270 buy_y=587       # purchase dialog's BUY, 215 below the card's centre
 close_x=465 close_y=140   # the shop window's close button, right of its title
@@ -118,7 +118,14 @@ landing_or_loss() {
   echo landed
 }
 
-# A run's first groups all have both boxes, so the first landings come without steering.
+# A run's first groups all have both boxes, so the first landings come without steering. A run
+# the player never steered makes no best, though: once the curtain has gone, one press of the
+# right button, toward the right box the ball is on (it changes nothing), makes the run the
+# player's own, and from then on every landing writes the best.
+own_press() {
+  sleep 2.5
+  tap "$right_x" "$steer_y"
+}
 landings() {
   until (($(saved_int Highscore) >= $1)); do
     [ "$(landing_or_loss "$(saved_int Highscore)")" = landed ] || fail "the ball did not land"
@@ -203,6 +210,7 @@ case "$stage" in
     wait_home play_home
     tap "$play_x" "$play_y"
     begin "the run starts: a first landing"
+    own_press
     landings 1
     steer_both_ways
     begin "no more steering: the ball is lost and the offer shows"
@@ -248,6 +256,7 @@ case "$stage" in
     wait_home shop_closed
     begin "a run in the bought world"
     tap "$play_x" "$play_y"
+    own_press
     landings 4 # past the first landing's new-best banner
     screen shot "$window" "$(shot_of world2)"
     screen sky-differs "$(shot_of world2)" "$(shot_of run_start)" ||

@@ -124,3 +124,20 @@ TEST_F(ScrollScene, StartsOnTheStartingPage) {
     EXPECT_FLOAT_EQ(pages.transform().anchoredPosition.x, -1000.f);
     EXPECT_FLOAT_EQ(pages.transform().getChild(3)->anchoredPosition.x, 1500.f) << "pages laid side by side";
 }
+
+// Before the first layout the pages lie on top of each other: not drawn until laid side by side.
+TEST_F(ScrollScene, ThePagesAreNotDrawnBeforeTheyAreLaidSideBySide) {
+    GameObject& canvas = makeCanvas(1);
+    GameObject& view = makeElement(canvas, "skins", {0, 0}, {500, 500});
+    GameObject& pages = makeElement(view, "content", {0, 0}, {500, 500});
+    for (int i = 0; i < 2; ++i)
+        makeImage(pages, "page", {0, 0}, {500, 500});
+    view.addComponent<ScrollSnapRect>();
+    const auto* veil = pages.getComponent<CanvasGroup>();
+    ASSERT_NE(veil, nullptr);
+    EXPECT_FLOAT_EQ(veil->alpha, 0.f) << "built, not laid out yet";
+    frame();
+    frame();
+    EXPECT_FLOAT_EQ(pages.transform().getChild(1)->anchoredPosition.x, 500.f);
+    EXPECT_FLOAT_EQ(veil->alpha, 1.f);
+}

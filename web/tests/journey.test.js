@@ -117,16 +117,9 @@ async function buySkin(page) {
 
 // Picks Spanish in the settings window; the home menu's texts follow.
 async function chooseSpanish(page) {
-  // A tap while the shop's window is still going away is not taken: tapped again until it opens.
-  for (let attempt = 1; ; attempt++) {
-    await tap(page, 'Settings Button');
-    try {
-      await page.waitForFunction(onScreen, 'Language Dropdown', { timeout: 5000, polling: 100 });
-      break;
-    } catch (e) {
-      if (attempt === 3) await until(page, 'the language drop-down', onScreen, 'Language Dropdown', 1000);
-    }
-  }
+  // Once a window starts closing it takes no touches: one tap, right after the shop, opens it.
+  await tap(page, 'Settings Button');
+  await until(page, 'the language drop-down', onScreen, 'Language Dropdown', 5000);
   await page.waitForTimeout(800); // the window finishes opening
   await tap(page, 'Language Dropdown');
   const options = await page.evaluate(() => hopline.dropdownOptions('Language Dropdown'));
@@ -212,8 +205,9 @@ async function journey(browser, url) {
     }
   }
   await shot(page, 'advert');
-  assert.strictEqual(await page.evaluate(() => hopline.text('Advert/Card/Countdown')), 'Reward in 5',
-    'the held advert has not begun its five seconds');
+  // The player chose Spanish: the house advert's card speaks it too.
+  assert.strictEqual(await page.evaluate(() => hopline.text('Advert/Card/Countdown')), 'Premio en 5',
+    'the held advert has not begun its five seconds, in Spanish');
   // Let go, the advert runs its five seconds and the run goes on; the countdowns are held again
   // from inside the page the moment it does, before the next fall brings the offer back. A frame
   // counts a third of a second at most, so on a starved page (a frame or two a second) a

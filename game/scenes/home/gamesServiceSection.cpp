@@ -4,6 +4,8 @@
 #include "game/scenes/rankTable.hpp"
 #include "game/services/gamesServiceIds.hpp"
 
+#include <tuple>
+
 namespace game {
 namespace {
 
@@ -28,11 +30,14 @@ constexpr glm::vec2 achievementsPosition{185.f, -40.f};
 constexpr glm::vec2 leaderboardPosition{370.f, -40.f};
 
 // What the service's own screens call each achievement and the leaderboard, by setting.
-const std::pair<const char*, const char*> fixedScreenTitles[] = {
-    {"achievement_first_timer", "First game over"},      {"achievement_catching_on", "100 game overs"},
-    {"achievement_die_hard", "500 game overs"},          {"achievement_icoin_miner", "Hold 100 iCoins"},
-    {"achievement_icoin_merchant", "iCoin merchant"},    {"achievement_treasurer", "Treasurer"},
-    {"leaderboard_world_scores_ranking", "Best scores"},
+// "iCoin merchant" and "Treasurer" are not named: nothing in the game earns them, so the screen
+// leaves them off.
+const std::tuple<const char*, const char*, const char*> fixedScreenTitles[] = {
+    {"achievement_first_timer", "services.firstGameOver", "First game over"},
+    {"achievement_catching_on", "services.gameOvers100", "100 game overs"},
+    {"achievement_die_hard", "services.gameOvers500", "500 game overs"},
+    {"achievement_icoin_miner", "services.hold100", "Hold 100 iCoins"},
+    {"leaderboard_world_scores_ranking", "services.bestScores", "Best scores"},
 };
 
 } // namespace
@@ -90,9 +95,13 @@ GamesServiceManager& buildGamesServiceManager(platform::Scene& scene) {
     // The rank achievements are named for the rank they need (the rank table's names).
     for (int rank = 0; rank < int(ranks::table.size()); ++rank)
         if (const auto key = GamesServiceIds::rankAchievementSetting(rank))
-            manager.screenTitles[std::string(*key)] = "Reach " + std::string(ranks::table[size_t(rank)].name);
-    for (const auto& [settingKey, title] : fixedScreenTitles)
-        manager.screenTitles[settingKey] = title;
+            manager.screenTitles[std::string(*key)] = {"services.reachRank", "Reach {}",
+                                                       std::string(ranks::table[size_t(rank)].textKey),
+                                                       std::string(ranks::table[size_t(rank)].name)};
+    for (const auto& [settingKey, key, english] : fixedScreenTitles)
+        manager.screenTitles[settingKey] = {key, english, {}, {}};
+    manager.unlistedAchievements = {"achievement_icoin_merchant", "achievement_treasurer"};
+    manager.rankThresholds = ranks::thresholds();
     return manager;
 }
 

@@ -6,12 +6,15 @@
 #include "game/homeScenery/homeCameraSway.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneKit.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/render/renderSettings.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -111,6 +114,40 @@ constexpr std::array<Floor, 6> floors{{
     {true, -7.f, 0.f, 1.15f},
 }};
 constexpr glm::vec3 floorSize{200.f, 1.f, 200.f};
+// The ball on its stand sits in the band the menu leaves free between the score card (its foot
+// 570 below the top) and PLAY (its top 1010 above the bottom), on every screen shape: the canvas
+// keeps its 1080 width on tall screens and its 1920 height on wider ones, so that band is a
+// different share of the picture on each. Where the band is too short for it the camera widens
+// its view (the pair shrinks, down to a floor), and a lens shift moves the pair into the band.
+constexpr float menuTopInUse = 570.f;
+constexpr float menuBottomInUse = 1010.f;
+constexpr float showcaseMargin = 30.f;
+constexpr float smallestShowcase = 0.55f;
+constexpr float standHalfSize = 1.1f;
+
+void frameShowcase(Camera& camera, glm::vec3 stand, glm::vec3 ball) {
+    const glm::vec2 screen = glm::vec2(Input::screenSize());
+    if (screen.x <= 0.f || screen.y <= 0.f) return;
+    const float aspect = screen.x / screen.y;
+    const float canvasHeight = screen.y / std::min(screen.x / 1080.f, screen.y / 1920.f);
+    const float bandTop = 1.f - 2.f * (menuTopInUse + showcaseMargin) / canvasHeight;
+    const float bandBottom = -1.f + 2.f * (menuBottomInUse + showcaseMargin) / canvasHeight;
+    float top = -1e9f, bottom = 1e9f;
+    for (const glm::vec3 p :
+         {ball + glm::vec3(0.f, 0.5f, 0.f), stand + glm::vec3(-standHalfSize, -0.3f, standHalfSize),
+          stand + glm::vec3(standHalfSize, -0.3f, standHalfSize),
+          stand + glm::vec3(-standHalfSize, -0.3f, -standHalfSize)}) {
+        const float y = camera.worldToViewportPoint(p, aspect).y * 2.f - 1.f;
+        top = std::max(top, y);
+        bottom = std::min(bottom, y);
+    }
+    if (top <= bottom || bandTop <= bandBottom) return;
+    const float scale = std::clamp((bandTop - bandBottom) / (top - bottom), smallestShowcase, 1.f);
+    const float halfView = std::tan(glm::radians(camera.fieldOfView) / 2.f) / scale;
+    camera.fieldOfView = glm::degrees(2.f * std::atan(halfView));
+    camera.lensShift.y = (bandTop + bandBottom) / 2.f - (top + bottom) / 2.f * scale;
+}
+
 constexpr float floorCentreZ = 80.f; // from behind the camera to past the fog's end
 // --------------------------------------------------------------------------------------------------
 
@@ -161,6 +198,7 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     cameraObject.transform().lookAt(lookAt);
     auto& camera = cameraObject.addComponent<Camera>();
     camera.fieldOfView = fieldOfView;
+    frameShowcase(camera, standPosition, standPosition + showcaseAbove);
     camera.backgroundColor = world.skyHorizon;
     camera.backgroundTopColor = world.skyTop;
     // A soft vignette pulls the eye to the middle of the menu.

@@ -27,8 +27,11 @@ constexpr const char* tutorialDoneText = "Tutorial complete!";
 // Layout (canvas units): in the band between the score (down to 320 from the top) and the track's
 // far end (about 490 from the top on a phone), so an alert never hides the boxes ahead.
 constexpr glm::vec2 boxPosition{0.f, -335.f}; // its top edge
-constexpr glm::vec2 boxSize{700.f, 100.f};
+constexpr glm::vec2 boxSize{700.f, 110.f};
 constexpr float alertFontSize = 56.f;
+// The text's bounce: a leg of 14 from half a leg above the middle, so a line of the alert's size
+// (about 66 tall) keeps inside the pill at every moment.
+constexpr float textBounce = 14.f;
 // The burst: an outline of the pill that leaps out from its edge and fades, a fifth larger at
 // most, so it stays in that band and on a phone's screen.
 constexpr glm::vec2 flashMargin{20.f, 20.f};
@@ -43,8 +46,8 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
                             {0.16f, 0.17f, 0.24f, 0.35f}, boxSize.y / 2.f);
     pill.raycastTarget = false;
     GameObject& box = pill.gameObject();
-    Text& text = ui::label(box.transform(), "Alert Text", "", ui::centered(boxSize), alertFontSize,
-                           ui::palette::white);
+    Text& text = ui::label(box.transform(), "Alert Text", "", ui::centered(boxSize, {0.f, textBounce / 2.f}),
+                           alertFontSize, ui::palette::white);
     text.raycastTarget = false;
     const glm::vec2 flashSize = boxSize + flashMargin;
     Image& flash = ui::panel(box.transform(), "Flash", ui::centered(flashSize),
@@ -56,6 +59,7 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
     property.flashExtraTransform = Ref<GameObject>(flash.gameObject());
     property.flashExtraImage = Ref<Image>(flash);
     property.scaleChangeRange = flashGrowth;
+    property.textPositionChangeRange = textBounce;
 
     GameObject& managerObject = scene.createGameObject("Alert Manager");
     managerObject.addComponent<AudioSource>().setClip(SoundLibrary::get(SoundId::alertChime));

@@ -3,8 +3,11 @@
 #include "game/content/soundLibrary.hpp"
 #include "game/language/savedLanguageText.hpp"
 #include "game/run/runManager.hpp"
+#include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/rankTable.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "game/score/gameEndCounter.hpp"
+#include "game/score/nextGoals.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "platform/audio/audioSource.hpp"
 
@@ -23,7 +26,7 @@ constexpr float newBestTilt = 8.f;                 // degrees
 constexpr float newBestFontSize = 44.f;
 // The summary row on the card, between its title and its choices: the best score on the left,
 // the run's iCoins on the right, each a caption over its number.
-constexpr glm::vec2 rowPosition{0.f, 165.f};
+constexpr glm::vec2 rowPosition{0.f, 200.f};
 constexpr glm::vec2 cellSize{400.f, 170.f};
 constexpr float cellGap = 40.f;
 constexpr float captionFontSize = 42.f;
@@ -31,6 +34,13 @@ constexpr float numberFontSize = 76.f;
 constexpr float coinIconSize = 60.f;
 constexpr glm::vec4 cellColour{0.16f, 0.17f, 0.24f, 0.06f};
 constexpr glm::vec4 captionColour{0.62f, 0.64f, 0.7f, 1.f};
+// The reasons to play again: three lines between Replay and Home (in the band where the offer's
+// buttons were, which take no tap here).
+constexpr float firstGoalY = -150.f;
+constexpr float goalGap = 88.f;
+constexpr glm::vec2 goalSize{820.f, 76.f};
+constexpr float goalFontSize = 44.f;
+constexpr glm::vec4 goalColour{0.36f, 0.38f, 0.46f, 1.f};
 
 } // namespace
 
@@ -82,6 +92,33 @@ GameEndCounter& addGameEndSummary(GameObject& gameEndMenu, RunManager& manager) 
     summary.newBestBadge = Ref<GameObject>(newBest.gameObject());
     summary.collectedICoinsGraphic = Ref<Text>(coins);
     manager.gameEndCounter = Ref<GameEndCounter>(summary);
+
+    auto& goals = gameEndMenu.addComponent<NextGoals>();
+    goals.scoreCounter = manager.scoreCounter;
+    Text* lines[3];
+    for (int i = 0; i < 3; ++i) {
+        static constexpr const char* names[] = {"Best Goal", "Rank Goal", "Skin Goal"};
+        Text& line = ui::label(gameEndMenu.transform(), names[i], "",
+                               ui::centered(goalSize, {0.f, firstGoalY - goalGap * static_cast<float>(i)}),
+                               goalFontSize, goalColour);
+        line.raycastTarget = false;
+        lines[i] = &line;
+    }
+    goals.bestLine = Ref<Text>(*lines[0]);
+    goals.rankLine = Ref<Text>(*lines[1]);
+    goals.skinLine = Ref<Text>(*lines[2]);
+    goals.rankThresholds = ranks::thresholds();
+    goals.rankNames = ranks::namesInSavedLanguage();
+    for (const catalogue::BallSkin& skin : catalogue::ballSkins())
+        goals.skins.push_back({savedLanguageText(skin.textKey, skin.name), skin.price});
+    goals.newBestText = savedLanguageText("gameEnd.newBest", goals.newBestText);
+    goals.toBestText = savedLanguageText("gameEnd.toBest", goals.toBestText);
+    goals.steerForBestText = savedLanguageText("gameEnd.steerForBest", goals.steerForBestText);
+    goals.nextRankText = savedLanguageText("gameEnd.nextRank", goals.nextRankText);
+    goals.topRankText = savedLanguageText("gameEnd.topRank", goals.topRankText);
+    goals.skinShortText = savedLanguageText("gameEnd.skinShort", goals.skinShortText);
+    goals.skinReadyText = savedLanguageText("gameEnd.skinReady", goals.skinReadyText);
+    goals.allSkinsText = savedLanguageText("gameEnd.allSkins", goals.allSkinsText);
     return summary;
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/templates/runMenus.hpp"
 
+#include "game/effects/freshCardGuard.hpp"
 #include "game/language/savedLanguageText.hpp"
 #include "game/run/runManager.hpp"
 #include "game/scenes/templates/gameEnd.hpp"
@@ -17,12 +18,15 @@ struct MenuLayout {
     float secondChoiceY = -200.f;
 };
 // The game-end card is taller: its summary row sits between the title and the choices, and its
-// top edge stays 50 below the score badge (Score Badge, 490 above the centre).
-constexpr MenuLayout gameEndLayout{.cardSize = {900.f, 900.f},
-                                   .cardY = -10.f,
-                                   .titleY = 350.f,
-                                   .firstChoiceY = -50.f,
-                                   .secondChoiceY = -280.f};
+// top edge stays 20 below the score badge (Score Badge, 490 above the centre). It comes up where
+// the continuation offer was, so neither of its buttons lies where the offer's were (a band from
+// 205 to 395 below the centre): Replay above that band, Home below it, and between them the
+// lines that say what the next run could reach.
+constexpr MenuLayout gameEndLayout{.cardSize = {900.f, 1150.f},
+                                   .cardY = -105.f,
+                                   .titleY = 380.f,
+                                   .firstChoiceY = 10.f,
+                                   .secondChoiceY = -500.f};
 constexpr float titleFontSize = 100.f;
 constexpr float questionFontSize = 70.f; // the rating question takes two lines
 constexpr glm::vec2 choiceSize{600.f, 170.f};
@@ -83,6 +87,11 @@ GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
                   {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager, gameEndLayout);
     manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
+    // Last, so it lies above the card's buttons while it guards them.
+    GameObject& cover = ui::group(menu.transform(), "Fresh Card Cover", ui::centered({0.f, 0.f}));
+    ui::stretch(cover.transform());
+    cover.addComponent<Image>().color = glm::vec4(0.f);
+    menu.addComponent<FreshCardGuard>().cover = Ref<GameObject>(cover);
     return menu;
 }
 

@@ -12,16 +12,20 @@ namespace game {
 namespace {
 
 // ---- Tutorial window (canvas units on 1080 x 1920) ----------------------------------------------
-// The cards sit in the top third, clear of the ball and of the two groups ahead of it, so the
-// group a lesson is about stays in view (dimmed) below the card.
-constexpr glm::vec2 cardSize{920.f, 680.f};
-constexpr float cardY = 560.f;
+// The cards hang from just under the score and the pause button (so neither is covered, on any
+// screen shape: both are placed from the top too), clear of the ball and of the two groups ahead
+// of it, so the group a lesson is about stays in view (dimmed) below the card.
+constexpr glm::vec2 cardSize{920.f, 540.f};
+constexpr float cardTopFromScreenTop = 330.f;
 constexpr glm::vec2 closeSize{420.f, ui::buttonHeight};
-constexpr float closeY = -245.f;
-constexpr float titleY = 250.f;
-constexpr float arrowY = 115.f;
-constexpr float bodyY = -55.f;
-constexpr float arrowSize = 150.f;
+constexpr float closeY = -185.f;
+constexpr float titleY = 170.f;
+constexpr glm::vec2 titleSize{840.f, 130.f};
+constexpr float bodyY = -5.f;
+constexpr glm::vec2 bodySize{840.f, 190.f}; // two lines in every language
+// The lesson's arrow beside its button, on the side it teaches (the final panel's star on the right).
+constexpr float arrowX = 310.f;
+constexpr float arrowSize = 100.f;
 
 // A text by its key in the language resource, with its English.
 struct KeyedText {
@@ -76,13 +80,15 @@ TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawne
     auto& tutorial = createGameObject("Tutorial Manager").addComponent<TutorialManager>();
     for (const PanelText& text : panels) {
         Image& card =
-            ui::panel(main.transform(), text.name, ui::centered(cardSize, {0.f, cardY}), ui::palette::paper);
+            ui::panel(main.transform(), text.name,
+                      ui::at({0.5f, 1.f}, {0.f, -cardTopFromScreenTop}, cardSize), ui::palette::paper);
         Transform& face = card.transform();
-        ui::label(face, "Title", inSavedLanguage(text.title), ui::centered({840.f, 130.f}, {0.f, titleY}),
+        ui::label(face, "Title", inSavedLanguage(text.title), ui::centered(titleSize, {0.f, titleY}),
                   ui::titleSize);
-        ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {0.f, arrowY}),
+        const float side = text.icon == ui::icons::left ? -1.f : 1.f;
+        ui::icon(face, "Arrow", text.icon, ui::centered({arrowSize, arrowSize}, {side * arrowX, closeY}),
                  ui::palette::primary);
-        ui::label(face, "Body", inSavedLanguage(text.body), ui::centered({840.f, 200.f}, {0.f, bodyY}),
+        ui::label(face, "Body", inSavedLanguage(text.body), ui::centered(bodySize, {0.f, bodyY}),
                   ui::bodySize);
         ui::button(face, "Close", inSavedLanguage(text.close), ui::centered(closeSize, {0.f, closeY}))
             .onClick.add(&tutorial, &TutorialManager::hideTutorialPanels);
