@@ -97,6 +97,7 @@ TEST(ViewSummary, NewBestShowsOnlyWhenTheRunSetANewBest) {
         run.game.step(2);
         ScoreCounter& counter = run.counter();
         counter.allowedToReadScore = true; // as in flight
+        counter.ownPressMade = true;       // a run the player steered: only those make a best
         counter.ballFinishedBounce(40, false);
         run.manager().finishedCountdownContinuationOption();
         run.game.step();
