@@ -68,9 +68,11 @@ function(hopline_web_site target)
     "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
     "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
     "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js"
     "SHELL:--post-js ${shell}/testHook.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/testHook.js
+               ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js
                ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
 
   file(GLOB shell_files CONFIGURE_DEPENDS ${shell}/*)

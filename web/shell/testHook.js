@@ -45,6 +45,12 @@ Module['hoplineTest'] = {
   active: function (path) {
     var p = hoplineString(path); var v = _hoplineTestActive(p); _free(p); return v === 1;
   },
+  // Where the saved state goes and whether all of it is on the disk yet (see browserStorage.js).
+  storage: function () {
+    var s = Module.hoplineStorage;
+    return {kind: s.kind, saved: s.saved(), lasting: s.lasting, lasted: s.lasted, failed: s.failed,
+            stopped: s.stopped, moved: s.moved};
+  },
   timeScale: function () { return _hoplineTestTimeScale(); },
   // While held, the offer's and the advert's countdowns stand still (nothing else does), so a
   // slow machine cannot miss them; let go, they count on. Off at every page load.
