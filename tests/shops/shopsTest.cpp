@@ -319,3 +319,15 @@ TEST(Shops, TheDialogShowsTheItemAndWhatThePlayerCannotAffordLooksSo) {
             EXPECT_EQ(shop.dialog.shortOfCoinsNote->activeSelf(), shortOfIt);
         }
 }
+
+TEST(SkinShop, ADamagedSaveShowsTheFirstSkinAndReadsANegativeBalanceAsZeroSayingSo) {
+    ShopScene s(0);
+    s.game.store().setInt(keys::currentBallSkin, 999);
+    s.game.store().setInt(keys::iCoinsAvailable, -500);
+    Log::clear();
+    s.load();
+    EXPECT_TRUE(s.showcase.models[0]->activeSelf()) << "a ball is on show";
+    EXPECT_EQ(s.walletManager().iCoinsCount, 0);
+    EXPECT_TRUE(Log::contains(LogLevel::warning, "\"iCoins_available\" holds -500"));
+    EXPECT_TRUE(Log::contains(LogLevel::warning, "ball skin 999 is unknown"));
+}
