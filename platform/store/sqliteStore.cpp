@@ -147,7 +147,12 @@ SqliteStore::SqliteStore(std::filesystem::path path, const SqliteStoreConfig& co
     if (result == OpenResult::opened) return;
     close();
     nextRetry_ = std::chrono::steady_clock::now() + config_.retryInterval;
-    if (loaded_) {
+    if (config_.readOnly) {
+        resyncNeeded_ = true;
+        Log::error("store: " + path_.string() +
+                   " is read but never written this session (changes are kept "
+                   "for this session only)");
+    } else if (loaded_) {
         resyncNeeded_ = true;
         Log::error("store: cannot write " + path_.string() +
                    "; the saved values are in use and changes are kept for this session only, until it "
@@ -176,12 +181,13 @@ const char* SqliteStore::sqliteVfs() const {
 SqliteStore::OpenResult SqliteStore::open() {
     if (fileName_ && fileName_->name().empty()) return OpenResult::failed; // said so in the log
     CheckResult read = nameTaken(path_) ? readFile() : CheckResult::good;
-    if (read == CheckResult::damaged) return OpenResult::damaged;
+    if (read == CheckResult::damaged) return config_.readOnly ? OpenResult::failed : OpenResult::damaged;
     if (read == CheckResult::unavailable) {
         values_ = StoreValues();
         return OpenResult::failed;
     }
     loaded_ = true;
+    if (config_.readOnly) return OpenResult::failed;
     return openForWriting() ? OpenResult::opened : OpenResult::failed;
 }
 
@@ -361,7 +367,7 @@ void SqliteStore::close() {
 
 bool SqliteStore::writable() {
     if (db_ && !resyncNeeded_) return true;
-    if (inGroup_ || !loaded_) return false;
+    if (inGroup_ || !loaded_ || config_.readOnly) return false;
     const auto now = std::chrono::steady_clock::now();
     if (now < nextRetry_) return false;
     nextRetry_ = now + config_.retryInterval;

@@ -41,6 +41,9 @@ struct SqliteStoreConfig {
     std::chrono::milliseconds retryInterval{5000};
     // An SQLite VFS by name (tests use one that fails on demand); nullptr for the system's.
     const char* vfs = nullptr;
+    // Read the file and never write it, nor move it aside (no lock on the data directory could be
+    // held, so another copy may be writing it): the whole session is kept in memory.
+    bool readOnly = false;
 };
 
 class SqliteStore : public CachedStore {
