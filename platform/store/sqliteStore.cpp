@@ -178,8 +178,44 @@ const char* SqliteStore::sqliteVfs() const {
     return fileName_ ? fileName_->vfs() : config_.vfs;
 }
 
+namespace {
+
+// What is at `path` when it is there but not a plain file (SQLite would follow a link, wait on a
+// FIFO for ever, or call a directory an I/O error); null when it is a plain file or absent.
+const char* notAPlainFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    switch (std::filesystem::symlink_status(path, ignored).type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular:
+        return nullptr;
+    case std::filesystem::file_type::directory:
+        return "a directory";
+    case std::filesystem::file_type::symlink:
+        return "a symbolic link";
+    case std::filesystem::file_type::fifo:
+        return "a FIFO";
+    case std::filesystem::file_type::socket:
+        return "a socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+        return "a device";
+    default:
+        return "not a plain file";
+    }
+}
+
+} // namespace
+
 SqliteStore::OpenResult SqliteStore::open() {
     if (fileName_ && fileName_->name().empty()) return OpenResult::failed; // said so in the log
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (const char* what = notAPlainFile(withSuffix(path_, suffix))) {
+            Log::error("store: " + withSuffix(path_, suffix).string() + " is " + what +
+                       ", not a saved state; it is left as it is");
+            values_ = StoreValues();
+            return OpenResult::failed;
+        }
+    }
     CheckResult read = nameTaken(path_) ? readFile() : CheckResult::good;
     if (read == CheckResult::damaged) return config_.readOnly ? OpenResult::failed : OpenResult::damaged;
     if (read == CheckResult::unavailable) {
