@@ -13,6 +13,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
 
@@ -206,6 +207,14 @@ const char* notAPlainFile(const std::filesystem::path& path) {
 
 } // namespace
 
+SqliteStore::FileIdentity SqliteStore::identityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return {false, info.st_dev, info.st_ino};
+    // Only a file that is plainly not there counts; a name too long to stat tells nothing.
+    const bool gone = errno == ENOENT || errno == ENOTDIR;
+    return {!gone, 0, 0};
+}
+
 SqliteStore::OpenResult SqliteStore::open() {
     if (fileName_ && fileName_->name().empty()) return OpenResult::failed; // said so in the log
     for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -322,7 +331,10 @@ SqliteStore::CheckResult SqliteStore::checkAndLoad(sqlite3* db) {
 
 bool SqliteStore::openForWriting() {
     int rc = sqlite3_open_v2(sqliteName(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, sqliteVfs());
-    if (rc == SQLITE_OK && prepareForWriting()) return true;
+    if (rc == SQLITE_OK && prepareForWriting()) {
+        fileIdentity_ = identityOf(path_);
+        return true;
+    }
     const bool readOnly = db_ && sqlite3_db_readonly(db_, "main") == 1;
     Log::error("store: cannot prepare " + path_.string() + " for writing: " +
                (readOnly ? std::string("it can only be read (a read-only disk or file)") : describe(db_)));
@@ -506,6 +518,21 @@ bool SqliteStore::writeAtomically(const std::function<void()>& writes) {
 }
 
 void SqliteStore::flush() {
+    // A quiet moment is when a save deleted under the game (with its directory, by hand) is
+    // noticed: the session goes on in memory and says so, and once a file can be made there
+    // again the whole state goes down into it.
+    if (db_ && !resyncNeeded_) {
+        const FileIdentity now = identityOf(path_);
+        if (!fileIdentity_.unknown && !now.unknown && now != fileIdentity_) {
+            Log::error("store: " + path_.string() +
+                       " was deleted or replaced while the game ran; changes are "
+                       "kept for this session only, until it can be written again");
+            close();
+            resyncNeeded_ = true;
+            nextRetry_ = std::chrono::steady_clock::now() + config_.retryInterval;
+            return;
+        }
+    }
     if (writable() && syncer_) syncer_->request();
 }
 

@@ -81,6 +81,14 @@ class SqliteStore : public CachedStore {
     enum class OpenResult { opened, damaged, failed };
     enum class CheckResult { good, damaged, unavailable };
 
+    // Which file the store writes, to notice it deleted or replaced under the game.
+    struct FileIdentity {
+        bool unknown = true;
+        unsigned long long device = 0, inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity identityOf(const std::filesystem::path& path);
+
     const char* sqliteName() const;
     const char* sqliteVfs() const;
     OpenResult open();
@@ -107,6 +115,7 @@ class SqliteStore : public CachedStore {
     bool inGroup_ = false;
     bool groupFailed_ = false;
     std::chrono::steady_clock::time_point nextRetry_{};
+    FileIdentity fileIdentity_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<SqliteSyncer> syncer_; // in WAL mode with syncs at flush only
     sqlite3_stmt* putInt_ = nullptr;

@@ -57,3 +57,26 @@ TEST(SqliteStore, AFifoDirectoryOrLinkInPlaceOfTheSaveIsNeitherOpenedNorFollowed
 }
 
 } // namespace
+
+namespace {
+
+TEST(SqliteStore, ASaveDeletedWithItsDirectoryMidRunIsNoticedAtTheNextQuietMoment) {
+    TempDir dir;
+    const std::filesystem::path folder = dir / "data";
+    std::filesystem::create_directory(folder);
+    SqliteStore store(folder / SqliteStore::fileName);
+    store.setInt("Highscore", 10);
+    store.flush();
+    store.waitUntilSynced();
+    EXPECT_FALSE(store.sessionOnly());
+
+    std::filesystem::remove_all(folder);
+    Log::clear();
+    store.setInt("Highscore", 20); // into the deleted file: nothing can tell yet
+    store.flush();
+    EXPECT_TRUE(store.sessionOnly()) << "the scenes show the line from here";
+    EXPECT_TRUE(Log::contains(LogLevel::error, "was deleted or replaced"));
+    EXPECT_EQ(store.getInt("Highscore"), 20);
+}
+
+} // namespace
