@@ -49,7 +49,7 @@ Module['hoplineTest'] = {
   storage: function () {
     var s = Module.hoplineStorage;
     return {kind: s.kind, saved: s.saved(), lasting: s.lasting, lasted: s.lasted, failed: s.failed,
-            stopped: s.stopped, moved: s.moved};
+            stopped: s.stopped, moved: s.moved, lockHeld: s.lockHeld};
   },
   timeScale: function () { return _hoplineTestTimeScale(); },
   // While held, the offer's and the advert's countdowns stand still (nothing else does), so a

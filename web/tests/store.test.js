@@ -1,6 +1,7 @@
 // The web build's saved state in headless Chromium: a page closed right after a group's journal
 // reached the disk finishes the group at the next load; an earlier build's localStorage save is
-// moved into IndexedDB whole, its one bad item kept aside alone.
+// moved into IndexedDB whole, its one bad item kept aside alone; a second tab waits for the first
+// and starts from what the first one saved.
 // Usage: node store.test.js <site dir>
 'use strict';
 const assert = require('assert');
@@ -106,12 +107,49 @@ async function movedFromLocalStorage(browser, url) {
   await context.close();
 }
 
+async function twoTabs(browser, url) {
+  const context = await browser.newContext(phone);
+  const first = await context.newPage();
+  const problems = watch(first);
+  await first.goto(url);
+  await started(first);
+  await first.waitForFunction(() => hopline.rect('Accept') !== null, null, { timeout: 30000 });
+
+  // A second tab, or the first one's copy a player left in the background: it waits.
+  const second = await context.newPage();
+  problems.push(...watch(second));
+  await second.goto(url);
+  await second.waitForFunction(() => getComputedStyle(document.getElementById('tabNotice')).display !== 'none',
+    null, { timeout: 10000 });
+  await second.waitForTimeout(2000);
+  assert.strictEqual(await second.evaluate(() => Boolean(window.Module && Module.hoplineFirstFrameTime)), false,
+    'the second tab does not start while the first plays');
+
+  // The first tab accepts the privacy notice, which is saved; then it is closed.
+  const r = await first.evaluate(() => hopline.rect('Accept'));
+  await first.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+  await first.waitForFunction(() => hopline.storeInt('Accepted_privacy_policy') === 1 && hopline.storage().saved,
+    null, { timeout: 10000 });
+  await first.close();
+
+  await started(second);
+  assert.strictEqual(await second.evaluate(() => getComputedStyle(document.getElementById('tabNotice')).display), 'none');
+  assert.strictEqual(await second.evaluate(() => hopline.storeInt('Accepted_privacy_policy')), 1,
+    'the second tab starts from what the first one wrote');
+  await second.waitForFunction(() => hopline.rect('Play Button') !== null, null, { timeout: 30000 });
+  assert.strictEqual(await second.evaluate(() => hopline.rect('Accept')), null, 'no privacy notice again');
+  assert.deepStrictEqual(problems, []);
+  console.log('store: a second tab waits for the first and starts from what it saved');
+  await context.close();
+}
+
 (async () => {
   const { server, url } = await serve(path.resolve(site));
   const browser = await launch();
   try {
     await closedMidGroup(browser, url);
     await movedFromLocalStorage(browser, url);
+    await twoTabs(browser, url);
   } finally {
     await browser.close();
     server.close();

@@ -23,7 +23,7 @@
   };
   var storage = {
     kind: 'none', items: new Map(), error: '', failed: false, pending: [], lasting: 0, lasted: 0,
-    moved: 0, db: null, local: null, relaxedSince: false,
+    moved: 0, db: null, local: null, relaxedSince: false, lockHeld: false, waitingForTab: false,
     // A test hook: the first group's journal goes to the disk and nothing after it, as if the page
     // were closed that moment (set window.hoplineStopAfterJournal before the page loads).
     stopAfterJournal: typeof window !== 'undefined' && window.hoplineStopAfterJournal === true,
@@ -135,7 +135,39 @@
     }
   };
 
-  var opened = openDatabase().then(function (db) {
+  // One tab plays: two on one origin would each write the save over the other's (a purchase in
+  // one undone by the other's next write). The first takes the origin's lock for its whole life;
+  // a later one waits for it, telling the player, and reads the save only once it has the lock,
+  // so it starts from all the first one wrote. Browsers without Web Locks play as before.
+  var playLock = function () {
+    if (typeof navigator === 'undefined' || !navigator.locks || !navigator.locks.request) {
+      return Promise.resolve();
+    }
+    return new Promise(function (granted) {
+      var tell = function (waiting) {
+        if (typeof Module['hoplineOtherTab'] === 'function') Module['hoplineOtherTab'](waiting);
+      };
+      var holdForever = function (lock) {
+        if (!lock) return null;
+        storage.lockHeld = true;
+        granted();
+        return new Promise(function () {});
+      };
+      navigator.locks.request('hopline-play', {ifAvailable: true}, function (lock) {
+        if (lock) return holdForever(lock);
+        storage.waitingForTab = true;
+        tell(true);
+        navigator.locks.request('hopline-play', function (later) {
+          storage.waitingForTab = false;
+          tell(false);
+          return holdForever(later);
+        });
+        return null;
+      }).catch(function () { granted(); });
+    });
+  };
+
+  var opened = playLock().then(openDatabase).then(function (db) {
     storage.db = db;
     storage.kind = 'indexedDB';
     return readAll(db).then(function () { return moveFromLocalStorage(db); });
