@@ -84,8 +84,15 @@ bool readEntry(const std::filesystem::path& path, uint64_t key, FileCache::Bytes
 void writeEntry(const std::filesystem::path& path, uint64_t key, const FileCache::Bytes& bytes) {
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return;
+    // A fresh file of our own: whatever has the name (a link planted to make the game write
+    // elsewhere, a FIFO, a crashed run's leftover) goes first and is never written through.
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        return;
+    }
     Header header{};
     std::memcpy(header.magic, magic, 8);
     header.key = key;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -109,6 +110,19 @@ TEST(FileCache, AnEntryThatIsNoFileOrLiesAboutItsSizeIsMadeAgainWithoutWaitingOr
         EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes);
         EXPECT_EQ(maker.calls, 2);
     }
+}
+
+TEST(FileCache, AnEntryIsNeverWrittenThroughALinkPlantedAtItsTemporaryName) {
+    CacheDir cache;
+    const std::filesystem::path victim = cache.dir / "victim.txt";
+    writeBytes(victim, "keep me");
+    std::filesystem::create_symlink(victim,
+                                    cache.entry("entry").string() + ".tmp-" + std::to_string(::getpid()));
+    Maker maker;
+    EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes);
+    EXPECT_EQ(readBytes(victim), "keep me");
+    EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes);
+    EXPECT_EQ(maker.calls, 1) << "the entry was stored all the same";
 }
 
 TEST(FileCache, OffWithoutADirectoryOrWhereNothingCanBeWritten) {
