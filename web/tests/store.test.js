@@ -77,20 +77,21 @@ async function movedFromLocalStorage(browser, url) {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const problems = watch(page);
-  // An earlier build's save, with an item no build of ours wrote (a NUL inside).
+  // An earlier build's save, with an item no build of ours wrote (a NUL inside), and a text with
+  // a NUL read first of all: it once cut the whole load short.
   await page.addInitScript(() => {
     if (sessionStorage.getItem('seeded')) return;
     sessionStorage.setItem('seeded', '1');
-    const items = { NewPlayerSetUp_Status: 'i:1', Accepted_privacy_policy: 'i:1', TutorialMode: 's:False',
-      iCoins_available: 'i:777', Highscore: 'i:4321', current_language: 's:English', CurrentBall_skin: 'i:0',
-      All_Unlocked_Ballskin_IDs: 's:0,1', unused: 'bad\u0000value' };
+    const items = { A_note: 's:one\u0000two', NewPlayerSetUp_Status: 'i:1', Accepted_privacy_policy: 'i:1',
+      TutorialMode: 's:False', iCoins_available: 'i:777', Highscore: 'i:4321', current_language: 's:English',
+      CurrentBall_skin: 'i:0', All_Unlocked_Ballskin_IDs: 's:0,1', unused: 'bad\u0000value' };
     for (const [key, value] of Object.entries(items)) localStorage.setItem('hopline/' + key, value);
   });
   await page.goto(url);
   await started(page);
   const storage = await page.evaluate(() => hopline.storage());
   assert.strictEqual(storage.kind, 'indexedDB');
-  assert.strictEqual(storage.moved, 9);
+  assert.strictEqual(storage.moved, 10);
   const progress = () => page.evaluate(() => ({ coins: hopline.storeInt('iCoins_available'),
     best: hopline.storeInt('Highscore'), unused: hopline.storeString('unused') }));
   assert.deepStrictEqual(await progress(), { coins: 777, best: 4321, unused: '' });
@@ -98,7 +99,9 @@ async function movedFromLocalStorage(browser, url) {
   assert.strictEqual(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('hopline')).length), 0,
     'localStorage is emptied once IndexedDB has the items');
   await page.waitForFunction(() => hopline.storage().saved, null, { timeout: 10000 });
-  assert.strictEqual((await databaseItems(page))['hopline-kept/1/hopline/unused'], 'bad\u0000value');
+  const items = await databaseItems(page);
+  assert.strictEqual(items['hopline-kept/1/hopline/unused'], 'bad\u0000value');
+  assert.strictEqual(items['hopline/A_note'], 's:one\u0000two', 'a text with a NUL is a value like any other');
   await page.reload();
   await started(page);
   assert.deepStrictEqual(await progress(), { coins: 777, best: 4321, unused: '' }, 'read back from IndexedDB');
