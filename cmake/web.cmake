@@ -67,9 +67,11 @@ function(hopline_web_site target)
     -lopenal
     "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
     "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
-    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml")
+    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               ${fonts}/text.ttf ${fonts}/icons.ttf ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
+               ${fonts}/text.ttf ${fonts}/icons.ttf ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js
+               ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
   if(ARG_TEST_HOOKS)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/app/web/webTestHook.cpp
                                      ${PROJECT_SOURCE_DIR}/game/web/webXmlDump.cpp)

@@ -48,12 +48,20 @@ void LabelTranslator::assignAllTexts() {
     for (const Ref<Text>& labelRef : translatedLabels) {
         Text* label = labelRef.get();
         if (!label) continue;
-        const TranslatedText* property = label->getComponent<TranslatedText>();
+        TranslatedText* property = label->getComponent<TranslatedText>();
         if (!property) {
             Log::warning("A translated label has no Text_property: " + label->name());
             continue;
         }
-        label->text = languageTable.getString(property->textKey);
+        if (!property->builtInText) property->builtInText = label->text;
+        if (std::optional<std::string> text = languageTable.find(property->textKey)) {
+            label->text = *std::move(text);
+        } else {
+            // A language file without the entry leaves the English: a blank PLAY is worse.
+            Log::error("The specified string does not exist: " + property->textKey +
+                       "; the label keeps its built-in text");
+            label->text = *property->builtInText;
+        }
     }
 }
 

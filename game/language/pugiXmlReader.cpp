@@ -8,6 +8,8 @@
 #define HOPLINE_READS_XML 1
 #endif
 
+#include <cstring>
+
 namespace game {
 
 #ifdef HOPLINE_READS_XML
@@ -18,34 +20,44 @@ namespace {
 // it is converted instead of overflowing the stack.
 constexpr int maxElementDepth = 256;
 
+// Every element holds all the text below it, so a piece of text is held once for each element
+// around it: a long text deep down costs its length times its depth. A document whose tree would
+// hold more than this many bytes per byte of the document (plus a floor for small ones) is
+// refused before it is converted: a real language file holds each text two or three times.
+constexpr size_t maxTextCopiesPerByte = 8;
+constexpr size_t textFloorBytes = size_t(1) << 20;
+
 // pugixml walks the tree without recursion.
-class DepthCheck final : public pugi::xml_tree_walker {
+class TreeCheck final : public pugi::xml_tree_walker {
   public:
     bool tooDeep = false;
+    size_t textBytes = 0; // held by the converted tree, every copy counted
+    size_t textLimit = 0;
+    bool tooMuchText() const { return textBytes > textLimit; }
     bool for_each(pugi::xml_node& node) override {
         // depth() is 0 for the root's children: they are at level 2.
         if (node.type() == pugi::node_element && depth() + 2 > maxElementDepth) tooDeep = true;
-        return !tooDeep;
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            textBytes += std::strlen(node.value()) * static_cast<size_t>(depth() + 1);
+        return !tooDeep && !tooMuchText();
     }
 };
 
-void appendText(const pugi::xml_node& node, std::string& out) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            appendText(child, out);
-    }
-}
-
+// One pass, children first: an element's text is its own pieces and its children's texts, each
+// made once, so the work is the size of the tree it makes.
 XmlElement convert(const pugi::xml_node& node) {
     XmlElement element;
     element.name = node.name();
     for (const pugi::xml_attribute& attribute : node.attributes())
         element.attributes.emplace_back(attribute.name(), attribute.value());
-    for (const pugi::xml_node& child : node.children())
-        if (child.type() == pugi::node_element) element.children.push_back(convert(child));
-    appendText(node, element.text);
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            element.text += child.value();
+        } else if (child.type() == pugi::node_element) {
+            element.children.push_back(convert(child));
+            element.text += element.children.back().text;
+        }
+    }
     return element;
 }
 
@@ -61,10 +73,14 @@ XmlParseResult PugiXmlReader::parse(std::string_view text) const {
     }
     pugi::xml_node root = document.document_element();
     if (!root) return {std::nullopt, "no root element"};
-    DepthCheck depth;
-    root.traverse(depth);
-    if (depth.tooDeep)
+    TreeCheck check;
+    check.textLimit = textFloorBytes + maxTextCopiesPerByte * text.size();
+    root.traverse(check);
+    if (check.tooDeep)
         return {std::nullopt, "elements nested deeper than " + std::to_string(maxElementDepth) + " levels"};
+    if (check.tooMuchText())
+        return {std::nullopt, "text nested so deep that reading it would take over " +
+                                  std::to_string(check.textLimit >> 20) + " MB"};
     return {convert(root), {}};
 }
 

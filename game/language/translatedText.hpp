@@ -6,6 +6,7 @@
 #include "platform/core/core.hpp"
 #include "platform/ui/text.hpp"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -13,6 +14,9 @@ namespace game {
 class TranslatedText : public Component {
   public:
     std::string textKey;
+    // The label's built-in English text, kept at the first reassignment: what it shows for a
+    // language whose file lacks the entry.
+    std::optional<std::string> builtInText;
 
     // For builders: puts a TranslatedText with `key` on the label's object (or re-keys the one
     // already there). The label keeps its built-in English text until the first reassignment.

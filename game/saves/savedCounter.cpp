@@ -1,6 +1,9 @@
 #include "game/saves/savedCounter.hpp"
 
+#include "platform/core/log.hpp"
+
 #include <algorithm>
+#include <string>
 
 namespace game {
 
@@ -10,7 +13,13 @@ int saturatingAdd(int value, int step, int min, int max) {
 }
 
 int SavedCounter::read(const Store& store) const {
-    return std::clamp(store.getInt(key), min, max);
+    const int stored = store.getInt(key);
+    const int value = std::clamp(stored, min, max);
+    if (value != stored)
+        Log::warning("saved state: \"" + std::string(key) + "\" holds " + std::to_string(stored) +
+                     ", outside " + std::to_string(min) + " to " + std::to_string(max) + "; read as " +
+                     std::to_string(value));
+    return value;
 }
 
 } // namespace game

@@ -21,7 +21,7 @@ struct SavedCounter {
     int min = 0;
     int max = INT_MAX;
 
-    // The stored value, clamped into [min, max].
+    // The stored value, clamped into [min, max] (with a line in the log when it was outside).
     int read(const Store& store) const;
     // value + step, held within [min, max].
     int add(int value, int step) const { return saturatingAdd(value, step, min, max); }

@@ -63,9 +63,12 @@ std::string prepareRun(const Options& options) {
     // Baked glyphs and synthesised sound are kept here between starts.
     FileCache::setDirectory(dataDir.path / "cache");
 
+    // Without the lock another copy may be writing the save: read it, write nothing.
+    SqliteStoreConfig storeConfig;
+    storeConfig.readOnly = !lock->held();
     dataDirectoryLock() = std::move(lock);
     auto& store = savedStateStore();
-    store = std::make_unique<SqliteStore>(dataDir.path / SqliteStore::fileName);
+    store = std::make_unique<SqliteStore>(dataDir.path / SqliteStore::fileName, storeConfig);
     Store::setActive(store.get());
     return {};
 }

@@ -4,9 +4,12 @@
 #include "platform/core/log.hpp"
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -50,27 +53,46 @@ std::filesystem::path& directoryPath() {
     return path;
 }
 
+// Reads the entry at `path` whole, if it is a regular file of a size an entry can have: a FIFO, a
+// device or a link in its place is not read (and a FIFO does not hold the game up), and a header
+// that lies about the size allocates nothing.
 bool readEntry(const std::filesystem::path& path, uint64_t key, FileCache::Bytes& out) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    Header header{};
-    bool ok = std::fread(&header, sizeof header, 1, file) == 1 && std::memcmp(header.magic, magic, 8) == 0 &&
-              header.key == key && header.size < (uint64_t(1) << 32);
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              info.st_size >= static_cast<off_t>(sizeof(Header)) &&
+              static_cast<uint64_t>(info.st_size) <= FileCache::maxEntryBytes + sizeof(Header);
+    FileCache::Bytes file;
     if (ok) {
-        out.resize(static_cast<size_t>(header.size));
-        ok = std::fread(out.data(), 1, out.size(), file) == out.size() && std::fgetc(file) == EOF &&
-             checksumOf(out) == header.checksum;
+        file.resize(static_cast<size_t>(info.st_size) + 1); // one more: a file grown since fstat is refused
+        size_t got = 0;
+        while (got < file.size()) {
+            const ssize_t n = ::read(fd, file.data() + got, file.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        ok = got == static_cast<size_t>(info.st_size);
+        file.resize(got);
     }
-    std::fclose(file);
-    if (!ok) out.clear();
-    return ok;
+    ::close(fd);
+    return ok && FileCache::parseEntry(file, key, out);
 }
 
 void writeEntry(const std::filesystem::path& path, uint64_t key, const FileCache::Bytes& bytes) {
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return;
+    // A fresh file of our own: whatever has the name (a link planted to make the game write
+    // elsewhere, a FIFO, a crashed run's leftover) goes first and is never written through.
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        return;
+    }
     Header header{};
     std::memcpy(header.magic, magic, 8);
     header.key = key;
@@ -192,16 +214,39 @@ std::filesystem::path FileCache::directory() {
     return directoryPath();
 }
 
+bool FileCache::parseEntry(std::span<const uint8_t> file, uint64_t fullKey, Bytes& out) {
+    out.clear();
+    Header header{};
+    if (file.size() < sizeof header) return false;
+    std::memcpy(&header, file.data(), sizeof header);
+    if (std::memcmp(header.magic, magic, 8) != 0 || header.key != fullKey || header.size > maxEntryBytes ||
+        header.size != file.size() - sizeof header)
+        return false;
+    const std::span<const uint8_t> payload = file.subspan(sizeof header);
+    if (checksumOf(payload) != header.checksum) return false;
+    out.assign(payload.begin(), payload.end());
+    return true;
+}
+
+uint64_t FileCache::fullKey(uint64_t key) {
+    return ContentHash().addNumber(key).addNumber(codeVersion()).value();
+}
+
 FileCache::Bytes FileCache::get(std::string_view name, uint64_t key, const std::function<Bytes()>& produce) {
     const std::filesystem::path dir = directory();
     if (dir.empty()) return produce();
-    const uint64_t fullKey = ContentHash().addNumber(key).addNumber(codeVersion()).value();
     const std::filesystem::path path = dir / (std::string(name) + ".bin");
     Bytes bytes;
-    if (readEntry(path, fullKey, bytes)) return bytes;
+    if (readEntry(path, fullKey(key), bytes)) return bytes;
     bytes = produce();
-    if (!bytes.empty()) writeEntry(path, fullKey, bytes);
+    if (!bytes.empty()) writeEntry(path, fullKey(key), bytes);
     return bytes;
+}
+
+void FileCache::put(std::string_view name, uint64_t key, const Bytes& bytes) {
+    const std::filesystem::path dir = directory();
+    if (dir.empty() || bytes.empty()) return;
+    writeEntry(dir / (std::string(name) + ".bin"), fullKey(key), bytes);
 }
 
 uint64_t FileCache::codeVersion() {

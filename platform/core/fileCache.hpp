@@ -44,6 +44,16 @@ class FileCache {
     // next start. `name` is a file name ([A-Za-z0-9_-]); a producer's empty result is not stored.
     // Safe to call from several threads for different names.
     static Bytes get(std::string_view name, uint64_t key, const std::function<Bytes()>& produce);
+    // Stores `bytes` as `name` for `key`, over whatever is there (an entry whose bytes the caller
+    // refused, made again).
+    static void put(std::string_view name, uint64_t key, const Bytes& bytes);
+
+    // The payload of an entry file's bytes made for `key` (the key get() and put() are given,
+    // with the code version); false when `file` is not such an entry. Entries bigger than this
+    // are refused unread.
+    static constexpr uint64_t maxEntryBytes = uint64_t(256) << 20;
+    static bool parseEntry(std::span<const uint8_t> file, uint64_t fullKey, Bytes& out);
+    static uint64_t fullKey(uint64_t key);
 
     // Identifies the running program's code: its build identity where the linker wrote one,
     // else the version and the time this file was compiled. Every key includes it.

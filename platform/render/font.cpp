@@ -3,6 +3,7 @@
 #include "platform/core/fileCache.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/mappedFile.hpp"
+#include "platform/render/glyphFields.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -175,6 +176,7 @@ struct Font::Face {
 
     // Finds a free spot on the shelves, growing the atlas downwards when it is full.
     bool allocate(glm::ivec2 size, glm::ivec2& pos) {
+        if (size.x < 0 || size.y < 0 || size.x + 2 > atlas.width || size.y + 2 > maxAtlasHeight) return false;
         if (shelfX + size.x + 1 > atlas.width) {
             shelfX = 1;
             shelfY += shelfHeight + 1;
@@ -212,10 +214,7 @@ struct Font::Face {
         return &g;
     }
 
-    struct Field {
-        unsigned char* pixels = nullptr; // null for blank glyphs (space): nothing to draw
-        int width = 0, height = 0, xoff = 0, yoff = 0;
-    };
+    using Field = GlyphField;
 
     // Computing a distance field reads the font only, so several can be made at once.
     Field field(const Glyph& g) const {
@@ -284,43 +283,18 @@ struct Font::Face {
         });
         if (!fields.empty()) return fields; // made just now
         if (deserialise(bytes, todo.size(), fields)) return fields;
-        return makeFields(todo);
+        Log::warning("font: the cached " + name + " glyphs do not fit this atlas; made them again");
+        fields = makeFields(todo);
+        FileCache::put(entry, key.value(), serialise(fields));
+        return fields;
     }
 
-    static FileCache::Bytes serialise(const std::vector<Field>& fields) {
-        FileCache::Bytes out;
-        for (const Field& f : fields) {
-            const bool blank = !f.pixels;
-            for (int32_t v : {blank ? 0 : f.width, blank ? 0 : f.height, f.xoff, f.yoff})
-                appendValue(out, v);
-            if (!blank) appendBytes(out, f.pixels, static_cast<size_t>(f.width) * f.height);
-        }
-        return out;
-    }
+    static FileCache::Bytes serialise(const std::vector<Field>& fields) { return writeGlyphFields(fields); }
 
-    // Fields read back own their pixels as made ones do (freed by place()).
+    // Fields read back own their pixels as made ones do (freed by place()); each must fit the
+    // atlas with the one-texel gutter around it.
     static bool deserialise(const FileCache::Bytes& in, size_t count, std::vector<Field>& out) {
-        out.assign(count, Field{});
-        ByteReader reader(in);
-        bool ok = true;
-        for (Field& f : out) {
-            int32_t w = 0, h = 0;
-            ok = ok && reader.read(w) && reader.read(h) && reader.read(f.xoff) && reader.read(f.yoff) &&
-                 w >= 0 && h >= 0 && w <= 4096 && h <= 4096;
-            const size_t size = ok ? static_cast<size_t>(w) * static_cast<size_t>(h) : 0;
-            const uint8_t* pixels = ok ? reader.take(size) : nullptr;
-            ok = ok && pixels;
-            if (!ok || size == 0) continue;
-            f.width = w;
-            f.height = h;
-            f.pixels = static_cast<unsigned char*>(std::malloc(size));
-            std::memcpy(f.pixels, pixels, size);
-        }
-        if (ok && reader.atEnd()) return true;
-        for (Field& f : out)
-            std::free(f.pixels);
-        out.clear();
-        return false;
+        return readGlyphFields(in, count, atlasWidth - 2, out);
     }
 
     // Distance fields of a batch, made on a few threads.

@@ -60,7 +60,21 @@ LocalFetchResult readFile(std::string_view url, const LocalFetchLimits& limits) 
 
     const std::filesystem::path path(decoded);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return failure("no such file");
+    switch (std::filesystem::status(path, error).type()) {
+    case std::filesystem::file_type::regular:
+        break;
+    case std::filesystem::file_type::not_found:
+        return failure("no such file");
+    case std::filesystem::file_type::directory:
+        return failure("a directory, not a file");
+    case std::filesystem::file_type::fifo:
+        return failure("a FIFO, not a file");
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+        return failure("a device, not a file");
+    default:
+        return failure(error ? "cannot read: " + error.message() : std::string("not a plain file"));
+    }
     const auto size = std::filesystem::file_size(path, error);
     if (error) return failure("cannot read: " + error.message());
     if (size > limits.maxBytes) return failure("larger than " + std::to_string(limits.maxBytes) + " bytes");

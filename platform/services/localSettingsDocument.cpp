@@ -19,6 +19,8 @@ bool hasControlCharacter(std::string_view text) {
 
 std::optional<LocalSettingsDocument::Values> LocalSettingsDocument::parse(std::string_view text,
                                                                           std::string_view source) {
+    // A byte order mark is no part of the first key, as in the settings file.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Values values;
     int lineNumber = 0;
     int skipped = 0;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
 
@@ -147,7 +148,12 @@ SqliteStore::SqliteStore(std::filesystem::path path, const SqliteStoreConfig& co
     if (result == OpenResult::opened) return;
     close();
     nextRetry_ = std::chrono::steady_clock::now() + config_.retryInterval;
-    if (loaded_) {
+    if (config_.readOnly) {
+        resyncNeeded_ = true;
+        Log::error("store: " + path_.string() +
+                   " is read but never written this session (changes are kept "
+                   "for this session only)");
+    } else if (loaded_) {
         resyncNeeded_ = true;
         Log::error("store: cannot write " + path_.string() +
                    "; the saved values are in use and changes are kept for this session only, until it "
@@ -173,15 +179,60 @@ const char* SqliteStore::sqliteVfs() const {
     return fileName_ ? fileName_->vfs() : config_.vfs;
 }
 
+namespace {
+
+// What is at `path` when it is there but not a plain file (SQLite would follow a link, wait on a
+// FIFO for ever, or call a directory an I/O error); null when it is a plain file or absent.
+const char* notAPlainFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    switch (std::filesystem::symlink_status(path, ignored).type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular:
+        return nullptr;
+    case std::filesystem::file_type::directory:
+        return "a directory";
+    case std::filesystem::file_type::symlink:
+        return "a symbolic link";
+    case std::filesystem::file_type::fifo:
+        return "a FIFO";
+    case std::filesystem::file_type::socket:
+        return "a socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+        return "a device";
+    default:
+        return "not a plain file";
+    }
+}
+
+} // namespace
+
+SqliteStore::FileIdentity SqliteStore::identityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return {false, info.st_dev, info.st_ino};
+    // Only a file that is plainly not there counts; a name too long to stat tells nothing.
+    const bool gone = errno == ENOENT || errno == ENOTDIR;
+    return {!gone, 0, 0};
+}
+
 SqliteStore::OpenResult SqliteStore::open() {
     if (fileName_ && fileName_->name().empty()) return OpenResult::failed; // said so in the log
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (const char* what = notAPlainFile(withSuffix(path_, suffix))) {
+            Log::error("store: " + withSuffix(path_, suffix).string() + " is " + what +
+                       ", not a saved state; it is left as it is");
+            values_ = StoreValues();
+            return OpenResult::failed;
+        }
+    }
     CheckResult read = nameTaken(path_) ? readFile() : CheckResult::good;
-    if (read == CheckResult::damaged) return OpenResult::damaged;
+    if (read == CheckResult::damaged) return config_.readOnly ? OpenResult::failed : OpenResult::damaged;
     if (read == CheckResult::unavailable) {
         values_ = StoreValues();
         return OpenResult::failed;
     }
     loaded_ = true;
+    if (config_.readOnly) return OpenResult::failed;
     return openForWriting() ? OpenResult::opened : OpenResult::failed;
 }
 
@@ -280,7 +331,10 @@ SqliteStore::CheckResult SqliteStore::checkAndLoad(sqlite3* db) {
 
 bool SqliteStore::openForWriting() {
     int rc = sqlite3_open_v2(sqliteName(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, sqliteVfs());
-    if (rc == SQLITE_OK && prepareForWriting()) return true;
+    if (rc == SQLITE_OK && prepareForWriting()) {
+        fileIdentity_ = identityOf(path_);
+        return true;
+    }
     const bool readOnly = db_ && sqlite3_db_readonly(db_, "main") == 1;
     Log::error("store: cannot prepare " + path_.string() + " for writing: " +
                (readOnly ? std::string("it can only be read (a read-only disk or file)") : describe(db_)));
@@ -361,7 +415,7 @@ void SqliteStore::close() {
 
 bool SqliteStore::writable() {
     if (db_ && !resyncNeeded_) return true;
-    if (inGroup_ || !loaded_) return false;
+    if (inGroup_ || !loaded_ || config_.readOnly) return false;
     const auto now = std::chrono::steady_clock::now();
     if (now < nextRetry_) return false;
     nextRetry_ = now + config_.retryInterval;
@@ -464,6 +518,21 @@ bool SqliteStore::writeAtomically(const std::function<void()>& writes) {
 }
 
 void SqliteStore::flush() {
+    // A quiet moment is when a save deleted under the game (with its directory, by hand) is
+    // noticed: the session goes on in memory and says so, and once a file can be made there
+    // again the whole state goes down into it.
+    if (db_ && !resyncNeeded_) {
+        const FileIdentity now = identityOf(path_);
+        if (!fileIdentity_.unknown && !now.unknown && now != fileIdentity_) {
+            Log::error("store: " + path_.string() +
+                       " was deleted or replaced while the game ran; changes are "
+                       "kept for this session only, until it can be written again");
+            close();
+            resyncNeeded_ = true;
+            nextRetry_ = std::chrono::steady_clock::now() + config_.retryInterval;
+            return;
+        }
+    }
     if (writable() && syncer_) syncer_->request();
 }
 

@@ -41,6 +41,9 @@ struct SqliteStoreConfig {
     std::chrono::milliseconds retryInterval{5000};
     // An SQLite VFS by name (tests use one that fails on demand); nullptr for the system's.
     const char* vfs = nullptr;
+    // Read the file and never write it, nor move it aside (no lock on the data directory could be
+    // held, so another copy may be writing it): the whole session is kept in memory.
+    bool readOnly = false;
 };
 
 class SqliteStore : public CachedStore {
@@ -78,6 +81,14 @@ class SqliteStore : public CachedStore {
     enum class OpenResult { opened, damaged, failed };
     enum class CheckResult { good, damaged, unavailable };
 
+    // Which file the store writes, to notice it deleted or replaced under the game.
+    struct FileIdentity {
+        bool unknown = true;
+        unsigned long long device = 0, inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity identityOf(const std::filesystem::path& path);
+
     const char* sqliteName() const;
     const char* sqliteVfs() const;
     OpenResult open();
@@ -104,6 +115,7 @@ class SqliteStore : public CachedStore {
     bool inGroup_ = false;
     bool groupFailed_ = false;
     std::chrono::steady_clock::time_point nextRetry_{};
+    FileIdentity fileIdentity_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<SqliteSyncer> syncer_; // in WAL mode with syncs at flush only
     sqlite3_stmt* putInt_ = nullptr;

@@ -20,6 +20,11 @@ class StoreValues {
     std::int32_t getInt(std::string_view key) const;
     std::string getString(std::string_view key) const;
     bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
+    // The key's value, or null when it is absent.
+    const Value* find(std::string_view key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? nullptr : &it->second;
+    }
     void setInt(std::string_view key, std::int32_t value);
     void setString(std::string_view key, std::string_view value);
     void erase(std::string_view key);

@@ -3,7 +3,10 @@
 #include "platform/audio/clipCache.hpp"
 #include "tests/store/tempDir.hpp"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -70,6 +73,56 @@ TEST(FileCache, ADamagedEntryIsMadeAgainAndReplaced) {
         EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes); // repaired
         EXPECT_EQ(maker.calls, 2);
     }
+}
+
+TEST(FileCache, AnEntryThatIsNoFileOrLiesAboutItsSizeIsMadeAgainWithoutWaitingOrAllocatingForIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to a FIFO",
+         [](const std::filesystem::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0644), 0);
+             std::filesystem::create_symlink(p.string() + ".fifo", p);
+         }},
+        {"a header saying 4 GiB over a short file",
+         [](const std::filesystem::path& p) {
+             std::string bytes = readBytes(p);
+             const uint64_t size = 0xFFFFFFF0ull;
+             std::memcpy(bytes.data() + 16, &size, 8);
+             writeBytes(p, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CacheDir cache;
+        Maker maker;
+        FileCache::get("entry", 7, maker.fn());
+        const std::filesystem::path entry = cache.entry("entry");
+        if (std::string(c.what).find("header") == std::string::npos) std::filesystem::remove(entry);
+        c.plant(entry);
+        EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes);
+        EXPECT_EQ(maker.calls, 2);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(entry)))
+            << "replaced by an entry";
+        EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes);
+        EXPECT_EQ(maker.calls, 2);
+    }
+}
+
+TEST(FileCache, AnEntryIsNeverWrittenThroughALinkPlantedAtItsTemporaryName) {
+    CacheDir cache;
+    const std::filesystem::path victim = cache.dir / "victim.txt";
+    writeBytes(victim, "keep me");
+    std::filesystem::create_symlink(victim,
+                                    cache.entry("entry").string() + ".tmp-" + std::to_string(::getpid()));
+    Maker maker;
+    EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes);
+    EXPECT_EQ(readBytes(victim), "keep me");
+    EXPECT_EQ(FileCache::get("entry", 7, maker.fn()), maker.bytes);
+    EXPECT_EQ(maker.calls, 1) << "the entry was stored all the same";
 }
 
 TEST(FileCache, OffWithoutADirectoryOrWhereNothingCanBeWritten) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/fileCache.hpp"
 #include "platform/core/log.hpp"
+#include "platform/render/glyphFields.hpp"
 #include "tests/store/tempDir.hpp"
 
 #include <algorithm>
@@ -310,6 +311,87 @@ TEST(FontFiles, AnAlphabetReadFromTheFileCacheFillsTheAtlasAsBakingItDoes) {
         EXPECT_EQ(a[i].min, b[i].min);
         EXPECT_EQ(a[i].uvMax, b[i].uvMax);
     }
+}
+
+// A glyph cache entry rewritten as a hostile one would be, its checksum made right: its first
+// field changed by `change`.
+void craftGlyphEntry(const std::filesystem::path& file, const std::function<void(GlyphField&)>& change) {
+    const std::string text = readBytes(file);
+    constexpr size_t header = 32; // magic, key, size, checksum
+    const std::span<const uint8_t> payload(reinterpret_cast<const uint8_t*>(text.data()) + header,
+                                           text.size() - header);
+    std::vector<GlyphField> fields;
+    size_t count = 1;
+    while (!readGlyphFields(payload, count, 1 << 20, fields))
+        ASSERT_LT(++count, payload.size()) << "the entry holds fields";
+    change(fields[0]);
+    const FileCache::Bytes crafted = writeGlyphFields(fields);
+    for (GlyphField& f : fields)
+        std::free(f.pixels);
+    std::string out = text.substr(0, header);
+    const uint64_t size = crafted.size(), checksum = ContentHash().add(crafted).value();
+    std::memcpy(out.data() + 16, &size, 8);
+    std::memcpy(out.data() + 24, &checksum, 8);
+    out.append(reinterpret_cast<const char*>(crafted.data()), crafted.size());
+    writeBytes(file, out);
+}
+
+TEST(FontFiles, ACachedGlyphThatDoesNotFitTheAtlasIsRefusedAndTheBatchMadeAgain) {
+    static unsigned char wide[4096 * 2];
+    struct Case {
+        const char* what;
+        std::function<void(GlyphField&)> change;
+    };
+    const Case cases[] = {
+        {"4096 texels wide in a 1024-wide atlas",
+         [](GlyphField& f) {
+             std::free(f.pixels);
+             f.pixels = static_cast<unsigned char*>(std::malloc(sizeof wide));
+             std::memcpy(f.pixels, wide, sizeof wide);
+             f.width = 4096;
+             f.height = 2;
+         }},
+        {"an offset at the lowest integer", [](GlyphField& f) { f.yoff = INT32_MIN; }},
+        {"an offset at the highest integer", [](GlyphField& f) { f.xoff = INT32_MAX; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        FileCache::setDirectory(dir.path());
+        Font fresh;
+        ASSERT_TRUE(fresh.load(FontPaths::defaults()));
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            if (entry.path().filename().string().rfind("glyphs-text", 0) == 0)
+                craftGlyphEntry(entry.path(), c.change);
+        Log::clear();
+        Font cached;
+        ASSERT_TRUE(cached.load(FontPaths::defaults()));
+        EXPECT_TRUE(Log::contains(LogLevel::warning, "made them again"));
+        EXPECT_TRUE(fresh.atlas(FontFace::text).pixels == cached.atlas(FontFace::text).pixels);
+        Log::clear();
+        Font repaired; // the entry made again was stored
+        ASSERT_TRUE(repaired.load(FontPaths::defaults()));
+        EXPECT_FALSE(Log::contains(LogLevel::warning, "made them again"));
+        FileCache::setDirectory({});
+    }
+}
+
+TEST(GlyphFields, AReaderRefusesCountsAndSizesTheBytesCannotHoldBeforeAllocating) {
+    static unsigned char pixels[4] = {1, 2, 3, 4};
+    const FileCache::Bytes good =
+        writeGlyphFields({GlyphField{pixels, 2, 2, -1, 3}, GlyphField{nullptr, 0, 0, 0, 0}});
+    std::vector<GlyphField> out;
+    ASSERT_TRUE(readGlyphFields(good, 2, 1022, out));
+    EXPECT_EQ(out[0].width, 2);
+    EXPECT_EQ(out[0].yoff, 3);
+    EXPECT_EQ(std::memcmp(out[0].pixels, pixels, 4), 0);
+    for (GlyphField& f : out)
+        std::free(f.pixels);
+    EXPECT_FALSE(readGlyphFields(good, 3, 1022, out)) << "more fields than the bytes hold";
+    EXPECT_FALSE(readGlyphFields(good, 1, 1022, out)) << "bytes left over";
+    EXPECT_FALSE(readGlyphFields(good, 2, 1, out)) << "wider than the atlas";
+    EXPECT_FALSE(readGlyphFields(good, size_t(1) << 60, 1022, out)) << "a count no file can hold";
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(FontFiles, AMissingFaceIsLoggedAndDrawsNothing) {

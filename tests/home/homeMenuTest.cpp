@@ -249,3 +249,36 @@ TEST(HomeMenu, TheShowcaseSitsBetweenTheScoreCardAndPlayOnEveryScreenShape) {
 }
 
 } // namespace
+
+namespace homeTest {
+namespace {
+
+// A translator's file without the PLAY entry: the button keeps its English caption, whether the
+// language is the first one shown or chosen after another.
+TEST(HomeMenu, ALanguageFileMissingAnEntryLeavesThatLabelInEnglish) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    audioLangTest::ResourceFolder folder;
+    folder.writeLang("<languages><English><string name=\"home.play\">PLAY</string></English>"
+                     "<Spanish><string name=\"home.play\">JUGAR</string></Spanish>"
+                     "<Klingon><string name=\"home.tutorial\">ghojmoH</string></Klingon></languages>");
+    testSupport::TestGame game;
+    writeFirstRunValues(game.store());
+    game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+    game.store().setString(keys::currentLanguage, "Klingon");
+    game.loadScene(homeMenuSceneName);
+    game.stepSeconds(1.f);
+    const auto caption = [&] {
+        return game.find("Play Button")->getComponentInChildren<platform::Text>()->text;
+    };
+    EXPECT_EQ(caption(), "PLAY");
+    auto* translator = game.engine().findObjectOfType<LabelTranslator>();
+    translator->updateAllTexts("Spanish");
+    game.stepSeconds(1.f);
+    EXPECT_EQ(caption(), "JUGAR");
+    translator->updateAllTexts("Klingon");
+    game.stepSeconds(1.f);
+    EXPECT_EQ(caption(), "PLAY");
+}
+
+} // namespace
+} // namespace homeTest

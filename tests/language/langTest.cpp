@@ -83,12 +83,12 @@ TEST(LanguageTable, SetLanguageRebuildsTheTable) {
     EXPECT_EQ(lang.getString("shop.buy"), "КУПИТЬ");
 }
 
-// `levels` elements nested inside one entry of English.
-std::string nestedEntry(int levels) {
+// `levels` elements nested inside one entry of English, `inner` the text at the bottom.
+std::string nestedEntry(int levels, const std::string& inner = "deep") {
     std::string text = "<root><English><s name=\"a\">";
     for (int i = 0; i < levels; ++i)
         text += "<b>";
-    text += "deep";
+    text += inner;
     for (int i = 0; i < levels; ++i)
         text += "</b>";
     return text + "</s></English></root>";
@@ -97,6 +97,8 @@ std::string nestedEntry(int levels) {
 TEST(LanguageTable, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     const std::string deep = nestedEntry(50'000);
+    // Within both limits, yet every element around the text would hold all of it: 3.75 GB.
+    const std::string bomb = nestedEntry(250, std::string(15u << 20, 'x'));
     const std::string huge =
         "<root><English>" + std::string(GameResources::maxTextBytes, ' ') + "</English></root>";
     struct Case {
@@ -113,6 +115,7 @@ TEST(LanguageTable, ABrokenResourceOrLanguageLogsOneErrorAndLeavesNoTable) {
         {"unknown language", "<root><English/></root>", "Klingon",
          "The specified language does not exist: Klingon"},
         {"nested 50,000 deep", deep.c_str(), "English", "elements nested deeper than 256 levels"},
+        {"15 MB of text 250 elements deep", bomb.c_str(), "English", "text nested so deep"},
         {"over 16 MB", huge.c_str(), "English", "lang.xml is over the 16 MB limit"},
     };
     for (const Case& c : cases) {

@@ -113,14 +113,16 @@ TEST(UiTexts, WithoutAUsableTableTheLabelsKeepTheirBuiltInTexts) {
     }
 }
 
-TEST(UiTexts, AKeyMissingFromTheLanguageEmptiesItsLabel) {
+TEST(UiTexts, AKeyMissingFromTheLanguageLeavesItsLabelsBuiltInText) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     ResourceFolder folder;
     folder.writeLang(R"(<languages><English><s name="settings.sound">SOUND</s></English></languages>)");
     AudioLangScene scene;
     scene.load();
+    const std::string builtIn = scene.playLabel().text;
+    ASSERT_FALSE(builtIn.empty());
     scene.game.stepSeconds(0.6f);
-    EXPECT_EQ(scene.playLabel().text, "");
+    EXPECT_EQ(scene.playLabel().text, builtIn);
     EXPECT_TRUE(scene.game.logged(LogLevel::error, "The specified string does not exist: home.play"));
     EXPECT_EQ(scene.component<Text>("Canvas/Window/Settings Content/Sound Row/Sound Label").text, "SOUND");
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace platform;
@@ -111,6 +112,12 @@ TEST(LocalSettingsDocument, ReadsKeysAndValuesAsWritten) {
                                                       {"url", "https://example.com/a?b=c#d"}}));
 }
 
+TEST(LocalSettingsDocument, ADocumentStartingWithAByteOrderMarkKeepsItsFirstKey) {
+    const auto values = LocalSettingsDocument::parse("\xEF\xBB\xBFpublishedGameVersion = 1.5\n", "test");
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (LocalSettingsDocument::Values{{"publishedGameVersion", "1.5"}}));
+}
+
 TEST_F(LocalRemoteSettingsTest, ValuesThatArriveBeforeAnyListenerAreRaisedWhenOneSubscribes) {
     create(fileUrl("remote.txt", goodDocument), false);
     settle();
@@ -140,7 +147,15 @@ TEST_F(LocalRemoteSettingsTest, UnusableDocumentsAndAddressesRaiseNothingAndSayW
         {"comments only", [](auto& t) { return t.fileUrl("b.txt", "# nothing\n\n"); }, "empty document"},
         {"no valid line", [](auto& t) { return t.fileUrl("c.txt", "<html>\n= x\n"); }, "document ignored"},
         {"missing file", [](auto& t) { return "file://" + (t.dir / "none.txt").string(); }, "no such file"},
-        {"a directory", [](auto& t) { return "file://" + t.dir.path().string(); }, "no such file"},
+        {"a directory", [](auto& t) { return "file://" + t.dir.path().string(); }, "a directory, not a file"},
+        {"a FIFO",
+         [](auto& t) {
+             const std::string fifo = (t.dir / "fifo").string();
+             ::mkfifo(fifo.c_str(), 0644);
+             return "file://" + fifo;
+         },
+         "a FIFO, not a file"},
+        {"a device", [](auto&) { return std::string("file:///dev/null"); }, "a device, not a file"},
         {"too large", [&](auto& t) { return t.fileUrl("d.txt", "k=v\n" + huge); }, "larger than 65536 bytes"},
         {"relative path", [](auto&) { return std::string("file://d.txt"); }, "absolute local path"},
         {"other scheme", [](auto&) { return std::string("ftp://127.0.0.1/x"); }, "only http://"},

@@ -143,18 +143,19 @@ TEST(SkinShop, UnlockedListPiecesThatAreNotNumbersAreSkipped) {
     EXPECT_TRUE(s.game.logged(LogLevel::warning, "x1"));
 }
 
-TEST(SkinShowcase, StartsOnTheSavedSkinAndSurvivesOneWithoutAModel) {
-    for (int saved : {5, 40}) {
+TEST(SkinShowcase, StartsOnTheSavedSkinAndShowsTheFirstForOneWithoutAModel) {
+    for (int saved : {5, 40, 999, -1}) {
+        SCOPED_TRACE(saved);
         ShopScene s;
         s.game.store().setInt(keys::currentBallSkin, saved);
+        Log::clear();
         s.load();
         int shown = 0;
         for (GameObject* model : s.showcase.models)
             shown += model->activeSelf() ? 1 : 0;
-        EXPECT_EQ(shown, saved == 5 ? 1 : 0);
-        if (saved == 5) {
-            EXPECT_TRUE(s.showcase.models[5]->activeSelf());
-        }
+        EXPECT_EQ(shown, 1) << "a ball is on show";
+        EXPECT_TRUE(s.showcase.models[saved == 5 ? 5 : 0]->activeSelf());
+        EXPECT_EQ(Log::contains(LogLevel::warning, "is unknown, showing skin 0"), saved != 5);
     }
 }
 
@@ -360,4 +361,13 @@ TEST(Shops, TheDialogShowsTheItemAndWhatThePlayerCannotAffordLooksSo) {
             EXPECT_EQ(shop.shop->buyFace->color, shortOfIt ? shop.shop->buyShortColor : shop.shop->buyColor);
             EXPECT_EQ(shop.dialog.shortOfCoinsNote->activeSelf(), shortOfIt);
         }
+}
+
+TEST(SkinShop, ANegativeSavedBalanceReadsAsZeroSayingSo) {
+    ShopScene s(0);
+    s.game.store().setInt(keys::iCoinsAvailable, -500);
+    Log::clear();
+    s.load();
+    EXPECT_EQ(s.walletManager().iCoinsCount, 0);
+    EXPECT_TRUE(Log::contains(LogLevel::warning, "\"iCoins_available\" holds -500"));
 }

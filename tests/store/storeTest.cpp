@@ -1,7 +1,9 @@
 // The key-value contract every Store keeps, run against each implementation.
 
+#include "platform/store/journalStore.hpp"
 #include "platform/store/memoryStore.hpp"
 #include "platform/store/sqliteStore.hpp"
+#include "tests/store/fakeStorage.hpp"
 #include "tests/store/tempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -23,13 +25,18 @@ struct SqliteMaker {
     std::unique_ptr<Store> make() { return std::make_unique<SqliteStore>(dir / "save.db"); }
 };
 
+struct JournalMaker {
+    FakeStorage storage;
+    std::unique_ptr<Store> make() { return std::make_unique<JournalStore>(&storage); }
+};
+
 template <class Maker>
 class StoreContract : public ::testing::Test {
   protected:
     Maker maker;
 };
 
-using Makers = ::testing::Types<MemoryMaker, SqliteMaker>;
+using Makers = ::testing::Types<MemoryMaker, SqliteMaker, JournalMaker>;
 TYPED_TEST_SUITE(StoreContract, Makers);
 
 TYPED_TEST(StoreContract, AbsentKeysReadAsZeroAndEmpty) {

@@ -64,6 +64,11 @@
     hoplineNoWebGl: function () {
       show('Hopline needs WebGL2, which this browser does not offer or has turned off.');
     },
+    // Another tab of the game holds the save; this one starts once that one is closed.
+    hoplineOtherTab: function (waiting) {
+      document.getElementById('tabNotice').style.display = waiting ? 'block' : 'none';
+      document.getElementById('loading').style.display = waiting ? 'none' : '';
+    },
     hoplineStoreRefused: function () {
       var notice = document.getElementById('storeNotice');
       notice.style.display = 'block';

@@ -1,5 +1,10 @@
 // What the browser tests and the benchmark read of the running game (window.hopline). Only
 // reads, apart from holding the countdowns: the tests play with real touches.
+// A browser test closes the page mid-group: the store writes the first group's journal and
+// nothing after it (the store's commits come after this runs, once the game has started).
+if (Module['hoplineStorage'] && typeof window !== 'undefined' && window.hoplineStopAfterJournal === true) {
+  Module['hoplineStorage'].stopAfterJournal = true;
+}
 var hoplineString = function (text) {
   var size = lengthBytesUTF8(text) + 1, at = _malloc(size);
   stringToUTF8(text, at, size);
@@ -44,6 +49,12 @@ Module['hoplineTest'] = {
   },
   active: function (path) {
     var p = hoplineString(path); var v = _hoplineTestActive(p); _free(p); return v === 1;
+  },
+  // Where the saved state goes and whether all of it is on the disk yet (see browserStorage.js).
+  storage: function () {
+    var s = Module.hoplineStorage;
+    return {kind: s.kind, saved: s.saved(), lasting: s.lasting, lasted: s.lasted, failed: s.failed,
+            stopped: s.stopped, moved: s.moved, lockHeld: s.lockHeld};
   },
   timeScale: function () { return _hoplineTestTimeScale(); },
   // While held, the offer's and the advert's countdowns stand still (nothing else does), so a

@@ -53,4 +53,4 @@ function launch() {
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-module.exports = { serve, launch, phone };
+module.exports = { serve, launch, phone, chromiumPath };

@@ -154,6 +154,7 @@ async function journey(browser, url) {
   await shot(page, 'home');
 
   // As the desktop smoke suite does, the lessons are taken as passed so the run can be lost.
+  // Written where an earlier build kept its save: the reload moves them into the page's store.
   await page.evaluate(() => {
     localStorage.setItem('hopline/TutorialMode', 's:False');
     localStorage.setItem('hopline/PlayCount', 'i:1');
@@ -292,12 +293,14 @@ async function sameTexts(browser, url, nativeDump) {
   await context.close();
 }
 
-// Private modes and full disks: the store is refused; the game plays and says so.
+// Private modes and full disks: both of the browser's stores are refused; the game plays and says so.
 async function refusedStore(browser, url) {
   const context = await browser.newContext(phone);
   await context.addInitScript(() => {
-    Object.defineProperty(window, 'localStorage', {
-      get() { throw new DOMException('The storage is disabled', 'SecurityError'); } });
+    for (const name of ['indexedDB', 'localStorage']) {
+      Object.defineProperty(window, name, {
+        get() { throw new DOMException('The storage is disabled', 'SecurityError'); } });
+    }
   });
   const page = await context.newPage();
   const problems = watch(page);

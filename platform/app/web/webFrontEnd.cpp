@@ -12,7 +12,8 @@
 #include "platform/input/input.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
-#include "platform/store/web/localStorageStore.hpp"
+#include "platform/store/journalStore.hpp"
+#include "platform/store/web/browserStorage.hpp"
 
 #include <cstdlib>
 #include <emscripten.h>
@@ -31,7 +32,8 @@ constexpr int framesBeforeIdleWork = 3;
 struct WebApp {
     GameDefinition game;
     std::shared_ptr<Font> font = std::make_shared<Font>();
-    std::unique_ptr<LocalStorageStore> store;
+    BrowserStorage storage;
+    std::unique_ptr<JournalStore> store;
     std::unique_ptr<GlRenderDevice> glDevice;
     std::unique_ptr<WebTimedRenderDevice> renderDevice;
     std::unique_ptr<AudioDevice> audioDevice;
@@ -46,6 +48,25 @@ struct WebApp {
 };
 
 WebApp* app = nullptr;
+
+// The page shows the player that progress will not be kept (see web/shell/index.html).
+// clang-format off
+EM_JS(void, hoplineStoreTellPage, (), {
+    if (typeof Module.hoplineStoreRefused === "function") Module.hoplineStoreRefused();
+});
+// clang-format on
+
+std::unique_ptr<JournalStore> openStore(BrowserStorage& storage) {
+    const bool available = BrowserStorage::available();
+    if (available) {
+        Log::info("store: saving to the browser's " + BrowserStorage::kind());
+        if (const int moved = BrowserStorage::movedFromLocalStorage())
+            Log::info("store: moved " + std::to_string(moved) + " items over from localStorage");
+    }
+    return std::make_unique<JournalStore>(available ? &storage : nullptr,
+                                          available ? std::string() : BrowserStorage::refusal(),
+                                          [] { hoplineStoreTellPage(); });
+}
 
 void frame(void*) {
     WebApp& a = *app;
@@ -87,7 +108,7 @@ int runWeb(const GameDefinition& game) {
     if (!error.empty()) Log::warning("web: " + error + "; the address's options are ignored");
 
     Settings::setActive(Settings());
-    a.store = std::make_unique<LocalStorageStore>();
+    a.store = openStore(a.storage);
     Store::setActive(a.store.get());
 
     if (!a.page.open(canvasSelector)) return 1; // the page has said why (no WebGL2)
