@@ -1,5 +1,7 @@
 #include "game/autoplay/autoplayer.hpp"
 
+#include "game/replay/runWatch.hpp"
+
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/run/runManager.hpp"
@@ -139,7 +141,7 @@ void Autoplayer::handleTutorial() {
     idleSeconds_ = 0.f;
     if (!config_.closeTutorialPanels) return;
     tutorialShownSeconds_ += Time::unscaledDeltaTime() > 0.f ? Time::unscaledDeltaTime() : 1.f / 60.f;
-    if (tutorialShownSeconds_ >= config_.tutorialReadingSeconds) tutorial->hideTutorialPanels();
+    if (tutorialShownSeconds_ >= config_.tutorialReadingSeconds) performRunCommand(RunCommand::closeTutorial);
 }
 
 BoxGroup* Autoplayer::groupAt(float z, const BallBounceController& ball) const {
@@ -179,10 +181,8 @@ void Autoplayer::steer(BallBounceController& ball) {
         missThisFlight_ = std::bernoulli_distribution(config_.missProbability)(dice_);
     }
     if (missThisFlight_) return;
-    if (endsRight)
-        ball.moveBallLeftClicked();
-    else
-        ball.moveBallRightClicked();
+    // Through the run's command path, so a recording of this run presses the same.
+    performRunCommand(endsRight ? RunCommand::steerLeft : RunCommand::steerRight);
 }
 
 void Autoplayer::finishRun(Loss loss) {

@@ -1,6 +1,6 @@
 #include "game/autoplay/gameDefinition.hpp"
 
-#include "game/autoplay/autoplaySession.hpp"
+#include "game/replay/replaySession.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 
 #include <memory>
@@ -11,11 +11,11 @@ platform::GameDefinition makeGameDefinition() {
     platform::GameDefinition definition;
     definition.registerScenes = registerScenes;
     definition.firstScene = initSceneName;
-    definition.startSession = [](platform::EngineHost&,
+    definition.startSession = [](platform::EngineHost& host,
                                  const platform::Options& options) -> std::unique_ptr<platform::GameSession> {
-        if (!options.autoplay) return nullptr;
-        return std::make_unique<AutoplaySession>(options.seed.value_or(1));
+        return std::make_unique<ReplaySession>(host, options);
     };
+    definition.verify = verifyReplayFile;
     return definition;
 }
 

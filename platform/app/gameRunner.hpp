@@ -18,6 +18,10 @@ class GameSession {
     virtual ~GameSession() = default;
     // Called once per frame before the engine's tick (e.g. an autoplayer pushing input).
     virtual void beforeFrame(EngineHost& host) { (void)host; }
+    // Runs the frame: the engine's tick with `step` (the front end's clock, in whole ticks of
+    // FrameClock). A film being watched ticks its own recorded steps instead, and as often as
+    // its controls say (none while paused, two at double speed).
+    virtual void runFrame(EngineHost& host, float step) { host.tick(step); }
     // One line of the game's own for the closing summary (may be empty).
     virtual std::string summary() const { return {}; }
 };
@@ -29,6 +33,8 @@ struct GameDefinition {
     // Builds the game's services and tools once the engine, settings and store exist; installs
     // them (Services::set...) and returns what must live until the program ends.
     std::function<std::unique_ptr<GameSession>(EngineHost&, const Options&)> startSession;
+    // --verify FILE: checks the file with no front end at all; returns the exit status.
+    std::function<int(const Options&)> verify;
 };
 
 // A front end with a window: runs until the window closes or the game quits; returns the exit status.

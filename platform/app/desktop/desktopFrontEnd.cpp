@@ -1,5 +1,7 @@
 #include "platform/app/desktop/desktopFrontEnd.hpp"
 
+#include "platform/app/frameClock.hpp"
+
 #include "platform/app/desktop/desktopWindow.hpp"
 #include "platform/app/desktop/framePacer.hpp"
 #include "platform/app/desktop/freedMemoryReturner.hpp"
@@ -98,6 +100,7 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     const int frameRate =
         Application::targetFrameRate() > 0 ? Application::targetFrameRate() : window->refreshRate();
     FramePacer pacer(frameRate, window->vsyncClaimed());
+    FrameClock frameClock;
     if (pacer.pacing()) Log::info("window: no vsync; frames are paced on the clock");
 
     while (!window->shouldClose() && !Application::isQuitRequested()) {
@@ -108,7 +111,11 @@ int runDesktop(const Options& options, const GameDefinition& game) {
 
         const double delta = window->frameDelta();
         if (session) session->beforeFrame(host);
-        host.tick(static_cast<float>(delta));
+        const float step = frameClock.step(delta);
+        if (session)
+            session->runFrame(host, step);
+        else
+            host.tick(step);
         window->swap();
         pacer.afterSwap();
         if (frames == 0) audioDevice.openInBackground([] { return OpenAlAudioDevice::openOrNull(); });

@@ -1,5 +1,7 @@
 #include "platform/app/web/webFrontEnd.hpp"
 
+#include "platform/app/frameClock.hpp"
+
 #include "platform/app/settings.hpp"
 #include "platform/app/web/webIdleTasks.hpp"
 #include "platform/app/web/webInput.hpp"
@@ -38,6 +40,7 @@ struct WebApp {
     std::unique_ptr<EngineHost> host;
     std::unique_ptr<WebServices> services;
     std::unique_ptr<GameSession> session;
+    FrameClock frameClock;
     WebInput input;
     WebPage page;
     std::vector<InputEvent> events;
@@ -63,8 +66,13 @@ void frame(void*) {
         if (event.type == InputEvent::Type::focusGained) a.page.setAudioSuspended(false);
     }
     const double tickStart = emscripten_get_now();
-    if (a.session) a.session->beforeFrame(*a.host);
-    a.host->tick(static_cast<float>(delta));
+    const float step = a.frameClock.step(delta);
+    if (a.session) {
+        a.session->beforeFrame(*a.host);
+        a.session->runFrame(*a.host, step);
+    } else {
+        a.host->tick(step);
+    }
     const double tick = emscripten_get_now() - tickStart;
     const double render = a.renderDevice->takeRenderMilliseconds();
     a.page.recordFrameCost(tick - render, render);

@@ -1,0 +1,159 @@
+#include "game/replay/replaySession.hpp"
+
+#include "game/autoplay/autoplaySession.hpp"
+#include "game/replay/replayVerify.hpp"
+#include "platform/core/log.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace game {
+
+namespace {
+constexpr const char* bestReplayName = "best-run.hlr";
+}
+
+bool readReplayFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = path.string() + ": cannot open: " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = path.string() + ": not a regular file";
+        return false;
+    }
+    bytes.clear();
+    std::uint8_t buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            error = path.string() + ": cannot read: " + std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (bytes.size() > Replay::maxFileBytes) {
+            ::close(fd);
+            error = path.string() + ": larger than a replay can be (" +
+                    std::to_string(Replay::maxFileBytes / 1024) + " KB)";
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error) {
+    std::filesystem::path temporary = path;
+    temporary += ".partial";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = temporary.string() + ": cannot create: " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = temporary.string() + ": cannot write: " + std::strerror(errno);
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        error = temporary.string() + ": cannot sync: " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = path.string() + ": cannot replace: " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir =
+        ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::int64_t keptReplayScore(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readReplayFile(path, bytes, error)) return -1;
+    const ReplayReadResult read = decodeReplay(bytes);
+    return read.status == ReplayReadResult::Status::ok ? read.replay.score : -1;
+}
+
+ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options& options)
+    : recorder_(std::make_unique<ReplayRecorder>(host.engine())), recordDir_(options.recordDir) {
+    if (options.autoplay) autoplay_ = std::make_unique<AutoplaySession>(options.seed.value_or(1));
+    const platform::DataDirectory dataDir = platform::prepareDataDirectory(options);
+    if (dataDir.error.empty() && !dataDir.path.empty()) bestFile_ = dataDir.path / bestReplayName;
+    if (!recordDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(recordDir_, ignored);
+    }
+    recorder_->runFinished.add(this, [this](const RecordedRun& run) { keep(run); });
+}
+
+ReplaySession::~ReplaySession() {
+    recorder_.reset(); // a run in progress is kept as it stands, before the rest goes
+    autoplay_.reset();
+}
+
+void ReplaySession::beforeFrame(platform::EngineHost& host) {
+    if (autoplay_) autoplay_->beforeFrame(host);
+}
+
+std::string ReplaySession::summary() const {
+    return autoplay_ ? autoplay_->summary() : std::string();
+}
+
+void ReplaySession::keep(const RecordedRun& run) {
+    std::string error;
+    if (!recordDir_.empty()) {
+        char name[96];
+        std::snprintf(name, sizeof name, "run-%04d-seed-%llu.hlr", ++written_,
+                      static_cast<unsigned long long>(run.seed));
+        if (!writeFileAtomically(recordDir_ / name, run.bytes, error))
+            platform::Log::warning("replay: " + error);
+    }
+    // The best run is kept to be watched again; a run that was left or cut off is not one.
+    if (bestFile_.empty() || run.outcome == ReplayOutcome::leftTheRun ||
+        run.outcome == ReplayOutcome::unfinished)
+        return;
+    if (run.score <= keptReplayScore(bestFile_)) return;
+    if (!writeFileAtomically(bestFile_, run.bytes, error)) platform::Log::warning("replay: " + error);
+}
+
+int verifyReplayFile(const platform::Options& options) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readReplayFile(options.verify, bytes, error)) {
+        std::cout << "replay: " << error << "\n";
+        return int(ReplayVerdictKind::BadFile);
+    }
+    const ReplayVerdict verdict = verifyReplay(bytes);
+    std::cout << describeVerdict(verdict);
+    return int(verdict.kind);
+}
+
+} // namespace game
