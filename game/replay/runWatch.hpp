@@ -52,7 +52,8 @@ class RunWatch {
     ReplayOutcome loss_ = ReplayOutcome::fall;
 };
 
-// A hash of the simulation's state: the random generator, the clocks, and the place of every
+// A hash of the simulation's state: the random generator, the clocks, the ball skin and world
+// type the run shows, and the place of every
 // object of the run scene (in hierarchy order, inactive ones included).
 std::uint32_t simulationChecksum();
 
