@@ -1,9 +1,8 @@
 #include "game/autoplay/autoplayer.hpp"
 
-#include "game/replay/runWatch.hpp"
-
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrack.hpp"
+#include "game/replay/runWatch.hpp"
 #include "game/run/runManager.hpp"
 #include "game/run/tutorialManager.hpp"
 #include "game/score/scoreCounter.hpp"
@@ -162,6 +161,7 @@ void Autoplayer::steer(BallBounceController& ball) {
         reactAtProgress_ = std::uniform_real_distribution<float>(earliestReaction, latestReaction)(dice_);
         missDrawn_ = false;
         noWaySeen_ = false;
+        pressSent_ = false;
     }
     if (ball.t < reactAtProgress_ || ball.t > lastUsefulProgress) return;
     const BoxGroup* group = groupAt(flightEnd.z, ball);
@@ -181,6 +181,11 @@ void Autoplayer::steer(BallBounceController& ball) {
         missThisFlight_ = std::bernoulli_distribution(config_.missProbability)(dice_);
     }
     if (missThisFlight_) return;
+    if (config_.press) {
+        if (!pressSent_) config_.press(endsRight);
+        pressSent_ = true; // one touch per flight: the bend it starts takes a few frames to show
+        return;
+    }
     // Through the run's command path, so a recording of this run presses the same.
     performRunCommand(endsRight ? RunCommand::steerLeft : RunCommand::steerRight);
 }

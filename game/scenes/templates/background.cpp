@@ -10,6 +10,7 @@
 #include "game/runScenery/runCamera.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneKit.hpp"
+#include "platform/core/mathUtil.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -53,7 +54,7 @@ class PieceBuilder {
         GameObject& o = scene_.createGameObject(std::string(meshName(mesh)), &root_->transform());
         o.transform().setLocalPosition(at);
         o.transform().setLocalScale(scale);
-        o.transform().setLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
+        o.transform().setLocalRotation(platform::angleAxis(yawDegrees, glm::vec3(0.f, 1.f, 0.f)));
         o.addComponent<MeshRenderer>(MeshLibrary::get(mesh), look);
     }
     void prop(MeshId mesh, const Material& look, glm::vec3 at, float scale, float yawDegrees = 0.f) {
