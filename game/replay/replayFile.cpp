@@ -4,7 +4,6 @@
 #include "platform/core/time.hpp"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -40,8 +39,8 @@ class Writer {
         for (int i = 0; i < bytes; ++i)
             out.push_back(std::uint8_t(v >> (8 * i)));
     }
-    void f32(float v) { fixed(std::bit_cast<std::uint32_t>(v), 4); }
-    void f64(double v) { fixed(std::bit_cast<std::uint64_t>(v), 8); }
+    void f32(float v) { fixed(bitsAs<std::uint32_t>(v), 4); }
+    void f64(double v) { fixed(bitsAs<std::uint64_t>(v), 8); }
     void varint(std::uint64_t v) {
         while (v >= 0x80) {
             out.push_back(std::uint8_t(v | 0x80));
@@ -74,8 +73,8 @@ class Reader {
             v |= std::uint64_t(bytes_[at_++]) << (8 * i);
         return v;
     }
-    float f32() { return std::bit_cast<float>(std::uint32_t(fixed(4))); }
-    double f64() { return std::bit_cast<double>(fixed(8)); }
+    float f32() { return bitsAs<float>(std::uint32_t(fixed(4))); }
+    double f64() { return bitsAs<double>(fixed(8)); }
     std::uint64_t varint() {
         std::uint64_t v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
@@ -189,8 +188,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& r) {
     // Runs of equal steps: (code, length), the bits after a code of 0.
     std::vector<std::pair<float, std::uint64_t>> runs;
     for (float s : r.steps) {
-        if (!runs.empty() &&
-            std::bit_cast<std::uint32_t>(runs.back().first) == std::bit_cast<std::uint32_t>(s))
+        if (!runs.empty() && bitsAs<std::uint32_t>(runs.back().first) == bitsAs<std::uint32_t>(s))
             ++runs.back().second;
         else
             runs.emplace_back(s, 1);

@@ -5,11 +5,22 @@
 // in the README ("Replays"); encode and decode are its only writers and readers.
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace game {
+
+// A value's bits as another type of the same size (the browser build's library has no
+// std::bit_cast).
+template <class To, class From>
+To bitsAs(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 struct ReplaySavedValue {
     std::string key;

@@ -201,7 +201,8 @@ void ReplayRecorder::begin() {
         nextSeed_.reset();
     } else {
         auto& generator = platform::Random::generator();
-        replay_.seed = (std::uint64_t(generator.next()) << 32) | generator.next();
+        const std::uint64_t high = generator.next(); // two draws, in this order on every build
+        replay_.seed = (high << 32) | generator.next();
     }
     platform::Random::setSeed(replay_.seed);
     const platform::Engine::ClockState clock = engine_.clockState();

@@ -8,7 +8,8 @@
 #include "game/score/scoreCounter.hpp"
 #include "platform/core/random.hpp"
 
-#include <bit>
+#include <cstdio>
+#include <cstdlib>
 
 namespace game {
 
@@ -83,16 +84,24 @@ struct Hash {
             h *= 16777619u;
         }
     }
-    void add(float v) { add(std::bit_cast<std::uint32_t>(v)); }
+    void add(float v) { add(bitsAs<std::uint32_t>(v)); }
     void add(double v) {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
+        const auto bits = bitsAs<std::uint64_t>(v);
         add(std::uint32_t(bits));
         add(std::uint32_t(bits >> 32));
     }
 };
 
+bool dumpOn() {
+    static const bool on = std::getenv("HOPLINE_REPLAY_DUMP") != nullptr;
+    return on;
+}
+
 void hashObject(Hash& hash, const GameObject& object) {
     const glm::vec3 p = object.transform().position();
+    if (dumpOn())
+        std::printf("DUMP %s %08x %08x %08x %d\n", object.name().c_str(), bitsAs<std::uint32_t>(p.x),
+                    bitsAs<std::uint32_t>(p.y), bitsAs<std::uint32_t>(p.z), int(object.activeSelf()));
     hash.add(p.x);
     hash.add(p.y);
     hash.add(p.z);
@@ -107,6 +116,10 @@ std::uint32_t simulationChecksum() {
     Hash hash;
     for (std::uint32_t word : platform::Random::generator().state())
         hash.add(word);
+    if (dumpOn())
+        std::printf("DUMP random %08x %08x time %.17g scale %g\n", platform::Random::generator().state()[0],
+                    platform::Random::generator().state()[1], platform::Time::timeAsDouble(),
+                    double(platform::Time::timeScale()));
     hash.add(platform::Time::timeAsDouble());
     hash.add(platform::Time::timeScale());
     // The run's looks change no number of the run, but a replay must not pass for another look.
