@@ -1,8 +1,9 @@
 #pragma once
-// A replay watched as a film: the run scene stepped with the replay's own steps and inputs,
+// A replay watched as a film: the run scene stepped with the replay's own steps and inputs, at
+// the pace they were played,
 // drawn and heard as the run was, in a session of its own (a saved state in memory, the advert
 // outcomes the run had, no games service), so watching changes nothing of the player's. The
-// viewer's own input only works the film's controls, shown along the top of the screen:
+// viewer's own input only works the film's controls, shown in a bar under the run's score:
 // pause (Space, P, or a tap on the left), double speed (Right arrow, or the middle), skip to
 // the end (Return, or the right); Escape leaves. At its end the film holds on the run's last
 // picture; a tap (or Space) plays it again.
@@ -13,6 +14,8 @@
 #include "game/replay/runWatch.hpp"
 #include "platform/app/gameRunner.hpp"
 #include "platform/core/core.hpp"
+#include "platform/input/inputEvents.hpp"
+#include "platform/services/gamesService.hpp"
 #include "platform/store/memoryStore.hpp"
 #include "platform/ui/text.hpp"
 
@@ -63,10 +66,13 @@ class ReplayFilm : public platform::GameSession, public platform::EngineModule {
     bool skipping_ = false;
     bool restartRequested_ = false;
     bool injecting_ = false;
+    bool watchBegun_ = false;
+    double owed_ = 0; // the viewer's time not yet shown
     std::int64_t divergedAt_ = -1;
     Ref<GameObject> overlay_;
     Ref<Text> status_;
     Ref<Text> pauseIcon_;
+    Ref<Text> playIcon_;
     Ref<Text> speedIcon_;
 };
 

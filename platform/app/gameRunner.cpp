@@ -78,6 +78,8 @@ std::string prepareRun(const Options& options) {
 
 std::string startingScene(const Options& options, const GameDefinition& game, const Engine& engine,
                           std::string& error) {
+    if ((!options.replay.empty() || !options.replayData.empty()) && !game.filmScene.empty())
+        return game.filmScene;
     if (options.scene.empty()) return game.firstScene;
     if (engine.hasScene(options.scene)) return options.scene;
     error = "hopline: --scene: there is no scene named '" + options.scene + "'";
@@ -188,6 +190,12 @@ int runGame(int argc, const char* const argv[], const GameDefinition& game,
     if (!options.printScene.empty()) return printSceneOutline(options, game);
     // Nothing but the file: no data directory, settings file, window or sound.
     if (!options.verify.empty()) return game.verify ? game.verify(options) : 2;
+    if (game.checkOptions) {
+        if (const std::string refused = game.checkOptions(options); !refused.empty()) {
+            std::cerr << refused << "\n";
+            return 2;
+        }
+    }
     if (std::string error = prepareRun(options); !error.empty()) {
         std::cerr << error << "\n";
         return 2;

@@ -35,6 +35,11 @@ struct GameDefinition {
     std::function<std::unique_ptr<GameSession>(EngineHost&, const Options&)> startSession;
     // --verify FILE: checks the file with no front end at all; returns the exit status.
     std::function<int(const Options&)> verify;
+    // Checks what the game alone can judge on the command line before anything starts (a
+    // replay to watch that this build cannot play); returns one line for stderr, or empty.
+    std::function<std::string(const Options&)> checkOptions;
+    // Where --replay / ?replay= starts instead of the first scene.
+    std::string filmScene;
 };
 
 // A front end with a window: runs until the window closes or the game quits; returns the exit status.

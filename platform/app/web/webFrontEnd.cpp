@@ -1,7 +1,6 @@
 #include "platform/app/web/webFrontEnd.hpp"
 
 #include "platform/app/frameClock.hpp"
-
 #include "platform/app/settings.hpp"
 #include "platform/app/web/webIdleTasks.hpp"
 #include "platform/app/web/webInput.hpp"
@@ -91,8 +90,14 @@ int runWeb(const GameDefinition& game) {
     setenv("HOPLINE_ASSETS", "/assets", 1);
 
     std::string error;
-    const Options options = optionsFromQuery(WebPage::query(), error);
+    Options options = optionsFromQuery(WebPage::query(), error);
     if (!error.empty()) Log::warning("web: " + error + "; the address's options are ignored");
+    if (game.checkOptions) {
+        if (const std::string refused = game.checkOptions(options); !refused.empty()) {
+            Log::warning("web: " + refused);
+            options.replayData.clear();
+        }
+    }
 
     Settings::setActive(Settings());
     a.store = std::make_unique<LocalStorageStore>();
@@ -130,6 +135,7 @@ int runWeb(const GameDefinition& game) {
 
 std::string startingScene(const Options& options, const GameDefinition& game, const Engine& engine,
                           std::string& error) {
+    if (!options.replayData.empty() && !game.filmScene.empty()) return game.filmScene;
     if (options.scene.empty()) return game.firstScene;
     if (engine.hasScene(options.scene)) return options.scene;
     error = "there is no scene named '" + options.scene + "'";
@@ -146,7 +152,9 @@ Options optionsFromQuery(const std::string& query, std::string& error) {
         at = end + 1;
         if (pair.empty()) continue;
         const size_t equals = pair.find('=');
-        words.push_back("--" + pair.substr(0, equals));
+        // A shared run's address: ?replay=<the file in base64url>.
+        const std::string key = pair.substr(0, equals);
+        words.push_back(key == "replay" ? "--replay-data" : "--" + key);
         if (equals != std::string::npos) words.push_back(pair.substr(equals + 1));
     }
     std::vector<const char*> argv;
