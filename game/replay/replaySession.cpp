@@ -16,6 +16,14 @@ namespace game {
 
 namespace {
 constexpr const char* bestReplayName = "best-run.hlr";
+std::vector<std::uint8_t>& lastBytes() {
+    static std::vector<std::uint8_t> bytes;
+    return bytes;
+}
+} // namespace
+
+const std::vector<std::uint8_t>& ReplaySession::lastReplay() {
+    return lastBytes();
 }
 
 bool readReplayFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -128,6 +136,7 @@ std::string ReplaySession::summary() const {
 }
 
 void ReplaySession::keep(const RecordedRun& run) {
+    lastBytes() = run.bytes;
     std::string error;
     if (!recordDir_.empty()) {
         char name[96];

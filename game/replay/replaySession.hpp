@@ -19,6 +19,8 @@ class ReplaySession : public platform::GameSession {
     void beforeFrame(platform::EngineHost& host) override;
     std::string summary() const override;
     ReplayRecorder& recorder() { return *recorder_; }
+    // The replay of the run finished last in this process (empty before the first).
+    static const std::vector<std::uint8_t>& lastReplay();
 
   private:
     void keep(const RecordedRun& run);
