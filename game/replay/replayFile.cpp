@@ -340,18 +340,24 @@ ReplayReadResult decodeReplay(std::span<const std::uint8_t> bytes) {
     constexpr std::int64_t maxCoordinate = 16384 * 8;
     for (std::uint64_t i = 0; i < events; ++i) {
         ReplayEvent e;
-        frame += in.varint();
+        // Checked before it is added: a delta near 2^64 would wrap round to an earlier frame.
+        const std::uint64_t delta = in.varint();
         const std::uint8_t kind = in.u8();
         if (in.failed) return bad("cut short in its events");
-        if (frame >= frames) return bad("an input after its last frame");
+        if (delta >= frames - frame) return bad("an input after its last frame");
+        frame += delta;
         if (kind >= ReplayEvent::kindCount) return bad("an input of unknown kind");
         e.frame = std::uint32_t(frame);
         e.kind = ReplayEvent::Kind(kind);
         if (isTouch(e.kind)) {
             const std::uint64_t finger = in.varint();
-            x8 += in.svarint();
-            y8 += in.svarint();
-            if (finger > 63 || std::abs(x8) > maxCoordinate || std::abs(y8) > maxCoordinate)
+            const std::int64_t dx = in.svarint(), dy = in.svarint();
+            // The steps are bounded before they are added, so no sum can overflow.
+            auto far = [](std::int64_t d) { return d < -2 * maxCoordinate || d > 2 * maxCoordinate; };
+            if (finger > 63 || far(dx) || far(dy)) return bad("a touch out of range");
+            x8 += dx;
+            y8 += dy;
+            if (std::abs(x8) > maxCoordinate || std::abs(y8) > maxCoordinate)
                 return bad("a touch out of range");
             e.finger = std::int32_t(finger);
             e.x8 = std::int32_t(x8);

@@ -9,8 +9,10 @@
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/app/frameClock.hpp"
+#include "platform/core/random.hpp"
 #include "tests/support/testGame.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -173,6 +175,38 @@ TEST(ReplayVerify, ATappedRunVerifiesAndAnyEditToWhatItSawDivergesOrIsRefused) {
         const game::ReplayVerdict v = game::verifyReplay(game::encodeReplay(edited));
         EXPECT_NE(v.kind, ReplayVerdictKind::Consistent) << edit.what << " went unnoticed";
         EXPECT_FALSE(v.reason.empty()) << edit.what;
+    }
+}
+
+// Anything a well-formed file may say, said at random: inputs of every kind at any frame, odd
+// steps, advert outcomes nobody asked for. The verifier steps them all to a verdict (under the
+// sanitizers: without a fault), and never past the replay's own length.
+TEST(ReplayVerify, RandomWellFormedInputsAlwaysComeToAVerdict) {
+    const RecordedRun run = recordAutoplayedRun({}, 8, 0.3);
+    const Replay original = decoded(run);
+    platform::Random::Generator dice(77);
+    for (int round = 0; round < 60; ++round) {
+        Replay r = original;
+        const auto frames = std::uint32_t(r.steps.size());
+        for (int i = 0; i < 12; ++i) {
+            game::ReplayEvent e;
+            e.frame = dice.below(frames);
+            e.kind = game::ReplayEvent::Kind(dice.below(game::ReplayEvent::kindCount));
+            e.finger = int(dice.below(4));
+            e.x8 = int(dice.below(1080 * 8 * 2)) - 1080 * 4;
+            e.y8 = int(dice.below(1920 * 8 * 2)) - 1920 * 4;
+            e.a = int(dice.below(16));
+            e.b = int(dice.below(4));
+            r.events.push_back(e);
+        }
+        std::stable_sort(
+            r.events.begin(), r.events.end(),
+            [](const game::ReplayEvent& x, const game::ReplayEvent& y) { return x.frame < y.frame; });
+        for (int i = 0; i < 5; ++i)
+            r.steps[dice.below(frames)] = dice.range(0.f, 1.f / 3.f);
+        const game::ReplayVerdict v = game::verifyReplay(game::encodeReplay(r));
+        EXPECT_NE(v.kind, ReplayVerdictKind::BadFile) << v.reason;
+        EXPECT_LE(v.frames, frames);
     }
 }
 

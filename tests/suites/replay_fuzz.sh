@@ -18,7 +18,8 @@ clang++ -std=c++20 -O1 -g -ffp-contract=off -fsanitize=fuzzer,address,undefined 
   -I"$root" "$root/tests/fuzz/replayReaderFuzz.cpp" "$root/game/replay/replayFile.cpp" \
   -o "$out/replay_reader_fuzz"
 
-# Seeds: a few real runs (a long one, a short one) and the empty file.
+# Seeds: a few real runs (a long one, a short one) and the empty file; tests/fuzz/corpus keeps
+# the inputs that once found a fault, run again every time.
 if [ -z "$(ls -A "$out/corpus")" ]; then
   tmp="$(mktemp -d)"
   trap 'rm -rf "$tmp"' EXIT
@@ -30,7 +31,7 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 "$out/replay_reader_fuzz" -max_total_time="$seconds" -rss_limit_mb=1024 -max_len=300000 \
-  -print_final_stats=1 "$out/corpus" 2>"$out/last_run.log" || {
+  -print_final_stats=1 "$out/corpus" "$root/tests/fuzz/corpus" 2>"$out/last_run.log" || {
   tail -40 "$out/last_run.log" >&2
   echo "replay_fuzz: the fuzzer found a fault (log: $out/last_run.log)" >&2
   exit 1
