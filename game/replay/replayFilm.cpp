@@ -106,6 +106,7 @@ ReplayFilm::ReplayFilm(platform::EngineHost& host, Replay replay)
 }
 
 ReplayFilm::~ReplayFilm() {
+    if (GameObject* overlay = overlay_.get()) platform::destroy(*overlay);
     platform::Input::setEventTap({});
     engine_.removeModule(this);
     platform::Services::setGamesService(playerGamesService_);
@@ -164,7 +165,10 @@ bool ReplayFilm::viewerInput(platform::InputEvent& event) {
             skipping_ = true;
             break;
         case platform::Key::Escape:
-            platform::Application::quit();
+            if (onLeave)
+                onLeave();
+            else
+                platform::Application::quit();
             break;
         default:
             break;

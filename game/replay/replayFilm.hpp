@@ -19,6 +19,7 @@
 #include "platform/store/memoryStore.hpp"
 #include "platform/ui/text.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ class ReplayFilm : public platform::GameSession, public platform::EngineModule {
     std::string summary() const override;
 
     void sceneBuilding(std::string_view name) override;
+
+    // Set when the film was started from the game (the home menu's "watch your best run"):
+    // Escape (the back key) then ends the film through this instead of quitting.
+    std::function<void()> onLeave;
 
     bool paused() const { return paused_; }
     bool finished() const { return frame_ >= replay_.steps.size(); }

@@ -102,6 +102,21 @@ std::vector<ReplaySavedValue> captureSavedValues(const platform::Store& store) {
 ReplayRecorder::ReplayRecorder(platform::Engine& engine) : engine_(engine) {
     liveRecorder = this;
     engine_.addModule(this);
+    installTap();
+    realAdverts_ = &platform::Services::adverts();
+    adverts_ = std::make_unique<ReplayAdverts>(
+        *realAdverts_, [this](ReplayEvent::Kind kind, std::int32_t a, std::int32_t b) { note(kind, a, b); });
+    platform::Services::setAdverts(adverts_.get());
+}
+
+void ReplayRecorder::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    if (suspended && recording_) finish();
+    suspended_ = suspended;
+    if (!suspended) installTap();
+}
+
+void ReplayRecorder::installTap() {
     Input::setEventTap([this](platform::InputEvent& event) {
         using Type = platform::InputEvent::Type;
         // Positions are kept in eighths of a pixel: the engine is given what the replay keeps.
@@ -141,16 +156,12 @@ ReplayRecorder::ReplayRecorder(platform::Engine& engine) : engine_(engine) {
         if (replay_.events.size() < Replay::maxEvents) replay_.events.push_back(e);
         return true;
     });
-    realAdverts_ = &platform::Services::adverts();
-    adverts_ = std::make_unique<ReplayAdverts>(
-        *realAdverts_, [this](ReplayEvent::Kind kind, std::int32_t a, std::int32_t b) { note(kind, a, b); });
-    platform::Services::setAdverts(adverts_.get());
 }
 
 ReplayRecorder::~ReplayRecorder() {
     if (recording_) finish();
     if (&platform::Services::adverts() == adverts_.get()) platform::Services::setAdverts(realAdverts_);
-    Input::setEventTap({});
+    if (!suspended_) Input::setEventTap({});
     engine_.removeModule(this);
     if (liveRecorder == this) liveRecorder = nullptr;
 }
@@ -190,7 +201,7 @@ void ReplayRecorder::sceneBuilding(std::string_view name) {
             replay_.checksums.push_back(simulationChecksum());
         finish();
     }
-    if (name == gameSceneName) begin();
+    if (name == gameSceneName && !suspended_) begin();
 }
 
 void ReplayRecorder::begin() {

@@ -57,6 +57,9 @@ class ReplayRecorder : public platform::EngineModule {
     platform::Event<const RecordedRun&> runFinished;
 
     bool recording() const { return recording_; }
+    // While suspended (a film is being watched) no run is recorded and the input tap is the
+    // film's; resuming takes the tap back.
+    void setSuspended(bool suspended);
     void recordCommand(RunCommand command);
 
     void frameStarted() override;
@@ -68,6 +71,7 @@ class ReplayRecorder : public platform::EngineModule {
     void note(ReplayEvent::Kind kind, std::int32_t a, std::int32_t b);
     void noteAt(std::uint32_t frame, ReplayEvent::Kind kind, std::int32_t a, std::int32_t b);
     std::uint32_t nextFrame() const;
+    void installTap();
     void begin();
     void finish();
 
@@ -76,6 +80,7 @@ class ReplayRecorder : public platform::EngineModule {
     platform::Adverts* realAdverts_ = nullptr;
     std::optional<std::uint64_t> nextSeed_;
     bool recording_ = false;
+    bool suspended_ = false;
     bool awaitingFirstFrame_ = false;
     std::uint32_t frames_ = 0; // frames of the run started so far
     glm::ivec2 screen_{0, 0};

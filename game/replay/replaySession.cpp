@@ -1,7 +1,10 @@
 #include "game/replay/replaySession.hpp"
 
 #include "game/autoplay/autoplaySession.hpp"
+#include "game/replay/replayLink.hpp"
 #include "game/replay/replayVerify.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/scenes/sceneRegistry.hpp"
 #include "platform/core/log.hpp"
 
 #include <cerrno>
@@ -16,6 +19,8 @@ namespace game {
 
 namespace {
 constexpr const char* bestReplayName = "best-run.hlr";
+ReplaySession* liveSession = nullptr;
+
 std::vector<std::uint8_t>& lastBytes() {
     static std::vector<std::uint8_t> bytes;
     return bytes;
@@ -111,7 +116,8 @@ std::int64_t keptReplayScore(const std::filesystem::path& path) {
 }
 
 ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options& options)
-    : recorder_(std::make_unique<ReplayRecorder>(host.engine())), recordDir_(options.recordDir) {
+    : recorder_(std::make_unique<ReplayRecorder>(host.engine())), host_(host), recordDir_(options.recordDir) {
+    liveSession = this;
     if (options.autoplay) autoplay_ = std::make_unique<AutoplaySession>(options.seed.value_or(1));
     const platform::DataDirectory dataDir = platform::prepareDataDirectory(options);
     if (dataDir.error.empty() && !dataDir.path.empty()) bestFile_ = dataDir.path / bestReplayName;
@@ -123,12 +129,54 @@ ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options
 }
 
 ReplaySession::~ReplaySession() {
+    film_.reset();
     recorder_.reset(); // a run in progress is kept as it stands, before the rest goes
+    if (liveSession == this) liveSession = nullptr;
     autoplay_.reset();
 }
 
 void ReplaySession::beforeFrame(platform::EngineHost& host) {
-    if (autoplay_) autoplay_->beforeFrame(host);
+    if (autoplay_ && !film_) autoplay_->beforeFrame(host);
+}
+
+void ReplaySession::runFrame(platform::EngineHost& host, float step) {
+    if (filmEnding_) endFilm();
+    if (film_)
+        film_->runFrame(host, step);
+    else
+        host.tick(step);
+}
+
+ReplaySession* ReplaySession::live() {
+    return liveSession;
+}
+
+std::optional<Replay> ReplaySession::bestRun() {
+    std::vector<std::uint8_t> bytes;
+    if (!replayFromLinkText(platform::Store::active().getString(keys::bestRunReplay), bytes))
+        return std::nullopt;
+    ReplayReadResult read = decodeReplay(bytes);
+    if (read.status != ReplayReadResult::Status::ok || read.replay.buildId != currentBuildId())
+        return std::nullopt;
+    return std::move(read.replay);
+}
+
+void ReplaySession::watchBestRun() {
+    if (film_) return;
+    std::optional<Replay> best = bestRun();
+    if (!best) return;
+    recorder_->setSuspended(true);
+    film_ = std::make_unique<ReplayFilm>(host_, std::move(*best));
+    film_->onLeave = [this] { filmEnding_ = true; };
+    host_.engine().loadScene(gameSceneName);
+}
+
+void ReplaySession::endFilm() {
+    filmEnding_ = false;
+    film_.reset(); // the player's saved state and services are back
+    recorder_->setSuspended(false);
+    // At once, between frames: the film's run scene steps no frame on the player's saved state.
+    host_.engine().loadSceneNow(homeMenuSceneName);
 }
 
 std::string ReplaySession::summary() const {
@@ -146,11 +194,14 @@ void ReplaySession::keep(const RecordedRun& run) {
             platform::Log::warning("replay: " + error);
     }
     // The best run is kept to be watched again; a run that was left or cut off is not one.
-    if (bestFile_.empty() || run.outcome == ReplayOutcome::leftTheRun ||
-        run.outcome == ReplayOutcome::unfinished)
-        return;
-    if (run.score <= keptReplayScore(bestFile_)) return;
-    if (!writeFileAtomically(bestFile_, run.bytes, error)) platform::Log::warning("replay: " + error);
+    if (run.outcome == ReplayOutcome::leftTheRun || run.outcome == ReplayOutcome::unfinished) return;
+    std::optional<Replay> kept = bestRun();
+    if (kept && run.score <= kept->score) return;
+    // One value in the saved state, replaced whole (the store's writes are all-or-nothing): the
+    // home menu offers it on every front end; the desktop also keeps it as a file to open.
+    platform::Store::active().setString(keys::bestRunReplay, replayLinkText(run.bytes));
+    if (!bestFile_.empty() && !writeFileAtomically(bestFile_, run.bytes, error))
+        platform::Log::warning("replay: " + error);
 }
 
 int verifyReplayFile(const platform::Options& options) {

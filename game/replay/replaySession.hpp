@@ -3,11 +3,13 @@
 // run's replay in the data directory, writes each finished replay to --record-dir when given,
 // and, with --autoplay, lets the autoplayer play.
 
+#include "game/replay/replayFilm.hpp"
 #include "game/replay/replayRecorder.hpp"
 #include "platform/app/gameRunner.hpp"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -17,16 +19,28 @@ class ReplaySession : public platform::GameSession {
     ~ReplaySession() override;
 
     void beforeFrame(platform::EngineHost& host) override;
+    void runFrame(platform::EngineHost& host, float step) override;
     std::string summary() const override;
     ReplayRecorder& recorder() { return *recorder_; }
     // The replay of the run finished last in this process (empty before the first).
     static const std::vector<std::uint8_t>& lastReplay();
 
+    // The session of this process, or null (a film started with --replay has none).
+    static ReplaySession* live();
+    // The best finished run kept in the saved state, when this build can play it.
+    static std::optional<Replay> bestRun();
+    // Plays the best run as a film; Escape (the back key) goes back to the home menu.
+    void watchBestRun();
+
   private:
     void keep(const RecordedRun& run);
+    void endFilm();
 
     std::unique_ptr<platform::GameSession> autoplay_;
     std::unique_ptr<ReplayRecorder> recorder_;
+    platform::EngineHost& host_;
+    std::unique_ptr<ReplayFilm> film_;
+    bool filmEnding_ = false;
     std::filesystem::path recordDir_;
     std::filesystem::path bestFile_;
     int written_ = 0;

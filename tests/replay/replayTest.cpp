@@ -4,6 +4,7 @@
 #include "game/autoplay/autoplayer.hpp"
 #include "game/replay/replayFile.hpp"
 #include "game/replay/replayRecorder.hpp"
+#include "game/replay/replaySession.hpp"
 #include "game/replay/replayVerify.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/home/catalogue.hpp"
@@ -13,6 +14,7 @@
 #include "tests/support/testGame.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -239,6 +241,58 @@ TEST(ReplayVerify, ADamagedForeignOrOversizedFileIsRefusedWithOneLine) {
         EXPECT_NE(v.reason.find(c.says), std::string::npos) << c.what << ": " << v.reason;
         EXPECT_EQ(v.reason.find('\n'), std::string::npos) << c.what;
     }
+}
+
+// The game's own session: a finished run becomes the best run in the saved state, the home menu
+// offers it, and watching it plays the run again and leaves the player's saved state as it was.
+TEST(ReplaySession, TheBestRunIsKeptOfferedAtHomeAndWatchedWithoutTouchingTheSave) {
+    testSupport::TestGame game({.seed = 21});
+    prepare(game, {.controlType = 1});
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hopline-replay-session-test";
+    std::filesystem::remove_all(dir);
+    platform::Options options;
+    options.dataDir = dir;
+    game::ReplaySession session(game.host(), options);
+    game::Autoplayer player({.seed = 21, .missProbability = 0.05, .replay = false});
+    game.loadScene(game::gameSceneName);
+    const auto frame = [&] { session.runFrame(game.host(), 1.f / 60.f); };
+    for (int i = 0; i < 60 * 60 * 20 && game::ReplaySession::lastReplay().empty(); ++i) {
+        player.beforeFrame();
+        frame();
+    }
+    const std::optional<Replay> best = game::ReplaySession::bestRun();
+    ASSERT_TRUE(best.has_value()) << "the finished run is kept as the best";
+    EXPECT_TRUE(std::filesystem::exists(dir / "best-run.hlr"));
+
+    game.loadScene(game::homeMenuSceneName);
+    for (int i = 0; i < 240; ++i)
+        frame();
+    ASSERT_TRUE(game.find("Canvas/Home Panel/Best Run Button")->activeInHierarchy());
+    const int highscore = game.store().getInt(game::keys::highScore);
+    const int coins = game.store().getInt(game::keys::iCoinsAvailable);
+    const auto at = game.screenCenterOf("Canvas/Home Panel/Best Run Button");
+    ASSERT_TRUE(at.has_value());
+    game.pressAt(*at);
+    frame();
+    game.releaseAt(*at);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_EQ(game.engine().activeScene().name(), game::gameSceneName) << "the film plays the run scene";
+    ASSERT_NE(game.find("Replay Film"), nullptr);
+    for (std::size_t i = 0; i < best->steps.size() + 10; ++i)
+        frame();
+    EXPECT_EQ(game.find("Replay Film/Status")
+                  ->getComponent<platform::Text>()
+                  ->text.find("REPLAY  score " + std::to_string(best->score)),
+              0u);
+    game.pushKey(platform::Key::Escape);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_EQ(game.engine().activeScene().name(), game::homeMenuSceneName)
+        << "Escape leaves the film for home";
+    EXPECT_EQ(game.store().getInt(game::keys::highScore), highscore) << "watching is no play";
+    EXPECT_EQ(game.store().getInt(game::keys::iCoinsAvailable), coins);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ReplayFile, EncodesEveryFieldAndReadsItBack) {
