@@ -5,6 +5,8 @@
 #include "game/replay/replayVerify.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 
 #include <cerrno>
@@ -169,6 +171,32 @@ void ReplaySession::watchBestRun() {
     film_ = std::make_unique<ReplayFilm>(host_, std::move(*best));
     film_->onLeave = [this] { filmEnding_ = true; };
     host_.engine().loadScene(gameSceneName);
+}
+
+std::string ReplaySession::shareBestRun() {
+    const std::string text = platform::Store::active().getString(keys::bestRunReplay);
+    std::vector<std::uint8_t> bytes;
+    if (text.empty() || !replayFromLinkText(text, bytes)) return {};
+#ifdef __EMSCRIPTEN__
+    const std::string link = "?replay=" + text; // this very page
+#else
+    const std::string link = replayLink(platform::Settings::active().get("replay_page_url"), bytes);
+    if (!bestFile_.empty()) {
+        const std::filesystem::path dir = bestFile_.parent_path() / "shared";
+        std::error_code ignored;
+        std::filesystem::create_directories(dir, ignored);
+        const ReplayReadResult read = decodeReplay(bytes);
+        const std::filesystem::path file =
+            dir / ("hopline-best-run-" + std::to_string(read.replay.score) + ".hlr");
+        std::string error;
+        if (writeFileAtomically(file, bytes, error))
+            platform::Log::info("share: the best run is kept as " + file.string());
+        else
+            platform::Log::warning("share: " + error);
+    }
+#endif
+    if (!platform::Application::share(link)) platform::Log::info("share: " + link);
+    return link;
 }
 
 void ReplaySession::endFilm() {

@@ -31,6 +31,9 @@ class ReplaySession : public platform::GameSession {
     static std::optional<Replay> bestRun();
     // Plays the best run as a film; Escape (the back key) goes back to the home menu.
     void watchBestRun();
+    // Passes the best run on as a link (Application::share) and, on the desktop, as a file in
+    // the data directory's shared/ folder. Returns the link (empty when there is no best run).
+    std::string shareBestRun();
 
   private:
     void keep(const RecordedRun& run);

@@ -3,6 +3,7 @@
 
 #include "game/autoplay/autoplayer.hpp"
 #include "game/replay/replayFile.hpp"
+#include "game/replay/replayLink.hpp"
 #include "game/replay/replayRecorder.hpp"
 #include "game/replay/replaySession.hpp"
 #include "game/replay/replayVerify.hpp"
@@ -263,6 +264,18 @@ TEST(ReplaySession, TheBestRunIsKeptOfferedAtHomeAndWatchedWithoutTouchingTheSav
     const std::optional<Replay> best = game::ReplaySession::bestRun();
     ASSERT_TRUE(best.has_value()) << "the finished run is kept as the best";
     EXPECT_TRUE(std::filesystem::exists(dir / "best-run.hlr"));
+    // Shared as a link to the web build's page that carries the whole file, and as a file.
+    const std::string link = session.shareBestRun();
+    const std::string page = "https://example.com/hopline/play/?replay=";
+    ASSERT_EQ(link.rfind(page, 0), 0u) << link;
+    std::vector<uint8_t> linked;
+    ASSERT_TRUE(game::replayFromLinkText(link.substr(page.size()), linked));
+    const game::ReplayReadResult fromLink = game::decodeReplay(linked);
+    ASSERT_EQ(fromLink.status, game::ReplayReadResult::Status::ok) << fromLink.error;
+    EXPECT_EQ(fromLink.replay.score, best->score);
+    EXPECT_EQ(fromLink.replay.checksums, best->checksums);
+    EXPECT_TRUE(std::filesystem::exists(dir / "shared" /
+                                        ("hopline-best-run-" + std::to_string(best->score) + ".hlr")));
 
     game.loadScene(game::homeMenuSceneName);
     for (int i = 0; i < 240; ++i)

@@ -19,6 +19,21 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+// clang-format off
+// The browser's share sheet where it has one (phones), else the clipboard; a link that starts
+// with '?' is a query on this very page.
+EM_JS(void, hoplineShareLink, (const char* text), {
+    var link = UTF8ToString(text);
+    if (link.charAt(0) === '?') link = location.origin + location.pathname + link;
+    if (navigator.share) {
+        navigator.share({title: 'Hopline', url: link}).catch(function() {});
+    } else if (navigator.clipboard) {
+        navigator.clipboard.writeText(link).catch(function() {});
+    }
+    Module.hoplineSharedLink = link;
+});
+// clang-format on
+
 namespace platform {
 namespace {
 
@@ -120,6 +135,7 @@ int runWeb(const GameDefinition& game) {
     a.input.install(canvasSelector);
     a.page.watchBackButton([] { app->input.key(Key::Escape); });
     Application::setUrlOpener([](const std::string& url) { WebPage::openInNewTab(url); });
+    Application::setSharer([](const std::string& link) { hoplineShareLink(link.c_str()); });
 
     if (game.registerScenes) game.registerScenes(a.host->engine());
     std::string sceneError;
