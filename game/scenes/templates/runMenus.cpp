@@ -3,6 +3,7 @@
 #include "game/language/savedLanguageText.hpp"
 #include "game/run/runManager.hpp"
 #include "game/scenes/templates/gameEnd.hpp"
+#include "game/scenes/templates/shareRunButton.hpp"
 #include "game/scenes/uiKit.hpp"
 
 namespace game {
@@ -83,6 +84,7 @@ GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
                   {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager, gameEndLayout);
     manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
+    addShareRunButton(menu);
     return menu;
 }
 
