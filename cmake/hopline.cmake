@@ -2,6 +2,10 @@
 # and sanitizer flags stay in one place.
 
 set(HOPLINE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# A replay steps the same numbers on every build: no compiler may fuse a multiply and an add
+# into one rounding where another build rounds twice (GCC fuses by default where the target
+# has the instruction; clang within an expression).
+set(HOPLINE_FLOAT_FLAGS -ffp-contract=off)
 # GCC 12's optimiser reports std::string copies it has inlined as overlapping memcpy calls
 # (-Wrestrict false positives in libstdc++'s own headers at -O2/-O3); they are not our code's faults.
 # With link-time optimisation those false reports come again at the link, where libstdc++ is
@@ -37,7 +41,7 @@ if(NOT EMSCRIPTEN AND NOT HOPLINE_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Relea
 endif()
 
 function(hopline_apply_flags target)
-  target_compile_options(${target} PRIVATE ${HOPLINE_WARNINGS})
+  target_compile_options(${target} PRIVATE ${HOPLINE_WARNINGS} ${HOPLINE_FLOAT_FLAGS})
   if(HOPLINE_SIZE_FLAGS)
     target_compile_options(${target} PRIVATE -ffunction-sections -fdata-sections -fno-exceptions)
     if(NOT CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")

@@ -2,6 +2,7 @@
 
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrack.hpp"
+#include "game/replay/runWatch.hpp"
 #include "game/run/runManager.hpp"
 #include "game/run/tutorialManager.hpp"
 #include "game/score/scoreCounter.hpp"
@@ -139,7 +140,7 @@ void Autoplayer::handleTutorial() {
     idleSeconds_ = 0.f;
     if (!config_.closeTutorialPanels) return;
     tutorialShownSeconds_ += Time::unscaledDeltaTime() > 0.f ? Time::unscaledDeltaTime() : 1.f / 60.f;
-    if (tutorialShownSeconds_ >= config_.tutorialReadingSeconds) tutorial->hideTutorialPanels();
+    if (tutorialShownSeconds_ >= config_.tutorialReadingSeconds) performRunCommand(RunCommand::closeTutorial);
 }
 
 BoxGroup* Autoplayer::groupAt(float z, const BallBounceController& ball) const {
@@ -160,6 +161,7 @@ void Autoplayer::steer(BallBounceController& ball) {
         reactAtProgress_ = std::uniform_real_distribution<float>(earliestReaction, latestReaction)(dice_);
         missDrawn_ = false;
         noWaySeen_ = false;
+        pressSent_ = false;
     }
     if (ball.t < reactAtProgress_ || ball.t > lastUsefulProgress) return;
     const BoxGroup* group = groupAt(flightEnd.z, ball);
@@ -179,10 +181,13 @@ void Autoplayer::steer(BallBounceController& ball) {
         missThisFlight_ = std::bernoulli_distribution(config_.missProbability)(dice_);
     }
     if (missThisFlight_) return;
-    if (endsRight)
-        ball.moveBallLeftClicked();
-    else
-        ball.moveBallRightClicked();
+    if (config_.press) {
+        if (!pressSent_) config_.press(endsRight);
+        pressSent_ = true; // one touch per flight: the bend it starts takes a few frames to show
+        return;
+    }
+    // Through the run's command path, so a recording of this run presses the same.
+    performRunCommand(endsRight ? RunCommand::steerLeft : RunCommand::steerRight);
 }
 
 void Autoplayer::finishRun(Loss loss) {

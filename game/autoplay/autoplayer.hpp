@@ -42,6 +42,9 @@ class Autoplayer {
         bool replay = true;
         float tutorialReadingSeconds = 0.4f; // real time a panel stays up before it is closed
         float stuckAfterSeconds = 30.f;      // real time with no landing and no change of state
+        // When set, each press goes here (true: to the left) instead of to the ball's steering
+        // calls: a benchmark turns them into touches on the screen, as a player's would be.
+        std::function<void(bool toLeft)> press;
     };
 
     explicit Autoplayer(Config config);
@@ -95,6 +98,7 @@ class Autoplayer {
     bool missThisFlight_ = false;
     bool missDrawn_ = false;
     bool noWaySeen_ = false;
+    bool pressSent_ = false;
     int flightsWithNoWay_ = 0;
 };
 

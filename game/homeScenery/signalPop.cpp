@@ -1,6 +1,7 @@
 #include "game/homeScenery/signalPop.hpp"
 
 #include "game/homeScenery/signalGraphic.hpp"
+#include "platform/core/exactMath.hpp"
 #include "platform/ui/canvasGroup.hpp"
 
 #include <cmath>
@@ -21,7 +22,7 @@ Routine SignalPop::play() {
     // Up to the overshoot in the first 60 % of the pop, then settle back to full size.
     for (float t = 0.f; t < popSeconds; t += Time::deltaTime()) {
         const float k = t / popSeconds;
-        const float scale = k < 0.6f ? overshoot * std::sin(k / 0.6f * 1.5707964f)
+        const float scale = k < 0.6f ? overshoot * platform::exact::sin(k / 0.6f * 1.5707964f)
                                      : overshoot + (1.f - overshoot) * (k - 0.6f) / 0.4f;
         transform().setLocalScale(glm::vec3(scale, scale, 1.f));
         co_await nextFrame();

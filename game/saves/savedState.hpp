@@ -32,6 +32,8 @@ inline constexpr std::string_view allowedToShowRating = "AllowedToShowRating";
 inline constexpr std::string_view doHighScoreCelebrationInHome = "doHighScoreCelebrationInHome";
 // The stored key really is spelt this way in every saved state out there; do not correct it.
 inline constexpr std::string_view interstitialAdvertsPlayed = "InstatitialAdsPlayedCount";
+// The best finished run's replay (base64url), for "watch your best run"; replaced whole.
+inline constexpr std::string_view bestRunReplay = "BestRunReplay";
 // An older set-up marker that only the first-run set-up still removes.
 inline constexpr std::string_view newPlayerStatus = "NewPlayer_Status";
 

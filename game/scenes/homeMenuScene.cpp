@@ -8,6 +8,7 @@
 #include "game/language/labelTranslator.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
+#include "game/scenes/home/bestRunButton.hpp"
 #include "game/scenes/home/curtain.hpp"
 #include "game/scenes/home/gamesServiceSection.hpp"
 #include "game/scenes/home/homePanel.hpp"
@@ -60,6 +61,7 @@ void buildHomeMenuScene(Scene& scene) {
     GameObject& canvas = ui::canvas(scene, "Canvas", panelSortOrder);
     HomePanel panel = buildHomePanel(canvas.transform(), manager, sfx);
     buildGamesServiceSection(panel.root->transform());
+    buildBestRunButton(panel.root->transform());
 
     GameObject& walletCanvas = ui::canvas(scene, "Wallet Canvas", walletSortOrder);
     WalletDisplay wallet = buildWallet(walletCanvas.transform());

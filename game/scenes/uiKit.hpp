@@ -116,6 +116,9 @@ inline constexpr uint32_t refresh = 0xf021;
 inline constexpr uint32_t signIn = 0xf090;
 inline constexpr uint32_t heart = 0xf004;
 inline constexpr uint32_t bolt = 0xf0e7;
+inline constexpr uint32_t forward = 0xf04e;     // a film at double speed
+inline constexpr uint32_t fastForward = 0xf050; // a film skipped to its end
+inline constexpr uint32_t share = 0xf1e0;
 } // namespace icons
 
 } // namespace game::ui

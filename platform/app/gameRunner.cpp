@@ -37,6 +37,12 @@ class RunSession : public GameSession {
     void beforeFrame(EngineHost& host) override {
         if (game_) game_->beforeFrame(host);
     }
+    void runFrame(EngineHost& host, float step) override {
+        if (game_)
+            game_->runFrame(host, step);
+        else
+            host.tick(step);
+    }
     std::string summary() const override { return game_ ? game_->summary() : std::string(); }
 
   private:
@@ -75,6 +81,8 @@ std::string prepareRun(const Options& options) {
 
 std::string startingScene(const Options& options, const GameDefinition& game, const Engine& engine,
                           std::string& error) {
+    if ((!options.replay.empty() || !options.replayData.empty()) && !game.filmScene.empty())
+        return game.filmScene;
     if (options.scene.empty()) return game.firstScene;
     if (engine.hasScene(options.scene)) return options.scene;
     error = "hopline: --scene: there is no scene named '" + options.scene + "'";
@@ -115,8 +123,12 @@ int runHeadless(const Options& options, const GameDefinition& game) {
         return false;
     };
     while (!done()) {
-        if (session) session->beforeFrame(host);
-        host.tick(headlessDelta);
+        if (session) {
+            session->beforeFrame(host);
+            session->runFrame(host, headlessDelta);
+        } else {
+            host.tick(headlessDelta);
+        }
         ++frames;
         stepped += headlessDelta;
     }
@@ -179,6 +191,14 @@ int runGame(int argc, const char* const argv[], const GameDefinition& game,
         return 2;
     }
     if (!options.printScene.empty()) return printSceneOutline(options, game);
+    // Nothing but the file: no data directory, settings file, window or sound.
+    if (!options.verify.empty()) return game.verify ? game.verify(options) : 2;
+    if (game.checkOptions) {
+        if (const std::string refused = game.checkOptions(options); !refused.empty()) {
+            std::cerr << refused << "\n";
+            return 2;
+        }
+    }
     if (std::string error = prepareRun(options); !error.empty()) {
         std::cerr << error << "\n";
         return 2;

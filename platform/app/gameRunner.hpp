@@ -20,6 +20,10 @@ class GameSession {
     virtual ~GameSession() = default;
     // Called once per frame before the engine's tick (e.g. an autoplayer pushing input).
     virtual void beforeFrame(EngineHost& host) { (void)host; }
+    // Runs the frame: the engine's tick with `step` (the front end's clock, in whole ticks of
+    // FrameClock). A film being watched ticks its own recorded steps instead, and as often as
+    // its controls say (none while paused, two at double speed).
+    virtual void runFrame(EngineHost& host, float step) { host.tick(step); }
     // One line of the game's own for the closing summary (may be empty).
     virtual std::string summary() const { return {}; }
 };
@@ -35,6 +39,13 @@ struct GameDefinition {
     // without the font packages); empty: the system's files.
     std::span<const uint8_t> textFont;
     std::span<const uint8_t> iconFont;
+    // --verify FILE: checks the file with no front end at all; returns the exit status.
+    std::function<int(const Options&)> verify;
+    // Checks what the game alone can judge on the command line before anything starts (a
+    // replay to watch that this build cannot play); returns one line for stderr, or empty.
+    std::function<std::string(const Options&)> checkOptions;
+    // Where --replay / ?replay= starts instead of the first scene.
+    std::string filmScene;
 };
 
 // A front end with a window: runs until the window closes or the game quits; returns the exit status.

@@ -71,6 +71,10 @@ class Parser {
         if (name == "--screenshot") return path(o.screenshot);
         if (name == "--scene") return word(o.scene);
         if (name == "--print-scene") return word(o.printScene);
+        if (name == "--verify") return path(o.verify);
+        if (name == "--replay") return path(o.replay);
+        if (name == "--replay-data") return word(o.replayData);
+        if (name == "--record-dir") return path(o.recordDir);
         if (name == "--frames") return number(o.frames, "a whole number of frames, 0 or more");
         if (name == "--seed") return number(o.seed, "a whole number, 0 or more");
         if (name == "--width") return size(o.width);
@@ -165,6 +169,12 @@ std::string commandLineHelp() {
            "  --width W           window width in pixels\n"
            "  --height H          window height in pixels\n"
            "  --print-scene NAME  print scene NAME's objects, components and references, then quit\n"
+           "  --verify FILE       step the replay FILE again headless, print its score and verdict, then "
+           "quit\n"
+           "                      (exit 0: consistent, 1: diverged, 2: not a replay this build can play)\n"
+           "  --replay FILE       watch the replay FILE (Space pauses, F doubles the speed, End skips to its "
+           "end)\n"
+           "  --record-dir DIR    also write every finished run's replay into DIR\n"
            "  --help              show this text\n"
            "  --version           print the game's version\n"
            "Options that take a value also accept --name=value.\n";

@@ -24,8 +24,12 @@ struct Options {
     std::optional<int> width;
     std::optional<int> height;
     bool help = false;
-    bool version = false;   // print the version the game compares with the published one, and quit
-    std::string printScene; // print this scene's outline (objects, components, references) and quit
+    bool version = false;            // print the version the game compares with the published one, and quit
+    std::string printScene;          // print this scene's outline (objects, components, references) and quit
+    std::filesystem::path verify;    // step this replay again headless, print the verdict and quit
+    std::filesystem::path replay;    // watch this replay as a film
+    std::string replayData;          // the same, carried in the page address (a share link)
+    std::filesystem::path recordDir; // also write every finished run's replay into this folder
 };
 
 struct CommandLine {

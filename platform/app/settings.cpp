@@ -22,6 +22,9 @@ const std::vector<SettingInfo> knownSettings = {
     {"social_page_1_url", "https://example.com/hopline/social-1", SettingKind::link},
     {"social_page_2_url", "https://example.com/hopline/social-2", SettingKind::link},
     {"privacy_policy_url", "https://example.com/hopline/privacy", SettingKind::link},
+    // The page a shared run's link opens (the web build's address); in the browser, empty means
+    // the page the game runs in.
+    {"replay_page_url", "https://example.com/hopline/play/", SettingKind::link},
     // Adverts.
     {"adverts_provider", "house", SettingKind::text},
     {"adverts_game_id", "hopline-local", SettingKind::text},

@@ -65,4 +65,21 @@ void Application::setUrlOpener(UrlOpener opener) {
     urlOpener() = std::move(opener);
 }
 
+namespace {
+Application::Sharer& sharer() {
+    static Application::Sharer installed;
+    return installed;
+}
+} // namespace
+
+bool Application::share(std::string_view link) {
+    if (!sharer()) return false;
+    sharer()(std::string(link));
+    return true;
+}
+
+void Application::setSharer(Sharer s) {
+    sharer() = std::move(s);
+}
+
 } // namespace platform

@@ -29,6 +29,14 @@ class Application {
     static int targetFrameRate() { return targetFrameRate_; }
     static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+    // Hands a link for the player to pass on to the front end's sharer (the browser's share
+    // sheet, else its clipboard; the desktop's clipboard). A link that starts with '?' is taken
+    // as a query on the page the game runs in, where there is one. False when no sharer is
+    // installed (headless).
+    using Sharer = std::function<void(const std::string& link)>;
+    static bool share(std::string_view link);
+    static void setSharer(Sharer sharer);
+
   private:
     static inline bool quitRequested_ = false;
     static inline int targetFrameRate_ = 0;

@@ -68,6 +68,8 @@ void Engine::tick(float realDelta) {
     Time::unscaledTime_ += real;
     Time::time_ += scaled;
     ++Time::frameCount_;
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->frameStarted();
 
     runStarts();     // 2
     runFixedSteps(); // 3
@@ -83,6 +85,30 @@ void Engine::tick(float realDelta) {
     if (pendingLoad_.requested) performSceneLoad(); // 11
 
     inFrame_ = false;
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->frameEnded();
+}
+
+Engine::ClockState Engine::clockState() const {
+    ClockState state;
+    state.time = Time::time_;
+    state.unscaledTime = Time::unscaledTime_;
+    state.deltaTime = Time::deltaTime_;
+    state.unscaledDeltaTime = Time::unscaledDeltaTime_;
+    state.frameCount = Time::frameCount_;
+    state.timeScale = Time::timeScale_;
+    state.fixedAccumulator = fixedAccumulator_;
+    return state;
+}
+
+void Engine::setClockState(const ClockState& state) {
+    Time::time_ = state.time;
+    Time::unscaledTime_ = state.unscaledTime;
+    Time::deltaTime_ = state.deltaTime;
+    Time::unscaledDeltaTime_ = state.unscaledDeltaTime;
+    Time::frameCount_ = state.frameCount;
+    Time::setTimeScale(state.timeScale);
+    fixedAccumulator_ = state.fixedAccumulator;
 }
 
 void Engine::runStarts() {
@@ -507,6 +533,8 @@ void Engine::performSceneLoad() {
             if (GameObject* o = ref.get()) destroyNow(*o);
     }
 
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->sceneBuilding(load.name);
     buildScene(load.name, builder);
     loadingScene_ = false;
     for (size_t i = 0; i < modules_.size(); ++i)

@@ -47,6 +47,20 @@ class Engine {
 
     void tick(float realDelta);
 
+    // The clocks and the fixed-step accumulator between frames: what a frame's timing depends
+    // on besides its step, so a run recorded mid-session can be stepped again from where it began.
+    struct ClockState {
+        double time = 0;
+        double unscaledTime = 0;
+        double deltaTime = 0;
+        double unscaledDeltaTime = 0;
+        int64_t frameCount = 0;
+        float timeScale = 1.f;
+        double fixedAccumulator = 0;
+    };
+    ClockState clockState() const;
+    void setClockState(const ClockState& state);
+
     // Scenes.
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "platform/core/mathUtil.hpp"
 
+#include "platform/core/exactMath.hpp"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -163,7 +165,7 @@ int ceilToInt(float value) {
 glm::quat angleAxis(float degrees, glm::vec3 axis) {
     const float length = glm::length(axis);
     if (length == 0.f) return glm::quat(1.f, 0.f, 0.f, 0.f);
-    return glm::angleAxis(glm::radians(degrees), axis / length);
+    return exact::angleAxis(glm::radians(degrees), axis / length);
 }
 
 glm::quat quatFromEuler(glm::vec3 degrees) {
@@ -175,15 +177,15 @@ glm::vec3 eulerFromQuat(glm::quat rotation) {
     // For R = Ry * Rx * Rz: row 1, column 2 is -sin(x); glm indexes [column][row].
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     const float sinX = std::clamp(-m[2][1], -1.f, 1.f);
-    float x = std::asin(sinX);
+    float x = exact::asin(sinX);
     float y;
     float z;
     if (std::fabs(sinX) < 0.9999999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = exact::atan2(m[2][0], m[2][2]);
+        z = exact::atan2(m[0][1], m[1][1]);
     } else {
         // Looking straight up or down: y and z turn about the same axis; put it all in y.
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = exact::atan2(-m[0][2], m[0][0]);
         z = 0.f;
     }
     auto wrap = [](float radians) {
@@ -208,18 +210,18 @@ glm::quat lookRotation(glm::vec3 forward, glm::vec3 up) {
 }
 
 glm::quat slerp(glm::quat a, glm::quat b, float t) {
-    return glm::slerp(a, b, clamp01(t));
+    return exact::slerp(a, b, clamp01(t));
 }
 
 float angleBetween(glm::quat a, glm::quat b) {
     const float d = std::min(std::fabs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.f);
-    return d > 1.f - 1e-6f ? 0.f : glm::degrees(std::acos(d) * 2.f);
+    return d > 1.f - 1e-6f ? 0.f : glm::degrees(exact::acos(d) * 2.f);
 }
 
 glm::quat rotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
     const float angle = angleBetween(from, to);
     if (angle == 0.f) return to;
-    return glm::slerp(from, to, std::min(1.f, maxDegrees / angle));
+    return exact::slerp(from, to, std::min(1.f, maxDegrees / angle));
 }
 
 } // namespace platform

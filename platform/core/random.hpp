@@ -3,6 +3,7 @@
 // a seed on every platform (our own generator and our own mappings to ranges, since the standard
 // library's distributions differ between implementations).
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -23,6 +24,8 @@ class Random {
         int range(int a, int b);
         // [a, b], both ends included (either order).
         float range(float a, float b);
+        // The generator's whole state (a replay's checksums include it).
+        std::array<uint32_t, 4> state() const { return {s_[0], s_[1], s_[2], s_[3]}; }
 
       private:
         uint32_t s_[4];

@@ -14,6 +14,7 @@ struct InputState {
     std::vector<InputEvent> queue;
     std::vector<Key> keysDown;
     glm::ivec2 screenSize{1080, 1920};
+    Input::EventTap tap;
 };
 
 InputState& state() {
@@ -24,7 +25,17 @@ InputState& state() {
 } // namespace
 
 void Input::pushEvent(const InputEvent& event) {
-    state().queue.push_back(event);
+    InputState& s = state();
+    if (!s.tap) {
+        s.queue.push_back(event);
+        return;
+    }
+    InputEvent seen = event;
+    if (s.tap(seen)) s.queue.push_back(seen);
+}
+
+void Input::setEventTap(EventTap tap) {
+    state().tap = std::move(tap);
 }
 
 const std::vector<Touch>& Input::touches() {

@@ -6,6 +6,7 @@
 #include "platform/input/inputEvents.hpp"
 #include "platform/input/touch.hpp"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace platform {
 class Input {
   public:
     static void pushEvent(const InputEvent& event);
+
+    // Sees every event as it is pushed, before it is queued, and may change it (a recorder
+    // rounds positions to what it can keep) or drop it (returns false: a film being watched
+    // takes no input of the viewer's). One tap at a time; an empty function removes it.
+    using EventTap = std::function<bool(InputEvent&)>;
+    static void setEventTap(EventTap tap);
 
     // In the order the platform reported the fingers. A touch that ended or was cancelled is
     // listed in that frame and gone in the next.

@@ -1,5 +1,6 @@
 #include "platform/physics/physicsWorld.hpp"
 
+#include "platform/core/exactMath.hpp"
 #include "platform/core/gameObject.hpp"
 #include "platform/core/tracked.hpp"
 #include "platform/core/transform.hpp"
@@ -64,7 +65,8 @@ void PhysicsWorld::integrate(float dt) {
         transform.setPosition(transform.position() + velocity * dt);
         const glm::vec3 spin = body->angularVelocity();
         const float rate = glm::length(spin);
-        if (rate > 0.0f) transform.setRotation(glm::angleAxis(rate * dt, spin / rate) * transform.rotation());
+        if (rate > 0.0f)
+            transform.setRotation(exact::angleAxis(rate * dt, spin / rate) * transform.rotation());
     }
 }
 

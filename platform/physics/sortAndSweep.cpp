@@ -21,7 +21,11 @@ void SortAndSweep::sortKeys() {
         keys_[j] = key;
         moves += i - j;
         if (moves > budget) {
-            std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.minZ < b.minZ; });
+            // Ties by slot, as the insertion sort leaves them: two standard libraries order equal
+            // keys differently, and the pairs' order must not depend on the library.
+            std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+                return a.minZ != b.minZ ? a.minZ < b.minZ : a.slot < b.slot;
+            });
             return;
         }
     }

@@ -3,6 +3,8 @@
 // to screen pixels; hit testing runs the inverse. Kept apart from glm::mat3 so the common
 // operations stay explicit and cheap (no homogeneous row to carry around).
 
+#include "platform/core/exactMath.hpp"
+
 #include <cmath>
 #include <glm/glm.hpp>
 
@@ -15,7 +17,7 @@ struct Affine2 {
     // Translate, then rotate counter-clockwise by `radians`, then scale: the order a child's
     // local axes sit inside its parent.
     static Affine2 translateRotateScale(glm::vec2 translation, float radians, glm::vec2 scale) {
-        return translateRotateScale(translation, glm::vec2(std::cos(radians), std::sin(radians)), scale);
+        return translateRotateScale(translation, glm::vec2(exact::cos(radians), exact::sin(radians)), scale);
     }
     // The same with the rotation given as (cos, sin), which layout gets without trigonometry.
     static Affine2 translateRotateScale(glm::vec2 translation, glm::vec2 cosSin, glm::vec2 scale) {

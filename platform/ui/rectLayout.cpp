@@ -1,5 +1,7 @@
 #include "platform/ui/rectLayout.hpp"
 
+#include "platform/core/exactMath.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,7 +26,7 @@ float canvasScaleFactor(glm::vec2 screen, glm::vec2 referenceResolution, CanvasS
     const glm::vec2 ratio = screen / referenceResolution;
     if (mode == CanvasScaleMode::fit) return std::min(ratio.x, ratio.y);
     const float t = std::clamp(match, 0.f, 1.f);
-    return std::exp2(std::log2(ratio.x) * (1.f - t) + std::log2(ratio.y) * t);
+    return exact::exp2(exact::log2(ratio.x) * (1.f - t) + exact::log2(ratio.y) * t);
 }
 
 glm::vec2 zRotationCosSin(const glm::quat& q) {
@@ -38,7 +40,7 @@ glm::vec2 zRotationCosSin(const glm::quat& q) {
 float zAngle(const glm::quat& rotation) {
     // Exact for pure z rotations (the only kind UI uses); for others it is the yaw seen from +z.
     const glm::vec3 right = rotation * glm::vec3(1.f, 0.f, 0.f);
-    return std::atan2(right.y, right.x);
+    return exact::atan2(right.y, right.x);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/uiItemPlacement.hpp"
 
+#include "platform/core/exactMath.hpp"
+
 #include <cmath>
 
 namespace platform {
@@ -9,7 +11,7 @@ bool placeUiItem(UiItem& item, const UiNode& node, const Rect& rect) {
     const glm::vec2 yAxis = node.toScreen.applyToVector({0.f, 1.f});
     item.center = node.toScreen.apply(rect.center());
     item.size = rect.size * glm::vec2(glm::length(xAxis), glm::length(yAxis));
-    item.rotation = std::atan2(xAxis.y, xAxis.x);
+    item.rotation = exact::atan2(xAxis.y, xAxis.x);
     item.scale = std::sqrt(std::abs(node.toScreen.determinant()));
     return item.size.x > 0.f && item.size.y > 0.f;
 }

@@ -114,6 +114,12 @@ for stage in privacy home run play shop; do
       ${previous:+--differs-from "$artefacts/desktop_$previous.png"} ||
       fail "the $name picture of the $stage stage is blank or still shows the ${previous:-previous} screen"
   done
+  if [ "$stage" = play ]; then
+    # The run just steered by xdotool's clicks is the best run kept: its replay must verify.
+    cp "$data/best-run.hlr" "$artefacts/desktop_play.hlr" 2>/dev/null || fail "the play stage kept no best run's replay"
+    verdict="$("$game" --verify "$artefacts/desktop_play.hlr")" || fail "the play stage's replay does not verify: $verdict"
+    echo "desktop_smoke: the play stage's replay: $(tr '\n' ' ' <<<"$verdict")"
+  fi
   echo "desktop_smoke: $stage passed; pictures kept in ${artefacts#$root/}"
 done
 echo "desktop_smoke: passed"

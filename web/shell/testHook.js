@@ -61,6 +61,11 @@ Module['hoplineTest'] = {
   // slow machine cannot miss them; let go, they count on. Off at every page load.
   holdCountdowns: function (held) { _hoplineTestHoldCountdowns(held ? 1 : 0); },
   frames: function () { return _hoplineTestFrames(); },
+  // The replay of the last finished run as an array of bytes, or null before the first.
+  lastReplay: function () {
+    var sizeAt = _malloc(4); var at = _hoplineTestLastReplay(sizeAt); var size = HEAP32[sizeAt >> 2]; _free(sizeAt);
+    return size > 0 ? Array.from(HEAPU8.subarray(at, at + size)) : null;
+  },
   allocations: function () { return _hoplineTestAllocations(); },
   // Counts the call stack of every allocation while on; the counts so far, by stack.
   traceAllocations: function (on) {

@@ -5,6 +5,7 @@
 #include "game/language/labelTranslator.hpp"
 #include "game/language/languageChoice.hpp"
 #include "game/language/translatedText.hpp"
+#include "platform/core/mathUtil.hpp"
 
 namespace game {
 namespace {
@@ -82,7 +83,7 @@ void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWi
     Image& strike = panel(face.transform(), "Off Mark", centered({toggleDiameter * 0.72f, strikeThickness}),
                           palette::white, strikeThickness / 2.f);
     strike.raycastTarget = false;
-    strike.transform().setLocalRotation(glm::angleAxis(glm::radians(-45.f), glm::vec3(0.f, 0.f, 1.f)));
+    strike.transform().setLocalRotation(platform::angleAxis(-45.f, glm::vec3(0.f, 0.f, 1.f)));
 
     auto& handler = face.gameObject().addComponent<SoundToggle>();
     handler.toggleImageObject = Ref<Image>(glyph);

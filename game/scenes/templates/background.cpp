@@ -10,6 +10,7 @@
 #include "game/runScenery/runCamera.hpp"
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneKit.hpp"
+#include "platform/core/mathUtil.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -48,12 +49,21 @@ class PieceBuilder {
     GameObject& root() { return *root_; }
     float range(float a, float b) { return rng_.range(a, b); }
     float side() { return rng_.value() < 0.5f ? -1.f : 1.f; }
+    // A prop of a random size between `minScale` and `maxScale`, turned any way about y. The
+    // draws are made one after the other: the arguments of one call are evaluated in an order
+    // each compiler picks, and the desktop and the browser build must lay the same world.
+    void scattered(MeshId mesh, const Material& look, glm::vec3 at, float minScale, float maxScale,
+                   bool turned = true) {
+        const float scale = range(minScale, maxScale);
+        const float yaw = turned ? range(0.f, 360.f) : 0.f;
+        prop(mesh, look, at, scale, yaw);
+    }
 
     void prop(MeshId mesh, const Material& look, glm::vec3 at, glm::vec3 scale, float yawDegrees = 0.f) {
         GameObject& o = scene_.createGameObject(std::string(meshName(mesh)), &root_->transform());
         o.transform().setLocalPosition(at);
         o.transform().setLocalScale(scale);
-        o.transform().setLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.f, 1.f, 0.f)));
+        o.transform().setLocalRotation(platform::angleAxis(yawDegrees, glm::vec3(0.f, 1.f, 0.f)));
         o.addComponent<MeshRenderer>(MeshLibrary::get(mesh), look);
     }
     void prop(MeshId mesh, const Material& look, glm::vec3 at, float scale, float yawDegrees = 0.f) {
@@ -66,12 +76,16 @@ class PieceBuilder {
 
     // A spot beside the track: x between `nearX` and `farX` on a random side, z anywhere in the piece.
     glm::vec3 beside(float nearX, float farX, float y) {
-        return {side() * range(nearX, farX), y, range(-halfSpan, halfSpan)};
+        const float s = side();
+        const float x = range(nearX, farX);
+        return {s * x, y, range(-halfSpan, halfSpan)};
     }
     // The same for a broad piece whose footprint reaches `radius` from its centre: its near edge
     // stays clear of the track however large the piece is drawn.
     glm::vec3 besideClear(float radius, float spread, float y) {
-        return {side() * (nearSide + radius + range(0.f, spread)), y, range(-halfSpan, halfSpan)};
+        const float s = side();
+        const float x = nearSide + radius + range(0.f, spread);
+        return {s * x, y, range(-halfSpan, halfSpan)};
     }
 
   private:
@@ -97,8 +111,9 @@ void sunsetDrift(PieceBuilder& b, const catalogue::WorldType& w) {
         b.prop(MeshId::islandGrass, grass, at, size, yaw);
         const int trees = static_cast<int>(b.range(0.f, 2.99f));
         for (int t = 0; t < trees; ++t) {
-            const glm::vec3 foot =
-                at + glm::vec3(b.range(-1.f, 1.f) * size, 0.3f * size, b.range(-1.f, 1.f) * size);
+            const float dx = b.range(-1.f, 1.f);
+            const float dz = b.range(-1.f, 1.f);
+            const glm::vec3 foot = at + glm::vec3(dx * size, 0.3f * size, dz * size);
             const float treeSize = size * b.range(0.7f, 1.1f);
             b.prop(MeshId::treeTrunk, trunk, foot, treeSize);
             b.prop(MeshId::roundTreeCrown, crowns[(i + t) % 3], foot, treeSize, b.range(0.f, 360.f));
@@ -112,13 +127,13 @@ void deepLagoon(PieceBuilder& b, const catalogue::WorldType& w) {
     const Material corals[] = {kit::matte(w.sceneryColor), kit::matte({1.f, 0.72f, 0.4f, 1.f}),
                                kit::matte({0.7f, 0.45f, 0.9f, 1.f})};
     for (int i = 0; i < 16; ++i)
-        b.prop(MeshId::coralPillar, corals[i % 3], b.beside(nearSide, 24.f, -10.f), b.range(1.6f, 3.4f),
-               b.range(0.f, 360.f));
+        b.scattered(MeshId::coralPillar, corals[i % 3], b.beside(nearSide, 24.f, -10.f), 1.6f, 3.4f);
     Material bubble = kit::lit({0.9f, 1.f, 1.f, 0.45f}, 0.9f);
     bubble.transparent = true;
-    for (int i = 0; i < 14; ++i)
-        b.prop(MeshId::bubble, bubble, b.beside(nearSide - 1.f, 16.f, b.range(-6.f, 3.f)),
-               b.range(0.3f, 0.9f));
+    for (int i = 0; i < 14; ++i) {
+        const float y = b.range(-6.f, 3.f);
+        b.scattered(MeshId::bubble, bubble, b.beside(nearSide - 1.f, 16.f, y), 0.3f, 0.9f, false);
+    }
 }
 
 // Neon Night: a glowing grid floor and neon arches the ball flies through.
@@ -163,13 +178,11 @@ void desertMirage(PieceBuilder& b, const catalogue::WorldType& w) {
     const Material mesa = kit::matte({0.78f, 0.45f, 0.32f, 1.f});
     const Material cactus = kit::matte({0.38f, 0.6f, 0.35f, 1.f});
     for (int i = 0; i < 10; ++i)
-        b.prop(MeshId::dune, sand, b.beside(nearSide, 26.f, groundDepth), b.range(2.5f, 4.5f),
-               b.range(0.f, 360.f));
+        b.scattered(MeshId::dune, sand, b.beside(nearSide, 26.f, groundDepth), 2.5f, 4.5f);
     for (int i = 0; i < 5; ++i)
-        b.prop(MeshId::mesa, mesa, b.beside(18.f, 36.f, groundDepth), b.range(3.f, 5.f), b.range(0.f, 360.f));
+        b.scattered(MeshId::mesa, mesa, b.beside(18.f, 36.f, groundDepth), 3.f, 5.f);
     for (int i = 0; i < 10; ++i)
-        b.prop(MeshId::cactus, cactus, b.beside(nearSide, 14.f, groundDepth), b.range(1.5f, 2.5f),
-               b.range(0.f, 360.f));
+        b.scattered(MeshId::cactus, cactus, b.beside(nearSide, 14.f, groundDepth), 1.5f, 2.5f);
 }
 
 // Verdant Vale: rolling hills and big round trees.

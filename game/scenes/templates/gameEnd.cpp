@@ -10,6 +10,7 @@
 #include "game/score/nextGoals.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "platform/audio/audioSource.hpp"
+#include "platform/core/mathUtil.hpp"
 
 namespace game {
 namespace {
@@ -56,8 +57,7 @@ GameEndCounter& addGameEndSummary(GameObject& gameEndMenu, RunManager& manager) 
         ui::panel(badge.transform(), "New Best Badge", ui::centered(newBestSize, newBestPosition),
                   ui::palette::gold, newBestSize.y / 2.f);
     newBest.raycastTarget = false;
-    newBest.transform().setLocalRotation(
-        glm::angleAxis(glm::radians(-newBestTilt), glm::vec3(0.f, 0.f, 1.f)));
+    newBest.transform().setLocalRotation(platform::angleAxis(-newBestTilt, glm::vec3(0.f, 0.f, 1.f)));
     ui::label(newBest.transform(), "Text", savedLanguageText("home.newBest", "NEW BEST!"),
               ui::centered(newBestSize - glm::vec2(24.f, 0.f)), newBestFontSize, ui::palette::ink);
     newBest.gameObject().setActive(false);

@@ -4,6 +4,7 @@
 #include "game/language/savedLanguageText.hpp"
 #include "game/run/runManager.hpp"
 #include "game/scenes/templates/gameEnd.hpp"
+#include "game/scenes/templates/shareRunButton.hpp"
 #include "game/scenes/uiKit.hpp"
 
 namespace game {
@@ -87,6 +88,7 @@ GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
                   {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager, gameEndLayout);
     manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
+    addShareRunButton(menu);
     // Last, so it lies above the card's buttons while it guards them.
     GameObject& cover = ui::group(menu.transform(), "Fresh Card Cover", ui::centered({0.f, 0.f}));
     ui::stretch(cover.transform());

@@ -3,6 +3,7 @@
 #include "platform/app/desktop/desktopWindow.hpp"
 #include "platform/app/desktop/framePacer.hpp"
 #include "platform/app/desktop/freedMemoryReturner.hpp"
+#include "platform/app/frameClock.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/audio/deferredAudioDevice.hpp"
 #include "platform/audio/openal/openAlAudioDevice.hpp"
@@ -13,6 +14,7 @@
 #include "platform/render/font.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
 
+#include <SDL.h>
 #include <cstdio>
 #include <future>
 #include <iostream>
@@ -78,6 +80,12 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     EngineHost host(config);
     host.engine().addModule(&memoryReturner);
     Application::setUrlOpener([](const std::string& url) { DesktopWindow::openUrl(url); });
+    Application::setSharer([](const std::string& link) {
+        if (SDL_SetClipboardText(link.c_str()) == 0)
+            Log::info("share: the link is on the clipboard");
+        else
+            Log::warning(std::string("share: the clipboard refused the link: ") + SDL_GetError());
+    });
 
     std::string startError;
     std::unique_ptr<GameSession> session = startGame(host, options, game, startError);
@@ -98,6 +106,7 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     const int frameRate =
         Application::targetFrameRate() > 0 ? Application::targetFrameRate() : window->refreshRate();
     FramePacer pacer(frameRate, window->vsyncClaimed());
+    FrameClock frameClock;
     if (pacer.pacing()) Log::info("window: no vsync; frames are paced on the clock");
 
     while (!window->shouldClose() && !Application::isQuitRequested()) {
@@ -108,7 +117,11 @@ int runDesktop(const Options& options, const GameDefinition& game) {
 
         const double delta = window->frameDelta();
         if (session) session->beforeFrame(host);
-        host.tick(static_cast<float>(delta));
+        const float step = frameClock.step(delta);
+        if (session)
+            session->runFrame(host, step);
+        else
+            host.tick(step);
         window->swap();
         pacer.afterSwap();
         if (frames == 0) audioDevice.openInBackground([] { return OpenAlAudioDevice::openOrNull(); });
@@ -132,6 +145,7 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     }
     session.reset();
     Application::setUrlOpener(nullptr);
+    Application::setSharer(nullptr);
     return status;
 }
 

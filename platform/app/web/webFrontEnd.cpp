@@ -1,5 +1,6 @@
 #include "platform/app/web/webFrontEnd.hpp"
 
+#include "platform/app/frameClock.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/app/web/webIdleTasks.hpp"
 #include "platform/app/web/webInput.hpp"
@@ -18,6 +19,21 @@
 #include <cstdlib>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+// clang-format off
+// The browser's share sheet where it has one (phones), else the clipboard; a link that starts
+// with '?' is a query on this very page.
+EM_JS(void, hoplineShareLink, (const char* text), {
+    var link = UTF8ToString(text);
+    if (link.charAt(0) === '?') link = location.origin + location.pathname + link;
+    if (navigator.share) {
+        navigator.share({title: 'Hopline', url: link}).catch(function() {});
+    } else if (navigator.clipboard) {
+        navigator.clipboard.writeText(link).catch(function() {});
+    }
+    Module.hoplineSharedLink = link;
+});
+// clang-format on
 
 namespace platform {
 namespace {
@@ -40,6 +56,7 @@ struct WebApp {
     std::unique_ptr<EngineHost> host;
     std::unique_ptr<WebServices> services;
     std::unique_ptr<GameSession> session;
+    FrameClock frameClock;
     WebInput input;
     WebPage page;
     std::vector<InputEvent> events;
@@ -84,8 +101,13 @@ void frame(void*) {
         if (event.type == InputEvent::Type::focusGained) a.page.setAudioSuspended(false);
     }
     const double tickStart = emscripten_get_now();
-    if (a.session) a.session->beforeFrame(*a.host);
-    a.host->tick(static_cast<float>(delta));
+    const float step = a.frameClock.step(delta);
+    if (a.session) {
+        a.session->beforeFrame(*a.host);
+        a.session->runFrame(*a.host, step);
+    } else {
+        a.host->tick(step);
+    }
     const double tick = emscripten_get_now() - tickStart;
     const double render = a.renderDevice->takeRenderMilliseconds();
     a.page.recordFrameCost(tick - render, render);
@@ -104,8 +126,14 @@ int runWeb(const GameDefinition& game) {
     setenv("HOPLINE_ASSETS", "/assets", 1);
 
     std::string error;
-    const Options options = optionsFromQuery(WebPage::query(), error);
+    Options options = optionsFromQuery(WebPage::query(), error);
     if (!error.empty()) Log::warning("web: " + error + "; the address's options are ignored");
+    if (game.checkOptions) {
+        if (const std::string refused = game.checkOptions(options); !refused.empty()) {
+            Log::warning("web: " + refused);
+            options.replayData.clear();
+        }
+    }
 
     Settings::setActive(Settings());
     a.store = openStore(a.storage);
@@ -128,6 +156,7 @@ int runWeb(const GameDefinition& game) {
     a.input.install(canvasSelector);
     a.page.watchBackButton([] { app->input.key(Key::Escape); });
     Application::setUrlOpener([](const std::string& url) { WebPage::openInNewTab(url); });
+    Application::setSharer([](const std::string& link) { hoplineShareLink(link.c_str()); });
 
     if (game.registerScenes) game.registerScenes(a.host->engine());
     std::string sceneError;
@@ -143,6 +172,7 @@ int runWeb(const GameDefinition& game) {
 
 std::string startingScene(const Options& options, const GameDefinition& game, const Engine& engine,
                           std::string& error) {
+    if (!options.replayData.empty() && !game.filmScene.empty()) return game.filmScene;
     if (options.scene.empty()) return game.firstScene;
     if (engine.hasScene(options.scene)) return options.scene;
     error = "there is no scene named '" + options.scene + "'";
@@ -159,7 +189,9 @@ Options optionsFromQuery(const std::string& query, std::string& error) {
         at = end + 1;
         if (pair.empty()) continue;
         const size_t equals = pair.find('=');
-        words.push_back("--" + pair.substr(0, equals));
+        // A shared run's address: ?replay=<the file in base64url>.
+        const std::string key = pair.substr(0, equals);
+        words.push_back(key == "replay" ? "--replay-data" : "--" + key);
         if (equals != std::string::npos) words.push_back(pair.substr(equals + 1));
     }
     std::vector<const char*> argv;

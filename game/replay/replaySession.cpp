@@ -1,0 +1,247 @@
+#include "game/replay/replaySession.hpp"
+
+#include "game/autoplay/autoplaySession.hpp"
+#include "game/replay/replayLink.hpp"
+#include "game/replay/replayVerify.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/scenes/sceneRegistry.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/core/application.hpp"
+#include "platform/core/log.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace game {
+
+namespace {
+constexpr const char* bestReplayName = "best-run.hlr";
+ReplaySession* liveSession = nullptr;
+
+std::vector<std::uint8_t>& lastBytes() {
+    static std::vector<std::uint8_t> bytes;
+    return bytes;
+}
+} // namespace
+
+const std::vector<std::uint8_t>& ReplaySession::lastReplay() {
+    return lastBytes();
+}
+
+bool readReplayFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = path.string() + ": cannot open: " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = path.string() + ": not a regular file";
+        return false;
+    }
+    bytes.clear();
+    std::uint8_t buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            error = path.string() + ": cannot read: " + std::strerror(errno);
+            return false;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+        if (bytes.size() > Replay::maxFileBytes) {
+            ::close(fd);
+            error = path.string() + ": larger than a replay can be (" +
+                    std::to_string(Replay::maxFileBytes / 1024) + " KB)";
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error) {
+    std::filesystem::path temporary = path;
+    temporary += ".partial";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = temporary.string() + ": cannot create: " + std::strerror(errno);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = temporary.string() + ": cannot write: " + std::strerror(errno);
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        error = temporary.string() + ": cannot sync: " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = path.string() + ": cannot replace: " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir =
+        ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::int64_t keptReplayScore(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readReplayFile(path, bytes, error)) return -1;
+    const ReplayReadResult read = decodeReplay(bytes);
+    return read.status == ReplayReadResult::Status::ok ? read.replay.score : -1;
+}
+
+ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options& options)
+    : recorder_(std::make_unique<ReplayRecorder>(host.engine())), host_(host), recordDir_(options.recordDir) {
+    liveSession = this;
+    if (options.autoplay) autoplay_ = std::make_unique<AutoplaySession>(options.seed.value_or(1));
+    const platform::DataDirectory dataDir = platform::prepareDataDirectory(options);
+    if (dataDir.error.empty() && !dataDir.path.empty()) bestFile_ = dataDir.path / bestReplayName;
+    if (!recordDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(recordDir_, ignored);
+    }
+    recorder_->runFinished.add(this, [this](const RecordedRun& run) { keep(run); });
+}
+
+ReplaySession::~ReplaySession() {
+    film_.reset();
+    recorder_.reset(); // a run in progress is kept as it stands, before the rest goes
+    if (liveSession == this) liveSession = nullptr;
+    autoplay_.reset();
+}
+
+void ReplaySession::beforeFrame(platform::EngineHost& host) {
+    if (autoplay_ && !film_) autoplay_->beforeFrame(host);
+}
+
+void ReplaySession::runFrame(platform::EngineHost& host, float step) {
+    if (filmEnding_) endFilm();
+    if (film_)
+        film_->runFrame(host, step);
+    else
+        host.tick(step);
+}
+
+ReplaySession* ReplaySession::live() {
+    return liveSession;
+}
+
+std::optional<Replay> ReplaySession::bestRun() {
+    std::vector<std::uint8_t> bytes;
+    if (!replayFromLinkText(platform::Store::active().getString(keys::bestRunReplay), bytes))
+        return std::nullopt;
+    ReplayReadResult read = decodeReplay(bytes);
+    if (read.status != ReplayReadResult::Status::ok || read.replay.buildId != currentBuildId())
+        return std::nullopt;
+    return std::move(read.replay);
+}
+
+void ReplaySession::watchBestRun() {
+    if (film_) return;
+    std::optional<Replay> best = bestRun();
+    if (!best) return;
+    recorder_->setSuspended(true);
+    film_ = std::make_unique<ReplayFilm>(host_, std::move(*best));
+    film_->onLeave = [this] { filmEnding_ = true; };
+    host_.engine().loadScene(gameSceneName);
+}
+
+std::string ReplaySession::shareBestRun() {
+    const std::string text = platform::Store::active().getString(keys::bestRunReplay);
+    std::vector<std::uint8_t> bytes;
+    if (text.empty() || !replayFromLinkText(text, bytes)) return {};
+#ifdef __EMSCRIPTEN__
+    const std::string link = "?replay=" + text; // this very page
+#else
+    const std::string link = replayLink(platform::Settings::active().get("replay_page_url"), bytes);
+    if (!bestFile_.empty()) {
+        const std::filesystem::path dir = bestFile_.parent_path() / "shared";
+        std::error_code ignored;
+        std::filesystem::create_directories(dir, ignored);
+        const ReplayReadResult read = decodeReplay(bytes);
+        const std::filesystem::path file =
+            dir / ("hopline-best-run-" + std::to_string(read.replay.score) + ".hlr");
+        std::string error;
+        if (writeFileAtomically(file, bytes, error))
+            platform::Log::info("share: the best run is kept as " + file.string());
+        else
+            platform::Log::warning("share: " + error);
+    }
+#endif
+    if (!platform::Application::share(link)) platform::Log::info("share: " + link);
+    return link;
+}
+
+void ReplaySession::endFilm() {
+    filmEnding_ = false;
+    film_.reset(); // the player's saved state and services are back
+    recorder_->setSuspended(false);
+    // At once, between frames: the film's run scene steps no frame on the player's saved state.
+    host_.engine().loadSceneNow(homeMenuSceneName);
+}
+
+std::string ReplaySession::summary() const {
+    return autoplay_ ? autoplay_->summary() : std::string();
+}
+
+void ReplaySession::keep(const RecordedRun& run) {
+    lastBytes() = run.bytes;
+    std::string error;
+    if (!recordDir_.empty()) {
+        char name[96];
+        std::snprintf(name, sizeof name, "run-%04d-seed-%llu.hlr", ++written_,
+                      static_cast<unsigned long long>(run.seed));
+        if (!writeFileAtomically(recordDir_ / name, run.bytes, error))
+            platform::Log::warning("replay: " + error);
+    }
+    // The best run is kept to be watched again; a run that was left or cut off is not one.
+    if (run.outcome == ReplayOutcome::leftTheRun || run.outcome == ReplayOutcome::unfinished) return;
+    std::optional<Replay> kept = bestRun();
+    if (kept && run.score <= kept->score) return;
+    // One value in the saved state, replaced whole (the store's writes are all-or-nothing): the
+    // home menu offers it on every front end; the desktop also keeps it as a file to open.
+    platform::Store::active().setString(keys::bestRunReplay, replayLinkText(run.bytes));
+    if (!bestFile_.empty() && !writeFileAtomically(bestFile_, run.bytes, error))
+        platform::Log::warning("replay: " + error);
+}
+
+int verifyReplayFile(const platform::Options& options) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readReplayFile(options.verify, bytes, error)) {
+        std::cout << "replay: " << error << "\n";
+        return int(ReplayVerdictKind::BadFile);
+    }
+    const ReplayVerdict verdict = verifyReplay(bytes);
+    std::cout << describeVerdict(verdict);
+    return int(verdict.kind);
+}
+
+} // namespace game

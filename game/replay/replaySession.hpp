@@ -1,0 +1,65 @@
+#pragma once
+// The game's session in every front end: it records every run (ReplayRecorder), keeps the best
+// run's replay in the data directory, writes each finished replay to --record-dir when given,
+// and, with --autoplay, lets the autoplayer play.
+
+#include "game/replay/replayFilm.hpp"
+#include "game/replay/replayRecorder.hpp"
+#include "platform/app/gameRunner.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace game {
+
+class ReplaySession : public platform::GameSession {
+  public:
+    ReplaySession(platform::EngineHost& host, const platform::Options& options);
+    ~ReplaySession() override;
+
+    void beforeFrame(platform::EngineHost& host) override;
+    void runFrame(platform::EngineHost& host, float step) override;
+    std::string summary() const override;
+    ReplayRecorder& recorder() { return *recorder_; }
+    // The replay of the run finished last in this process (empty before the first).
+    static const std::vector<std::uint8_t>& lastReplay();
+
+    // The session of this process, or null (a film started with --replay has none).
+    static ReplaySession* live();
+    // The best finished run kept in the saved state, when this build can play it.
+    static std::optional<Replay> bestRun();
+    // Plays the best run as a film; Escape (the back key) goes back to the home menu.
+    void watchBestRun();
+    // Passes the best run on as a link (Application::share) and, on the desktop, as a file in
+    // the data directory's shared/ folder. Returns the link (empty when there is no best run).
+    std::string shareBestRun();
+
+  private:
+    void keep(const RecordedRun& run);
+    void endFilm();
+
+    std::unique_ptr<platform::GameSession> autoplay_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    platform::EngineHost& host_;
+    std::unique_ptr<ReplayFilm> film_;
+    bool filmEnding_ = false;
+    std::filesystem::path recordDir_;
+    std::filesystem::path bestFile_;
+    int written_ = 0;
+};
+
+// Reads a replay file of at most Replay::maxFileBytes (a regular file); false with `error` set
+// when it cannot be read or is larger.
+bool readReplayFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error);
+// Writes `bytes` so that `path` holds either its old contents or all of the new ones: a temporary
+// file in the same folder, synced, then renamed over it.
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error);
+// The score of the replay kept at `path`, or -1 when there is none (or it cannot be read).
+std::int64_t keptReplayScore(const std::filesystem::path& path);
+
+// hopline --verify FILE.
+int verifyReplayFile(const platform::Options& options);
+
+} // namespace game

@@ -1,0 +1,135 @@
+#include "game/replay/runWatch.hpp"
+
+#include "game/ball/ballBounceController.hpp"
+#include "game/replay/replayRecorder.hpp"
+#include "game/run/runManager.hpp"
+#include "game/run/tutorialManager.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/score/scoreCounter.hpp"
+#include "platform/core/random.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace game {
+
+void performRunCommand(RunCommand command) {
+    if (ReplayRecorder* recorder = ReplayRecorder::live()) recorder->recordCommand(command);
+    Engine& engine = Engine::current();
+    switch (command) {
+    case RunCommand::steerLeft:
+        if (auto* ball = engine.findObjectOfType<BallBounceController>()) ball->moveBallLeftClicked();
+        break;
+    case RunCommand::steerRight:
+        if (auto* ball = engine.findObjectOfType<BallBounceController>()) ball->moveBallRightClicked();
+        break;
+    case RunCommand::closeTutorial:
+        if (auto* tutorial = engine.findObjectOfType<TutorialManager>()) tutorial->hideTutorialPanels();
+        break;
+    }
+}
+
+void RunWatch::begin() {
+    *this = RunWatch();
+    Engine& engine = Engine::current();
+    manager_ = Ref<RunManager>(engine.findObjectOfType<RunManager>());
+    counter_ = Ref<ScoreCounter>(engine.findObjectOfType<ScoreCounter>());
+    ball_ = Ref<BallBounceController>(engine.findObjectOfType<BallBounceController>());
+    if (manager_) endMenu_ = manager_->gameEndMenu;
+    if (counter_) coinsAtStart_ = counter_->iCoinCount;
+}
+
+void RunWatch::observe() {
+    if (ended_) return;
+    const RunManager* manager = manager_.get();
+    const ScoreCounter* counter = counter_.get();
+    if (!manager || !counter) return;
+    const bool playing = manager->gameStarted;
+    if (playing && lossSeen_) {
+        ++continues_;
+        lossSeen_ = false;
+    }
+    if (wasPlaying_ && !playing && !lossSeen_) {
+        lossSeen_ = true;
+        // A fall leaves the ball to gravity; a lethal contact stops it where it is.
+        const BallBounceController* ball = ball_.get();
+        const Rigidbody* body = ball ? ball->ballRigidbody.get() : nullptr;
+        loss_ = body && !body->isKinematic() ? ReplayOutcome::fall : ReplayOutcome::obstacle;
+    }
+    wasPlaying_ = playing;
+    seenPlaying_ = seenPlaying_ || playing;
+    score_ = counter->countedScore;
+    coins_ = counter->iCoinCount - coinsAtStart_;
+    const GameObject* end = endMenu_.get();
+    if (seenPlaying_ && end && end->activeSelf()) {
+        ended_ = true;
+        outcome_ = loss_;
+    }
+}
+
+void RunWatch::leaving() {
+    if (!ended_) {
+        ended_ = true;
+        outcome_ = ReplayOutcome::leftTheRun;
+    }
+}
+
+namespace {
+
+struct Hash {
+    std::uint32_t h = 2166136261u;
+    void add(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            h ^= (v >> (8 * i)) & 0xFF;
+            h *= 16777619u;
+        }
+    }
+    void add(float v) { add(bitsAs<std::uint32_t>(v)); }
+    void add(double v) {
+        const auto bits = bitsAs<std::uint64_t>(v);
+        add(std::uint32_t(bits));
+        add(std::uint32_t(bits >> 32));
+    }
+};
+
+bool dumpOn() {
+    static const bool on = std::getenv("HOPLINE_REPLAY_DUMP") != nullptr;
+    return on;
+}
+
+void hashObject(Hash& hash, const GameObject& object) {
+    const glm::vec3 p = object.transform().position();
+    if (dumpOn())
+        std::printf("DUMP %s %08x %08x %08x %d\n", object.name().c_str(), bitsAs<std::uint32_t>(p.x),
+                    bitsAs<std::uint32_t>(p.y), bitsAs<std::uint32_t>(p.z), int(object.activeSelf()));
+    hash.add(p.x);
+    hash.add(p.y);
+    hash.add(p.z);
+    hash.add(std::uint32_t(object.activeSelf()));
+    for (const Transform* child : object.transform().children())
+        hashObject(hash, child->gameObject());
+}
+
+} // namespace
+
+std::uint32_t simulationChecksum() {
+    Hash hash;
+    for (std::uint32_t word : platform::Random::generator().state())
+        hash.add(word);
+    if (dumpOn())
+        std::printf("DUMP random %08x %08x time %.17g scale %g\n", platform::Random::generator().state()[0],
+                    platform::Random::generator().state()[1], platform::Time::timeAsDouble(),
+                    double(platform::Time::timeScale()));
+    hash.add(platform::Time::timeAsDouble());
+    hash.add(platform::Time::timeScale());
+    // The run's looks change no number of the run, but a replay must not pass for another look.
+    hash.add(std::uint32_t(platform::Store::active().getInt(keys::currentBallSkin)));
+    hash.add(std::uint32_t(platform::Store::active().getInt(keys::currentWorldType)));
+    // Not the objects kept across scene loads: a verifier has the run scene's own copies of them
+    // (services, the advert wrapper), where the player's session kept its first ones.
+    for (const GameObject* root : Engine::current().rootObjects())
+        if (!root->isKept()) hashObject(hash, *root);
+    return hash.h;
+}
+
+} // namespace game
