@@ -140,6 +140,7 @@ void ReplayFilm::sceneBuilding(std::string_view name) {
     clock.fixedAccumulator = replay_.fixedAccumulator;
     engine_.setClockState(clock);
     frame_ = 0;
+    shownSeconds_ = 0;
     nextEvent_ = 0;
     divergedAt_ = -1;
     skipping_ = false;
@@ -225,6 +226,7 @@ void ReplayFilm::tickOnce(platform::EngineHost& host) {
         }
     }
     host.tick(replay_.steps[frame]);
+    shownSeconds_ += double(replay_.steps[frame]);
     ++frame_;
     if (!watchBegun_) {
         watchBegun_ = true;
@@ -316,9 +318,7 @@ void ReplayFilm::refreshOverlay() {
     if (Text* play = playIcon_.get()) play->gameObject().setActive(stopped);
     if (Text* speed = speedIcon_.get()) speed->color = fast_ ? ui::palette::primary : ui::palette::white;
     if (Text* status = status_.get()) {
-        double seconds = 0;
-        for (std::size_t i = 0; i < frame_ && i < replay_.steps.size(); ++i)
-            seconds += double(replay_.steps[i]);
+        const double seconds = shownSeconds_;
         char text[160];
         if (finished())
             std::snprintf(text, sizeof text, "REPLAY  score %lld  -  tap to watch again",
