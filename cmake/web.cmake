@@ -68,9 +68,10 @@ function(hopline_web_site target)
     "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
     "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
     "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml"
+    "SHELL:--post-js ${shell}/clipWorker.js"
     "SHELL:--post-js ${shell}/testHook.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/testHook.js
+               ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/clipWorker.js ${shell}/testHook.js
                ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
 
   file(GLOB shell_files CONFIGURE_DEPENDS ${shell}/*)
