@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Web suite: builds the web build (emscripten, into build/web_test) and plays it in headless
-# Chromium through playwright-core (web/tests/journey.test.js), then a short run in WebKitGTK
+# Chromium through playwright-core (web/tests/journey.test.js, then web/tests/phone.test.js: what
+# a phone's page meets), then a short run in WebKitGTK
 # (web/tests/webkit.test.js) and in Firefox over WebDriver BiDi (web/tests/firefox.test.js); one
 # web build serves all three; pictures kept under
 # <build>/artefacts/web_*.png. Usage: tests/suites/web_browser.sh <build dir>
@@ -32,6 +33,8 @@ cmake --build "$build" --target xml_dump >/dev/null
 # and taps, so a starved machine does not race them: one go, and a failure fails the suite.
 node web/tests/journey.test.js "$web_build/site" "$artefacts" "$artefacts/lang_pugixml.txt" ||
   fail "the browser journey (pictures so far in $artefacts)"
+# The page on a phone: downloads, hiding, a lost context, Back, address parameters, screen sizes.
+node web/tests/phone.test.js "$web_build/site" "$artefacts" || fail "the phone page checks (pictures so far in $artefacts)"
 # The same build in WebKitGTK, the engine of iPhones' browsers, and in Firefox: both need a
 # display (Xvfb's; headless Firefox offers no WebGL2 here).
 on_display() {
