@@ -32,7 +32,8 @@ set(HOPLINE_BENCH OFF CACHE BOOL "" FORCE)
 set(HOPLINE_DESKTOP OFF CACHE BOOL "" FORCE)
 
 # hopline_web_site(target): links `target` as the page's code (<target>.js + <target>.wasm, the
-# fonts cut down to the characters the game shows and the language file embedded) and puts the
+# fonts cut down to the characters the game shows; the language file is the game's built-in copy)
+# and puts the
 # whole site together in <build>/site: the page, its loader, the service worker, the manifest
 # and its icons, each build's files named in the worker's versioned cache.
 function(hopline_web_site target)
@@ -67,12 +68,11 @@ function(hopline_web_site target)
     -lopenal
     "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
     "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
-    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml"
     "SHELL:--post-js ${shell}/clipWorker.js"
     "SHELL:--post-js ${shell}/testHook.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/clipWorker.js ${shell}/testHook.js
-               ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
+)
 
   file(GLOB shell_files CONFIGURE_DEPENDS ${shell}/*)
   add_custom_command(

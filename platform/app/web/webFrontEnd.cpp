@@ -115,7 +115,6 @@ int runWeb(const GameDefinition& game) {
     app = new WebApp; // lives as long as the page
     WebApp& a = *app;
     a.game = game;
-    setenv("HOPLINE_ASSETS", "/assets", 1);
 
     const AddressOptions address = optionsFromAddress(WebPage::query());
     if (!address.error.empty()) Log::warning("web: " + address.error + "; the address's options are ignored");
