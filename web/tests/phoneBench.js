@@ -21,6 +21,10 @@ const sorted = (xs) => xs.slice().sort((a, b) => a - b);
 const quantile = (xs, q) => { const s = sorted(xs); return s.length ? s[Math.min(s.length - 1, Math.floor(q * s.length))] : NaN; };
 const median = (xs) => quantile(xs, 0.5);
 const ms = (x) => (Number.isFinite(x) ? x.toFixed(0) : '-');
+// The page's service worker ready, or after a few seconds none (the floor registers none).
+const workerReady = (page) => page.evaluate(() => Promise.race([
+  navigator.serviceWorker ? navigator.serviceWorker.ready.then(() => true) : Promise.resolve(false),
+  new Promise((resolve) => setTimeout(() => resolve(false), 5000))]));
 
 async function firstFrame(context, url, { throttle = 1, network = null } = {}) {
   const page = await context.newPage();
@@ -40,7 +44,7 @@ async function firstFrame(context, url, { throttle = 1, network = null } = {}) {
 async function coldAndWarm(browser, url, throttle) {
   const context = await browser.newContext(phone);
   const cold = await firstFrame(context, url, { throttle });
-  await cold.page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready.catch(() => {}));
+  await workerReady(cold.page);
   await cold.page.waitForTimeout(1500);
   await cold.page.close();
   const warm = await firstFrame(context, url, { throttle });
@@ -53,7 +57,7 @@ async function firstVisit(browser, server, url) {
   server.sent.bytes = 0;
   const context = await browser.newContext(phone);
   const { page } = await firstFrame(context, url);
-  await page.evaluate(() => navigator.serviceWorker && navigator.serviceWorker.ready.catch(() => {}));
+  await workerReady(page);
   await page.waitForTimeout(2000);
   const requests = Object.values(server.sent.requests).reduce((a, b) => a + b, 0);
   const result = { requests, bytes: server.sent.bytes, files: Object.keys(server.sent.requests).length };
@@ -90,10 +94,21 @@ async function play(browser, url, throttle, seconds) {
   const events = trace.traceEvents || trace;
   const mainThreads = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name' &&
     e.args && e.args.name === 'CrRendererMain').map((e) => e.pid + ':' + e.tid));
-  const tasks = events.filter((e) => e.ph === 'X' && (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask') &&
-    mainThreads.has(e.pid + ':' + e.tid)).map((e) => e.dur / 1000);
+  const onMain = (e) => e.ph === 'X' && mainThreads.has(e.pid + ':' + e.tid);
+  const runs = events.filter((e) => onMain(e) && (e.name === 'RunTask' || e.name === 'ThreadControllerImpl::RunTask'));
+  // A task that ran an animation frame is a frame of the game; the others are everything else
+  // (messages, timers, the sound worker's answers, the page's events).
+  const frameStarts = events.filter((e) => onMain(e) && e.name === 'FireAnimationFrame').map((e) => e.ts).sort((a, b) => a - b);
+  const holdsFrame = (t) => {
+    let lo = 0, hi = frameStarts.length;
+    while (lo < hi) { const mid = (lo + hi) >> 1; if (frameStarts[mid] < t.ts) lo = mid + 1; else hi = mid; }
+    return lo < frameStarts.length && frameStarts[lo] <= t.ts + t.dur;
+  };
+  const tasks = runs.map((e) => e.dur / 1000);
+  const others = runs.filter((t) => !holdsFrame(t)).map((e) => e.dur / 1000);
   return { intervals, longest: tasks.length ? Math.max(...tasks) : NaN, over8: tasks.filter((d) => d > 8).length,
-    over50: tasks.filter((d) => d > 50).length, tasks: tasks.length, top: sorted(tasks).slice(-3).reverse() };
+    over50: tasks.filter((d) => d > 50).length, tasks: tasks.length, top: sorted(tasks).slice(-3).reverse(),
+    longestOther: others.length ? Math.max(...others) : 0, othersOver8: others.filter((d) => d > 8).length };
 }
 
 (async () => {
@@ -139,6 +154,7 @@ async function play(browser, url, throttle, seconds) {
       const r = await play(browser, host.url + (name === 'game' ? '?autoplay&seed=5' : ''), throttle, playSeconds);
       console.log(`${playSeconds} s of play at ${throttle}x, ${name}: longest main-thread task ${r.longest.toFixed(1)} ms ` +
         `(next ${r.top.slice(1).map((d) => d.toFixed(1)).join(', ')}), ${r.over8} of ${r.tasks} over 8 ms, ${r.over50} over 50 ms; ` +
+        `outside the frames: longest ${r.longestOther.toFixed(1)} ms, ${r.othersOver8} over 8 ms; ` +
         `frame interval median ${median(r.intervals).toFixed(1)} ms, p95 ${quantile(r.intervals, 0.95).toFixed(1)}, ` +
         `p99 ${quantile(r.intervals, 0.99).toFixed(1)} over ${r.intervals.length} frames`);
     }
