@@ -161,12 +161,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int16_t* hoplineClipArrived(int kind, int id, in
     return clip->samples.data();
 }
 
-// Its samples are in place: the clip takes its slot.
-extern "C" EMSCRIPTEN_KEEPALIVE void hoplineClipFilled(int kind, int id) {
+// Its samples are in place: the clip takes its slot (1), unless it was made here meanwhile (0).
+extern "C" EMSCRIPTEN_KEEPALIVE int hoplineClipFilled(int kind, int id) {
     using namespace game;
     std::shared_ptr<platform::AudioClip> clip = std::move(cache().arriving);
     const auto clipKind = static_cast<ClipKind>(kind);
-    if (!clip || !stillWanted(clipKind, id)) return;
+    if (!clip || !stillWanted(clipKind, id)) return 0;
     if (clipKind == musicKind) {
         MusicSlot& slot = *cache().music[static_cast<size_t>(id)];
         slot.clip = std::move(clip);
@@ -174,6 +174,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void hoplineClipFilled(int kind, int id) {
     } else {
         cache().sounds[static_cast<size_t>(id)] = std::move(clip);
     }
+    return 1;
 }
 
 // The worker could not make it: made here, between frames.

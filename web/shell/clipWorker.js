@@ -92,6 +92,35 @@ Module['hoplineClipWorker'] = (function () {
     var named = /\["asm"\]\["([^"]+)"\]/.exec(String(wrapper));
     return named ? named[1] : exportName(wrapper);
   };
+  // A clip that has come back is copied in pieces, one task each, so even a long loop's copy never
+  // holds up a frame; clips are taken one at a time.
+  var piece = 1 << 16; // frames a task
+  var arrivals = [], copying = false;
+  var copyNext = function () {
+    var m = arrivals.shift();
+    if (!m) {
+      copying = false;
+      return;
+    }
+    copying = true;
+    var at = _hoplineClipArrived(m.kind, m.id, m.samples.length, m.rate, m.channels);
+    if (!at) return copyNext(); // made meanwhile on the page
+    var frames = m.planes.length ? m.planes[0].length : 0;
+    var context = typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx;
+    var buffer = context && frames ? context.createBuffer(m.channels, frames, m.rate) : null;
+    var done = 0;
+    var step = function () {
+      var end = Math.min(frames, done + piece);
+      HEAP16.set(m.samples.subarray(done * m.channels, end * m.channels), (at >> 1) + done * m.channels);
+      if (buffer) m.planes.forEach(function (plane, c) { buffer.copyToChannel(plane.subarray(done, end), c, done); });
+      done = end;
+      if (done < frames) return setTimeout(step, 0);
+      // Kept only for a clip the game took (a dropped one's samples go back to the heap).
+      if (_hoplineClipFilled(m.kind, m.id) && buffer) prepared[at] = buffer;
+      copyNext();
+    };
+    step();
+  };
   var arrived = function (event) {
     var m = event.data;
     if (m.broken) return giveUp(m.broken);
@@ -100,16 +129,8 @@ Module['hoplineClipWorker'] = (function () {
       _hoplineClipFailed(m.kind, m.id);
       return;
     }
-    var at = _hoplineClipArrived(m.kind, m.id, m.samples.length, m.rate, m.channels);
-    if (!at) return; // made meanwhile on the page
-    HEAP16.set(m.samples, at >> 1);
-    var context = typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx;
-    if (context && m.planes.length && m.planes[0].length) {
-      var buffer = context.createBuffer(m.channels, m.planes[0].length, m.rate);
-      m.planes.forEach(function (plane, c) { buffer.copyToChannel(plane, c); });
-      prepared[at] = buffer;
-    }
-    _hoplineClipFilled(m.kind, m.id);
+    arrivals.push(m);
+    if (!copying) copyNext();
   };
   var start = function (renderIndex) {
     if (worker || broken) return !!worker;

@@ -66,8 +66,9 @@ async function firstVisit(browser, url) {
   const page = await context.newPage();
   const fetched = {};
   page.on('request', (r) => {
+    if (!/^https?:/.test(r.url())) return; // the page's own data: and blob: addresses
     const name = new URL(r.url()).pathname.replace(/^\//, '') || './';
-    if (!r.url().startsWith('data:')) fetched[name] = (fetched[name] || 0) + 1;
+    fetched[name] = (fetched[name] || 0) + 1;
   });
   await page.goto(url);
   await started(page);

@@ -9,6 +9,7 @@
 //    trace of the page's main thread) and how many took over 8 ms, and the frame intervals
 //    (requestAnimationFrame) as median, p95 and p99.
 // Usage: node phoneBench.js <site dir> <floor dir> [loads per figure, default 3] [play seconds, default 60]
+// (PHONE_BENCH_ONLY=loads or =play runs only the loads or only the play.)
 'use strict';
 const path = require('path');
 const { serve, launch, phone } = require('./browser.js');
@@ -105,10 +106,17 @@ async function play(browser, url, throttle, seconds) {
     return lo < frameStarts.length && frameStarts[lo] <= t.ts + t.dur;
   };
   const tasks = runs.map((e) => e.dur / 1000);
-  const others = runs.filter((t) => !holdsFrame(t)).map((e) => e.dur / 1000);
+  const otherRuns = runs.filter((t) => !holdsFrame(t));
+  const others = otherRuns.map((e) => e.dur / 1000);
+  // What the longest of the other tasks spent their time in: the biggest events inside them.
+  const inside = (t) => events.filter((e) => e.ph === 'X' && e.pid === t.pid && e.tid === t.tid && e !== t &&
+    e.ts >= t.ts && e.ts + e.dur <= t.ts + t.dur && e.name !== 'RunTask' && e.name !== 'ThreadControllerImpl::RunTask')
+    .sort((a, b) => b.dur - a.dur).slice(0, 2).map((e) => e.name + ' ' + (e.dur / 1000).toFixed(1)).join(' > ');
+  const worstOthers = otherRuns.slice().sort((a, b) => b.dur - a.dur).slice(0, 3)
+    .map((t) => (t.dur / 1000).toFixed(1) + ' ms [' + inside(t) + ']');
   return { intervals, longest: tasks.length ? Math.max(...tasks) : NaN, over8: tasks.filter((d) => d > 8).length,
     over50: tasks.filter((d) => d > 50).length, tasks: tasks.length, top: sorted(tasks).slice(-3).reverse(),
-    longestOther: others.length ? Math.max(...others) : 0, othersOver8: others.filter((d) => d > 8).length };
+    longestOther: others.length ? Math.max(...others) : 0, othersOver8: others.filter((d) => d > 8).length, worstOthers };
 }
 
 (async () => {
@@ -117,12 +125,13 @@ async function play(browser, url, throttle, seconds) {
   const pages = [['game', game], ['floor', floor]];
   const browser = await launch();
 
-  for (const [name, host] of pages) {
+  const only = process.env.PHONE_BENCH_ONLY || '';
+  if (!only || only === 'loads') for (const [name, host] of pages) {
     const v = await firstVisit(browser, host.server, host.url);
     console.log(`first visit, ${name}: ${v.requests} requests for ${v.files} files, ${(v.bytes / 1024).toFixed(1)} KB sent (gzip)`);
   }
 
-  for (const throttle of [1, 4, 6]) {
+  if (!only || only === 'loads') for (const throttle of [1, 4, 6]) {
     const results = { game: { cold: [], warm: [] }, floor: { cold: [], warm: [] } };
     for (let i = 0; i < loads; i++) {
       for (const [name, host] of pages) {
@@ -139,17 +148,17 @@ async function play(browser, url, throttle, seconds) {
 
   const slow4g = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
   const slow = { game: [], floor: [] };
-  for (let i = 0; i < loads; i++) {
+  if (!only || only === 'loads') for (let i = 0; i < loads; i++) {
     for (const [name, host] of pages) {
       const context = await browser.newContext(phone);
       slow[name].push((await firstFrame(context, host.url, { network: slow4g })).t);
       await context.close();
     }
   }
-  console.log(`first frame on slow 4G (cold): game ${ms(median(slow.game))} ms, floor ${ms(median(slow.floor))} ms ` +
+  if (!only || only === 'loads') console.log(`first frame on slow 4G (cold): game ${ms(median(slow.game))} ms, floor ${ms(median(slow.floor))} ms ` +
     `(game ${slow.game.map(ms).join('/')})`);
 
-  for (const throttle of [1, 4]) {
+  if (!only || only === 'play') for (const throttle of [1, 4]) {
     for (const [name, host] of pages) {
       const r = await play(browser, host.url + (name === 'game' ? '?autoplay&seed=5' : ''), throttle, playSeconds);
       console.log(`${playSeconds} s of play at ${throttle}x, ${name}: longest main-thread task ${r.longest.toFixed(1)} ms ` +
@@ -157,6 +166,7 @@ async function play(browser, url, throttle, seconds) {
         `outside the frames: longest ${r.longestOther.toFixed(1)} ms, ${r.othersOver8} over 8 ms; ` +
         `frame interval median ${median(r.intervals).toFixed(1)} ms, p95 ${quantile(r.intervals, 0.95).toFixed(1)}, ` +
         `p99 ${quantile(r.intervals, 0.99).toFixed(1)} over ${r.intervals.length} frames`);
+      if (r.othersOver8) console.log(`  longest other tasks: ${r.worstOthers.join('; ')}`);
     }
   }
   await browser.close();
