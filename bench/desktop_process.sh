@@ -15,7 +15,9 @@
 #    game starts twice over: with a fresh data directory (first start: nothing cached yet) and
 #    with one whose file cache an earlier start filled (every later start);
 #  - CPU on the home menu (the peer: its title screen), % of one core over 5 s, and the part of
-#    it outside the software rasteriser's threads (what the program itself spends);
+#    it outside the software rasteriser's threads (what the program itself spends); and CPU per
+#    drawn frame (swaps counted by the preloaded marker) on the menu and in play, since the
+#    programs run at different rates on a software rasteriser;
 #  - resident memory: VmRSS on the menu, VmRSS most while a run plays (the peer: its first
 #    level) and the peak (VmHWM) of that run.
 # Usage: bench/desktop_process.sh <Release build dir> [before build dir] [start-up runs, default 11]
@@ -141,28 +143,42 @@ own_ticks() {
   cat /proc/"$1"/task/*/stat 2>/dev/null | awk '$2 !~ /^\(llvmpipe/ { sum += $14 + $15 } END { print sum + 0 }'
 }
 status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
-declare -A menuCpu menuOwn menuRss playRss playPeak
+declare -A menuCpu menuOwn menuRss playRss playPeak menuFrameCpu playFrameCpu
+counter="$work/frames"
+frames_now() { od -An -t u8 -N 8 "$counter" 2>/dev/null | tr -d ' ' || echo 0; }
+# Microseconds of CPU per drawn frame between two (ticks, frames) readings.
+per_frame() { awk -v t="$(($3 - $1))" -v f="$(($4 - $2))" -v hz="$(getconf CLK_TCK)" \
+  'BEGIN { if (f > 0) printf "%d", t * 1000000 / hz / f; else print 0 }'; }
 sample_menu() { # index
-  local i="$1" pid t0 t1 o0 o1
-  $(command_for "$i" "$work/cached-${names[$i]}" "$(menu_args "${names[$i]}")") >/dev/null 2>&1 &
+  local i="$1" pid t0 t1 o0 o1 f0 f1
+  rm -f "$counter"
+  HOPLINE_FRAME_COUNT_FILE="$counter" LD_PRELOAD="$marker" \
+    $(command_for "$i" "$work/cached-${names[$i]}" "$(menu_args "${names[$i]}")") >/dev/null 2>&1 &
   pid=$!
   sleep 4
-  t0=$(ticks "$pid"); o0=$(own_ticks "$pid"); sleep 5; t1=$(ticks "$pid"); o1=$(own_ticks "$pid")
+  t0=$(ticks "$pid"); o0=$(own_ticks "$pid"); f0=$(frames_now); sleep 5
+  t1=$(ticks "$pid"); o1=$(own_ticks "$pid"); f1=$(frames_now)
   menuCpu[${names[$i]}]+="$(((t1 - t0) * 100 / (5 * $(getconf CLK_TCK)))) "
   menuOwn[${names[$i]}]+="$(((o1 - o0) * 100 / (5 * $(getconf CLK_TCK)))) "
+  menuFrameCpu[${names[$i]}]+="$(per_frame "$t0" "$f0" "$t1" "$f1") "
   menuRss[${names[$i]}]+="$(($(status_kb "$pid" VmRSS) / 1024)) "
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
 sample_play() { # index
-  local i="$1" pid most=0 rss
-  $(command_for "$i" "$work/cached-${names[$i]}" "$(play_args "${names[$i]}")") >/dev/null 2>&1 &
+  local i="$1" pid most=0 rss t0 t1 f0 f1
+  rm -f "$counter"
+  HOPLINE_FRAME_COUNT_FILE="$counter" LD_PRELOAD="$marker" \
+    $(command_for "$i" "$work/cached-${names[$i]}" "$(play_args "${names[$i]}")") >/dev/null 2>&1 &
   pid=$!
   sleep 2
+  t0=$(ticks "$pid"); f0=$(frames_now)
   for _ in $(seq 16); do
     rss=$(status_kb "$pid" VmRSS)
     ((rss > most)) && most=$rss
     sleep 0.5
   done
+  t1=$(ticks "$pid"); f1=$(frames_now)
+  playFrameCpu[${names[$i]}]+="$(per_frame "$t0" "$f0" "$t1" "$f1") "
   playRss[${names[$i]}]+="$((most / 1024)) "
   playPeak[${names[$i]}]+="$(($(status_kb "$pid" VmHWM) / 1024)) "
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
@@ -181,6 +197,19 @@ for name in "${names[@]}"; do
   m3[$name]=$(median ${playRss[$name]}); m4[$name]=$(median ${playPeak[$name]})
   printf '%-14s %12s %16s %10s %10s %10s\n' "$name" "${m1[$name]}" "${m5[$name]}" "${m2[$name]}" "${m3[$name]}" "${m4[$name]}"
 done
+echo "== CPU per drawn frame (µs, medians; the peer: its title screen and its first level)"
+printf '%-14s %12s %12s %12s\n' program "menu frame" "play frame" "menu/play"
+declare -A mf pf
+for name in "${names[@]}"; do
+  mf[$name]=$(median ${menuFrameCpu[$name]}); pf[$name]=$(median ${playFrameCpu[$name]})
+  printf '%-14s %12s %12s %12s\n' "$name" "${mf[$name]}" "${pf[$name]}" "$(ratio "${mf[$name]}" "${pf[$name]}")"
+done
+if [ -n "$peer" ]; then
+  for name in after before; do
+    [ -n "${mf[$name]:-}" ] || continue
+    echo "$name vs neverball per frame: menu $(ratio "${mf[$name]}" "${mf[neverball]}")×, play $(ratio "${pf[$name]}" "${pf[neverball]}")×"
+  done
+fi
 for name in after before; do
   [ -n "${m3[$name]:-}" ] || continue
   line="$name: above the empty window: menu $((m2[$name] - m2[empty-window])) MB, play $((m3[$name] - m3[empty-window])) MB"

@@ -31,13 +31,13 @@ set(HOPLINE_TESTS OFF CACHE BOOL "" FORCE)
 set(HOPLINE_BENCH OFF CACHE BOOL "" FORCE)
 set(HOPLINE_DESKTOP OFF CACHE BOOL "" FORCE)
 
-# hopline_web_site(target [TEST_HOOKS]): links `target` as the page's code (hopline.js +
-# hopline.wasm, the fonts cut down to the characters the game shows and the language file
-# embedded) and puts the whole site together in <build>/site: the page, its loader, the service
-# worker, the manifest and its icons, each build's files named in the worker's versioned cache.
-# With TEST_HOOKS the site goes to <build>/site-test and its page carries the test hook
-# (window.hopline: what the browser tests and the benchmark read, and the lever that holds the
-# countdowns); the shipped site has none of it.
+# hopline_web_site(target [TEST_HOOKS]): links `target` as the page's code (<target>.js +
+# <target>.wasm, the fonts cut down to the characters the game shows; the language file is the
+# game's built-in copy) and puts the whole site together in <build>/site: the page, its loader,
+# the service worker, the manifest and its icons, each build's files named in the worker's
+# versioned cache. With TEST_HOOKS the site goes to <build>/site-test and its page carries the
+# test hook (window.hopline: what the browser tests and the benchmark read, and the lever that
+# holds the countdowns); the shipped site has none of it.
 function(hopline_web_site target)
   cmake_parse_arguments(ARG "TEST_HOOKS" "" "" ${ARGN})
   set(site ${CMAKE_BINARY_DIR}/site)
@@ -67,11 +67,11 @@ function(hopline_web_site target)
     -lopenal
     "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
     "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
-    "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets/language/lang.xml@/assets/language/lang.xml"
-    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js")
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js"
+    "SHELL:--post-js ${shell}/clipWorker.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               ${fonts}/text.ttf ${fonts}/icons.ttf ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js
-               ${PROJECT_SOURCE_DIR}/assets/language/lang.xml)
+               ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/clipWorker.js
+               ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js)
   if(ARG_TEST_HOOKS)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/app/web/webTestHook.cpp
                                      ${PROJECT_SOURCE_DIR}/game/web/webXmlDump.cpp)

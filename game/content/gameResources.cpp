@@ -3,8 +3,9 @@
 #include "game/content/embeddedAssets.hpp"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace game {
@@ -68,18 +69,20 @@ std::optional<std::string> GameResources::loadText(std::string_view resourcePath
             if (auto bytes = embedded(resourcePath)) return std::string(*bytes);
         return fail("no such resource");
     }
-    std::ifstream file(*path, std::ios::binary);
+    // C's stdio rather than a stream: the browser build then carries no iostreams at all.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path->c_str(), "rb"), &std::fclose);
     if (!file) return fail("cannot open " + path->string());
     // Read in pieces up to the limit: the size the file system reports can be stale or wrong.
     std::string text;
     std::array<char, 64 * 1024> buffer{};
-    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
-        if (text.size() + static_cast<size_t>(file.gcount()) > maxTextBytes)
+    size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
+        if (text.size() + got > maxTextBytes)
             return fail(path->string() + " is over the " + std::to_string(maxTextBytes / (1024 * 1024)) +
                         " MB limit");
-        text.append(buffer.data(), static_cast<size_t>(file.gcount()));
+        text.append(buffer.data(), got);
     }
-    if (file.bad()) return fail("cannot read " + path->string());
+    if (std::ferror(file.get())) return fail("cannot read " + path->string());
     return text;
 }
 

@@ -1,6 +1,6 @@
 #include "game/effects/wallBouncer.hpp"
 
-#include <sstream>
+#include "platform/core/numberFormat.hpp"
 
 namespace game {
 
@@ -21,9 +21,8 @@ void WallBouncer::onCollisionEnter(const Collision& collision) {
     // A body that had not moved yet has no direction to mirror: it leaves along the normal, so it
     // still never goes slower than minVelocity after a contact.
     const glm::vec3 direction = speed > 0.f ? glm::reflect(lastFrameVelocity / speed, normal) : normal;
-    std::ostringstream text;
-    text << "Out Direction: (" << direction.x << ", " << direction.y << ", " << direction.z << ")";
-    Log::info(text.str());
+    Log::info("Out Direction: (" + formatGeneral(direction.x) + ", " + formatGeneral(direction.y) + ", " +
+              formatGeneral(direction.z) + ")");
     body->setVelocity(direction * std::max(speed, minVelocity));
 }
 

@@ -9,6 +9,7 @@
 #include "game/services/gamesServiceManager.hpp"
 #include "game/services/remoteSettingsManager.hpp"
 #include "platform/app/settings.hpp"
+#include "platform/input/backKey.hpp"
 #include "platform/input/input.hpp"
 #include "platform/store/store.hpp"
 
@@ -41,7 +42,8 @@ void HomeManager::start() {
 }
 
 void HomeManager::update() {
-    if (Input::getKeyDown(Key::Escape) && allowedToQuit) Application::quit();
+    if (Input::getKeyDown(Key::Escape) && allowedToQuit && !platform::BackKey::spentThisFrame())
+        Application::quit();
 }
 
 int HomeManager::highScore() const {

@@ -2,7 +2,8 @@
 // The controller of the home menu: the best score and the rank it earned, the control-type
 // choice, play and tutorial-again (both behind the curtain), erase data, the links, the
 // new-version check and the back key. The windows opened from the home menu keep allowedToQuit
-// false while they are open, so the back key closes the game only from the bare menu.
+// false while they are open, so the back key closes the game only from the bare menu; a back
+// press with a window open closes that window (BackKey) and is spent there.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"

@@ -6,10 +6,17 @@
 #include "game/prelude.hpp"
 #include "platform/core/gameObject.hpp"
 
+#include <string_view>
+
 namespace game {
 
+// Where a home window keeps its close button (the home window builder names them so); the back
+// key presses it.
+inline constexpr std::string_view closeButtonPath = "Inner_panel/Close";
+
 // Clears the quit permission, shows the window and plays its opening sound (when it has one and
-// sound is allowed). A missing window is logged and leaves the permission alone.
+// sound is allowed); from then on the back key closes it. A missing window is logged and leaves
+// the permission alone.
 void openHomeWindow(GameObject* window);
 // Gives the quit permission back; the window's closing animation hides it.
 void closeHomeWindow();

@@ -44,6 +44,12 @@ class Settings {
     std::string getOr(std::string_view key, std::string_view fallback) const;
     // A flag setting read as a bool (false when unset and without a default).
     bool getFlag(std::string_view key) const { return get(key) == "true"; }
+    // The `antialiasing` setting as a count of samples (0, 2, 4), or -1 for "auto": decided once
+    // the renderer is known (none on a software one).
+    int antialiasing() const {
+        const std::string value = get("antialiasing");
+        return value == "0" || value == "2" || value == "4" ? value[0] - '0' : -1;
+    }
     // Sets a value as a file line would (tests, the front end); no checks.
     void set(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); }
 

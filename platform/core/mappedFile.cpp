@@ -1,7 +1,7 @@
 #include "platform/core/mappedFile.hpp"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
@@ -81,14 +81,16 @@ bool MappedFile::open(const std::string& path) {
 #else
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
+    // C's stdio rather than a stream: the browser build then carries no iostreams at all.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) return false;
-    copy_.resize(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(copy_.data()), static_cast<std::streamsize>(copy_.size()))) {
+    std::vector<uint8_t> chunk(64 * 1024);
+    size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), in)) > 0)
+        copy_.insert(copy_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
         copy_.clear();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/input/input.hpp"
 
+#include "platform/input/backKey.hpp"
 #include "platform/input/touchTracker.hpp"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ void Input::reset() {
     s.tracker.clear();
     s.queue.clear();
     s.keysDown.clear();
+    BackKey::reset();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Joins input to the frame: at the input step the queued events become this frame's touches and
-// keys, and a change of application focus reaches every component as onApplicationPause.
+// keys, a change of application focus reaches every component as onApplicationPause, and a back
+// key press closes the top open screen (BackKey) before the frame's updates see it.
 // Add it to the engine before the UI module, which reads the touches it produces.
 
 #include "platform/core/engineModule.hpp"

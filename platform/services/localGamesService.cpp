@@ -5,6 +5,7 @@
 #include "platform/core/numberFormat.hpp"
 #include "platform/core/textUtil.hpp"
 #include "platform/core/time.hpp"
+#include "platform/input/backKey.hpp"
 #include "platform/services/localOverlay.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/button.hpp"
@@ -171,6 +172,7 @@ LocalGamesService::ScreenRows LocalGamesService::openScreen(std::string name, st
     Button& close = localOverlay::button(card, "Close", texts_.close, {0.f, -top + 115.f}, {420.f, 140.f});
     close.onClick.add(&close, [this] { localOverlay::close(screen_); });
     screen_ = Ref<GameObject>(&screen);
+    BackKey::push(screen, [this] { localOverlay::close(screen_); });
     return {&rows, rowHeight, listHeight};
 }
 

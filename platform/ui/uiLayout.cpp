@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 
@@ -229,11 +230,56 @@ void UiLayout::rebuild(glm::vec2 screenPixels) {
         b->afterLayout();
 }
 
+namespace {
+
+float& minimumTouch() {
+    static float pixels = 0.f;
+    return pixels;
+}
+
+// Screen pixels from `screenPoint` to the control's rectangle, or a negative number when the
+// point is beyond the rectangle grown to `minimum` screen pixels a side.
+float touchDistance(const UiNode& n, glm::vec2 screenPoint, float minimum) {
+    if (!n.pointerHandler || !n.interactable || !n.blocksRaycasts || !n.invertible) return -1.f;
+    const glm::vec2 perUnit{glm::length(n.toScreen.linear[0]), glm::length(n.toScreen.linear[1])};
+    if (perUnit.x <= 0.f || perUnit.y <= 0.f) return -1.f;
+    const glm::vec2 p = n.fromScreen.apply(screenPoint);
+    const glm::vec2 grow = glm::max(glm::vec2(minimum) / perUnit - n.rect.size, glm::vec2(0.f)) * 0.5f;
+    const glm::vec2 outside = glm::max(glm::max(n.rect.min - p, p - n.rect.max()), glm::vec2(0.f));
+    if (outside.x > grow.x || outside.y > grow.y) return -1.f;
+    return glm::length(outside * perUnit);
+}
+
+} // namespace
+
+void UiLayout::setMinimumTouchSize(float pixels) {
+    minimumTouch() = std::max(pixels, 0.f);
+}
+
+float UiLayout::minimumTouchSize() {
+    return minimumTouch();
+}
+
 int UiLayout::hitTest(glm::vec2 screenPoint) {
     const auto& nodes = state().nodes;
-    for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i)
-        if (nodes[static_cast<size_t>(i)].hitBy(screenPoint)) return i;
-    return -1;
+    int exact = -1;
+    for (int i = static_cast<int>(nodes.size()) - 1; i >= 0 && exact < 0; --i)
+        if (nodes[static_cast<size_t>(i)].hitBy(screenPoint)) exact = i;
+    const float minimum = minimumTouch();
+    if (minimum <= 0.f || (exact >= 0 && nodes[static_cast<size_t>(pressTargetFor(exact))].pointerHandler))
+        return exact;
+    // Only controls drawn above what the press landed on: a window's shade keeps the menu
+    // below it from being pressed through it.
+    int nearest = exact;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (int i = static_cast<int>(nodes.size()) - 1; i > exact; --i) {
+        const float distance = touchDistance(nodes[static_cast<size_t>(i)], screenPoint, minimum);
+        if (distance >= 0.f && distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 int UiLayout::pressTargetFor(int index) {

@@ -33,8 +33,15 @@ class UiLayout {
     static const UiNode* node(int index); // null for -1 or a stale index
     static int indexOf(const UiNode& node);
 
-    // The topmost element under `screenPoint` that takes pointer input, or -1.
+    // The topmost element under `screenPoint` that takes pointer input, or -1. With a minimum
+    // touch size set, a control (button, drop-down) drawn smaller than that on screen also takes
+    // presses that land within the minimum round it, unless the press lands on a control itself
+    // or on something drawn above the control: of several such controls, the nearest wins.
     static int hitTest(glm::vec2 screenPoint);
+    // Screen pixels a fingertip needs (0, the default: controls take only presses on them). The
+    // browser sets 44 CSS pixels, the size touch guidelines give for a target.
+    static void setMinimumTouchSize(float pixels);
+    static float minimumTouchSize();
     // Who handles a press that hit `index`: the nearest element from it up to its canvas with a
     // control that owns presses (button, drop-down) or with game behaviours (which may override
     // onPointerDown/Up), else the hit element itself. So a label or icon on a control passes

@@ -17,6 +17,7 @@
 #include "tests/support/testGame.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -70,20 +71,28 @@ TEST(MenuJourney, FreshInstallAcceptsTheNoticeAndPlayStartsTheFirstRun) {
     EXPECT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
 }
 
-TEST(MenuJourney, TheBackKeyQuitsOnlyWithNoWindowOpen) {
+TEST(MenuJourney, TheBackKeyClosesTheOpenWindowAndQuitsOnlyFromTheBareMenu) {
     TestGame game;
     arriveHome(game);
     platform::Application::clearQuitRequest();
-    ASSERT_TRUE(game.tap("Canvas/Home Panel/Settings Button"));
-    game.stepSeconds(1.f);
-    game.pushKey(platform::Key::Escape);
-    game.step();
-    EXPECT_FALSE(platform::Application::isQuitRequested()) << "the settings window is open";
-
-    platform::GameObject* window = game.find("Window Canvas/Settings Window");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(game.tap("Window Canvas/Settings Window/Inner_panel/Close"));
-    ASSERT_TRUE(game.stepUntil([&] { return !window->activeSelf(); }, 2.f));
+    for (const char* button : {"Settings Button", "Skin Shop Button", "Settings Button"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(game.tap(std::string("Canvas/Home Panel/") + button));
+        game.stepSeconds(1.f);
+        ASSERT_FALSE(HomeManager::allowedToQuit);
+        game.pushKey(platform::Key::Escape);
+        game.step();
+        EXPECT_FALSE(platform::Application::isQuitRequested()) << "the press closes the window";
+        EXPECT_TRUE(HomeManager::allowedToQuit);
+        EXPECT_TRUE(game.stepUntil(
+            [&] {
+                for (const char* window : {"Window Canvas/Settings Window", "Window Canvas/Ball skin shop"})
+                    if (platform::GameObject* w = game.find(window); w && w->activeSelf()) return false;
+                return true;
+            },
+            2.f))
+            << "the window goes as its close button takes it";
+    }
     game.pushKey(platform::Key::Escape);
     game.step();
     EXPECT_TRUE(platform::Application::isQuitRequested());

@@ -2,7 +2,8 @@
 # Web suite: builds the web build (emscripten, into build/web_test): the shipped site (site/) and
 # the test page (site-test/: the same game with the test hook the tests read). The shipped site
 # must start and carry no test hook (web/tests/shipped.test.js); the test page is played in headless
-# Chromium through playwright-core (web/tests/journey.test.js), then a short run in WebKitGTK
+# Chromium through playwright-core (web/tests/journey.test.js, then web/tests/store.test.js and
+# web/tests/phone.test.js: what a phone's page meets), then a short run in WebKitGTK
 # (web/tests/webkit.test.js) and in Firefox over WebDriver BiDi (web/tests/firefox.test.js); one
 # test page serves all three; pictures kept under
 # <build>/artefacts/web_*.png. Usage: tests/suites/web_browser.sh <build dir>
@@ -36,7 +37,9 @@ node web/tests/shipped.test.js "$web_build/site" "$artefacts" || fail "the shipp
 node web/tests/journey.test.js "$web_build/site-test" "$artefacts" "$artefacts/lang_pugixml.txt" ||
   fail "the browser journey (pictures so far in $artefacts)"
 # The saved state's own cases: a page closed mid-group, an earlier build's localStorage save.
-node web/tests/store.test.js "$web_build/site" || fail "the browser store cases"
+node web/tests/store.test.js "$web_build/site-test" || fail "the browser store cases"
+# The page on a phone: downloads, hiding, a lost context, Back, address parameters, screen sizes.
+node web/tests/phone.test.js "$web_build/site-test" "$artefacts" || fail "the phone page checks (pictures so far in $artefacts)"
 # The same build in WebKitGTK, the engine of iPhones' browsers, and in Firefox: both need a
 # display (Xvfb's; headless Firefox offers no WebGL2 here).
 on_display() {

@@ -1,5 +1,6 @@
 // Starts the game: checks for WebGL2, shows a loading bar while the code downloads and compiles,
-// registers the service worker that keeps the game playable offline, then runs hopline.js.
+// runs hopline.js, and once the first frame is on screen registers the service worker that keeps
+// the game playable offline (it copies what this visit downloaded, so nothing comes down twice).
 'use strict';
 (function () {
   var bar = document.querySelector('#loading div');
@@ -9,17 +10,24 @@
     problem.style.display = 'block';
     document.getElementById('loading').style.display = 'none';
   };
-  var probe = document.createElement('canvas');
-  if (!window.WebAssembly || !probe.getContext('webgl2')) {
+  var probe = window.WebAssembly && document.createElement('canvas').getContext('webgl2');
+  if (!probe) {
     show('Hopline needs WebGL2, which this browser does not offer or has turned off. ' +
          'Try an up-to-date Chrome, Firefox or Safari, or turn on hardware acceleration.');
     return;
   }
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // The game picks its multisampling by the renderer (none on a software one); the probe's
+  // context is given back at once.
+  var info = probe.getExtension('WEBGL_debug_renderer_info');
+  var rendererName = String(probe.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : probe.RENDERER) || '');
+  var lose = probe.getExtension('WEBGL_lose_context');
+  if (lose) lose.loseContext();
+  var keepOffline = function () {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.warn('hopline: no offline copy: ' + e);
     });
-  }
+  };
 
   var progress = function (fraction) { bar.style.width = Math.round(fraction * 100) + '%'; };
   // Downloads the code with a progress bar; compiling takes the last part of the bar.
@@ -52,14 +60,18 @@
         return WebAssembly.instantiate(bytes, imports);
       }).then(function (result) {
         progress(1);
+        // The sound worker runs its own instance of the same compiled code (see clipWorker.js).
+        Module.hoplineWasmModule = result.module;
         done(result.instance, result.module);
       }, function (e) {
         show('Hopline could not be loaded: ' + e.message + '. Check the connection and reload.');
       });
       return {};
     },
+    hoplineRendererName: rendererName,
     hoplineFirstFrame: function () {
       document.getElementById('loading').style.display = 'none';
+      keepOffline();
     },
     hoplineNoWebGl: function () {
       show('Hopline needs WebGL2, which this browser does not offer or has turned off.');

@@ -4,26 +4,41 @@
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.json': 'application/json' };
 
-// Serves `root` on a free port of 127.0.0.1 (no caching headers, as a plain static host).
-function serve(root) {
+// Serves `root` on a free port of 127.0.0.1 (no caching headers, as a plain static host). With
+// `gzip`, answers compressed to a client that accepts it, as most hosts do. `server.sent` counts
+// what went out: requests by path, and the bytes of every body.
+function serve(root, { gzip = false } = {}) {
   return new Promise((resolve) => {
     const server = http.createServer((req, res) => {
+      const record = (bytes) => {
+        const name = new URL(req.url, 'http://localhost').pathname;
+        server.sent.requests[name] = (server.sent.requests[name] || 0) + 1;
+        server.sent.bytes += bytes;
+      };
       const url = new URL(req.url, 'http://localhost');
       let file = path.join(root, decodeURIComponent(url.pathname));
       if (!file.startsWith(root)) { res.writeHead(403); res.end(); return; }
       if (file.endsWith('/')) file += 'index.html';
       fs.readFile(file, (err, data) => {
-        if (err) { res.writeHead(404); res.end('not found'); return; }
-        res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-          'Content-Length': data.length });
+        if (err) { record(9); res.writeHead(404); res.end('not found'); return; }
+        const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' };
+        if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+          data = zlib.gzipSync(data, { level: 9 });
+          headers['Content-Encoding'] = 'gzip';
+        }
+        headers['Content-Length'] = data.length;
+        record(data.length);
+        res.writeHead(200, headers);
         res.end(data);
       });
     });
+    server.sent = { requests: {}, bytes: 0 };
     server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
   });
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Cuts the game's two fonts down to the characters it can show, for the web build's download.
 
-Text face: printable ASCII, Latin-1, Latin Extended-A, Cyrillic, the usual punctuation, and every
-character of the language file and of the sources' string literals. Icon face: every code point of
+Text face: printable ASCII, the replacement character, and every character of the language file and
+of the sources' string literals: the game shows no text it does not carry (nothing is typed in), so
+whole alphabets beyond those would be a download for nothing. Icon face: every code point of
 the private-use block written as a 0xfXXX literal in the sources (the icon names in the UI kit).
 """
 import argparse
@@ -13,7 +14,7 @@ import sys
 
 TEXT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 ICON_FONT = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"
-TEXT_RANGES = "U+0020-007E,U+00A0-017F,U+0400-045F,U+2010-2027,U+2030-203A,U+20AC,U+2116,U+2122,U+FFFD"
+TEXT_RANGES = "U+0020-007E,U+FFFD"
 
 
 def sources(roots):

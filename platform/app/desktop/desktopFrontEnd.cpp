@@ -24,12 +24,6 @@ namespace {
 
 constexpr double defaultScreenshotSeconds = 2.0;
 
-// The `antialiasing` setting: "0", "2", "4" or "auto" (-1: decided once the renderer is known).
-int antialiasingSetting() {
-    const std::string value = Settings::active().get("antialiasing");
-    return value == "0" || value == "2" || value == "4" ? value[0] - '0' : -1;
-}
-
 DesktopWindowOptions windowOptions(const Options& options, int antialiasing) {
     DesktopWindowOptions window;
     window.multisamples = 0; // the renderer's own target multisamples and holds the depth
@@ -53,7 +47,7 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     // Baking the letters takes about as long as opening the window and its GL context, and the
     // two share nothing: bake them meanwhile.
     std::future<void> letters = std::async(std::launch::async, [font] { font->bakePrintableAscii(); });
-    const int antialiasing = antialiasingSetting();
+    const int antialiasing = Settings::active().antialiasing();
     std::unique_ptr<DesktopWindow> window = DesktopWindow::open(windowOptions(options, antialiasing));
     if (!window) {
         std::cerr

@@ -1,5 +1,6 @@
 #include "platform/app/web/webFrontEnd.hpp"
 
+#include "platform/app/addressOptions.hpp"
 #include "platform/app/frameClock.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/app/web/webIdleTasks.hpp"
@@ -15,6 +16,7 @@
 #include "platform/render/gl/glRenderDevice.hpp"
 #include "platform/store/journalStore.hpp"
 #include "platform/store/web/browserStorage.hpp"
+#include "platform/ui/uiLayout.hpp"
 
 #include <cstdlib>
 #include <emscripten.h>
@@ -62,6 +64,8 @@ struct WebApp {
     std::vector<InputEvent> events;
     double lastFrameTime = 0.0;
     int64_t frames = 0;
+    bool contextLost = false;
+    bool backPending = false; // a Back press the game has not acted on yet
 };
 
 WebApp* app = nullptr;
@@ -85,6 +89,31 @@ std::unique_ptr<JournalStore> openStore(BrowserStorage& storage) {
                                           [] { hoplineStoreTellPage(); });
 }
 
+// The renderer on the page's current context; made again whenever the browser gives one back.
+std::unique_ptr<GlRenderDevice> makeRenderer() {
+    return std::make_unique<GlRenderDevice>(
+        app->font, [] { return app->page.drawableSize(); }, 0);
+}
+
+// Without a context nothing can be drawn and a tap would act on a screen the player cannot see:
+// the run pauses, frames and input stand still until the context is back, and then every GL
+// object (shaders, meshes, letter atlases) is made again from the engine's own copies.
+void contextChanged(bool restored) {
+    WebApp& a = *app;
+    if (!restored) {
+        a.contextLost = true;
+        a.renderDevice->setInner(nullptr);
+        a.glDevice.reset(); // its objects went with the context; deleting them is a no-op now
+        a.host->engine().broadcastApplicationPause(true);
+        Log::warning("web: the browser took the GL context away; waiting for it to come back");
+        return;
+    }
+    a.glDevice = makeRenderer();
+    a.renderDevice->setInner(a.glDevice.get());
+    a.contextLost = false;
+    Log::info("web: the GL context is back; everything is drawn again");
+}
+
 void frame(void*) {
     WebApp& a = *app;
     const double now = emscripten_get_now() / 1000.0;
@@ -93,13 +122,13 @@ void frame(void*) {
 
     a.page.fitCanvas();
     a.input.setScale(a.page.pixelsPerCssPixel(), a.page.drawableSize().y);
+    a.input.setCanvasOrigin(a.page.canvasOrigin());
+    UiLayout::setMinimumTouchSize(WebPage::minimumTouchCssPixels * a.page.pixelsPerCssPixel());
     a.events.clear();
     a.input.take(a.events);
-    for (const InputEvent& event : a.events) {
+    if (a.contextLost) return; // taps on a screen the player cannot see are dropped
+    for (const InputEvent& event : a.events)
         Input::pushEvent(event);
-        if (event.type == InputEvent::Type::focusLost) a.page.setAudioSuspended(true);
-        if (event.type == InputEvent::Type::focusGained) a.page.setAudioSuspended(false);
-    }
     const double tickStart = emscripten_get_now();
     const float step = a.frameClock.step(delta);
     if (a.session) {
@@ -113,6 +142,12 @@ void frame(void*) {
     a.page.recordFrameCost(tick - render, render);
     ++a.frames;
     if (a.frames == 1) a.page.firstFrameDrawn();
+    // The desktop quits on back at the bare home menu; a page lets the browser go back instead.
+    if (a.backPending) {
+        a.backPending = false;
+        WebPage::backHandled(Application::isQuitRequested());
+        Application::clearQuitRequest();
+    }
     a.page.keepAwake(a.input.hadInputSince(WebPage::wakeLockSeconds));
     if (a.frames > framesBeforeIdleWork) WebIdleTasks::runOne();
 }
@@ -123,11 +158,16 @@ int runWeb(const GameDefinition& game) {
     app = new WebApp; // lives as long as the page
     WebApp& a = *app;
     a.game = game;
-    setenv("HOPLINE_ASSETS", "/assets", 1);
 
-    std::string error;
-    Options options = optionsFromQuery(WebPage::query(), error);
-    if (!error.empty()) Log::warning("web: " + error + "; the address's options are ignored");
+    const AddressOptions address = optionsFromAddress(WebPage::query());
+    if (!address.error.empty()) Log::warning("web: " + address.error + "; the address's options are ignored");
+    Options options = address.options;
+    if (!address.passedOver.empty()) {
+        std::string names;
+        for (const std::string& name : address.passedOver)
+            names += (names.empty() ? "'" : ", '") + name + "'";
+        Log::info("web: left to the page, not the game's: " + names);
+    }
     if (game.checkOptions) {
         if (const std::string refused = game.checkOptions(options); !refused.empty()) {
             Log::warning("web: " + refused);
@@ -139,12 +179,12 @@ int runWeb(const GameDefinition& game) {
     a.store = openStore(a.storage);
     Store::setActive(a.store.get());
 
-    if (!a.page.open(canvasSelector)) return 1; // the page has said why (no WebGL2)
+    if (!a.page.open(canvasSelector, Settings::active().antialiasing())) return 1; // the page said why
     if (!a.font->load(FontPaths{"/fonts/text.ttf", "/fonts/icons.ttf"}, true))
         Log::warning("web: a font is missing; some text will not show");
-    a.glDevice = std::make_unique<GlRenderDevice>(
-        a.font, [] { return app->page.drawableSize(); }, 0);
-    a.renderDevice = std::make_unique<WebTimedRenderDevice>(*a.glDevice);
+    a.glDevice = makeRenderer();
+    a.renderDevice = std::make_unique<WebTimedRenderDevice>(a.glDevice.get());
+    a.page.watchContext(contextChanged);
     a.audioDevice = OpenAlAudioDevice::openOrNull();
     a.page.watchAudio();
 
@@ -154,7 +194,17 @@ int runWeb(const GameDefinition& game) {
     config.audioDevice = a.audioDevice.get();
     a.host = std::make_unique<EngineHost>(config);
     a.input.install(canvasSelector);
-    a.page.watchBackButton([] { app->input.key(Key::Escape); });
+    // Acted on inside the browser's event: a hidden page gets no frames, so the sound stops and
+    // the run pauses now. The focus change still reaches the frame as an event (the saved state
+    // is written then); a second pause of a paused run changes nothing.
+    a.input.onAway([](bool away) {
+        app->page.setAudioSuspended(away);
+        if (away) app->host->engine().broadcastApplicationPause(true);
+    });
+    a.page.watchBackButton([] {
+        app->input.key(Key::Escape);
+        app->backPending = true;
+    });
     Application::setUrlOpener([](const std::string& url) { WebPage::openInNewTab(url); });
     Application::setSharer([](const std::string& link) { hoplineShareLink(link.c_str()); });
 
@@ -177,29 +227,6 @@ std::string startingScene(const Options& options, const GameDefinition& game, co
     if (engine.hasScene(options.scene)) return options.scene;
     error = "there is no scene named '" + options.scene + "'";
     return {};
-}
-
-Options optionsFromQuery(const std::string& query, std::string& error) {
-    std::vector<std::string> words{"hopline"};
-    size_t at = 0;
-    while (at < query.size()) {
-        size_t end = query.find('&', at);
-        if (end == std::string::npos) end = query.size();
-        const std::string pair = query.substr(at, end - at);
-        at = end + 1;
-        if (pair.empty()) continue;
-        const size_t equals = pair.find('=');
-        // A shared run's address: ?replay=<the file in base64url>.
-        const std::string key = pair.substr(0, equals);
-        words.push_back(key == "replay" ? "--replay-data" : "--" + key);
-        if (equals != std::string::npos) words.push_back(pair.substr(equals + 1));
-    }
-    std::vector<const char*> argv;
-    for (const std::string& w : words)
-        argv.push_back(w.c_str());
-    CommandLine parsed = parseCommandLine(static_cast<int>(argv.size()), argv.data());
-    error = parsed.error;
-    return parsed.ok() ? parsed.options : Options();
 }
 
 } // namespace platform

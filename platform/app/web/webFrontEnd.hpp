@@ -6,10 +6,6 @@
 
 namespace platform {
 
-// The page's query string (without '?') as command-line options: "autoplay&seed=5&scene=X" is
-// "--autoplay --seed 5 --scene X" (development and benchmarks; a player's page has none).
-Options optionsFromQuery(const std::string& query, std::string& error);
-
 int runWeb(const GameDefinition& game);
 
 } // namespace platform

@@ -43,7 +43,7 @@ EM_BOOL onMouse(int eventType, const EmscriptenMouseEvent* event, void* data) {
     InputEvent::Type type = InputEvent::Type::touchMove;
     if (eventType == EMSCRIPTEN_EVENT_MOUSEDOWN) type = InputEvent::Type::touchDown;
     if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) type = InputEvent::Type::touchUp;
-    // The canvas fills the window, so the window's client position is the canvas's.
+    // Moves and releases are followed on the whole window: positions are taken from its corner.
     self(data).mouse(type, static_cast<float>(event->clientX), static_cast<float>(event->clientY));
     return eventType != EMSCRIPTEN_EVENT_MOUSEMOVE;
 }
@@ -127,8 +127,8 @@ void WebInput::touch(InputEvent::Type type, long identifier, float cssX, float c
         std::erase_if(fingers_, [&](const Finger& f) { return f.id == id; });
 }
 
-void WebInput::mouse(InputEvent::Type type, float cssX, float cssY) {
-    mousePosition_ = toPixels(cssX, cssY);
+void WebInput::mouse(InputEvent::Type type, float clientX, float clientY) {
+    mousePosition_ = toPixels(clientX - canvasOrigin_.x, clientY - canvasOrigin_.y);
     if (type == InputEvent::Type::touchDown) {
         mouseDown_ = true;
     } else if (!mouseDown_) {
@@ -161,6 +161,7 @@ void WebInput::focus(bool gained) {
     InputEvent e;
     e.type = gained ? InputEvent::Type::focusGained : InputEvent::Type::focusLost;
     events_.push_back(e);
+    if (onAway_) onAway_(!gained);
 }
 
 bool WebInput::hadInputSince(double seconds) const {

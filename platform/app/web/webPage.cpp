@@ -1,6 +1,7 @@
 #include "platform/app/web/webPage.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/render/gl/glRenderDevice.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -98,16 +99,26 @@ EM_JS(void, hoplinePageWakeLock, (int wanted), {
 });
 // clang-format on
 
-// Back leaves one history entry of ours: pressing it comes back here as the back key, and the
-// entry is put back so the next press does the same.
+// Back leaves one history entry of ours: pressing it comes back here as the back key. Once the
+// game has acted on it, the entry is put back (the game used the press: a pause, a window
+// closed) or the page goes back past it (the game would quit: the browser takes the press).
 // clang-format off
 EM_JS(void, hoplinePageWatchBack, (), {
     history.pushState({hopline : true}, "");
-    window.addEventListener(
-        "popstate", function() {
-            history.pushState({hopline : true}, "");
-            _hoplinePageBack();
-        });
+    window.addEventListener("popstate", function() {
+        if (!Module.hoplineLeaving) _hoplinePageBack();
+    });
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, hoplinePageBackDone, (int leave), {
+    if (leave) {
+        Module.hoplineLeaving = true;
+        history.back();
+    } else {
+        history.pushState({hopline : true}, "");
+    }
 });
 // clang-format on
 
@@ -120,11 +131,7 @@ EM_JS(void, hoplinePageOpen, (const char* url), {
 
 // clang-format off
 EM_JS(char*, hoplinePageQuery, (), {
-    var text = location.search.substring(1);
-    try {
-        text = decodeURIComponent(text);
-    } catch (e) {
-    }
+    var text = location.search.substring(1); // decoded pair by pair by the reader
     var size = lengthBytesUTF8(text) + 1;
     var buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
@@ -132,9 +139,59 @@ EM_JS(char*, hoplinePageQuery, (), {
 });
 // clang-format on
 
+// The renderer's own name where the browser tells it (WEBGL_debug_renderer_info; Firefox puts it
+// in RENDERER), from a throwaway context: the page's context must be made knowing it.
+// clang-format off
+EM_JS(char*, hoplinePageRendererName, (), {
+    var name = typeof Module.hoplineRendererName === "string" ? Module.hoplineRendererName : "";
+    if (!name) try {
+        var gl = document.createElement("canvas").getContext("webgl2");
+        if (gl) {
+            var info = gl.getExtension("WEBGL_debug_renderer_info");
+            name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "");
+            var lose = gl.getExtension("WEBGL_lose_context");
+            if (lose) lose.loseContext();
+        }
+    } catch (e) {
+    }
+    var size = lengthBytesUTF8(name) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(name, buffer, size);
+    return buffer;
+});
+// clang-format on
+
+std::function<void(bool)>& contextHandler() {
+    static std::function<void(bool)> handler;
+    return handler;
+}
+
+EM_BOOL onContextEvent(int eventType, const void*, void*) {
+    if (contextHandler()) contextHandler()(eventType == EMSCRIPTEN_EVENT_WEBGLCONTEXTRESTORED);
+    return EM_TRUE; // a lost context whose event is not cancelled is never given back
+}
+
 } // namespace
 
-bool WebPage::open(const char* canvasSelector) {
+bool WebPage::multisampleFor(int antialiasing, std::string_view rendererName) {
+    if (antialiasing >= 0) return antialiasing > 0;
+    return !GlRenderDevice::isSoftwareRendererName(rendererName);
+}
+
+std::string WebPage::rendererName() {
+    char* text = hoplinePageRendererName();
+    std::string copy(text);
+    std::free(text);
+    return copy;
+}
+
+void WebPage::watchContext(std::function<void(bool restored)> onChange) {
+    contextHandler() = std::move(onChange);
+    emscripten_set_webglcontextlost_callback(selector_.c_str(), nullptr, EM_FALSE, onContextEvent);
+    emscripten_set_webglcontextrestored_callback(selector_.c_str(), nullptr, EM_FALSE, onContextEvent);
+}
+
+bool WebPage::open(const char* canvasSelector, int antialiasing) {
     selector_ = canvasSelector;
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -143,7 +200,13 @@ bool WebPage::open(const char* canvasSelector) {
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
-    attributes.antialias = EM_TRUE; // the browser's multisampling: no resolve pass of our own
+    // The browser's multisampling (no resolve pass of our own), on the desktop's rule: on a
+    // software renderer (SwiftShader, llvmpipe) it costs about half of every frame.
+    const std::string renderer = rendererName();
+    multisampled_ = multisampleFor(antialiasing, renderer);
+    attributes.antialias = multisampled_ ? EM_TRUE : EM_FALSE;
+    if (!multisampled_ && antialiasing < 0)
+        Log::info("web: software renderer (" + renderer + "); drawing without multisampling");
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
@@ -159,7 +222,18 @@ bool WebPage::open(const char* canvasSelector) {
     return true;
 }
 
+// clang-format off
+EM_JS(void, hoplinePageCanvasOrigin, (const char* selector, float* out), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    if (!canvas) return;
+    var r = canvas.getBoundingClientRect();
+    HEAPF32[out >> 2] = r.left;
+    HEAPF32[(out >> 2) + 1] = r.top;
+});
+// clang-format on
+
 void WebPage::fitCanvas() {
+    hoplinePageCanvasOrigin(selector_.c_str(), &origin_.x);
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight);
     const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 0.5, maxPixelRatio);
@@ -188,6 +262,10 @@ void WebPage::keepAwake(bool wanted) {
 void WebPage::watchBackButton(std::function<void()> onBack) {
     backHandler() = std::move(onBack);
     hoplinePageWatchBack();
+}
+
+void WebPage::backHandled(bool leave) {
+    hoplinePageBackDone(leave ? 1 : 0);
 }
 
 void WebPage::openInNewTab(const std::string& url) {

@@ -5,8 +5,9 @@
 namespace platform {
 
 void WebTimedRenderDevice::render(const FrameDrawList& frame) {
+    if (!inner_) return;
     const double start = emscripten_get_now();
-    inner_.render(frame);
+    inner_->render(frame);
     renderMilliseconds_ += emscripten_get_now() - start;
 }
 

@@ -7,20 +7,22 @@ namespace platform {
 
 class WebTimedRenderDevice final : public RenderDevice {
   public:
-    explicit WebTimedRenderDevice(RenderDevice& inner) : inner_(inner) {}
+    explicit WebTimedRenderDevice(RenderDevice* inner) : inner_(inner) {}
+    // The renderer drawing now; null while the page has no GL context (frames are then dropped).
+    void setInner(RenderDevice* inner) { inner_ = inner; }
 
-    glm::ivec2 drawableSize() const override { return inner_.drawableSize(); }
+    glm::ivec2 drawableSize() const override { return inner_ ? inner_->drawableSize() : glm::ivec2{1, 1}; }
     void render(const FrameDrawList& frame) override;
     bool saveScreenshot(const FrameDrawList& frame, const std::string& path, float scale) override {
-        return inner_.saveScreenshot(frame, path, scale);
+        return inner_ && inner_->saveScreenshot(frame, path, scale);
     }
-    RenderStats stats() const override { return inner_.stats(); }
+    RenderStats stats() const override { return inner_ ? inner_->stats() : RenderStats{}; }
 
     // Milliseconds spent in render() since the last call of this, and back to zero.
     double takeRenderMilliseconds();
 
   private:
-    RenderDevice& inner_;
+    RenderDevice* inner_;
     double renderMilliseconds_ = 0.0;
 };
 

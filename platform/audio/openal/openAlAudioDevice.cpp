@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <cmath>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace platform {
 
@@ -28,6 +31,25 @@ std::unique_ptr<OpenAlAudioDevice> noDevice() {
     if (liveDevices.load() == 0) openAlLibrary::unload();
     return nullptr;
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser's OpenAL converts a clip's samples to Web Audio's floats in script, at upload; a
+// clip the page's sound worker made already has its AudioBuffer (made by a native copy), which is
+// handed to the buffer as it is. The fields set are those the browser's OpenAL fills on upload.
+// clang-format off
+EM_JS(int, hoplineAttachPreparedAudio, (unsigned buffer, const void* samples), {
+    var made = Module.hoplineClipWorker && Module.hoplineClipWorker.prepared(samples);
+    var target = typeof AL !== "undefined" && AL.buffers && AL.buffers[buffer];
+    if (!made || !target) return 0;
+    target.audioBuf = made;
+    target.frequency = made.sampleRate;
+    target.channels = made.numberOfChannels;
+    target.bytesPerSample = 2;
+    target.length = made.length;
+    return 1;
+});
+// clang-format on
+#endif
 
 } // namespace
 
@@ -92,8 +114,15 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
     Buffer b;
     alGetError();
     alGenBuffers(1, &b.buffer);
-    alBufferData(b.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
-                 static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)), clip.sampleRate);
+#ifdef __EMSCRIPTEN__
+    const bool attached = hoplineAttachPreparedAudio(b.buffer, clip.samples.data()) == 1;
+#else
+    const bool attached = false;
+#endif
+    if (!attached)
+        alBufferData(b.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                     clip.samples.data(), static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)),
+                     clip.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         Log::warning("audio: cannot upload clip '" + clip.name + "'");
         alDeleteBuffers(1, &b.buffer);

@@ -115,7 +115,10 @@ GlRenderDevice::~GlRenderDevice() {
 
 bool GlRenderDevice::softwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!name) return false;
+    return name && isSoftwareRendererName(name);
+}
+
+bool GlRenderDevice::isSoftwareRendererName(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -18,6 +18,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,8 @@ class GlRenderDevice final : public RenderDevice {
     // True when the current context's GL_RENDERER is a software rasteriser (llvmpipe, softpipe,
     // SwiftShader): there multisampling costs nearly half of a frame's CPU and a big target.
     static bool softwareRenderer();
+    // The same test on a renderer's name as a driver or browser reports it.
+    static bool isSoftwareRendererName(std::string_view name);
 
     // False when a shader failed to build (logged); rendering then only clears.
     bool ready() const { return ready_; }
