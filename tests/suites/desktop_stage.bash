@@ -132,9 +132,10 @@ landings() {
   done
 }
 
-# Where the ball is, from a picture of the run kept as desktop_<name>.png.
+# Where the ball is, from a picture of the run kept as desktop_<name>.png. A ball caught in the
+# middle of a bend lies between the two sides: the pictures go on until it is on one of them.
 side_in() {
-  screen shot "$window" "$(shot_of "$1")"
+  screen wait "$window" "$(shot_of "$1")" "side:left|side:right" --timeout 4 >/dev/null 2>&1 || true
   side="$(screen side "$(shot_of "$1")")"
   echo "desktop_stage: in $1 the ball is on the $side"
   side="${side%% *}"
