@@ -34,6 +34,9 @@ class ReplayAdverts : public platform::Adverts, public platform::AdvertsListener
     void onAdvertError(std::string_view message) override;
     void onAdvertFinished(std::string_view placement, platform::AdvertResult result) override;
 
+    // The service it passes calls to while recording (null while stepping a replay again).
+    platform::Adverts* real() const { return real_; }
+
     static std::int32_t placementCode(std::string_view placement);
     static std::string_view placementName(std::int32_t code);
 

@@ -1,6 +1,7 @@
 #include "game/services/serviceTexts.hpp"
 
 #include "game/language/savedLanguageText.hpp"
+#include "game/replay/replayAdverts.hpp"
 #include "platform/services/localAdverts.hpp"
 #include "platform/services/localGamesService.hpp"
 #include "platform/services/services.hpp"
@@ -8,7 +9,11 @@
 namespace game {
 
 void giveLocalServicesTheirTexts() {
-    if (auto* adverts = dynamic_cast<platform::LocalAdverts*>(&platform::Services::adverts())) {
+    // A run being recorded sees the adverts through the recorder, which stands in front of them.
+    platform::Adverts* service = &platform::Services::adverts();
+    if (auto* recorded = dynamic_cast<ReplayAdverts*>(service); recorded && recorded->real())
+        service = recorded->real();
+    if (auto* adverts = dynamic_cast<platform::LocalAdverts*>(service)) {
         platform::LocalAdverts::CardTexts texts;
         texts.badge = savedLanguageText("ads.badge", texts.badge);
         texts.rewardedBadge = savedLanguageText("ads.rewardedBadge", texts.rewardedBadge);
