@@ -1,6 +1,7 @@
 #include "platform/app/web/webFrontEnd.hpp"
 
 #include "platform/app/settings.hpp"
+#include "platform/app/web/webGamepads.hpp"
 #include "platform/app/web/webIdleTasks.hpp"
 #include "platform/app/web/webInput.hpp"
 #include "platform/app/web/webPage.hpp"
@@ -39,6 +40,7 @@ struct WebApp {
     std::unique_ptr<WebServices> services;
     std::unique_ptr<GameSession> session;
     WebInput input;
+    WebGamepads gamepads;
     WebPage page;
     std::vector<InputEvent> events;
     double lastFrameTime = 0.0;
@@ -57,6 +59,7 @@ void frame(void*) {
     a.input.setScale(a.page.pixelsPerCssPixel(), a.page.drawableSize().y);
     a.events.clear();
     a.input.take(a.events);
+    a.gamepads.poll(a.events);
     for (const InputEvent& event : a.events) {
         Input::pushEvent(event);
         if (event.type == InputEvent::Type::focusLost) a.page.setAudioSuspended(true);
