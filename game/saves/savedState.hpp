@@ -32,6 +32,9 @@ inline constexpr std::string_view allowedToShowRating = "AllowedToShowRating";
 inline constexpr std::string_view doHighScoreCelebrationInHome = "doHighScoreCelebrationInHome";
 // The stored key really is spelt this way in every saved state out there; do not correct it.
 inline constexpr std::string_view interstitialAdvertsPlayed = "InstatitialAdsPlayedCount";
+// The player's comfort settings. Absent reads 0: vibration on, full motion, as before they existed.
+inline constexpr std::string_view hapticsOff = "Haptics_Off";
+inline constexpr std::string_view reducedMotion = "Reduced_Motion";
 // An older set-up marker that only the first-run set-up still removes.
 inline constexpr std::string_view newPlayerStatus = "NewPlayer_Status";
 

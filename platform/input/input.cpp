@@ -1,5 +1,6 @@
 #include "platform/input/input.hpp"
 
+#include "platform/input/haptics.hpp"
 #include "platform/input/touchTracker.hpp"
 
 #include <algorithm>
@@ -58,7 +59,10 @@ void Input::setScreenSize(glm::ivec2 pixels) {
 void Input::advanceFrame(std::vector<bool>& focusChanges) {
     InputState& s = state();
     s.keysDown.clear();
+    const size_t before = focusChanges.size();
     s.tracker.advanceFrame(s.queue, s.keysDown, focusChanges);
+    for (size_t i = before; i < focusChanges.size(); ++i)
+        Haptics::setSuspended(!focusChanges[i]);
 }
 
 void Input::reset() {
@@ -66,6 +70,7 @@ void Input::reset() {
     s.tracker.clear();
     s.queue.clear();
     s.keysDown.clear();
+    Haptics::setSuspended(false);
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/audio/openal/openAlLibrary.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/haptics.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
@@ -16,11 +17,22 @@
 #include <cstdio>
 #include <future>
 #include <iostream>
+#include <numeric>
 
 namespace platform {
 namespace {
 
 constexpr double defaultScreenshotSeconds = 2.0;
+
+// The window whose pads rumble for the game's vibrations (one window a process).
+SdlGamepads* rumblingPads = nullptr;
+
+void rumble(HapticPattern pattern) {
+    if (!rumblingPads) return;
+    const auto timings = Haptics::timings(pattern);
+    const float strength = Haptics::strength(pattern);
+    rumblingPads->rumble(strength, strength, std::accumulate(timings.begin(), timings.end(), 0));
+}
 
 // The `antialiasing` setting: "0", "2", "4" or "auto" (-1: decided once the renderer is known).
 int antialiasingSetting() {
@@ -78,6 +90,8 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     EngineHost host(config);
     host.engine().addModule(&memoryReturner);
     Application::setUrlOpener([](const std::string& url) { DesktopWindow::openUrl(url); });
+    rumblingPads = &window->gamepads();
+    Haptics::setPlayer(&rumble);
 
     std::string startError;
     std::unique_ptr<GameSession> session = startGame(host, options, game, startError);
@@ -132,6 +146,8 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     }
     session.reset();
     Application::setUrlOpener(nullptr);
+    Haptics::setPlayer(nullptr);
+    rumblingPads = nullptr;
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/app/web/webFrontEnd.hpp"
 
 #include "platform/app/settings.hpp"
+#include "platform/app/web/webComfort.hpp"
 #include "platform/app/web/webGamepads.hpp"
 #include "platform/app/web/webIdleTasks.hpp"
 #include "platform/app/web/webInput.hpp"
@@ -60,6 +61,7 @@ void frame(void*) {
     a.events.clear();
     a.input.take(a.events);
     a.gamepads.poll(a.events);
+    followWebMotionPreference();
     for (const InputEvent& event : a.events) {
         Input::pushEvent(event);
         if (event.type == InputEvent::Type::focusLost) a.page.setAudioSuspended(true);
@@ -108,6 +110,7 @@ int runWeb(const GameDefinition& game) {
     config.audioDevice = a.audioDevice.get();
     a.host = std::make_unique<EngineHost>(config);
     a.input.install(canvasSelector);
+    installWebComfort();
     a.page.watchBackButton([] { app->input.key(Key::Escape); });
     Application::setUrlOpener([](const std::string& url) { WebPage::openInNewTab(url); });
 
