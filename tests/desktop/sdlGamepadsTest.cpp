@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -12,6 +16,10 @@ class GamepadTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+#if defined(__SANITIZE_ADDRESS__)
+        // D-Bus keeps a start-up allocation until the process ends; not ours to free.
+        __lsan::ScopedDisabler systemAllocations;
+#endif
         if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0)
             GTEST_SKIP() << "no SDL controller layer: " << SDL_GetError();
     }
