@@ -35,6 +35,7 @@ node web/tests/shipped.test.js "$web_build/site" "$artefacts" || fail "the shipp
 # and taps, so a starved machine does not race them: one go, and a failure fails the suite.
 node web/tests/journey.test.js "$web_build/site-test" "$artefacts" "$artefacts/lang_pugixml.txt" ||
   fail "the browser journey (pictures so far in $artefacts)"
+node web/tests/gamepad.test.js "$web_build/site-test" "$artefacts" || fail "the pad in the browser"
 # The same build in WebKitGTK, the engine of iPhones' browsers, and in Firefox: both need a
 # display (Xvfb's; headless Firefox offers no WebGL2 here).
 on_display() {
