@@ -1,6 +1,7 @@
 #include "game/ball/ballBounceController.hpp"
 
 #include "game/audio/musicManager.hpp"
+#include "game/audio/playerComfort.hpp"
 #include "game/audio/soundEffectGate.hpp"
 #include "game/ball/ballEnergyAura.hpp"
 #include "game/ball/ballSpin.hpp"
@@ -114,6 +115,7 @@ void BallBounceController::update() {
 void BallBounceController::land(Collider& box) {
     detectedBox = box.getComponentInParent<LandingBox>();
     readObstacleDetails();
+    PlayerComfort::feel(HapticPattern::tick);
     if (ParticleSystem* touchdown = ballTouchdownEffect.get()) {
         touchdown->transform().setPosition(transform().position() - glm::vec3(0.f, touchdownDrop, 0.f));
         touchdown->play();
@@ -247,6 +249,7 @@ void BallBounceController::ballDeathTriggered() {
     if (AudioSource* source = audioSource_.get()) source->setClip(ballDeathSound);
     if (soundIsAllowed())
         if (AudioSource* source = audioSource_.get()) source->play();
+    PlayerComfort::feel(HapticPattern::loss);
     if (RunManager* manager = runManager.get()) manager->ballDestroyed();
 }
 
@@ -307,6 +310,7 @@ void BallBounceController::worldPositionResetActivated(float farthestWorldPoint)
 }
 
 void BallBounceController::powerUpPickedUp() {
+    PlayerComfort::feel(HapticPattern::powerUp);
     // A second pickup before the first power is spent makes a fresh aura; the first one ends,
     // or its hum would loop and its glow hang on the ball for the rest of the run.
     if (BallEnergyAura* earlier = instantiatedPowerUpEffectAura.get()) earlier->doneWithPowerup();

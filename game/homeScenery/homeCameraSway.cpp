@@ -1,5 +1,7 @@
 #include "game/homeScenery/homeCameraSway.hpp"
 
+#include "game/audio/playerComfort.hpp"
+
 namespace game {
 
 void HomeCameraSway::start() {
@@ -11,7 +13,8 @@ void HomeCameraSway::start() {
 
 void HomeCameraSway::update() {
     transform().setPosition(
-        moveTowards(transform().position(), destPosition, smoothSpeed * Time::deltaTime()));
+        moveTowards(transform().position(), destPosition,
+                    smoothSpeed * PlayerComfort::sceneryMotionScale() * Time::deltaTime()));
     if (!approximately(transform().position(), destPosition)) return;
     if (posId == 1) {
         posId = 2;

@@ -1,5 +1,6 @@
 #include "game/runScenery/cameraShaker.hpp"
 
+#include "game/audio/playerComfort.hpp"
 #include "game/run/runManager.hpp"
 
 namespace game {
@@ -9,7 +10,7 @@ void CameraShaker::awake() {
 }
 
 void CameraShaker::customShake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime) {
-    startRoutine(shake(magnitude, fadeInTime, peakStayTime, fadeOutTime));
+    startRoutine(shake(magnitude * PlayerComfort::shakeScale(), fadeInTime, peakStayTime, fadeOutTime));
 }
 
 Routine CameraShaker::shake(float magnitude, float fadeInTime, float peakStayTime, float fadeOutTime) {

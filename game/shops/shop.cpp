@@ -1,5 +1,6 @@
 #include "game/shops/shop.hpp"
 
+#include "game/audio/playerComfort.hpp"
 #include "game/saves/indexList.hpp"
 #include "game/score/numberForms.hpp"
 #include "game/shops/shopItem.hpp"
@@ -53,6 +54,7 @@ void Shop::purchaseClicked() {
         return;
     }
     if (outcome == PurchaseOutcome::shortOfCoins) return;
+    PlayerComfort::feel(HapticPattern::purchase);
     if (ShopItem* item = itemButtonInFocus_.get()) {
         item->refreshUnlockedStatus();
         item->showPurchasedAnimation();

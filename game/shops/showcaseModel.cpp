@@ -1,5 +1,6 @@
 #include "game/shops/showcaseModel.hpp"
 
+#include "game/audio/playerComfort.hpp"
 #include "platform/input/input.hpp"
 
 namespace game {
@@ -49,7 +50,9 @@ void ShowcaseModel::update() {
 void ShowcaseModel::fixedUpdate() {
     if (!playIsInteracting)
         if (Transform* ball = childBallTransform.get())
-            ball->rotate(glm::vec3(0.f, 0.f, 1.f), idleSpinDegreesPerSecond * Time::fixedDeltaTime(),
+            ball->rotate(glm::vec3(0.f, 0.f, 1.f),
+                         idleSpinDegreesPerSecond * PlayerComfort::sceneryMotionScale() *
+                             Time::fixedDeltaTime(),
                          Space::self);
 }
 

@@ -27,6 +27,7 @@ const std::vector<SettingInfo> knownSettings = {
     {"replay_page_url", "https://example.com/hopline/play/", SettingKind::link},
     // Adverts.
     {"adverts_provider", "house", SettingKind::text},
+    {"reduced_motion", "false", SettingKind::flag},
     {"adverts_game_id", "hopline-local", SettingKind::text},
     {"adverts_test_mode", "false", SettingKind::flag},
     {"adverts_never_ready", "", SettingKind::text},

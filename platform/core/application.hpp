@@ -26,6 +26,10 @@ class Application {
     static void setUrlOpener(UrlOpener opener);
 
     // Frames per second the front end aims for (the game sets it at start-up; 0 = the display's).
+    // The system's own ask for less motion (the browser's prefers-reduced-motion), told by the
+    // front end; false where the system does not say.
+    static bool systemPrefersReducedMotion() { return systemPrefersReducedMotion_; }
+    static void setSystemPrefersReducedMotion(bool on) { systemPrefersReducedMotion_ = on; }
     static int targetFrameRate() { return targetFrameRate_; }
     static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -40,6 +44,7 @@ class Application {
   private:
     static inline bool quitRequested_ = false;
     static inline int targetFrameRate_ = 0;
+    static inline bool systemPrefersReducedMotion_ = false;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/input/input.hpp"
 
 #include "platform/input/backKey.hpp"
+#include "platform/input/haptics.hpp"
 #include "platform/input/touchTracker.hpp"
 
 #include <algorithm>
@@ -70,7 +71,10 @@ void Input::setScreenSize(glm::ivec2 pixels) {
 void Input::advanceFrame(std::vector<bool>& focusChanges) {
     InputState& s = state();
     s.keysDown.clear();
+    const size_t before = focusChanges.size();
     s.tracker.advanceFrame(s.queue, s.keysDown, focusChanges);
+    for (size_t i = before; i < focusChanges.size(); ++i)
+        Haptics::setSuspended(!focusChanges[i]);
 }
 
 void Input::reset() {
@@ -79,6 +83,7 @@ void Input::reset() {
     s.queue.clear();
     s.keysDown.clear();
     BackKey::reset();
+    Haptics::setSuspended(false);
 }
 
 } // namespace platform

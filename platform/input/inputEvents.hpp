@@ -6,7 +6,23 @@
 
 namespace platform {
 
-enum class Key : int { None = 0, Escape, UpArrow, DownArrow, LeftArrow, RightArrow, Space, Return, P, A, D };
+// PadUp and PadDown are a gamepad's d-pad or stick walking the menus: the keyboard's Up is the
+// screenshot key, so the pad's vertical moves stay keys of their own.
+enum class Key : int {
+    None = 0,
+    Escape,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Space,
+    Return,
+    P,
+    A,
+    D,
+    PadUp,
+    PadDown
+};
 
 struct InputEvent {
     enum class Type { touchDown, touchMove, touchUp, touchCancel, keyDown, focusLost, focusGained };

@@ -58,6 +58,17 @@ void PointerDispatcher::deliverUp(GameObject& object, const PointerEvent& event)
         receivers_[i]->onPointerUp(event);
 }
 
+void PointerDispatcher::tap(GameObject& target, glm::vec2 position) {
+    PointerEvent event;
+    event.position = position;
+    event.pressPosition = position;
+    event.fingerId = -1; // no finger of the platform's
+    Ref<GameObject> kept(&target);
+    deliverDown(target, event);
+    event.eligibleForClick = true;
+    if (GameObject* still = kept.get()) deliverUp(*still, event);
+}
+
 void PointerDispatcher::press(const Touch& touch) {
     Press p;
     p.fingerId = touch.fingerId;

@@ -27,6 +27,9 @@ class PointerDispatcher {
     // Uses the current UiLayout; call after rebuilding it for the frame.
     void dispatch(const std::vector<Touch>& touches);
     void clear() { presses_.clear(); }
+    // A press and a release over `target` at `position`, as a quick tap there gives: what a
+    // confirm key does to the focused control.
+    void tap(GameObject& target, glm::vec2 position);
 
   private:
     struct Press {

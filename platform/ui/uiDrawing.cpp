@@ -3,6 +3,7 @@
 #include "platform/input/input.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/uiFocus.hpp"
 #include "platform/ui/uiItemPlacement.hpp"
 #include "platform/ui/uiLayout.hpp"
 
@@ -52,6 +53,7 @@ void appendUi(FrameDrawList& list) {
     const Dropdown* open = Dropdown::expandedOne();
     const UiNode* openNode = open ? open->layoutNode() : nullptr;
     const int openIndex = openNode ? UiLayout::indexOf(*openNode) : -1;
+    int canvasIndex = 0;
     for (const UiLayout::CanvasEntry& canvas : UiLayout::canvases()) {
         for (int i = canvas.firstNode; i < canvas.endNode; ++i) {
             const UiNode& node = nodes[static_cast<size_t>(i)];
@@ -61,6 +63,7 @@ void appendUi(FrameDrawList& list) {
         }
         if (openIndex >= canvas.firstNode && openIndex < canvas.endNode)
             appendOpenList(list, *open, *openNode);
+        UiFocus::appendRing(list, canvasIndex++);
     }
 }
 

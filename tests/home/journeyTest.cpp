@@ -14,10 +14,13 @@
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/uiFocus.hpp"
 #include "tests/support/testGame.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -305,3 +308,27 @@ TEST(MenuScenes, TheControlTypeChoiceSpeaksTheChosenLanguage) {
 }
 
 } // namespace
+
+// A pad's walk: the d-pad (PadDown) moves a focus over what can be tapped, A (Return) taps it.
+TEST(MenuJourney, APadWalksTheHomeMenuToPlayAndStartsTheRun) {
+    TestGame game;
+    arriveHome(game);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 30; ++i) {
+        game.pushKey(platform::Key::PadDown);
+        game.step();
+        const platform::GameObject* focused = platform::UiFocus::focused();
+        ASSERT_NE(focused, nullptr);
+        if (!visited.empty() && focused->name() == visited.front()) break; // came round
+        visited.push_back(focused->name());
+    }
+    for (const char* name : {"Play Button", "Settings Button", "Skin Shop Button"})
+        EXPECT_NE(std::find(visited.begin(), visited.end(), name), visited.end()) << name;
+    while (platform::UiFocus::focused()->name() != "Play Button") {
+        game.pushKey(platform::Key::PadDown);
+        game.step();
+    }
+    game.pushKey(platform::Key::Return);
+    game.step();
+    EXPECT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
+}

@@ -40,6 +40,7 @@ node web/tests/journey.test.js "$web_build/site-test" "$artefacts" "$artefacts/l
 node web/tests/store.test.js "$web_build/site-test" || fail "the browser store cases"
 # The page on a phone: downloads, hiding, a lost context, Back, address parameters, screen sizes.
 node web/tests/phone.test.js "$web_build/site-test" "$artefacts" || fail "the phone page checks (pictures so far in $artefacts)"
+node web/tests/gamepad.test.js "$web_build/site-test" "$artefacts" || fail "the pad in the browser"
 # The same build in WebKitGTK, the engine of iPhones' browsers, and in Firefox: both need a
 # display (Xvfb's; headless Firefox offers no WebGL2 here).
 on_display() {

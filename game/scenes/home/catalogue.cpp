@@ -121,7 +121,7 @@ const std::array<WorldType, 6>& worldTable() {
          .skyTop = {0.1f, 0.5f, 0.55f, 1},
          .skyHorizon = {0.45f, 0.88f, 0.85f, 1},
          .boxLook = {.color = {0.97f, 0.98f, 1.f, 1}, .gloss = boxGloss},
-         .ringColor = {0.25f, 0.88f, 0.82f, 1},
+         .ringColor = {0.05f, 0.5f, 0.52f, 1}, // dark enough to stand off the white boxes
          .sceneryColor = {1.f, 0.5f, 0.55f, 1}},
         {.name = "Neon Night",
          .textKey = "shops.world.neonNight",
@@ -142,7 +142,7 @@ const std::array<WorldType, 6>& worldTable() {
          .skyTop = {0.62f, 0.8f, 0.98f, 1},
          .skyHorizon = {0.95f, 0.97f, 1.f, 1},
          .boxLook = {.color = {0.7f, 0.87f, 1.f, 1}, .gloss = boxGloss},
-         .ringColor = {1.f, 1.f, 1.f, 1},
+         .ringColor = {0.14f, 0.3f, 0.78f, 1}, // a deep blue: white would vanish on the pale boxes
          .sceneryColor = {0.9f, 0.94f, 1.f, 1}},
         {.name = "Desert Mirage",
          .textKey = "shops.world.desertMirage",

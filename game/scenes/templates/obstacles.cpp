@@ -29,6 +29,11 @@ constexpr glm::vec3 obstacleSize{1.7f, 1.5f, 1.7f};
 constexpr Color slidingBoxColour{0.9f, 0.15f, 0.8f, 1.f};
 constexpr Color glassColour{1.f, 0.55f, 0.95f, 0.45f};
 constexpr Color plasmaColour{1.f, 0.3f, 0.8f, 1.f};
+// Every hazard wears dark bands across its faces: a pattern no box has, and a luminance of its
+// own, so it is told from the boxes by more than its hue (against light and mid-tone boxes the
+// bands, against dark ones the bright face).
+constexpr Color hazardBandColour{0.06f, 0.02f, 0.07f, 1.f};
+constexpr float hazardBandPairs = 2.f; // per face
 // Shards: a 2 x 2 x 2 block of pieces, all within the push's reach of 1 from the centre.
 constexpr float shardOffset = 0.4f;
 constexpr float shardRadius = 0.3f;
@@ -39,6 +44,13 @@ constexpr float solidRim = 0.3f;
 // -------------------------------------------------------------------------------------------------
 
 constexpr glm::vec3 obstacleCentre{0.f, boxTop + obstacleSize.y * 0.5f, 0.f};
+
+Material banded(Material look) {
+    look.pattern = SurfacePattern::stripes;
+    look.secondaryColor = hazardBandColour;
+    look.patternScale = hazardBandPairs;
+    return look;
+}
 
 GameObject& body(Scene& scene, GameObject& parent, const char* name, MeshId mesh, const Material& look,
                  glm::vec3 scale) {
@@ -79,7 +91,7 @@ ObjectTemplate makeBoxObstacleTemplate() {
         sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::slideArrival));
         sliding.addComponent<SlidingBox>();
         body(scene, sliding, "Body", MeshId::cube,
-             kit::lit(slidingBoxColour, solidGloss, solidRim, {0.15f, 0.02f, 0.13f}), obstacleSize);
+             banded(kit::lit(slidingBoxColour, solidGloss, solidRim, {0.15f, 0.02f, 0.13f})), obstacleSize);
         sliding.setActive(false);
         GameObject& spark = scene.createGameObject("Slide Spark", &root.transform());
         spark.transform().setLocalPosition({0.f, boxTop, 0.f});
@@ -97,7 +109,7 @@ ObjectTemplate makeGlassBoxTemplate() {
         markObstacle(glass);
         glass.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
         glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::glassBreak));
-        Material glassLook = kit::lit(glassColour, 1.f, 0.8f);
+        Material glassLook = banded(kit::lit(glassColour, 1.f, 0.8f));
         glassLook.transparent = true;
         GameObject& whole = body(scene, glass, "Smooth Glass", MeshId::cube, glassLook, obstacleSize);
         whole.transform().setLocalPosition(obstacleCentre);
@@ -138,7 +150,8 @@ ObjectTemplate makePlasmaBoxTemplate() {
         plasma.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
         plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::plasmaBuzz));
         plasma.addComponent<PlasmaBox>();
-        Material look = kit::lit(plasmaColour, solidGloss, solidRim, glm::vec3(plasmaColour) * 0.7f);
+        // Unlit, it shows its colour flat; a glow on top would wash its bands out.
+        Material look = banded(kit::lit(plasmaColour, solidGloss, solidRim));
         look.unlit = true;
         body(scene, plasma, "Core", MeshId::cube, look, obstacleSize * 0.7f)
             .transform()

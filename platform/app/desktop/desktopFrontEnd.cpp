@@ -10,6 +10,7 @@
 #include "platform/audio/openal/openAlLibrary.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/haptics.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
@@ -18,11 +19,22 @@
 #include <cstdio>
 #include <future>
 #include <iostream>
+#include <numeric>
 
 namespace platform {
 namespace {
 
 constexpr double defaultScreenshotSeconds = 2.0;
+
+// The window whose pads rumble for the game's vibrations (one window a process).
+SdlGamepads* rumblingPads = nullptr;
+
+void rumble(HapticPattern pattern) {
+    if (!rumblingPads) return;
+    const auto timings = Haptics::timings(pattern);
+    const float strength = Haptics::strength(pattern);
+    rumblingPads->rumble(strength, strength, std::accumulate(timings.begin(), timings.end(), 0));
+}
 
 DesktopWindowOptions windowOptions(const Options& options, int antialiasing) {
     DesktopWindowOptions window;
@@ -80,6 +92,8 @@ int runDesktop(const Options& options, const GameDefinition& game) {
         else
             Log::warning(std::string("share: the clipboard refused the link: ") + SDL_GetError());
     });
+    rumblingPads = &window->gamepads();
+    Haptics::setPlayer(&rumble);
 
     std::string startError;
     std::unique_ptr<GameSession> session = startGame(host, options, game, startError);
@@ -140,6 +154,8 @@ int runDesktop(const Options& options, const GameDefinition& game) {
     session.reset();
     Application::setUrlOpener(nullptr);
     Application::setSharer(nullptr);
+    Haptics::setPlayer(nullptr);
+    rumblingPads = nullptr;
     return status;
 }
 

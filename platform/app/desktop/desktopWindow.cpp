@@ -57,6 +57,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& o
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> self(new DesktopWindow());
+    self->padsWanted_ = !options.hidden;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -106,6 +107,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopWindowOptions& o
 }
 
 DesktopWindow::~DesktopWindow() {
+    gamepads_.closeAll();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -113,18 +115,26 @@ DesktopWindow::~DesktopWindow() {
 
 void DesktopWindow::pollEvents(std::vector<InputEvent>& out) {
     translator_.setSizes(windowSize(), drawableSize());
+    // The pad layer scans the system's devices: that waits until the first frame is on screen.
+    // Pads already plugged in then arrive as device-added events, as later ones do.
+    if (padsWanted_ && firstSwapDone_ && !padsStarted_) {
+        padsStarted_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Log::warning(std::string("gamepad: SDL cannot start its controller layer: ") + SDL_GetError());
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             translator_.setSizes(windowSize(), drawableSize());
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
             closeRequested_ = true;
-        translator_.translate(event, out);
+        if (!gamepads_.translate(event, out)) translator_.translate(event, out);
     }
 }
 
 void DesktopWindow::swap() {
     SDL_GL_SwapWindow(window_);
+    firstSwapDone_ = true;
 }
 
 glm::ivec2 DesktopWindow::drawableSize() const {

@@ -4,6 +4,7 @@
 // and the input events of each frame. The main loop owns one and calls pollEvents, renders, swap.
 
 #include "platform/app/desktop/sdlEventTranslator.hpp"
+#include "platform/app/desktop/sdlGamepads.hpp"
 #include "platform/input/inputEvents.hpp"
 
 #include <memory>
@@ -52,6 +53,9 @@ class DesktopWindow {
     // The display's refresh rate in Hz; 0 when the system does not say.
     int refreshRate() const;
 
+    // The gamepads plugged in (opened after the first frame is on screen; none for a hidden window).
+    SdlGamepads& gamepads() { return gamepads_; }
+
     // Hands an http(s) link to the system browser (no shell involved); anything else is refused.
     static bool openUrl(std::string_view url);
     static bool isWebLink(std::string_view url);
@@ -65,7 +69,11 @@ class DesktopWindow {
     bool closeRequested_ = false;
     bool vsyncClaimed_ = false;
     uint64_t lastCounter_ = 0;
+    bool padsWanted_ = true;
+    bool padsStarted_ = false;
+    bool firstSwapDone_ = false;
     SdlEventTranslator translator_;
+    SdlGamepads gamepads_;
 };
 
 } // namespace platform

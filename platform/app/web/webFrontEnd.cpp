@@ -3,6 +3,8 @@
 #include "platform/app/addressOptions.hpp"
 #include "platform/app/frameClock.hpp"
 #include "platform/app/settings.hpp"
+#include "platform/app/web/webComfort.hpp"
+#include "platform/app/web/webGamepads.hpp"
 #include "platform/app/web/webIdleTasks.hpp"
 #include "platform/app/web/webInput.hpp"
 #include "platform/app/web/webPage.hpp"
@@ -60,6 +62,7 @@ struct WebApp {
     std::unique_ptr<GameSession> session;
     FrameClock frameClock;
     WebInput input;
+    WebGamepads gamepads;
     WebPage page;
     std::vector<InputEvent> events;
     double lastFrameTime = 0.0;
@@ -126,6 +129,8 @@ void frame(void*) {
     UiLayout::setMinimumTouchSize(WebPage::minimumTouchCssPixels * a.page.pixelsPerCssPixel());
     a.events.clear();
     a.input.take(a.events);
+    a.gamepads.poll(a.events);
+    followWebMotionPreference();
     if (a.contextLost) return; // taps on a screen the player cannot see are dropped
     for (const InputEvent& event : a.events)
         Input::pushEvent(event);
@@ -194,6 +199,7 @@ int runWeb(const GameDefinition& game) {
     config.audioDevice = a.audioDevice.get();
     a.host = std::make_unique<EngineHost>(config);
     a.input.install(canvasSelector);
+    installWebComfort();
     // Acted on inside the browser's event: a hidden page gets no frames, so the sound stops and
     // the run pauses now. The focus change still reaches the frame as an event (the saved state
     // is written then); a second pause of a paused run changes nothing.

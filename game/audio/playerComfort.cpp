@@ -1,0 +1,45 @@
+#include "game/audio/playerComfort.hpp"
+
+#include "game/saves/savedState.hpp"
+#include "platform/app/settings.hpp"
+#include "platform/core/application.hpp"
+#include "platform/store/store.hpp"
+
+namespace game {
+
+namespace {
+// A fifth keeps the hit readable as a nudge without the swing that makes some players ill.
+constexpr float reducedShake = 0.2f;
+constexpr float reducedSceneryMotion = 0.3f;
+} // namespace
+
+bool PlayerComfort::hapticsOn() {
+    return Store::active().getInt(keys::hapticsOff) == 0;
+}
+
+void PlayerComfort::setHapticsOn(bool on) {
+    Store::active().setInt(keys::hapticsOff, on ? 0 : 1);
+}
+
+void PlayerComfort::feel(HapticPattern pattern) {
+    if (hapticsOn()) Haptics::play(pattern);
+}
+
+bool PlayerComfort::reducedMotion() {
+    return Store::active().getInt(keys::reducedMotion) == 1 || Settings::active().getFlag("reduced_motion") ||
+           Application::systemPrefersReducedMotion();
+}
+
+void PlayerComfort::setReducedMotion(bool on) {
+    Store::active().setInt(keys::reducedMotion, on ? 1 : 0);
+}
+
+float PlayerComfort::shakeScale() {
+    return reducedMotion() ? reducedShake : 1.f;
+}
+
+float PlayerComfort::sceneryMotionScale() {
+    return reducedMotion() ? reducedSceneryMotion : 1.f;
+}
+
+} // namespace game
