@@ -235,8 +235,13 @@ async function viewports(browser, url) {
       await page.waitForTimeout(1000);
     }
     await tap(page, 'Play Button');
-    await until(page, 'a run', () => hopline.scene() === 'GameScene' && hopline.rect('Left Button') !== null);
-    await page.waitForTimeout(800);
+    await until(page, 'a run', () => hopline.scene() === 'GameScene');
+    // A new player's first run is the tutorial: its steering buttons come with the first lesson,
+    // after the starter groups have hopped by themselves.
+    await page.waitForTimeout(1500);
+    await until(page, 'the steering buttons',
+      () => hopline.rect('Left Button') !== null && hopline.rect('Right Button') !== null);
+    await page.waitForTimeout(300);
     await shot(page, `run_${width}x${height}`);
     const run = await drawnSizes(page, ['Left Button', 'Right Button', 'Pause Button']);
     for (const side of ['Left Button', 'Right Button']) {
