@@ -29,39 +29,6 @@ constexpr float controlBandBottom = 0.23f;
 // behind rather than stalls).
 constexpr int maxFramesPerDraw = 8;
 
-platform::InputEvent inputOf(const ReplayEvent& e) {
-    using Type = platform::InputEvent::Type;
-    using Kind = ReplayEvent::Kind;
-    platform::InputEvent event;
-    switch (e.kind) {
-    case Kind::touchDown:
-        event.type = Type::touchDown;
-        break;
-    case Kind::touchMove:
-        event.type = Type::touchMove;
-        break;
-    case Kind::touchUp:
-        event.type = Type::touchUp;
-        break;
-    case Kind::touchCancel:
-        event.type = Type::touchCancel;
-        break;
-    case Kind::keyDown:
-        event.type = Type::keyDown;
-        break;
-    case Kind::focusLost:
-        event.type = Type::focusLost;
-        break;
-    default:
-        event.type = Type::focusGained;
-        break;
-    }
-    event.fingerId = e.finger;
-    event.position = glm::vec2(float(e.x8) / 8.f, float(e.y8) / 8.f);
-    event.key = e.a >= 0 && e.a <= int(platform::Key::D) ? platform::Key(e.a) : platform::Key::None;
-    return event;
-}
-
 } // namespace
 
 std::optional<Replay> ReplayFilm::load(const platform::Options& options, std::string& error) {
@@ -121,25 +88,11 @@ void ReplayFilm::sceneBuilding(std::string_view name) {
     }
     // Each showing starts from the replay's own beginning.
     store_ = platform::MemoryStore();
-    for (const ReplaySavedValue& v : replay_.savedValues) {
-        if (v.isString)
-            store_.setString(v.key, v.stringValue);
-        else
-            store_.setInt(v.key, v.intValue);
-    }
+    fillStore(store_, replay_);
     adverts_ = ReplayAdverts();
-    restoreProcessFlags(replay_.flags);
-    platform::Random::setSeed(replay_.seed);
-    platform::Engine::ClockState clock;
-    clock.time = replay_.time;
-    clock.unscaledTime = replay_.unscaledTime;
-    clock.deltaTime = replay_.deltaTime;
-    clock.unscaledDeltaTime = replay_.unscaledDeltaTime;
-    clock.frameCount = replay_.frameCount;
-    clock.timeScale = replay_.timeScale;
-    clock.fixedAccumulator = replay_.fixedAccumulator;
-    engine_.setClockState(clock);
+    startLikeTheRecording(replay_, engine_);
     frame_ = 0;
+    shownSeconds_ = 0;
     nextEvent_ = 0;
     divergedAt_ = -1;
     skipping_ = false;
@@ -213,7 +166,7 @@ void ReplayFilm::tickOnce(platform::EngineHost& host) {
             platform::Time::holdCountdowns(e.a != 0);
             break;
         default: {
-            platform::InputEvent event = inputOf(e);
+            platform::InputEvent event = inputEventOf(e);
             // Touches land where they did on the player's screen, scaled to the viewer's.
             const glm::vec2 screen(platform::Input::screenSize());
             event.position *= screen / glm::vec2(float(replay_.screenWidth), float(replay_.screenHeight));
@@ -225,6 +178,7 @@ void ReplayFilm::tickOnce(platform::EngineHost& host) {
         }
     }
     host.tick(replay_.steps[frame]);
+    shownSeconds_ += double(replay_.steps[frame]);
     ++frame_;
     if (!watchBegun_) {
         watchBegun_ = true;
@@ -316,9 +270,7 @@ void ReplayFilm::refreshOverlay() {
     if (Text* play = playIcon_.get()) play->gameObject().setActive(stopped);
     if (Text* speed = speedIcon_.get()) speed->color = fast_ ? ui::palette::primary : ui::palette::white;
     if (Text* status = status_.get()) {
-        double seconds = 0;
-        for (std::size_t i = 0; i < frame_ && i < replay_.steps.size(); ++i)
-            seconds += double(replay_.steps[i]);
+        const double seconds = shownSeconds_;
         char text[160];
         if (finished())
             std::snprintf(text, sizeof text, "REPLAY  score %lld  -  tap to watch again",

@@ -72,7 +72,8 @@ class ReplayFilm : public platform::GameSession, public platform::EngineModule {
     bool restartRequested_ = false;
     bool injecting_ = false;
     bool watchBegun_ = false;
-    double owed_ = 0; // the viewer's time not yet shown
+    double owed_ = 0;         // the viewer's time not yet shown
+    double shownSeconds_ = 0; // the run's time shown so far
     std::int64_t divergedAt_ = -1;
     Ref<GameObject> overlay_;
     Ref<Text> status_;

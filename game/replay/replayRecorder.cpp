@@ -231,6 +231,7 @@ void ReplayRecorder::begin() {
     countdownsHeld_ = platform::Time::countdownsHeld();
     replay_.savedValues = captureSavedValues(platform::Store::active());
     frames_ = 0;
+    seconds_ = 0;
     recording_ = true;
     awaitingFirstFrame_ = true;
 }
@@ -242,7 +243,7 @@ void ReplayRecorder::sceneLoaded() {
 void ReplayRecorder::frameStarted() {
     if (!recording_) return;
     awaitingFirstFrame_ = false;
-    if (frames_ >= Replay::maxFrames || replay_.gameSeconds() > Replay::maxSeconds - 1.0) {
+    if (frames_ >= Replay::maxFrames || seconds_ > Replay::maxSeconds - 1.0) {
         // Longer than any replay may be: what there is goes out as it stands.
         finish();
         return;
@@ -257,6 +258,7 @@ void ReplayRecorder::frameStarted() {
         noteAt(frames_, ReplayEvent::Kind::countdownsHeld, countdownsHeld_ ? 1 : 0, 0);
     }
     replay_.steps.push_back(platform::Time::unscaledDeltaTime());
+    seconds_ += double(replay_.steps.back());
     ++frames_;
 }
 

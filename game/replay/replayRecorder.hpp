@@ -83,6 +83,7 @@ class ReplayRecorder : public platform::EngineModule {
     bool suspended_ = false;
     bool awaitingFirstFrame_ = false;
     std::uint32_t frames_ = 0; // frames of the run started so far
+    double seconds_ = 0;       // the sum of their steps
     glm::ivec2 screen_{0, 0};
     bool countdownsHeld_ = false;
     Replay replay_;

@@ -37,17 +37,7 @@ class VerifierModule : public platform::EngineModule {
     void sceneBuilding(std::string_view name) override {
         if (!runBuilt_ && name == gameSceneName) {
             runBuilt_ = true;
-            platform::Random::setSeed(replay_.seed);
-            platform::Engine::ClockState clock;
-            clock.time = replay_.time;
-            clock.unscaledTime = replay_.unscaledTime;
-            clock.deltaTime = replay_.deltaTime;
-            clock.unscaledDeltaTime = replay_.unscaledDeltaTime;
-            clock.frameCount = replay_.frameCount;
-            clock.timeScale = replay_.timeScale;
-            clock.fixedAccumulator = replay_.fixedAccumulator;
-            engine_.setClockState(clock);
-            restoreProcessFlags(replay_.flags);
+            startLikeTheRecording(replay_, engine_);
             return;
         }
         if (runBuilt_ && !left_) {
@@ -69,40 +59,6 @@ class VerifierModule : public platform::EngineModule {
     bool left_ = false;
 };
 
-platform::InputEvent inputOf(const ReplayEvent& e) {
-    using Type = platform::InputEvent::Type;
-    using Kind = ReplayEvent::Kind;
-    platform::InputEvent event;
-    switch (e.kind) {
-    case Kind::touchDown:
-        event.type = Type::touchDown;
-        break;
-    case Kind::touchMove:
-        event.type = Type::touchMove;
-        break;
-    case Kind::touchUp:
-        event.type = Type::touchUp;
-        break;
-    case Kind::touchCancel:
-        event.type = Type::touchCancel;
-        break;
-    case Kind::keyDown:
-        event.type = Type::keyDown;
-        break;
-    case Kind::focusLost:
-        event.type = Type::focusLost;
-        break;
-    default:
-        event.type = Type::focusGained;
-        break;
-    }
-    event.fingerId = e.finger;
-    event.position = glm::vec2(float(e.x8) / 8.f, float(e.y8) / 8.f);
-    const int key = e.a;
-    event.key = key >= 0 && key <= int(platform::Key::D) ? platform::Key(key) : platform::Key::None;
-    return event;
-}
-
 // The process-wide state a verification sets up and leaves behind clean, whatever happens.
 class VerifierEnvironment {
   public:
@@ -110,12 +66,7 @@ class VerifierEnvironment {
         platform::Log::clear();
         platform::Input::reset();
         platform::Input::setEventTap({});
-        for (const ReplaySavedValue& v : replay.savedValues) {
-            if (v.isString)
-                store_.setString(v.key, v.stringValue);
-            else
-                store_.setInt(v.key, v.intValue);
-        }
+        fillStore(store_, replay);
         platform::Store::setActive(&store_);
         platform::Settings::setActive(platform::Settings());
         platform::Services::setAdverts(&adverts_);
@@ -175,7 +126,7 @@ void simulate(const Replay& replay, ReplayVerdict& verdict) {
                 platform::Time::holdCountdowns(e.a != 0);
                 break;
             default:
-                platform::Input::pushEvent(inputOf(e));
+                platform::Input::pushEvent(inputEventOf(e));
                 break;
             }
         }

@@ -29,6 +29,62 @@ void performRunCommand(RunCommand command) {
     }
 }
 
+void startLikeTheRecording(const Replay& replay, platform::Engine& engine) {
+    platform::Random::setSeed(replay.seed);
+    platform::Engine::ClockState clock;
+    clock.time = replay.time;
+    clock.unscaledTime = replay.unscaledTime;
+    clock.deltaTime = replay.deltaTime;
+    clock.unscaledDeltaTime = replay.unscaledDeltaTime;
+    clock.frameCount = replay.frameCount;
+    clock.timeScale = replay.timeScale;
+    clock.fixedAccumulator = replay.fixedAccumulator;
+    engine.setClockState(clock);
+    restoreProcessFlags(replay.flags);
+}
+
+void fillStore(platform::Store& store, const Replay& replay) {
+    for (const ReplaySavedValue& v : replay.savedValues) {
+        if (v.isString)
+            store.setString(v.key, v.stringValue);
+        else
+            store.setInt(v.key, v.intValue);
+    }
+}
+
+platform::InputEvent inputEventOf(const ReplayEvent& e) {
+    using Type = platform::InputEvent::Type;
+    using Kind = ReplayEvent::Kind;
+    platform::InputEvent event;
+    switch (e.kind) {
+    case Kind::touchDown:
+        event.type = Type::touchDown;
+        break;
+    case Kind::touchMove:
+        event.type = Type::touchMove;
+        break;
+    case Kind::touchUp:
+        event.type = Type::touchUp;
+        break;
+    case Kind::touchCancel:
+        event.type = Type::touchCancel;
+        break;
+    case Kind::keyDown:
+        event.type = Type::keyDown;
+        break;
+    case Kind::focusLost:
+        event.type = Type::focusLost;
+        break;
+    default:
+        event.type = Type::focusGained;
+        break;
+    }
+    event.fingerId = e.finger;
+    event.position = glm::vec2(float(e.x8) / 8.f, float(e.y8) / 8.f);
+    event.key = e.a >= 0 && e.a <= int(platform::Key::D) ? platform::Key(e.a) : platform::Key::None;
+    return event;
+}
+
 void RunWatch::begin() {
     *this = RunWatch();
     Engine& engine = Engine::current();

@@ -6,6 +6,8 @@
 #include "game/prelude.hpp"
 #include "game/replay/replayFile.hpp"
 #include "platform/core/core.hpp"
+#include "platform/input/inputEvents.hpp"
+#include "platform/store/store.hpp"
 
 #include <cstdint>
 
@@ -51,6 +53,15 @@ class RunWatch {
     ReplayOutcome outcome_ = ReplayOutcome::unfinished;
     ReplayOutcome loss_ = ReplayOutcome::fall;
 };
+
+// What the run scene's build reads, set as the recording found it: the random generator's seed,
+// the clocks and the fixed-step accumulator, the process-wide flags. Called as the scene is
+// about to be built.
+void startLikeTheRecording(const Replay& replay, platform::Engine& engine);
+// The saved values the run started from, written into `store`.
+void fillStore(platform::Store& store, const Replay& replay);
+// A recorded touch, key or focus change as the engine's input event.
+platform::InputEvent inputEventOf(const ReplayEvent& event);
 
 // A hash of the simulation's state: the random generator, the clocks, the ball skin and world
 // type the run shows, and the place of every

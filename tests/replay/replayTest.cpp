@@ -12,6 +12,7 @@
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/app/frameClock.hpp"
 #include "platform/core/random.hpp"
+#include "platform/services/adverts.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <algorithm>
@@ -179,6 +180,49 @@ TEST(ReplayVerify, ATappedRunVerifiesAndAnyEditToWhatItSawDivergesOrIsRefused) {
         EXPECT_NE(v.kind, ReplayVerdictKind::Consistent) << edit.what << " went unnoticed";
         EXPECT_FALSE(v.reason.empty()) << edit.what;
     }
+}
+
+// A continue bought by watching a rewarded advert: what the run learnt of the advert (ready, its
+// end) is in the replay, and the verifier's stand-in service tells the run the same.
+TEST(ReplayVerify, ARunContinuedByARewardedAdvertVerifies) {
+    constexpr const char* watchPath = "Canvas/Continuation Menu/Card/Watch Ad To Continue";
+    std::optional<RecordedRun> recorded;
+    {
+        testSupport::TestGame game({.seed = 14});
+        prepare(game, {.controlType = 1});
+        game.adverts().setReady(platform::AdvertPlacements::rewarded, true);
+        game::ReplayRecorder recorder(game.engine());
+        recorder.runFinished.add(&recorder, [&](const RecordedRun& run) {
+            if (!recorded) recorded = run;
+        });
+        game::Autoplayer player({.seed = 14, .missProbability = 0.3, .replay = false});
+        game.loadScene(game::gameSceneName);
+        bool watched = false;
+        int offerFrames = 0; // the offer comes in for a moment before its buttons take taps
+        for (int frame = 0; frame < 60 * 60 * 20 && !recorded; ++frame) {
+            if (!watched && game.screenCenterOf(watchPath) && ++offerFrames > 60) {
+                watched = true;
+                ASSERT_TRUE(game.tap(watchPath));
+                ASSERT_TRUE(game.stepUntil([&] { return game.adverts().showing().has_value(); }, 2.f));
+                game.stepSeconds(0.5f);
+                ASSERT_TRUE(game.adverts().completeShow(platform::AdvertResult::finished));
+            }
+            player.beforeFrame();
+            game.step();
+        }
+        ASSERT_TRUE(watched) << "the run never offered the advert";
+    }
+    ASSERT_TRUE(recorded.has_value());
+    EXPECT_EQ(recorded->outcome == game::ReplayOutcome::leftTheRun, false);
+    const game::ReplayVerdict verdict = game::verifyReplay(recorded->bytes);
+    EXPECT_EQ(verdict.kind, ReplayVerdictKind::Consistent) << verdict.reason;
+    EXPECT_EQ(verdict.continues, 1);
+    EXPECT_EQ(verdict.score, recorded->score);
+    const Replay r = decoded(*recorded);
+    EXPECT_TRUE(std::any_of(r.events.begin(), r.events.end(), [](const game::ReplayEvent& e) {
+        return e.kind == game::ReplayEvent::Kind::advertFinished &&
+               e.b == int(platform::AdvertResult::finished);
+    }));
 }
 
 // Anything a well-formed file may say, said at random: inputs of every kind at any frame, odd
