@@ -429,7 +429,7 @@ void OnlineGamesService::showLeaderboardUI() {
 }
 
 void OnlineGamesService::drawLeaderboard() {
-    const float height = 1500.f;
+    const float height = 1400.f;
     GameObject* card = openScreen("Leaderboard", texts_.leaderboard, height);
     if (!card) return;
     const float top = height * 0.5f;
@@ -482,10 +482,10 @@ void OnlineGamesService::drawLeaderboard() {
             const auto rank = static_cast<long long>(numberOf(entry, "rank"));
             localOverlay::label(row, "Rank", std::to_string(rank), {-390.f, 0.f}, {80.f, rowHeight}, 40.f,
                                 localOverlay::quietTextColour, TextAlign::right);
-            localOverlay::label(row, "Name", textOf(entry, "name"), {-120.f, 0.f}, {420.f, rowHeight}, 40.f,
+            localOverlay::label(row, "Name", textOf(entry, "name"), {-140.f, 0.f}, {380.f, rowHeight}, 40.f,
                                 localOverlay::textColour, TextAlign::left);
             localOverlay::label(row, "Score", formatN0(static_cast<long long>(numberOf(entry, "score"))),
-                                {180.f, 0.f}, {200.f, rowHeight}, 40.f, localOverlay::accentColour,
+                                {150.f, 0.f}, {200.f, rowHeight}, 40.f, localOverlay::accentColour,
                                 TextAlign::right);
             const std::string run = textOf(entry, "run");
             if (safeId(run)) {
