@@ -124,8 +124,8 @@ OnlineGamesService::OnlineGamesService(Config config, std::unique_ptr<HttpClient
 OnlineGamesService::~OnlineGamesService() {
     // On the way out (no frame waits any more) a run handed in at the very end, or the sign-up
     // and tickets asked for just before, are given a moment rather than left for the next start.
-    const double until = config_.steadyClock() + 3.0;
-    while (outstanding_ > 0 && config_.steadyClock() < until) {
+    const double until = systemSteadyClock() + 3.0;
+    while (outstanding_ > 0 && systemSteadyClock() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         http_->poll();
         if (outstanding_ == 0) { // the tickets and the next queued run, while there is time
@@ -159,7 +159,8 @@ void OnlineGamesService::ask(std::string method, const std::string& path, std::s
 
 void OnlineGamesService::noteAnswer(const HttpResponse& response) {
     if (retryLater(response.status)) {
-        ++failures_;
+        // Several asks of one attempt that fail together count as one failure.
+        if (config_.steadyClock() >= retryAt_) ++failures_;
         retryAt_ = config_.steadyClock() + std::min(longestBackoff, std::pow(2.0, std::min(failures_, 12)));
         if (reachable_)
             Log::warning("games service: the server did not answer (" +
