@@ -139,6 +139,7 @@ ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options
     });
     platform::Services::gamesService().setReplayPlayer(
         [this](std::vector<std::uint8_t> bytes) { watchReplay(bytes); });
+    armTicket(); // before the first scene, which may be the run itself (--scene GameScene)
 }
 
 ReplaySession::~ReplaySession() {
