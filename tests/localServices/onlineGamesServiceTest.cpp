@@ -81,8 +81,7 @@ class OnlineGamesServiceTest : public ::testing::Test {
     OnlineGamesServiceTest() : game(testSupport::TestGameConfig{.registerGameScenes = false}) {
         game.loadScene([](Scene&) {});
         Store::setActive(&store);
-        http = new FakeHttp();
-        http->server = [this](const HttpRequest& r) { return answer(r); };
+        freshHttp();
     }
     ~OnlineGamesServiceTest() override {
         Services::setGamesService(nullptr);
@@ -90,6 +89,12 @@ class OnlineGamesServiceTest : public ::testing::Test {
         Store::setActive(&game.store());
     }
 
+    // The fake for the next service (the last one went with its service).
+    void freshHttp() {
+        unused_ = std::make_unique<FakeHttp>();
+        http = unused_.get();
+        http->server = [this](const HttpRequest& r) { return answer(r); };
+    }
     void create() {
         OnlineGamesServiceConfig config;
         config.url = "http://127.0.0.1:9";
@@ -97,7 +102,7 @@ class OnlineGamesServiceTest : public ::testing::Test {
         config.achievementIds = {"ach_rank_novice", "ach_rank_learner"};
         config.wallClock = [this] { return wall; };
         config.steadyClock = [this] { return steady; };
-        service = std::make_unique<OnlineGamesService>(config, std::unique_ptr<HttpClient>(http));
+        service = std::make_unique<OnlineGamesService>(config, std::move(unused_));
         Services::setGamesService(service.get());
     }
     // The fake server: a player, tickets numbered in order, runs taken, one board.
@@ -135,7 +140,8 @@ class OnlineGamesServiceTest : public ::testing::Test {
 
     TestGame game;
     GroupNotingStore store;
-    FakeHttp* http = nullptr; // owned by the service
+    std::unique_ptr<FakeHttp> unused_;
+    FakeHttp* http = nullptr; // owned by the service once it is made
     std::unique_ptr<OnlineGamesService> service;
     double wall = 1'799'000'000.0;
     double steady = 100.0;
@@ -169,8 +175,7 @@ TEST_F(OnlineGamesServiceTest, SignsUpKeepsTheTokenAndFetchesTicketsAhead) {
 
     // A later start is signed in at once from the saved state, and another server starts afresh.
     service.reset();
-    http = new FakeHttp();
-    http->server = [this](const HttpRequest& r) { return answer(r); };
+    freshHttp();
     create();
     EXPECT_TRUE(service->isSignedIn());
     EXPECT_EQ(service->ticketsHeld(), 3u);
@@ -242,8 +247,7 @@ TEST_F(OnlineGamesServiceTest, WhatTheServerAnswersDecidesWhetherARunStaysQueued
         EXPECT_EQ(service->runsWaiting(), c.stays ? 1u : 0u) << "status " << c.status;
         Services::setGamesService(nullptr);
         service.reset();
-        http = new FakeHttp();
-        http->server = [this](const HttpRequest& r) { return answer(r); };
+        freshHttp();
     }
 }
 

@@ -96,6 +96,56 @@ def queued(name):
     return [line.split(" ") for line in saved(name, "gs.online.queue").splitlines() if line]
 
 
+def steering_commands(data):
+    """Offsets of the steering value of each command event (README: the replay file)."""
+    at = 16
+
+    def varint():
+        nonlocal at
+        value, shift = 0, 0
+        while True:
+            b = data[at]
+            at += 1
+            value |= (b & 0x7F) << shift
+            shift += 7
+            if b < 0x80:
+                return value
+
+    n = varint()  # build id (read first: `at += varint()` would add to the old offset)
+    at += n
+    at += 8 + 32  # seed, clocks
+    varint()  # frame count
+    at += 4 + 8  # time scale, accumulator
+    varint(), varint(), varint()  # screen, flags
+    for _ in range(varint()):  # saved values
+        n = varint()
+        at += n
+        kind = data[at]
+        at += 1
+        if kind == 0:
+            varint()
+        else:
+            n = varint()
+            at += n
+    varint()  # frames
+    for _ in range(varint()):  # step runs
+        if varint() == 0:
+            at += 4
+        varint()
+    found = []
+    for _ in range(varint()):  # events
+        varint()
+        kind = data[at]
+        at += 1
+        if kind <= 3:
+            varint(), varint(), varint()
+        else:
+            if kind == 8 and data[at] in (0, 2):
+                found.append(at)
+            varint(), varint()
+    return found
+
+
 server = start_server()
 
 section("Players sign in and fetch tickets ahead.")
@@ -119,12 +169,14 @@ if len(runs) >= 2:
     check(status == 422 and body.get("error") == "score_mismatch", f"an edited score: {status} {body}")
     ticket, score, replay = runs[-2]
     data = bytearray(base64.b64decode(replay))
-    # A byte of the recorded inputs changed, the checksum made to fit: the file reads well and
-    # only stepping the run again can tell.
-    data[len(data) // 2] ^= 0x5A
+    # One of the autoplayer's steering commands turned the other way, the file's checksum made to
+    # fit: the file reads well and only stepping the run again can tell.
+    at = steering_commands(data)
+    check(len(at) > 4, f"the run was steered: {len(at)} commands")
+    data[at[len(at) // 2]] ^= 0x02  # zigzag 0 (left) <-> 2 (right)
     struct.pack_into("<I", data, 12, zlib.crc32(bytes(data[16:])))
     status, body, _ = ada.submit(ticket, int(score), bytes(data), wait=20)
-    check(status == 422 and body.get("error") in ("replay_diverged", "bad_replay"),
+    check(status == 422 and body.get("error") == "replay_diverged",
           f"an edited replay: {status} {body}")
 honest = [int(s) for _, s, _ in runs[:-2]]
 
