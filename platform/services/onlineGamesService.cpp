@@ -34,6 +34,15 @@ json parse(const std::string& text) {
     return json::parse(text, nullptr, false);
 }
 
+// The member `key`, or null when there is none (or `object` is not an object): a const json's
+// operator[] must not be asked for a key it lacks.
+const json& member(const json& object, const char* key) {
+    static const json none;
+    if (!object.is_object()) return none;
+    auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
 std::string textOf(const json& object, const char* key) {
     if (!object.is_object()) return {};
     auto it = object.find(key);
@@ -308,16 +317,17 @@ void OnlineGamesService::topUpTickets() {
     ask("POST", "/v1/tickets", json{{"count", count}}.dump(), [this](HttpResponse response) {
         toppingUp_ = false;
         const json body = parse(response.body);
-        if (response.status != 201 || !body.is_object() || !body["tickets"].is_array()) {
+        if (response.status != 201 || !body.is_object() || !member(body, "tickets").is_array()) {
             // Holding as many as the server allows already: the held ones will do.
             if (response.status == 429) retryAt_ = config_.steadyClock() + 60.0;
             return;
         }
         std::vector<Ticket> held = tickets();
-        for (const json& t : body["tickets"]) {
+        for (const json& t : member(body, "tickets")) {
             // The server's times are milliseconds since the epoch.
             Ticket ticket{textOf(t, "ticket"), seedOf(t), numberOf(t, "expires_at") / 1000.0};
-            if (safeId(ticket.id)) held.push_back(std::move(ticket));
+            if (safeId(ticket.id) && member(t, "seed").is_number_unsigned())
+                held.push_back(std::move(ticket));
         }
         saveTickets(held);
     });
@@ -455,7 +465,7 @@ void OnlineGamesService::drawLeaderboard() {
     }
 
     const json kept = parse(Store::active().getString(std::string(boardKeyPrefix) + period_));
-    const json board = kept.is_object() ? kept["board"] : json();
+    const json board = kept.is_object() ? member(kept, "board") : json();
     std::string status;
     if (!board.is_object())
         status = reachable_ ? texts_.loading : fill(texts_.offline, "{age}", "?");
@@ -467,10 +477,11 @@ void OnlineGamesService::drawLeaderboard() {
                         localOverlay::quietTextColour);
 
     GameObject& rows = localOverlay::element(*card, "Rows", {0.f, 0.f}, {rowWidth, height});
-    const std::string me = board.is_object() && board["me"].is_object() ? textOf(board["me"], "player") : "";
+    const std::string me =
+        board.is_object() && member(board, "me").is_object() ? textOf(member(board, "me"), "player") : "";
     int index = 0;
-    if (board.is_object() && board["top"].is_array()) {
-        for (const json& entry : board["top"]) {
+    if (board.is_object() && member(board, "top").is_array()) {
+        for (const json& entry : member(board, "top")) {
             if (index >= boardTop) break;
             const float y = top - 380.f - rowHeight * (static_cast<float>(index) + 0.5f);
             const std::string player = textOf(entry, "player");
@@ -500,10 +511,10 @@ void OnlineGamesService::drawLeaderboard() {
     if (index == 0 && board.is_object())
         localOverlay::label(*card, "Empty", texts_.noScores, {0.f, 0.f}, {rowWidth, 80.f}, 44.f,
                             localOverlay::quietTextColour);
-    if (board.is_object() && board["me"].is_object()) {
+    if (board.is_object() && member(board, "me").is_object()) {
         const std::string mine =
             fill(fill(texts_.yourRank, "{n}",
-                      std::to_string(static_cast<long long>(numberOf(board["me"], "rank")))),
+                      std::to_string(static_cast<long long>(numberOf(member(board, "me"), "rank")))),
                  "{m}", std::to_string(static_cast<long long>(numberOf(board, "players"))));
         localOverlay::label(*card, "MyRank", mine, {0.f, -top + 230.f}, {rowWidth, 60.f}, 44.f,
                             localOverlay::accentColour);
@@ -519,9 +530,9 @@ void OnlineGamesService::showAchievementsUI() {
 void OnlineGamesService::drawAchievements() {
     const json kept = parse(Store::active().getString(achievementsKey));
     std::vector<std::string> unlocked;
-    if (kept.is_object() && kept["achievements"].is_object() &&
-        kept["achievements"]["achievements"].is_array())
-        for (const json& a : kept["achievements"]["achievements"])
+    if (kept.is_object() && member(kept, "achievements").is_object() &&
+        member(member(kept, "achievements"), "achievements").is_array())
+        for (const json& a : member(member(kept, "achievements"), "achievements"))
             unlocked.push_back(textOf(a, "id"));
     const auto& ids = config_.achievementIds;
     const float listRow = std::min(84.f, 1100.f / static_cast<float>(std::max<size_t>(ids.size(), 1)));

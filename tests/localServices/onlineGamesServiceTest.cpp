@@ -323,3 +323,30 @@ TEST_F(OnlineGamesServiceTest, TheScreensSpeakTheTextsTheGameGives) {
     EXPECT_EQ(textAt("OnlineGamesService/Canvas/Leaderboard/Card/Title"), "Рейтинг");
     EXPECT_EQ(textAt("OnlineGamesService/Canvas/Leaderboard/Card/MyRank"), "Ваше место: 2 из 3");
 }
+
+TEST_F(OnlineGamesServiceTest, AnswersOfTheWrongShapeAreIgnoredWithoutHarm) {
+    for (const char* body :
+         {"not json", "[]", "{}", R"({"tickets":5})", R"({"tickets":[{"ticket":"../x","seed":-1}]})",
+          R"({"top":"x","me":3,"players":"many"})", R"({"top":[{"rank":"1","run":"../../x"}]})",
+          R"({"token":7})"}) {
+        store.deleteKey(OnlineGamesService::tokenKey);
+        store.deleteKey(OnlineGamesService::ticketsKey);
+        // Signed up with a token of its own, so every later answer is the odd one.
+        store.setString(OnlineGamesService::tokenKey, token);
+        store.setString(OnlineGamesService::serverKey, "http://127.0.0.1:9");
+        http->server = [&](const HttpRequest& r) {
+            return HttpResponse{r.method == "POST" && r.url.ends_with("/v1/tickets") ? 201 : 200, body, {}};
+        };
+        create();
+        frames(3);
+        service->showLeaderboardUI();
+        frames(2);
+        service->showAchievementsUI();
+        frames(2);
+        game.step();
+        EXPECT_FALSE(service->nextRunTicket()) << body;
+        Services::setGamesService(nullptr);
+        service.reset();
+        freshHttp();
+    }
+}
