@@ -77,12 +77,18 @@ async function swipeUntilTheRunEnds(context, page) {
     const context = await browser.newContext(phone);
     await context.addInitScript((s) => { window.hoplineSettings = s; }, `games_service_url = http://127.0.0.1:${port}\n`);
     const page = await context.newPage();
+    page.on('console', (m) => { if (m.type() === 'error' || process.env.ONLINE_DEBUG) console.log('page:', m.text()); });
+    page.on('crash', () => console.log('page: crashed'));
+    page.on('close', () => console.log('page: closed'));
+    page.on('framenavigated', (f) => console.log('page: at', f.url()));
     await page.goto(url);
     await until(page, 'the sign-in and tickets', () => window.hopline && /games service: signed in/.test(hopline.log()));
     await page.waitForTimeout(1500); // the tickets follow the sign-up
     await page.goto(url + '?scene=GameScene');
     await until(page, 'the run', () => window.Module && Module.hoplineFirstFrameTime && window.hopline &&
       hopline.scene() === 'GameScene' && hopline.frames() > 30);
+    console.log('online: the run started from a ticket');
+    console.log(await page.evaluate(() => hopline.log()));
     await swipeUntilTheRunEnds(context, page);
     let board = null;
     for (let i = 0; i < 200; i++) {
