@@ -88,7 +88,6 @@ async function swipeUntilTheRunEnds(context, page) {
     await until(page, 'the run', () => window.Module && Module.hoplineFirstFrameTime && window.hopline &&
       hopline.scene() === 'GameScene' && hopline.frames() > 30);
     console.log('online: the run started from a ticket');
-    console.log(await page.evaluate(() => hopline.log()));
     await swipeUntilTheRunEnds(context, page);
     let board = null;
     for (let i = 0; i < 200; i++) {
@@ -101,8 +100,7 @@ async function swipeUntilTheRunEnds(context, page) {
     console.log(`online: a run swiped in the browser was verified by the server: score ${board.top[0].score}`);
 
     await page.goto(url);
-    await until(page, 'the home menu', () => window.hopline && hopline.scene() === 'HomeMenuScene');
-    if (await page.evaluate(() => hopline.rect('Accept'))) await tap(page, 'Accept');
+    await tap(page, 'Accept'); // the privacy notice of a first visit to the home menu
     await tap(page, 'Leaderboard Button');
     await until(page, 'the board\'s rows', () => hopline.rect('OnlineGamesService/Canvas/Leaderboard/Card/Rows/Row0/Name') !== null);
     await page.waitForTimeout(500);
