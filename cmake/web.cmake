@@ -6,7 +6,7 @@
 # -I/usr/include would mix the host's C library into the wasm build.
 set(HOPLINE_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web_include)
 file(MAKE_DIRECTORY ${HOPLINE_WEB_INCLUDE})
-foreach(lib glm stb)
+foreach(lib glm stb nlohmann)
   if(NOT EXISTS ${HOPLINE_WEB_INCLUDE}/${lib})
     file(CREATE_LINK /usr/include/${lib} ${HOPLINE_WEB_INCLUDE}/${lib} SYMBOLIC)
   endif()
@@ -24,7 +24,7 @@ add_link_options(-Oz -flto -fno-exceptions)
 
 # Sources that need what the browser does not have; the web build brings its own in their place.
 set(HOPLINE_WEB_EXCLUDE
-    "/store/sqlite[^/]*\\.cpp$|/services/localFetch\\.cpp$|/services/localRemoteSettings\\.cpp$|/app/gameRunner\\.cpp$|/app/localServices\\.cpp$")
+    "/store/sqlite[^/]*\\.cpp$|/services/localFetch\\.cpp$|/services/localHttpClient\\.cpp$|/services/localRemoteSettings\\.cpp$|/app/gameRunner\\.cpp$|/app/localServices\\.cpp$")
 
 # The tests, benchmarks and desktop window are native-only.
 set(HOPLINE_TESTS OFF CACHE BOOL "" FORCE)

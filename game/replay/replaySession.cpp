@@ -8,6 +8,7 @@
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
+#include "platform/services/services.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -127,17 +128,36 @@ ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options
         std::error_code ignored;
         std::filesystem::create_directories(recordDir_, ignored);
     }
-    recorder_->runFinished.add(this, [this](const RecordedRun& run) { keep(run); });
+    recorder_->runFinished.add(this, [this](const RecordedRun& run) {
+        keep(run);
+        // A run played from a ticket goes to the games service, which hands it in for the board.
+        if (armed_ && run.seed == armed_->seed) {
+            const platform::GamesService::RunTicket ticket = *armed_;
+            armed_.reset();
+            platform::Services::gamesService().runFinished(ticket, run.score, run.bytes);
+        }
+    });
+    platform::Services::gamesService().setReplayPlayer(
+        [this](std::vector<std::uint8_t> bytes) { watchReplay(bytes); });
+    armTicket(); // before the first scene, which may be the run itself (--scene GameScene)
 }
 
 ReplaySession::~ReplaySession() {
+    platform::Services::gamesService().setReplayPlayer(nullptr);
     film_.reset();
     recorder_.reset(); // a run in progress is kept as it stands, before the rest goes
     if (liveSession == this) liveSession = nullptr;
     autoplay_.reset();
 }
 
+void ReplaySession::armTicket() {
+    if (armed_ || film_ || recorder_->recording()) return;
+    armed_ = platform::Services::gamesService().nextRunTicket();
+    if (armed_) recorder_->setNextRunSeed(armed_->seed);
+}
+
 void ReplaySession::beforeFrame(platform::EngineHost& host) {
+    armTicket();
     if (autoplay_ && !film_) autoplay_->beforeFrame(host);
 }
 
@@ -166,11 +186,25 @@ std::optional<Replay> ReplaySession::bestRun() {
 void ReplaySession::watchBestRun() {
     if (film_) return;
     std::optional<Replay> best = bestRun();
-    if (!best) return;
+    if (best) startFilm(std::move(*best));
+}
+
+void ReplaySession::startFilm(Replay replay) {
     recorder_->setSuspended(true);
-    film_ = std::make_unique<ReplayFilm>(host_, std::move(*best));
+    film_ = std::make_unique<ReplayFilm>(host_, std::move(replay));
     film_->onLeave = [this] { filmEnding_ = true; };
     host_.engine().loadScene(gameSceneName);
+}
+
+bool ReplaySession::watchReplay(std::span<const std::uint8_t> bytes) {
+    if (film_) return false;
+    ReplayReadResult read = decodeReplay(bytes);
+    if (read.status != ReplayReadResult::Status::ok || read.replay.buildId != currentBuildId()) {
+        platform::Log::warning("replay: the run to watch is not one this build can play");
+        return false;
+    }
+    startFilm(std::move(read.replay));
+    return true;
 }
 
 std::string ReplaySession::shareBestRun() {

@@ -6,6 +6,7 @@
 #include "game/replay/replayFilm.hpp"
 #include "game/replay/replayRecorder.hpp"
 #include "platform/app/gameRunner.hpp"
+#include "platform/services/gamesService.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -34,10 +35,16 @@ class ReplaySession : public platform::GameSession {
     // Passes the best run on as a link (Application::share) and, on the desktop, as a file in
     // the data directory's shared/ folder. Returns the link (empty when there is no best run).
     std::string shareBestRun();
+    // Plays a replay file as a film (a run fetched from the leaderboard); false when this build
+    // cannot play it.
+    bool watchReplay(std::span<const std::uint8_t> bytes);
 
   private:
     void keep(const RecordedRun& run);
     void endFilm();
+    void startFilm(Replay replay);
+    // The next run plays the games service's ticket, when it has one (a leaderboard server).
+    void armTicket();
 
     std::unique_ptr<platform::GameSession> autoplay_;
     std::unique_ptr<ReplayRecorder> recorder_;
@@ -47,6 +54,7 @@ class ReplaySession : public platform::GameSession {
     std::filesystem::path recordDir_;
     std::filesystem::path bestFile_;
     int written_ = 0;
+    std::optional<platform::GamesService::RunTicket> armed_;
 };
 
 // Reads a replay file of at most Replay::maxFileBytes (a regular file); false with `error` set

@@ -8,6 +8,7 @@
 #include "platform/core/textUtil.hpp"
 #include "platform/services/gamesService.hpp"
 #include "platform/services/localGamesService.hpp"
+#include "platform/services/onlineGamesService.hpp"
 #include "platform/services/services.hpp"
 
 #include <cstdint>
@@ -21,7 +22,47 @@ void GamesServiceManager::awake() {
     giveTheServiceItsTitles();
 }
 
+namespace {
+
+// The online service's screens in the saved language (each home visit, so a new choice shows).
+void giveTheOnlineServiceItsTexts(OnlineGamesService& online) {
+    OnlineGamesTexts texts;
+    const std::pair<const char*, std::string*> fields[] = {{"online.leaderboard", &texts.leaderboard},
+                                                           {"online.achievements", &texts.achievements},
+                                                           {"online.allTime", &texts.allTime},
+                                                           {"online.week", &texts.week},
+                                                           {"online.today", &texts.today},
+                                                           {"online.watch", &texts.watch},
+                                                           {"online.close", &texts.close},
+                                                           {"online.loading", &texts.loading},
+                                                           {"online.noScores", &texts.noScores},
+                                                           {"online.yourRank", &texts.yourRank},
+                                                           {"online.updated", &texts.updated},
+                                                           {"online.offline", &texts.offline},
+                                                           {"online.unlocked", &texts.unlocked},
+                                                           {"online.waiting", &texts.waiting},
+                                                           {"online.minutes", &texts.minutes},
+                                                           {"online.hours", &texts.hours},
+                                                           {"online.days", &texts.days}};
+    for (const auto& [key, field] : fields)
+        *field = savedLanguageText(key, *field);
+    online.setTexts(std::move(texts));
+}
+
+} // namespace
+
 void GamesServiceManager::giveTheServiceItsTitles() const {
+    if (auto* online = dynamic_cast<OnlineGamesService*>(&Services::gamesService())) {
+        giveTheOnlineServiceItsTexts(*online);
+        OnlineGamesService::Titles achievements;
+        for (const auto& [settingKey, title] : screenTitles) {
+            const std::string id = Settings::active().get(settingKey);
+            if (!id.empty() && std::string_view(settingKey).starts_with("achievement_"))
+                achievements[id] = title;
+        }
+        online->setAchievementTitles(std::move(achievements));
+        return;
+    }
     auto* local = dynamic_cast<LocalGamesService*>(&Services::gamesService());
     giveLocalServicesTheirTexts();
     if (!local || screenTitles.empty()) return;

@@ -33,6 +33,8 @@ const std::vector<SettingInfo> knownSettings = {
     {"adverts_never_ready", "", SettingKind::text},
     // Games service.
     {"games_service_fail_signin", "false", SettingKind::flag},
+    // The leaderboard server (hopline-server); empty keeps the games service on this device.
+    {"games_service_url", "", SettingKind::link},
     {"achievement_novice_rank", "ach_rank_novice", SettingKind::text},
     {"achievement_learner_rank", "ach_rank_learner", SettingKind::text},
     {"achievement_silver_rank", "ach_rank_silver", SettingKind::text},

@@ -6,7 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +26,21 @@ class GamesService {
     virtual void reportScore(std::int64_t score, std::string_view leaderboardId, Completion done) = 0;
     virtual void showAchievementsUI() = 0;
     virtual void showLeaderboardUI() = 0;
+
+    // Runs a server proves by replaying them: the server draws each run's seed and hands it out
+    // as a ticket. A service without a server has none, and ignores finished runs.
+    struct RunTicket {
+        std::string id;
+        std::uint64_t seed = 0;
+    };
+    // The ticket the next run should play (not used up until that run is handed in).
+    virtual std::optional<RunTicket> nextRunTicket() const { return std::nullopt; }
+    // The run played from `ticket` has ended with `score`; `replay` is its replay file.
+    virtual void runFinished(const RunTicket& /*ticket*/, std::int64_t /*score*/,
+                             std::span<const std::uint8_t> /*replay*/) {}
+    // Plays a replay file the service fetched (its screens' "watch" buttons).
+    using ReplayPlayer = std::function<void(std::vector<std::uint8_t> replay)>;
+    virtual void setReplayPlayer(ReplayPlayer /*player*/) {}
 };
 
 } // namespace platform

@@ -118,6 +118,9 @@ struct Curl {
     CURLcode (*easyPerform)(CURL*) = nullptr;
     void (*easyCleanup)(CURL*) = nullptr;
     const char* (*easyStrerror)(CURLcode) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist*, const char*) = nullptr;
+    void (*slistFreeAll)(curl_slist*) = nullptr;
 };
 
 template <typename F>
@@ -135,7 +138,10 @@ Curl openCurl() {
                   lookUp(library, "curl_easy_setopt", curl.easySetopt) &&
                   lookUp(library, "curl_easy_perform", curl.easyPerform) &&
                   lookUp(library, "curl_easy_cleanup", curl.easyCleanup) &&
-                  lookUp(library, "curl_easy_strerror", curl.easyStrerror);
+                  lookUp(library, "curl_easy_strerror", curl.easyStrerror) &&
+                  lookUp(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+                  lookUp(library, "curl_slist_append", curl.slistAppend) &&
+                  lookUp(library, "curl_slist_free_all", curl.slistFreeAll);
     if (curl.loaded) curl.loaded = curl.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return curl; // the library stays open for the life of the process
 }
@@ -185,7 +191,68 @@ LocalFetchResult download(const std::string& url, const LocalFetchLimits& limits
     return failure(errorText[0] ? std::string(errorText) : std::string(api.easyStrerror(code)));
 }
 
+HttpResponse noAnswer(std::string error) {
+    HttpResponse response;
+    response.error = std::move(error);
+    return response;
+}
+
 } // namespace
+
+HttpResponse LocalFetch::exchange(const HttpRequest& request, const LocalFetchLimits& limits,
+                                  const std::atomic<bool>& abandon) {
+    if (!hasScheme(request.url, "http://") && !hasScheme(request.url, "https://"))
+        return noAnswer("only http:// and https:// addresses are asked");
+    const Curl& api = curlLibrary();
+    if (!api.loaded) return noAnswer("cannot reach http(s): libcurl (libcurl4) is not installed");
+    const auto setOption = api.easySetopt;
+    CURL* curl = api.easyInit();
+    if (!curl) return noAnswer("cannot start an HTTP transfer");
+    Transfer transfer;
+    transfer.maxBytes = limits.maxBytes;
+    transfer.abandon = &abandon;
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request.headers)
+        headers = api.slistAppend(headers, (name + ": " + value).c_str());
+
+    setOption(curl, CURLOPT_URL, request.url.c_str());
+    setOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    setOption(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
+    setOption(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
+    setOption(curl, CURLOPT_NOSIGNAL, 1L);
+    setOption(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method != "GET") {
+        setOption(curl, CURLOPT_POSTFIELDS, request.body.data());
+        setOption(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    }
+    if (headers) setOption(curl, CURLOPT_HTTPHEADER, headers);
+    setOption(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    setOption(curl, CURLOPT_WRITEFUNCTION, &keepBytes);
+    setOption(curl, CURLOPT_WRITEDATA, &transfer);
+    setOption(curl, CURLOPT_NOPROGRESS, 0L);
+    setOption(curl, CURLOPT_XFERINFOFUNCTION, &keepGoing);
+    setOption(curl, CURLOPT_XFERINFODATA, &transfer);
+    setOption(curl, CURLOPT_ERRORBUFFER, errorText);
+    setOption(curl, CURLOPT_USERAGENT, "hopline-games-service");
+
+    const CURLcode code = api.easyPerform(curl);
+    long status = 0;
+    if (code == CURLE_OK) api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.easyCleanup(curl);
+    if (headers) api.slistFreeAll(headers);
+    if (code == CURLE_OK) {
+        HttpResponse response;
+        response.status = static_cast<int>(status);
+        response.body = std::move(transfer.body);
+        return response;
+    }
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return noAnswer("larger than " + std::to_string(limits.maxBytes) + " bytes");
+    if (code == CURLE_ABORTED_BY_CALLBACK) return noAnswer("abandoned");
+    return noAnswer(errorText[0] ? std::string(errorText) : std::string(api.easyStrerror(code)));
+}
 
 void LocalFetch::prepare() {
     curlLibrary();

@@ -4,6 +4,8 @@
 // thread). http(s) goes through libcurl with time and size limits, redirects only to http(s),
 // and certificates checked; file:// reads a local file by absolute path. Any other scheme is refused.
 
+#include "platform/services/httpClient.hpp"
+
 #include <atomic>
 #include <cstddef>
 #include <string>
@@ -30,6 +32,10 @@ class LocalFetch {
     // `abandon` set from another thread ends an http(s) transfer early (as a failure).
     static LocalFetchResult fetch(const std::string& url, const LocalFetchLimits& limits,
                                   const std::atomic<bool>& abandon);
+    // An http(s) exchange through libcurl with the same limits; no redirects are followed (an API
+    // that moved is an error, and a token must not follow a redirect to another host).
+    static HttpResponse exchange(const HttpRequest& request, const LocalFetchLimits& limits,
+                                 const std::atomic<bool>& abandon);
     // The address without its query or fragment, for the log (a query may carry a token).
     static std::string forLog(std::string_view url);
 };

@@ -180,7 +180,15 @@ int runWeb(const GameDefinition& game) {
         }
     }
 
-    Settings::setActive(Settings());
+    Settings settings;
+    if (const std::string text = WebPage::settingsText(); !text.empty()) {
+        Settings::LoadResult loaded = Settings::parse(text, "the page's settings");
+        if (loaded.settings)
+            settings = std::move(*loaded.settings);
+        else
+            Log::warning("web: " + loaded.error + "; the built-in settings stand");
+    }
+    Settings::setActive(std::move(settings));
     a.store = openStore(a.storage);
     Store::setActive(a.store.get());
 

@@ -272,6 +272,23 @@ void WebPage::openInNewTab(const std::string& url) {
     hoplinePageOpen(url.c_str());
 }
 
+// clang-format off
+EM_JS(char*, hoplinePageSettings, (), {
+    var text = typeof window.hoplineSettings === "string" ? window.hoplineSettings : "";
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+});
+// clang-format on
+
+std::string WebPage::settingsText() {
+    char* text = hoplinePageSettings();
+    std::string copy(text);
+    std::free(text);
+    return copy;
+}
+
 std::string WebPage::query() {
     char* text = hoplinePageQuery();
     std::string copy(text);

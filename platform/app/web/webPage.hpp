@@ -48,6 +48,9 @@ class WebPage {
     static void backHandled(bool leave);
     static void openInNewTab(const std::string& url);
     static std::string query();
+    // The page's settings ("key = value" lines, as a settings file holds them) from the script
+    // variable window.hoplineSettings, which the page that hosts the game sets; "" when none.
+    static std::string settingsText();
 
     void firstFrameDrawn();
     // One frame's CPU time in milliseconds, kept for the benchmark page: the engine's tick

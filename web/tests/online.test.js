@@ -1,0 +1,121 @@
+// The browser build against the leaderboard server: hopline-server is started on a loopback port
+// (SQLite in a temporary folder, CORS for the page's origin), the page signs in and fetches its
+// tickets, a run is swiped on a phone-sized page from a ticket's seed and handed in, the server's
+// game verifier takes it, and the leaderboard screen shows it (picture kept).
+// Usage: node web/tests/online.test.js <site> <out dir> <hopline-server> [settings lines file]
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const http = require('http');
+const { spawn } = require('child_process');
+const { serve, launch, phone } = require('./browser.js');
+
+const [site, out, serverBinary] = process.argv.slice(2);
+
+async function until(page, what, fn, arg, timeout = 60000) {
+  try {
+    await page.waitForFunction(fn, arg, { timeout, polling: 100 });
+  } catch (e) {
+    const log = await page.evaluate(() => hopline.log()).catch(() => '');
+    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene())})\n${log}`);
+  }
+}
+
+async function tap(page, objectPath) {
+  await until(page, objectPath + ' on screen', (p) => hopline.rect(p) !== null, objectPath);
+  const r = await page.evaluate((p) => hopline.rect(p), objectPath);
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+function get(port, route) {
+  return new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port, path: route }, (res) => {
+      let body = '';
+      res.on('data', (c) => (body += c));
+      res.on('end', () => resolve({ status: res.statusCode, body: body ? JSON.parse(body) : null }));
+    }).on('error', reject);
+  });
+}
+
+async function startServer(origin, dataDir) {
+  const portFile = path.join(dataDir, 'port');
+  const proc = spawn(serverBinary, ['--data', path.join(dataDir, 'data'), '--port', '0', '--port-file', portFile,
+    '--cors-origin', origin, '--workers', '1'], { stdio: ['ignore', 'inherit', 'inherit'] });
+  for (let i = 0; i < 300 && !fs.existsSync(portFile); i++) await new Promise((r) => setTimeout(r, 100));
+  assert.ok(fs.existsSync(portFile), 'the server started');
+  return { proc, port: Number(fs.readFileSync(portFile, 'utf8')) };
+}
+
+async function swipeUntilTheRunEnds(context, page) {
+  const cdp = await context.newCDPSession(page);
+  const swipe = async (dx) => {
+    const from = [195, 500], point = (p) => [{ x: p[0], y: p[1], id: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+    for (let i = 1; i <= 4; i++) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point([from[0] + dx * i / 4, from[1]]) });
+      await page.waitForTimeout(16);
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+  for (let i = 0; i < 300; i++) {
+    if (await page.evaluate(() => hopline.lastReplay() !== null)) return;
+    await swipe(i % 2 ? -120 : 120);
+    await page.waitForTimeout(900);
+  }
+  throw new Error('the run never ended');
+}
+
+(async () => {
+  const { server: site_, url } = await serve(path.resolve(site));
+  const origin = new URL(url).origin;
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'hopline-online-'));
+  const { proc, port } = await startServer(origin, dataDir);
+  const browser = await launch();
+  try {
+    const context = await browser.newContext(phone);
+    await context.addInitScript((s) => { window.hoplineSettings = s; }, `games_service_url = http://127.0.0.1:${port}\n`);
+    const page = await context.newPage();
+    page.on('console', (m) => { if (m.type() === 'error' || process.env.ONLINE_DEBUG) console.log('page:', m.text()); });
+    page.on('crash', () => console.log('page: crashed'));
+    page.on('close', () => console.log('page: closed'));
+    page.on('framenavigated', (f) => console.log('page: at', f.url()));
+    await page.goto(url);
+    await until(page, 'the sign-in and tickets', () => window.hopline && /games service: signed in/.test(hopline.log()));
+    await page.waitForTimeout(1500); // the tickets follow the sign-up
+    await page.goto(url + '?scene=GameScene');
+    await until(page, 'the run', () => window.Module && Module.hoplineFirstFrameTime && window.hopline &&
+      hopline.scene() === 'GameScene' && hopline.frames() > 30);
+    console.log('online: the run started from a ticket');
+    await swipeUntilTheRunEnds(context, page);
+    let board = null;
+    for (let i = 0; i < 200; i++) {
+      board = (await get(port, '/v1/boards/board_world_scores?period=all&top=10')).body;
+      if (board && board.players >= 1) break;
+      await page.waitForTimeout(100);
+    }
+    assert.ok(board && board.players === 1, 'the browser\'s run was verified onto the board: ' + JSON.stringify(board) +
+      '\n' + (await page.evaluate(() => hopline.log())));
+    console.log(`online: a run swiped in the browser was verified by the server: score ${board.top[0].score}`);
+
+    await page.goto(url);
+    await tap(page, 'Accept'); // the privacy notice of a first visit to the home menu
+    await tap(page, 'Leaderboard Button');
+    await until(page, 'the board\'s rows', () => hopline.rect('OnlineGamesService/Canvas/Leaderboard/Card/Rows/Row0/Name') !== null);
+    await page.waitForTimeout(500);
+    const name = await page.evaluate(() => hopline.text('OnlineGamesService/Canvas/Leaderboard/Card/Rows/Row0/Name'));
+    assert.ok(name && name.startsWith('Player#'), 'the board lists the player: ' + name);
+    const shot = path.join(out, 'web_leaderboard.png');
+    await page.screenshot({ path: shot });
+    console.log(`online: the leaderboard on a 390 x 844 page, picture kept as ${shot}`);
+    await context.close();
+  } finally {
+    await browser.close();
+    site_.close();
+    proc.kill('SIGTERM');
+  }
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
