@@ -52,13 +52,20 @@ void giveTheOnlineServiceItsTexts(OnlineGamesService& online) {
 } // namespace
 
 void GamesServiceManager::giveTheServiceItsTitles() const {
+    // A title in the saved language, its rank or count filled in.
+    const auto titleText = [](const ScreenTitle& title) {
+        std::string name = savedLanguageText(title.key, title.english);
+        if (!title.fillKey.empty())
+            name = fillIn(name, {savedLanguageText(title.fillKey, title.fillEnglish)});
+        return name;
+    };
     if (auto* online = dynamic_cast<OnlineGamesService*>(&Services::gamesService())) {
         giveTheOnlineServiceItsTexts(*online);
         OnlineGamesService::Titles achievements;
         for (const auto& [settingKey, title] : screenTitles) {
             const std::string id = Settings::active().get(settingKey);
             if (!id.empty() && std::string_view(settingKey).starts_with("achievement_"))
-                achievements[id] = title;
+                achievements[id] = titleText(title);
         }
         online->setAchievementTitles(std::move(achievements));
         return;
@@ -71,11 +78,8 @@ void GamesServiceManager::giveTheServiceItsTitles() const {
     for (const auto& [settingKey, title] : screenTitles) {
         const std::string id = Settings::active().get(settingKey);
         if (id.empty()) continue;
-        std::string name = savedLanguageText(title.key, title.english);
-        if (!title.fillKey.empty())
-            name = fillIn(name, {savedLanguageText(title.fillKey, title.fillEnglish)});
         (std::string_view(settingKey).starts_with("leaderboard_") ? leaderboards : achievements)[id] =
-            std::move(name);
+            titleText(title);
     }
     std::set<std::string, std::less<>> unlisted;
     for (const std::string& settingKey : unlistedAchievements)
