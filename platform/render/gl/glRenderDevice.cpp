@@ -383,7 +383,7 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
 int GlRenderDevice::uiVariant(const UiVertex& vertex) {
     const auto kind = static_cast<UiQuadKind>(static_cast<int>(std::fmod(vertex.shape.x, 8.f) + 0.5f));
     if (kind == UiQuadKind::ball) return glsl::uiBall;
-    if (kind == UiQuadKind::textGlyph || kind == UiQuadKind::iconGlyph) return glsl::uiGlyphs;
+    if (kind == UiQuadKind::textGlyph || kind == UiQuadKind::iconGlyph) return glsl::uiShapes;
     const bool partFilled = static_cast<int>(vertex.fill.x + 0.5f) != 0 && vertex.fill.y < 1.f;
     return partFilled ? glsl::uiFilledShapes : glsl::uiShapes;
 }

@@ -374,16 +374,14 @@ void main() {
         alpha = clamp(0.5 - d * uPixelScale / max(vShape.w, 1e-3), 0.0, 1.0);
         color = vec4(litBall(p / max(length(p), 1.0)), vColor.a);
     }
-#elif defined(UI_GLYPHS)
-    {
+#else
+    if (kind >= 4) {
         float field = kind == 4 ? texture(uTextAtlas, vUv / vec2(textureSize(uTextAtlas, 0))).r
                                 : texture(uIconAtlas, vUv / vec2(textureSize(uIconAtlas, 0))).r;
         // 128 marks the outline and 16 steps make one baked pixel; vShape.y is screen px per baked px.
         float d = (field * 255.0 - 128.0) / 16.0 * vShape.y * uPixelScale;
         alpha = clamp(d + 0.5, 0.0, 1.0);
-    }
-#else
-    {
+    } else {
         vec2 p = vLocal;
         vec2 h = vHalfSize;
         float d;
@@ -419,20 +417,20 @@ namespace {
 
 // Each program's text, put together once (before any program is built).
 const std::string meshFragmentText = std::string(meshFragmentHead) + surfacePatterns + meshFragmentMain;
-// A software rasteriser runs every branch of a shader for every pixel, so each kind of UI quad
-// gets a program that holds only its own path: a big plain panel pays neither for the lit ball
-// nor for the atlas.
+// A software rasteriser runs every branch of a shader for every pixel, so the lit ball and the
+// part fill, which only a few quads use, get programs of their own: a big plain panel or a line
+// of text pays for neither, and the quads between them stay one draw.
 std::string uiFragmentText(const char* define) {
     return std::string("#version 300 es\n#define ") + define + " 1\n" + uiFragmentHead + surfacePatterns +
            uiFragmentMain;
 }
 const std::string uiFragmentTexts[] = {uiFragmentText("UI_SHAPES"), uiFragmentText("UI_FILL"),
-                                       uiFragmentText("UI_GLYPHS"), uiFragmentText("UI_BALL")};
+                                       uiFragmentText("UI_BALL")};
 
 } // namespace
 
 const char* const meshFragment = meshFragmentText.c_str();
 const char* const uiFragments[uiVariantCount] = {uiFragmentTexts[0].c_str(), uiFragmentTexts[1].c_str(),
-                                                 uiFragmentTexts[2].c_str(), uiFragmentTexts[3].c_str()};
+                                                 uiFragmentTexts[2].c_str()};
 
 } // namespace platform::glsl

@@ -14,9 +14,9 @@ extern const char* const fullScreenFragment;
 extern const char* const billboardVertex;
 extern const char* const billboardFragment;
 extern const char* const uiVertex;
-// The UI's fragment program in one variant per kind of quad: plain shapes, shapes filled in part
-// (a progress fill), glyphs (text and icons), the lit ball.
-enum UiVariant { uiShapes, uiFilledShapes, uiGlyphs, uiBall, uiVariantCount };
+// The UI's fragment program in three variants: shapes and glyphs (text and icons), the same with
+// shapes filled in part (a progress fill), the lit ball.
+enum UiVariant { uiShapes, uiFilledShapes, uiBall, uiVariantCount };
 extern const char* const uiFragments[uiVariantCount];
 
 } // namespace platform::glsl
