@@ -20,7 +20,7 @@ command -v emcmake >/dev/null || fail "emscripten is not installed (scripts/setu
 export NODE_PATH=/usr/share/nodejs
 web_build="build/web_test"
 emcmake cmake -S . -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$web_build" -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target hopline hopline_verify
+cmake --build "$web_build" -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target hopline_test_page hopline_verify
 verifier="$web_build/game/hopline_verify.js"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
@@ -54,7 +54,7 @@ wait "$pid"
 KEYS
 on_display bash "$tmp/keys.sh" "$game" "$tmp/keys" "$out/desktop" || fail "the key-steered desktop run"
 node "$verifier" --record "$out/wasm" 34 2 >/dev/null || fail "the runs recorded by the browser build's code"
-node web/tests/replay.test.js "$web_build/site" "$out/browser" || fail "the run tapped in the browser"
+node web/tests/replay.test.js "$web_build/site-test" "$out/browser" || fail "the run tapped in the browser"
 
 echo "replay_cross: verifying each file in both builds"
 printf '%-10s %-44s %-36s %s\n' "recorded" "file" "desktop build" "browser build (wasm)"
