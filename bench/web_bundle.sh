@@ -23,7 +23,7 @@ for f in index.html loader.js hopline.js hopline.wasm manifest.webmanifest sw.js
   total=$((total + gz))
   printf '%-24s %10d %10d\n' "$f" "$raw" "$gz"
 done
-fonts="$(dirname "$site")/web_fonts"
+fonts="$(dirname "$site")/fonts"
 for f in "$fonts"/*.ttf; do
   printf '%-24s %10d %10d  (inside hopline.wasm)\n' "fonts/$(basename "$f")" "$(stat -c %s "$f")" "$(gzip -9 -c "$f" | wc -c)"
 done

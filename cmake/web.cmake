@@ -32,8 +32,7 @@ set(HOPLINE_BENCH OFF CACHE BOOL "" FORCE)
 set(HOPLINE_DESKTOP OFF CACHE BOOL "" FORCE)
 
 # hopline_web_site(target [TEST_HOOKS]): links `target` as the page's code (<target>.js +
-# <target>.wasm, the fonts cut down to the characters the game shows; the language file is the
-# game's built-in copy) and puts the whole site together in <build>/site: the page, its loader,
+# <target>.wasm, with the fonts and the language file built in, and no file system) and puts the whole site together in <build>/site: the page, its loader,
 # the service worker, the manifest and its icons, each build's files named in the worker's
 # versioned cache. With TEST_HOOKS the site goes to <build>/site-test and its page carries the
 # test hook (window.hopline: what the browser tests and the benchmark read, and the lever that
@@ -44,15 +43,11 @@ function(hopline_web_site target)
   if(ARG_TEST_HOOKS)
     set(site ${CMAKE_BINARY_DIR}/site-test)
   endif()
-  set(fonts ${CMAKE_BINARY_DIR}/web_fonts)
+  # The faces the game library carries (game/CMakeLists.txt); the icons are drawn from its icon face.
+  set(fonts ${CMAKE_BINARY_DIR}/fonts)
   set(shell ${PROJECT_SOURCE_DIR}/web/shell)
   set(tools ${PROJECT_SOURCE_DIR}/web/tools)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  if(NOT TARGET hopline_web_fonts)
-    hopline_font_subsets(${fonts})
-    add_custom_target(hopline_web_fonts DEPENDS ${fonts}/text.ttf ${fonts}/icons.ttf)
-  endif()
-  add_dependencies(${target} hopline_web_fonts)
 
   target_link_libraries(${target} PRIVATE platform_web)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME hopline SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
@@ -65,12 +60,11 @@ function(hopline_web_site target)
     -sTEXTDECODER=2
     -sINCOMING_MODULE_JS_API=[noInitialRun,print,printErr,onRuntimeInitialized,onAbort,locateFile,instantiateWasm,preRun]
     -lopenal
-    "SHELL:--embed-file ${fonts}/text.ttf@/fonts/text.ttf"
-    "SHELL:--embed-file ${fonts}/icons.ttf@/fonts/icons.ttf"
+    -sFILESYSTEM=0
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js"
     "SHELL:--post-js ${shell}/clipWorker.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               ${fonts}/text.ttf ${fonts}/icons.ttf ${shell}/clipWorker.js
+               ${shell}/clipWorker.js
                ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js)
   if(ARG_TEST_HOOKS)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/app/web/webTestHook.cpp

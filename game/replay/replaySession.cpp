@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -270,11 +269,12 @@ int verifyReplayFile(const platform::Options& options) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!readReplayFile(options.verify, bytes, error)) {
-        std::cout << "replay: " << error << "\n";
+        std::fprintf(stdout, "replay: %s\n", error.c_str());
         return int(ReplayVerdictKind::BadFile);
     }
     const ReplayVerdict verdict = verifyReplay(bytes);
-    std::cout << describeVerdict(verdict);
+    // Plain stdio: a stream here would bring iostreams and their locales into the browser's build.
+    std::fputs(describeVerdict(verdict).c_str(), stdout);
     return int(verdict.kind);
 }
 

@@ -193,7 +193,7 @@ int runWeb(const GameDefinition& game) {
     Store::setActive(a.store.get());
 
     if (!a.page.open(canvasSelector, Settings::active().antialiasing())) return 1; // the page said why
-    if (!a.font->load(FontPaths{"/fonts/text.ttf", "/fonts/icons.ttf"}, true))
+    if (!a.font->load(FontPaths::builtIn(game.textFont, game.iconFont), true))
         Log::warning("web: a font is missing; some text will not show");
     a.glDevice = makeRenderer();
     a.renderDevice = std::make_unique<WebTimedRenderDevice>(a.glDevice.get());

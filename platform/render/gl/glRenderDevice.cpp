@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -45,9 +46,10 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
     : font_(std::move(font)), drawableSize_(std::move(drawableSize)), multisamples_(multisamples) {
     ready_ = meshProgram_.build("mesh", glsl::meshVertex, glsl::meshFragment) &&
              skyProgram_.build("sky", glsl::skyVertex, glsl::skyFragment) &&
-             fullScreenProgram_.build("full-screen", glsl::skyVertex, glsl::fullScreenFragment) &&
-             billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment) &&
-             uiProgram_.build("ui", glsl::uiVertex, glsl::uiFragment);
+             fullScreenProgram_.build("full-screen", glsl::fullScreenVertex, glsl::fullScreenFragment) &&
+             billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment);
+    for (int v = 0; v < glsl::uiVariantCount && ready_; ++v)
+        ready_ = uiPrograms_[v].build("ui", glsl::uiVertex, glsl::uiFragments[v]);
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &billboardVao_);
@@ -202,18 +204,6 @@ void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::i
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (ready_) {
         if (frame.hasCamera) {
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            skyProgram_.use();
-            glUniform4fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
-            glUniform4fv(skyProgram_.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
-            const glm::mat4 screenToDirection =
-                glm::inverse(frame.camera.projection * glm::mat4(glm::mat3(frame.camera.view)));
-            glUniformMatrix4fv(skyProgram_.uniform("uScreenToDirection"), 1, GL_FALSE,
-                               glm::value_ptr(screenToDirection));
-            glBindVertexArray(emptyVao_);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++stats_.drawCalls;
             drawMeshes(frame);
             drawBillboards(frame);
         }
@@ -232,10 +222,33 @@ void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::i
     totalMilliseconds_ = millisecondsSince(start);
 }
 
+// Drawn after the opaque meshes, on the far plane: the depth test leaves out every pixel they cover.
+void GlRenderDevice::drawSky(const FrameDrawList& frame) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    skyProgram_.use();
+    glUniform4fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
+    glUniform4fv(skyProgram_.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
+    const glm::mat4 screenToDirection =
+        glm::inverse(frame.camera.projection * glm::mat4(glm::mat3(frame.camera.view)));
+    glUniformMatrix4fv(skyProgram_.uniform("uScreenToDirection"), 1, GL_FALSE,
+                       glm::value_ptr(screenToDirection));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
 void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
     const auto& instances = batcher_.instances();
     const auto& batches = batcher_.meshBatches();
-    if (batches.empty()) return;
+    if (batches.empty()) {
+        drawSky(frame);
+        return;
+    }
     uploadStream(GL_ARRAY_BUFFER, instanceVbo_, instances.data(), instances.size() * sizeof(MeshInstance));
 
     meshProgram_.use();
@@ -266,6 +279,9 @@ void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
     for (const MeshBatch& batch : batches) {
         if (batch.transparent && !blending) {
             blending = true;
+            drawSky(frame);
+            meshProgram_.use();
+            glEnable(GL_CULL_FACE);
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
@@ -287,6 +303,7 @@ void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
                                 static_cast<GLsizei>(batch.instanceCount));
         ++stats_.drawCalls;
     }
+    if (!blending) drawSky(frame);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
 }
@@ -332,19 +349,43 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
     uploadStream(GL_ARRAY_BUFFER, uiVbo_, vertices.data(), vertices.size() * sizeof(UiVertex));
     syncAtlas(FontFace::text, textAtlas_);
     syncAtlas(FontFace::icons, iconAtlas_);
-    uiProgram_.use();
-    glUniform2f(uiProgram_.uniform("uScreenSize"), screenSize.x, screenSize.y);
-    glUniform1f(uiProgram_.uniform("uPixelScale"), pixelScale);
-    glUniform1i(uiProgram_.uniform("uTextAtlas"), 0);
-    glUniform1i(uiProgram_.uniform("uIconAtlas"), 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textAtlas_.texture);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, iconAtlas_.texture);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batcher_.uiQuadCount() * 6), GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
+    // The quads keep their order: each run of one variant is one draw in its own program.
+    bool prepared[glsl::uiVariantCount] = {};
+    const size_t quads = batcher_.uiQuadCount();
+    size_t first = 0;
+    while (first < quads) {
+        const int variant = uiVariant(vertices[first * 4]);
+        size_t end = first + 1;
+        while (end < quads && uiVariant(vertices[end * 4]) == variant)
+            ++end;
+        const GlProgram& program = uiPrograms_[variant];
+        program.use();
+        if (!prepared[variant]) {
+            prepared[variant] = true;
+            glUniform2f(program.uniform("uScreenSize"), screenSize.x, screenSize.y);
+            glUniform1f(program.uniform("uPixelScale"), pixelScale);
+            glUniform1i(program.uniform("uTextAtlas"), 0);
+            glUniform1i(program.uniform("uIconAtlas"), 1);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
+                       offsetPointer(first * 6 * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+        first = end;
+    }
+}
+
+int GlRenderDevice::uiVariant(const UiVertex& vertex) {
+    const auto kind = static_cast<UiQuadKind>(static_cast<int>(std::fmod(vertex.shape.x, 8.f) + 0.5f));
+    if (kind == UiQuadKind::ball) return glsl::uiBall;
+    if (kind == UiQuadKind::textGlyph || kind == UiQuadKind::iconGlyph) return glsl::uiShapes;
+    const bool partFilled = static_cast<int>(vertex.fill.x + 0.5f) != 0 && vertex.fill.y < 1.f;
+    return partFilled ? glsl::uiFilledShapes : glsl::uiShapes;
 }
 
 GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {

@@ -2,16 +2,17 @@
 // The OpenGL ES 3.0 renderer (also runs on a desktop GL 3.3 core context). Needs a current
 // context when constructed and whenever it is called.
 //
-// Order of a frame: sky gradient, opaque meshes (one instanced draw per mesh), transparent
+// Order of a frame: opaque meshes (one instanced draw per mesh), the sky gradient behind them, transparent
 // meshes back to front, particles (one draw), the full-screen pass, then the UI in its given order
-// (shapes, text and icons in one draw). Each mesh is uploaded the first time it is seen and
-// dropped after a few seconds unused. Frames are drawn multisampled off-screen and resolved into
-// the bound framebuffer, so the window itself needs neither multisampling nor a depth buffer.
+// (shapes, text and icons in their order, a draw per run of one kind). Each mesh is uploaded the first time
+// it is seen and dropped after a few seconds unused. Frames are drawn multisampled off-screen and resolved
+// into the bound framebuffer, so the window itself needs neither multisampling nor a depth buffer.
 
 #include "platform/core/recycledNodes.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/frameBatcher.hpp"
 #include "platform/render/gl/glProgram.hpp"
+#include "platform/render/gl/glShaderSources.hpp"
 #include "platform/render/gl/multisampleTarget.hpp"
 #include "platform/render/renderDevice.hpp"
 
@@ -79,9 +80,11 @@ class GlRenderDevice final : public RenderDevice {
 
     void draw(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target, float pixelScale);
     void drawMeshes(const FrameDrawList& frame);
+    void drawSky(const FrameDrawList& frame);
     void drawBillboards(const FrameDrawList& frame);
     void drawFullScreen(const FullScreenPass& pass);
     void drawUi(glm::vec2 screenSize, float pixelScale);
+    static int uiVariant(const UiVertex& quadsFirstVertex);
     GpuMesh& gpuMesh(const MeshData& mesh);
     void evictUnusedMeshes();
     void ensureQuadIndices(size_t quadCount);
@@ -99,7 +102,8 @@ class GlRenderDevice final : public RenderDevice {
     MultisampleTarget screenTarget_;
     bool screenTargetFailed_ = false;
     bool ready_ = false;
-    GlProgram meshProgram_, skyProgram_, fullScreenProgram_, billboardProgram_, uiProgram_;
+    GlProgram meshProgram_, skyProgram_, fullScreenProgram_, billboardProgram_;
+    GlProgram uiPrograms_[glsl::uiVariantCount];
     GLuint emptyVao_ = 0, billboardVao_ = 0, uiVao_ = 0;
     GLuint instanceVbo_ = 0, billboardVbo_ = 0, uiVbo_ = 0, quadIbo_ = 0;
     size_t quadIndexCapacity_ = 0;

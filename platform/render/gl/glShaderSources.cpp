@@ -149,7 +149,7 @@ void main() {
 }
 )";
 
-const char* const skyVertex = R"(#version 300 es
+const char* const fullScreenVertex = R"(#version 300 es
 out vec2 vScreen;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -158,23 +158,37 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(#version 300 es
-precision highp float;
-in vec2 vScreen;
-uniform vec4 uHorizon;
-uniform vec4 uTop;
+const char* const skyVertex = R"(#version 300 es
 uniform mat4 uScreenToDirection; // inverse of projection x view rotation
-out vec4 fragColor;
+out vec4 vDirection;
+flat out float vTop;
 float elevation(vec2 ndc) {
     vec4 w = uScreenToDirection * vec4(ndc, 1.0, 1.0);
     return normalize(w.xyz / w.w).y;
 }
 void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    // The direction is linear across the screen, so the rasteriser interpolates it and a pixel
+    // only normalises; the far plane's depth lets the depth test skip what the meshes cover.
+    vDirection = uScreenToDirection * vec4(p, 1.0, 1.0);
+    vTop = max(elevation(vec2(0.0, 1.0)), 1e-3);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(#version 300 es
+precision highp float;
+in vec4 vDirection;
+flat in float vTop;
+uniform vec4 uHorizon;
+uniform vec4 uTop;
+out vec4 fragColor;
+void main() {
     // By the direction looked in, not the height on the screen: everything below the horizon is
     // the horizon colour (the fog's), so fogged ground meets the sky without a seam, and the top
     // colour is reached at the top edge of the picture.
-    float top = max(elevation(vec2(0.0, 1.0)), 1e-3);
-    float t = smoothstep(0.0, 1.0, clamp(elevation(vScreen * 2.0 - 1.0) / top, 0.0, 1.0));
+    float elevation = normalize(vDirection.xyz / vDirection.w).y;
+    float t = smoothstep(0.0, 1.0, clamp(elevation / vTop, 0.0, 1.0));
     vec3 color = mix(uHorizon.rgb, uTop.rgb, t);
     // A little noise breaks the banding of a slow 8-bit gradient.
     float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
@@ -284,7 +298,7 @@ void main() {
 }
 )";
 
-const char* const uiFragmentHead = R"(#version 300 es
+const char* const uiFragmentHead = R"(
 precision highp float;
 in vec2 vLocal;
 in vec2 vUv;
@@ -300,6 +314,7 @@ uniform float uPixelScale; // output pixels per UI pixel (screenshots at a scale
 out vec4 fragColor;
 )";
 const char* const uiFragmentMain = R"(
+#if defined(UI_BALL)
 // A lit sphere filling the ellipse, as the mesh shader lights a ball: the view's normal turned
 // a little so the top shows, the uv sphere's mapping, wrapped diffuse, a highlight and a rim.
 vec3 litBall(vec2 p) {
@@ -316,12 +331,14 @@ vec3 litBall(vec2 p) {
     color += vec3(pow(1.0 - n.z, 3.0) * 0.22);
     return color;
 }
+#endif
 
 float sdBox(vec2 p, vec2 h) {
     vec2 q = abs(p) - h;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0);
 }
 
+#if defined(UI_FILL)
 float fillCoverage(vec2 p, vec2 h) {
     int method = int(vFill.x + 0.5);
     float amount = vFill.y;
@@ -343,18 +360,22 @@ float fillCoverage(vec2 p, vec2 h) {
     float arc = (amount * 6.2831853 - angle) * length(p); // pixels along the arc to the fill's edge
     return clamp(arc * uPixelScale + 0.5, 0.0, 1.0);
 }
+#endif
 
 void main() {
     int kind = vKind.x;
     vec4 color = vColor;
     float alpha;
-    if (kind == 6) {
+#if defined(UI_BALL)
+    {
         vec2 h = vHalfSize;
         vec2 p = vLocal / h;
         float d = (length(p) - 1.0) * min(h.x, h.y);
         alpha = clamp(0.5 - d * uPixelScale / max(vShape.w, 1e-3), 0.0, 1.0);
         color = vec4(litBall(p / max(length(p), 1.0)), vColor.a);
-    } else if (kind >= 4) {
+    }
+#else
+    if (kind >= 4) {
         float field = kind == 4 ? texture(uTextAtlas, vUv / vec2(textureSize(uTextAtlas, 0))).r
                                 : texture(uIconAtlas, vUv / vec2(textureSize(uIconAtlas, 0))).r;
         // 128 marks the outline and 16 steps make one baked pixel; vShape.y is screen px per baked px.
@@ -375,7 +396,9 @@ void main() {
         // A ring, or a rounded rect with a thickness, keeps only an outline inside its edge.
         if ((kind == 1 || kind == 3) && vShape.z > 0.0) d = abs(d + vShape.z * 0.5) - vShape.z * 0.5;
         alpha = clamp(0.5 - d * uPixelScale / max(vShape.w, 1e-3), 0.0, 1.0);
+#if defined(UI_FILL)
         alpha *= fillCoverage(p, h);
+#endif
         int gradient = vKind.y;
         if (gradient != 0) {
             float t = gradient == 1 ? p.y / h.y * 0.5 + 0.5
@@ -384,6 +407,7 @@ void main() {
             color = mix(vColor, vColor * vColor2, clamp(t, 0.0, 1.0));
         }
     }
+#endif
     float a = color.a * alpha;
     fragColor = vec4(color.rgb * a, a);
 }
@@ -393,11 +417,20 @@ namespace {
 
 // Each program's text, put together once (before any program is built).
 const std::string meshFragmentText = std::string(meshFragmentHead) + surfacePatterns + meshFragmentMain;
-const std::string uiFragmentText = std::string(uiFragmentHead) + surfacePatterns + uiFragmentMain;
+// A software rasteriser runs every branch of a shader for every pixel, so the lit ball and the
+// part fill, which only a few quads use, get programs of their own: a big plain panel or a line
+// of text pays for neither, and the quads between them stay one draw.
+std::string uiFragmentText(const char* define) {
+    return std::string("#version 300 es\n#define ") + define + " 1\n" + uiFragmentHead + surfacePatterns +
+           uiFragmentMain;
+}
+const std::string uiFragmentTexts[] = {uiFragmentText("UI_SHAPES"), uiFragmentText("UI_FILL"),
+                                       uiFragmentText("UI_BALL")};
 
 } // namespace
 
 const char* const meshFragment = meshFragmentText.c_str();
-const char* const uiFragment = uiFragmentText.c_str();
+const char* const uiFragments[uiVariantCount] = {uiFragmentTexts[0].c_str(), uiFragmentTexts[1].c_str(),
+                                                 uiFragmentTexts[2].c_str()};
 
 } // namespace platform::glsl

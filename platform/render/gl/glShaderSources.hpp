@@ -6,13 +6,17 @@ namespace platform::glsl {
 
 extern const char* const meshVertex;
 extern const char* const meshFragment;
-extern const char* const
-    skyVertex; // one full-screen triangle from gl_VertexID; shared by the full-screen pass
+// One full-screen triangle from gl_VertexID each.
+extern const char* const skyVertex;
 extern const char* const skyFragment;
+extern const char* const fullScreenVertex;
 extern const char* const fullScreenFragment;
 extern const char* const billboardVertex;
 extern const char* const billboardFragment;
 extern const char* const uiVertex;
-extern const char* const uiFragment;
+// The UI's fragment program in three variants: shapes and glyphs (text and icons), the same with
+// shapes filled in part (a progress fill), the lit ball.
+enum UiVariant { uiShapes, uiFilledShapes, uiBall, uiVariantCount };
+extern const char* const uiFragments[uiVariantCount];
 
 } // namespace platform::glsl
