@@ -152,6 +152,24 @@ const Curl& curlLibrary() {
     return curl;
 }
 
+// What every transfer sets alike: its time limits, its size limit, where its bytes go, the
+// check that lets it be abandoned, its error text and who is asking.
+void setTransferOptions(const Curl& api, CURL* curl, Transfer& transfer, const LocalFetchLimits& limits,
+                        char* errorText, const char* userAgent) {
+    const auto setOption = api.easySetopt;
+    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
+    setOption(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
+    setOption(curl, CURLOPT_NOSIGNAL, 1L); // no SIGALRM-based timeouts on a worker thread
+    setOption(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    setOption(curl, CURLOPT_WRITEFUNCTION, &keepBytes);
+    setOption(curl, CURLOPT_WRITEDATA, &transfer);
+    setOption(curl, CURLOPT_NOPROGRESS, 0L);
+    setOption(curl, CURLOPT_XFERINFOFUNCTION, &keepGoing);
+    setOption(curl, CURLOPT_XFERINFODATA, &transfer);
+    setOption(curl, CURLOPT_ERRORBUFFER, errorText);
+    setOption(curl, CURLOPT_USERAGENT, userAgent);
+}
+
 LocalFetchResult download(const std::string& url, const LocalFetchLimits& limits,
                           const std::atomic<bool>& abandon) {
     const Curl& api = curlLibrary();
@@ -169,18 +187,8 @@ LocalFetchResult download(const std::string& url, const LocalFetchLimits& limits
     setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     setOption(curl, CURLOPT_FOLLOWLOCATION, 1L);
     setOption(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
-    setOption(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
-    setOption(curl, CURLOPT_NOSIGNAL, 1L); // no SIGALRM-based timeouts on a worker thread
     setOption(curl, CURLOPT_FAILONERROR, 1L);
-    setOption(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    setOption(curl, CURLOPT_WRITEFUNCTION, &keepBytes);
-    setOption(curl, CURLOPT_WRITEDATA, &transfer);
-    setOption(curl, CURLOPT_NOPROGRESS, 0L);
-    setOption(curl, CURLOPT_XFERINFOFUNCTION, &keepGoing);
-    setOption(curl, CURLOPT_XFERINFODATA, &transfer);
-    setOption(curl, CURLOPT_ERRORBUFFER, errorText);
-    setOption(curl, CURLOPT_USERAGENT, "hopline-remote-settings");
+    setTransferOptions(api, curl, transfer, limits, errorText, "hopline-remote-settings");
 
     const CURLcode code = api.easyPerform(curl);
     api.easyCleanup(curl);
@@ -219,23 +227,13 @@ HttpResponse LocalFetch::exchange(const HttpRequest& request, const LocalFetchLi
     setOption(curl, CURLOPT_URL, request.url.c_str());
     setOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     setOption(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.timeoutMilliseconds);
-    setOption(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMilliseconds);
-    setOption(curl, CURLOPT_NOSIGNAL, 1L);
     setOption(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     if (request.method != "GET") {
         setOption(curl, CURLOPT_POSTFIELDS, request.body.data());
         setOption(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
     if (headers) setOption(curl, CURLOPT_HTTPHEADER, headers);
-    setOption(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    setOption(curl, CURLOPT_WRITEFUNCTION, &keepBytes);
-    setOption(curl, CURLOPT_WRITEDATA, &transfer);
-    setOption(curl, CURLOPT_NOPROGRESS, 0L);
-    setOption(curl, CURLOPT_XFERINFOFUNCTION, &keepGoing);
-    setOption(curl, CURLOPT_XFERINFODATA, &transfer);
-    setOption(curl, CURLOPT_ERRORBUFFER, errorText);
-    setOption(curl, CURLOPT_USERAGENT, "hopline-games-service");
+    setTransferOptions(api, curl, transfer, limits, errorText, "hopline-games-service");
 
     const CURLcode code = api.easyPerform(curl);
     long status = 0;
