@@ -68,4 +68,21 @@ function launch() {
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-module.exports = { serve, launch, phone, chromiumPath };
+// The page has drawn its first frame and its test hook is there.
+async function started(page) {
+  await page.waitForFunction(() => window.Module && Module.hoplineFirstFrameTime && window.hopline, null,
+    { timeout: 30000 });
+}
+
+// Waits for `fn(arg)` to hold in the page; on a timeout, says what was awaited, the scene and the
+// game's log.
+async function until(page, what, fn, arg, timeout = 30000) {
+  try {
+    await page.waitForFunction(fn, arg, { timeout, polling: 100 });
+  } catch (e) {
+    const log = await page.evaluate(() => hopline.log()).catch(() => '');
+    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene()).catch(() => '?')})\n${log}`);
+  }
+}
+
+module.exports = { serve, launch, phone, chromiumPath, started, until };

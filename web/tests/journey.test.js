@@ -7,7 +7,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { serve, launch, phone } = require('./browser.js');
+const { serve, launch, phone, started, until } = require('./browser.js');
 
 const [site, artefacts, nativeDump] = process.argv.slice(2);
 const pngCheck = path.join(__dirname, '../../tests/suites/png_check.py');
@@ -35,20 +35,6 @@ function watch(page, allowed = []) {
   page.on('requestfailed', (r) => problems.push('request failed: ' + r.url() + ' ' + (r.failure() || {}).errorText));
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
   return problems;
-}
-
-async function started(page) {
-  await page.waitForFunction(() => window.Module && Module.hoplineFirstFrameTime && window.hopline, null,
-    { timeout: 30000 });
-}
-
-async function until(page, what, fn, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(fn, arg, { timeout, polling: 100 });
-  } catch (e) {
-    const log = await page.evaluate(() => hopline.log()).catch(() => '');
-    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene())})\n${log}`);
-  }
 }
 
 const onScreen = (p) => hopline.rect(p) !== null;

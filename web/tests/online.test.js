@@ -10,18 +10,11 @@ const os = require('os');
 const path = require('path');
 const http = require('http');
 const { spawn } = require('child_process');
-const { serve, launch, phone } = require('./browser.js');
+const { serve, launch, phone, until: untilWithin } = require('./browser.js');
+// A whole run can pass before what these checks wait for.
+const until = (page, what, fn, arg, timeout = 60000) => untilWithin(page, what, fn, arg, timeout);
 
 const [site, out, serverBinary] = process.argv.slice(2);
-
-async function until(page, what, fn, arg, timeout = 60000) {
-  try {
-    await page.waitForFunction(fn, arg, { timeout, polling: 100 });
-  } catch (e) {
-    const log = await page.evaluate(() => hopline.log()).catch(() => '');
-    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene())})\n${log}`);
-  }
-}
 
 async function tap(page, objectPath) {
   await until(page, objectPath + ' on screen', (p) => hopline.rect(p) !== null, objectPath);

@@ -10,7 +10,7 @@ const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { serve, launch, phone } = require('./browser.js');
+const { serve, launch, phone, started, until } = require('./browser.js');
 
 const [site, artefacts] = process.argv.slice(2);
 const pngCheck = path.join(__dirname, '../../tests/suites/png_check.py');
@@ -20,20 +20,6 @@ async function shot(page, name) {
   await page.screenshot({ path: file });
   execFileSync('python3', [pngCheck, file], { stdio: 'inherit' });
   console.log(`phone: ${name} picture kept as ${file}`);
-}
-
-async function started(page) {
-  await page.waitForFunction(() => window.Module && Module.hoplineFirstFrameTime && window.hopline, null,
-    { timeout: 30000 });
-}
-
-async function until(page, what, fn, arg, timeout = 30000) {
-  try {
-    await page.waitForFunction(fn, arg, { timeout, polling: 100 });
-  } catch (e) {
-    const log = await page.evaluate(() => hopline.log()).catch(() => '');
-    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene()).catch(() => '?')})\n${log}`);
-  }
 }
 
 const onScreen = (p) => hopline.rect(p) !== null;

@@ -6,18 +6,11 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const { serve, launch, phone } = require('./browser.js');
+const { serve, launch, phone, until: untilWithin } = require('./browser.js');
+// A whole run can pass before what these checks wait for.
+const until = (page, what, fn, arg, timeout = 60000) => untilWithin(page, what, fn, arg, timeout);
 
 const [site, out] = process.argv.slice(2);
-
-async function until(page, what, fn, arg, timeout = 60000) {
-  try {
-    await page.waitForFunction(fn, arg, { timeout, polling: 100 });
-  } catch (e) {
-    const log = await page.evaluate(() => hopline.log()).catch(() => '');
-    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene())})\n${log}`);
-  }
-}
 
 async function tapRun(browser, url) {
   const context = await browser.newContext(phone);

@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('assert');
 const path = require('path');
-const { serve, launch, phone } = require('./browser.js');
+const { serve, launch, phone, started } = require('./browser.js');
 
 const [site] = process.argv.slice(2);
 
@@ -15,11 +15,6 @@ function watch(page) {
   page.on('pageerror', (e) => problems.push('page error: ' + (e.stack || e.message)));
   page.on('console', (m) => { if (m.type() === 'error' && !/kept it aside/.test(m.text())) problems.push(m.text()); });
   return problems;
-}
-
-async function started(page) {
-  await page.waitForFunction(() => window.Module && Module.hoplineFirstFrameTime && window.hopline, null,
-    { timeout: 30000 });
 }
 
 // Everything the page's IndexedDB holds, read apart from the game.
