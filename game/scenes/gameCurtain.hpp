@@ -1,7 +1,7 @@
 #pragma once
 // The run scene's curtain (its own canvas above every other UI of the game, the sweep in the
 // world's colours with the two loading icons), the compulsory advert manager, and the advert
-// wrapper's object. The colour table is shared with the home curtain.
+// wrapper's object. The curtain graphic is shared with the home curtain.
 
 #include "game/curtains/curtainLook.hpp"
 #include "game/prelude.hpp"
@@ -19,7 +19,7 @@ class RunManager;
 // the curtain holds must be seen).
 inline constexpr int curtainSortOrder = 20000;
 
-// The sky of the world type (index as in the world shop); index 0 for one out of range.
+// The curtain sky of the world type (index as in the world shop); world 0's for one out of range.
 CurtainColours curtainColours(int worldType);
 
 // Lays the curtain graphic (stretched over `canvas`, the two hidden loading icons as its first
