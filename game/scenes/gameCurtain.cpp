@@ -73,13 +73,19 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
     return curtain;
 }
 
+CurtainCanvas buildCurtainCanvas(Scene& scene) {
+    GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
+    GameObject& curtain =
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    return {.canvas = &canvas, .curtain = &curtain};
+}
+
 GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
     GameCurtain parts;
-    GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
+    const CurtainCanvas built = buildCurtainCanvas(scene);
+    GameObject& canvas = *built.canvas;
     parts.canvas = &canvas;
-    GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
-    auto& curtain = curtainObject.addComponent<RunCurtain>();
+    auto& curtain = built.curtain->addComponent<RunCurtain>();
     // The scene opens with the screen covered; the curtain leaves to the left and comes in from
     // the right.
     curtain.initialPosition = {offScreenX, 0.f, 0.f};

@@ -27,6 +27,14 @@ CurtainColours curtainColours(int worldType);
 // curtain object.
 GameObject& buildCurtainGraphic(Transform& canvas, int worldType);
 
+// The curtain's own canvas ("Loading Screen Canvas", at curtainSortOrder) with the curtain graphic
+// in the saved world type's look, as every scene's curtain starts.
+struct CurtainCanvas {
+    GameObject* canvas = nullptr;
+    GameObject* curtain = nullptr;
+};
+CurtainCanvas buildCurtainCanvas(Scene& scene);
+
 struct GameCurtain {
     GameObject* canvas = nullptr;
     RunCurtain* curtain = nullptr;

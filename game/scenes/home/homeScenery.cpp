@@ -31,6 +31,7 @@ constexpr glm::vec3 cameraRest{0.f, 0.f, 0.f}; // local to the rig
 // the PLAY button.
 constexpr glm::vec3 lookAt{0.f, -0.25f, 0.f};
 constexpr float fieldOfView = 55.f;
+constexpr glm::vec3 sunAngles{45.f, 35.f, 0.f};
 constexpr float swayLeft = -0.35f, swayRight = 0.35f, swaySpeed = 0.12f; // a slow breath
 constexpr float settleFactor = 40.f; // times the frame time: about two thirds of a second
 constexpr float fogStart = 14.f, fogEnd = 60.f;
@@ -117,6 +118,22 @@ void addPiece(Scene& scene, const catalogue::HomeRecipe& recipe, const Piece& pi
 
 } // namespace
 
+Camera& addWorldCamera(GameObject& object, const catalogue::WorldType& world, float fieldOfView) {
+    object.setTag("MainCamera");
+    auto& camera = object.addComponent<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.backgroundColor = world.skyHorizon;
+    camera.backgroundTopColor = world.skyTop;
+    return camera;
+}
+
+GameObject& addWorldSun(Scene& scene, glm::vec3 sunAngles) {
+    GameObject& lightObject = scene.createGameObject("Directional Light");
+    lightObject.addComponent<Light>().color = {1.f, 0.96f, 0.9f};
+    lightObject.transform().setEulerAngles(sunAngles);
+    return lightObject;
+}
+
 HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     const catalogue::WorldType& world = catalogue::savedWorldType(worldType);
     HomeScenery parts;
@@ -130,14 +147,10 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     rig.transform().setPosition(rigPosition);
     rig.transform().setRotation(lookRotation(rigPosition - (standPosition + showcaseAbove)));
     GameObject& cameraObject = scene.createGameObject("Main Camera", &rig.transform());
-    cameraObject.setTag("MainCamera");
     cameraObject.transform().setLocalPosition(cameraRest);
     cameraObject.transform().lookAt(lookAt);
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.fieldOfView = fieldOfView;
+    Camera& camera = addWorldCamera(cameraObject, world, fieldOfView);
     frameShowcase(camera, standPosition, standPosition + showcaseAbove);
-    camera.backgroundColor = world.skyHorizon;
-    camera.backgroundTopColor = world.skyTop;
     // A soft vignette pulls the eye to the middle of the menu.
     auto& wash = cameraObject.addComponent<PostEffect>();
     wash.cameraMaterial.colorTop = {1.f, 1.f, 1.f, 0.f};
@@ -155,10 +168,7 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     parts.cameraRig = &rig;
     parts.camera = &cameraObject;
 
-    GameObject& lightObject = scene.createGameObject("Directional Light");
-    auto& light = lightObject.addComponent<Light>();
-    light.color = {1.f, 0.96f, 0.9f};
-    lightObject.transform().setEulerAngles({45.f, 35.f, 0.f});
+    addWorldSun(scene, sunAngles);
 
     GameObject& stand = scene.createGameObject("Stand");
     stand.transform().setPosition(standPosition);
