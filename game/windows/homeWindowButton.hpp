@@ -14,6 +14,8 @@ class HomeWindowButton : public Component {
     Ref<GameObject> window;
 
     void openClicked();
+    // The open handler's pair, kept though the windows' own close buttons give the quit
+    // permission back themselves (closeHomeWindow) and nothing calls it.
     void closeClicked();
 };
 

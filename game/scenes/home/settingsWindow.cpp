@@ -163,25 +163,22 @@ void buildAboutCard(Transform& root, SettingsWindowContent& content) {
                "about.body", content);
 }
 
+std::vector<std::string> eachLanguage(std::string_view Language::*field) {
+    std::vector<std::string> list;
+    for (const Language& language : languages())
+        list.emplace_back(language.*field);
+    return list;
+}
+
 } // namespace
 
 const std::vector<std::string>& settingsLanguages() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const Language& language : languages())
-            list.emplace_back(language.name);
-        return list;
-    }();
+    static const std::vector<std::string> names = eachLanguage(&Language::name);
     return names;
 }
 
 const std::vector<std::string>& settingsLanguageCaptions() {
-    static const std::vector<std::string> captions = [] {
-        std::vector<std::string> list;
-        for (const Language& language : languages())
-            list.emplace_back(language.caption);
-        return list;
-    }();
+    static const std::vector<std::string> captions = eachLanguage(&Language::caption);
     return captions;
 }
 
