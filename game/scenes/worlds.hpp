@@ -65,7 +65,7 @@ struct WorldType {
     bool glows = false; // the home pieces shine unlit in their own colour
 };
 
-// 6 world types; world type 0 is owned at the first run.
+// In the world shop's order; world type 0 is owned at the first run.
 std::span<const WorldType> worldTypes();
 // The world a saved number names. A number no world has (a damaged save, one from a later
 // version) shows world type 0: the run's parts that read it say so in the log.

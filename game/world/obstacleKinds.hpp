@@ -2,7 +2,8 @@
 // The things the ball must not touch, one record each: the tag its trigger volume carries (the
 // ball dies on it, the autoplayer steers clear of it), whether the spawner lays it, how many spares
 // it keeps built and the colour it wears. Its template is laid in scenes/templates/obstacles.cpp
-// under the record's name. A new kind is its record here, its template there and its component.
+// (makeObstacleTemplate) under the record's name: the rules here include no scene builder. A new
+// kind is its record here, its template there and its component.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"

@@ -109,14 +109,6 @@ TEST(KindRecords, EveryMeshHasANameOfItsOwn) {
 // A template is found by its kind's name, and the ball and the autoplayer know it is lethal by
 // its kind's tag: both must be what the template builds.
 TEST(KindRecords, EveryObstacleKindIsCompleteAndItsTemplateCarriesItsNameAndTag) {
-    struct Built {
-        const ObstacleKind* kind;
-        ObjectTemplate make;
-    };
-    const Built built[] = {{&boxObstacleKind, makeBoxObstacleTemplate()},
-                           {&glassBoxKind, makeGlassBoxTemplate()},
-                           {&plasmaBoxKind, makePlasmaBoxTemplate()}};
-    ASSERT_EQ(std::size(built), obstacleKinds.size()) << "a kind without a template here";
     bool anyLaid = false;
     for (const ObstacleKind* kind : obstacleKinds) {
         SCOPED_TRACE(std::string(kind->name));
@@ -135,17 +127,19 @@ TEST(KindRecords, EveryObstacleKindIsCompleteAndItsTemplateCarriesItsNameAndTag)
     testSupport::TestGame game;
     writeFirstRunValues(game.store());
     game.loadScene([](platform::Scene&) {});
-    for (const Built& b : built) {
-        SCOPED_TRACE(std::string(b.kind->name));
-        GameObject& root = platform::instantiate(b.make, nullptr);
-        EXPECT_EQ(root.name(), b.kind->name);
+    for (const ObstacleKind* kind : obstacleKinds) {
+        SCOPED_TRACE(std::string(kind->name));
+        const ObjectTemplate make = makeObstacleTemplate(*kind);
+        ASSERT_TRUE(make) << "no template";
+        GameObject& root = platform::instantiate(make, nullptr);
+        EXPECT_EQ(root.name(), kind->name);
         int tagged = 0;
         std::vector<const GameObject*> open{&root};
         while (!open.empty()) {
             const GameObject* o = open.back();
             open.pop_back();
             if (carriesLethalTag(*o)) {
-                EXPECT_TRUE(o->compareTag(b.kind->lethalTag)) << o->name() << " carries another kind's tag";
+                EXPECT_TRUE(o->compareTag(kind->lethalTag)) << o->name() << " carries another kind's tag";
                 ++tagged;
             }
             for (int i = 0; i < o->transform().childCount(); ++i)

@@ -166,4 +166,12 @@ ObjectTemplate makePlasmaBoxTemplate() {
     };
 }
 
+ObjectTemplate makeObstacleTemplate(const ObstacleKind& kind) {
+    if (&kind == &boxObstacleKind) return makeBoxObstacleTemplate();
+    if (&kind == &glassBoxKind) return makeGlassBoxTemplate();
+    if (&kind == &plasmaBoxKind) return makePlasmaBoxTemplate();
+    Log::error("No template for the obstacle kind " + std::string(kind.name));
+    return {};
+}
+
 } // namespace game

@@ -8,8 +8,12 @@
 
 namespace game {
 
+struct ObstacleKind;
+
 ObjectTemplate makeBoxObstacleTemplate();
 ObjectTemplate makeGlassBoxTemplate();
 ObjectTemplate makePlasmaBoxTemplate();
+// The template of any kind in obstacleKinds; an empty one (and an error) for a kind without one.
+ObjectTemplate makeObstacleTemplate(const ObstacleKind& kind);
 
 } // namespace game
