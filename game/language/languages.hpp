@@ -1,7 +1,8 @@
 #pragma once
 // The languages the player can choose, one record each, in the settings dropdown's order. A
-// language is its record here and its element in the language resource (assets/language/lang.xml),
-// which the built-in faces are cut down to: a text in a new alphabet brings its glyphs with it.
+// language is its record here and its element in the language resource (assets/language/lang.xml).
+// The built-in faces are cut down to the characters of that resource and of the game's sources,
+// so a new alphabet's texts and caption bring their glyphs with them.
 
 #include <span>
 #include <string_view>
