@@ -161,6 +161,7 @@ platform::MeshPtr MeshLibrary::get(MeshId id) {
     static std::mutex mutex;
     static std::array<platform::MeshPtr, meshCount> meshes;
     const auto index = static_cast<size_t>(id);
+    assert(index < meshes.size() && "an id outside the mesh list");
     if (index >= meshes.size()) return nullptr;
     std::lock_guard lock(mutex);
     if (!meshes[index]) meshes[index] = buildMesh(id);

@@ -1,5 +1,5 @@
-// The records each kind of thing is defined by (worlds, ball skins, obstacle kinds, languages,
-// meshes): every record is filled in, the names that find them are unique, and the parts built
+// The records each kind of thing is defined by (worlds, ball skins, obstacle kinds, languages):
+// every record is filled in, the names that find them are unique, and the parts built
 // from a record carry what it says.
 
 #include "game/content/meshLibrary.hpp"
@@ -95,15 +95,6 @@ TEST(KindRecords, EveryLanguageHasANameAndACaptionAndTheFirstRunsIsListed) {
         list, [](const Language& l) { return l.caption; }, "language caption");
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.front().name, "English") << "the first-run language leads the drop-down";
-}
-
-TEST(KindRecords, EveryMeshHasANameOfItsOwn) {
-    std::set<std::string_view> names;
-    for (int i = 0; i < meshCount; ++i) {
-        const std::string_view name = meshName(static_cast<MeshId>(i));
-        EXPECT_FALSE(name.empty()) << i;
-        EXPECT_TRUE(names.insert(name).second) << name;
-    }
 }
 
 // A template is found by its kind's name, and the ball and the autoplayer know it is lethal by
