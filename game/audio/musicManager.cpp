@@ -38,8 +38,8 @@ void MusicManager::stopSoundtrack() {
     if (AudioSource* source = soundPlayer.get()) source->stop();
 }
 
-void MusicManager::changeVolume(float Volume_percent) {
-    if (AudioSource* source = soundPlayer.get()) source->setVolume(startingVolume * Volume_percent);
+void MusicManager::changeVolume(float volumeShare) {
+    if (AudioSource* source = soundPlayer.get()) source->setVolume(startingVolume * volumeShare);
 }
 
 void MusicManager::fadeOutMusic() {

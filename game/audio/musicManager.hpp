@@ -33,7 +33,7 @@ class MusicManager : public Component {
 
     void startSoundtrack();
     void stopSoundtrack();
-    void changeVolume(float Volume_percent);
+    void changeVolume(float volumeShare);
     void fadeOutMusic();
     void fadeInMusic();
     // Fades to `share` of the scene's volume; a fade under way stops where it is and this one

@@ -9,7 +9,7 @@ void SoundEffectGate::awake() {
     if (AudioSource* source = getComponent<AudioSource>())
         audioplayer = Ref<AudioSource>(*source);
     else
-        Log::warning("Sfx_Manager has no audio source on " + name());
+        Log::warning("SoundEffectGate has no audio source on " + name());
     soundIsAllowed = Store::active().getInt(keys::soundStatus) == 1;
 }
 

@@ -8,7 +8,7 @@ void WindowSounds::play(const AudioClipPtr& clip) {
     const SoundEffectGate* gate = soundEffects.get();
     // No gate means no one can say the sound is allowed: stay silent rather than guess.
     if (!gate) {
-        Log::warning("Window_Sfx_property on " + name() + " has no Sfx_Manager");
+        Log::warning("WindowSounds on " + name() + " has no SoundEffectGate");
         return;
     }
     if (!gate->soundIsAllowed) return;

@@ -8,6 +8,7 @@
 #include "game/score/scoreCounter.hpp"
 #include "game/world/boxGroup.hpp"
 #include "game/world/landingBox.hpp"
+#include "game/world/obstacleKinds.hpp"
 #include "platform/physics/rigidbody.hpp"
 
 #include <cmath>
@@ -21,15 +22,13 @@ constexpr float earliestReaction = 0.05f;
 constexpr float latestReaction = 0.3f;
 constexpr float lastUsefulProgress = 0.6f;
 
-// Whatever the ball must not touch carries one of these tags on its trigger volume.
+// Whatever the ball must not touch carries an obstacle kind's lethal tag on its trigger volume.
 bool carriesLethal(const Transform& root) {
     for (int i = 0; i < root.childCount(); ++i) {
         const Transform* child = root.getChild(i);
         const GameObject& object = child->gameObject();
         if (!object.activeSelf()) continue;
-        if (object.compareTag("Box Obstacle") || object.compareTag("Glass Box") ||
-            object.compareTag("Super Destroyer field") || carriesLethal(*child))
-            return true;
+        if (carriesLethalTag(object) || carriesLethal(*child)) return true;
     }
     return false;
 }

@@ -14,8 +14,10 @@
 #include "game/score/scoreCounter.hpp"
 #include "game/world/boxGlow.hpp"
 #include "game/world/boxSpawner.hpp"
+#include "game/world/effectSound.hpp"
 #include "game/world/innerRingBumper.hpp"
 #include "game/world/landingBox.hpp"
+#include "game/world/obstacleKinds.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/layerMask.hpp"
 #include "platform/physics/physics.hpp"
@@ -34,8 +36,7 @@ constexpr float chargedMusicVolume = 0.6f; // the aura's hum comes through
 constexpr float powerFadeFromProgress = 0.8f;
 
 bool isLethal(const Collider& other) {
-    return other.compareTag("Box Obstacle") || other.compareTag("Glass Box") ||
-           other.compareTag("Super Destroyer field");
+    return carriesLethalTag(other.gameObject());
 }
 
 } // namespace
@@ -375,10 +376,7 @@ Routine BallBounceController::waitThenReducePowerupEffect() {
 }
 
 bool BallBounceController::soundIsAllowed() const {
-    // The scene's SoundEffectGate gates the ball's sounds; a scene without one falls back on the
-    // stored sound setting.
-    if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return effectSoundAllowed(soundEffects);
 }
 
 void BallBounceController::playSound(const AudioClipPtr& clip) {

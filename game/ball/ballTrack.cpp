@@ -61,10 +61,10 @@ Routine BallTrack::transitionToNextTrackType() {
     }
 }
 
-void BallTrack::ballFinishedTrack(glm::vec3 endPositionInWorldSPace) {
+void BallTrack::ballFinishedTrack(glm::vec3 endPositionInWorldSpace) {
     // z snaps to the groups' grid, halves to even, so rounding error never drifts the file.
-    const float n = roundHalfToEven(endPositionInWorldSPace.z / groupStep);
-    transform().setPosition({endPositionInWorldSPace.x, endPositionInWorldSPace.y, groupStep * n});
+    const float n = roundHalfToEven(endPositionInWorldSpace.z / groupStep);
+    transform().setPosition({endPositionInWorldSpace.x, endPositionInWorldSpace.y, groupStep * n});
 }
 
 void BallTrack::prepareMovementTrackForContinuation() {

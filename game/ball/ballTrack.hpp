@@ -38,7 +38,7 @@ class BallTrack : public Component {
     void switchToPowerUpBounceTrack() { points = powerupBounceTrackPoints; }
     // True when the press changed where the flight ends.
     bool pointTrackTowardsX(float xDelta);
-    void ballFinishedTrack(glm::vec3 endPositionInWorldSPace);
+    void ballFinishedTrack(glm::vec3 endPositionInWorldSpace);
     void prepareMovementTrackForContinuation();
 
   private:

@@ -4,6 +4,7 @@
 #include "game/content/sceneryMeshes.hpp"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -132,19 +133,23 @@ platform::MeshPtr buildCoreMesh(MeshId id) {
 } // namespace
 
 bool meshIsClosed(MeshId id) {
-    return id != MeshId::quad && id != MeshId::groundQuad && id != MeshId::neonArch;
+    static constexpr std::array<bool, meshCount> closed{
+#define HOPLINE_MESH_CLOSED(name, isClosed) isClosed,
+        HOPLINE_MESHES(HOPLINE_MESH_CLOSED)
+#undef HOPLINE_MESH_CLOSED
+    };
+    assert(static_cast<size_t>(id) < closed.size());
+    return closed[static_cast<size_t>(id)];
 }
 
 std::string_view meshName(MeshId id) {
     static constexpr std::array<std::string_view, meshCount> names{
-        "ball",        "glowSphere",   "platformBox",    "cube",        "ring",        "coin",   "powerUpGem",
-        "glassShard0", "glassShard1",  "glassShard2",    "glassShard3", "glassShard4", "quad",   "groundQuad",
-        "islandRock",  "islandGrass",  "roundTreeCrown", "treeTrunk",   "coralPillar", "bubble", "neonArch",
-        "neonGrid",    "snowyPeak",    "snowCap",        "pineFoliage", "dune",        "mesa",   "cactus",
-        "hill",        "bigTreeCrown", "bigTreeTrunk",
+#define HOPLINE_MESH_NAME(name, closed) #name,
+        HOPLINE_MESHES(HOPLINE_MESH_NAME)
+#undef HOPLINE_MESH_NAME
     };
-    const auto index = static_cast<size_t>(id);
-    return index < names.size() ? names[index] : "unknown";
+    assert(static_cast<size_t>(id) < names.size());
+    return names[static_cast<size_t>(id)];
 }
 
 platform::MeshPtr buildMesh(MeshId id) {
@@ -156,6 +161,7 @@ platform::MeshPtr MeshLibrary::get(MeshId id) {
     static std::mutex mutex;
     static std::array<platform::MeshPtr, meshCount> meshes;
     const auto index = static_cast<size_t>(id);
+    assert(index < meshes.size() && "an id outside the mesh list");
     if (index >= meshes.size()) return nullptr;
     std::lock_guard lock(mutex);
     if (!meshes[index]) meshes[index] = buildMesh(id);

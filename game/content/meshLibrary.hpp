@@ -11,55 +11,65 @@
 
 namespace game {
 
+// Every mesh once: its id (the enum below), its name (meshName) and whether it encloses a volume
+// (meshIsClosed: all but the quads and the arch, whose ends stand in the ground). A new mesh is
+// one line here and its recipe in the mesh builders.
+#define HOPLINE_MESHES(X)                                                                                    \
+    X(ball, true)        /* radius 0.5; uv for stripes (u), bands and a pole disc (v) */                     \
+    X(glowSphere, true)  /* radius 0.5 with fewer faces: soft see-through shells (pickup glow, blast) */     \
+    X(platformBox, true) /* the track's box, 2.2 x 0.6 x 2.2 with rounded edges */                           \
+    X(cube, true)        /* 1 x 1 x 1 rounded: obstacles, glass and plasma boxes */                          \
+    X(ring, true)        /* landing ring: radius 1.2, flat in xz */                                          \
+    X(coin, true)        /* iCoin: radius 0.5 disc with a raised rim, facing +z */                           \
+    X(powerUpGem, true)  /* faceted gem, about 1 tall */                                                     \
+    X(glassShard0, true) /* irregular prism pieces of a broken glass box, each within 0.5 of the origin */   \
+    X(glassShard1, true)                                                                                     \
+    X(glassShard2, true)                                                                                     \
+    X(glassShard3, true)                                                                                     \
+    X(glassShard4, true)                                                                                     \
+    X(quad, false)       /* 1 x 1 in xy facing +z */                                                         \
+    X(groundQuad, false) /* 1 x 1 in xz facing +y */                                                         \
+    /* Sunset Drift */                                                                                       \
+    X(islandRock, true)                                                                                      \
+    X(islandGrass, true)                                                                                     \
+    X(roundTreeCrown, true)                                                                                  \
+    X(treeTrunk, true)                                                                                       \
+    /* Deep Lagoon */                                                                                        \
+    X(coralPillar, true)                                                                                     \
+    X(bubble, true)                                                                                          \
+    /* Neon Night */                                                                                         \
+    X(neonArch, false)                                                                                       \
+    X(neonGrid, true)                                                                                        \
+    /* Frost Peaks */                                                                                        \
+    X(snowyPeak, true)                                                                                       \
+    X(snowCap, true)                                                                                         \
+    X(pineFoliage, true)                                                                                     \
+    /* Desert Mirage */                                                                                      \
+    X(dune, true)                                                                                            \
+    X(mesa, true)                                                                                            \
+    X(cactus, true)                                                                                          \
+    /* Verdant Vale */                                                                                       \
+    X(hill, true)                                                                                            \
+    X(bigTreeCrown, true)                                                                                    \
+    X(bigTreeTrunk, true)
+
 enum class MeshId {
-    ball,        // radius 0.5; uv for stripes (u), bands and a pole disc (v)
-    glowSphere,  // radius 0.5 with fewer faces: soft see-through shells (pickup glow, blast field)
-    platformBox, // the track's box, 2.2 x 0.6 x 2.2 with rounded edges
-    cube,        // 1 x 1 x 1 rounded: obstacles, glass and plasma boxes
-    ring,        // landing ring: radius 1.2, flat in xz
-    coin,        // iCoin: radius 0.5 disc with a raised rim, facing +z
-    powerUpGem,  // faceted gem, about 1 tall
-    glassShard0, // irregular prism pieces of a broken glass box, each within 0.5 of the origin
-    glassShard1,
-    glassShard2,
-    glassShard3,
-    glassShard4,
-    quad,       // 1 x 1 in xy facing +z
-    groundQuad, // 1 x 1 in xz facing +y
-    // Sunset Drift
-    islandRock,
-    islandGrass,
-    roundTreeCrown,
-    treeTrunk,
-    // Deep Lagoon
-    coralPillar,
-    bubble,
-    // Neon Night
-    neonArch,
-    neonGrid,
-    // Frost Peaks
-    snowyPeak,
-    snowCap,
-    pineFoliage,
-    // Desert Mirage
-    dune,
-    mesa,
-    cactus,
-    // Verdant Vale
-    hill,
-    bigTreeCrown,
-    bigTreeTrunk,
+#define HOPLINE_MESH_ID(name, closed) name,
+    HOPLINE_MESHES(HOPLINE_MESH_ID)
+#undef HOPLINE_MESH_ID
 };
 
 inline constexpr int glassShardCount = 5;
-inline constexpr int meshCount = static_cast<int>(MeshId::bigTreeTrunk) + 1;
+inline constexpr int meshCount = 0
+#define HOPLINE_MESH_COUNT(name, closed) +1
+    HOPLINE_MESHES(HOPLINE_MESH_COUNT)
+#undef HOPLINE_MESH_COUNT
+    ;
 
 constexpr MeshId glassShard(int index) {
     return static_cast<MeshId>(static_cast<int>(MeshId::glassShard0) + index % glassShardCount);
 }
 
-// True for meshes that enclose a volume (every piece but the quads and the arch, whose ends
-// stand in the ground).
 bool meshIsClosed(MeshId id);
 
 std::string_view meshName(MeshId id);

@@ -1,5 +1,5 @@
 #pragma once
-// Background pieces of the six world looks (see MeshLibrary for the conventions).
+// The worlds' background pieces (see MeshLibrary for the conventions).
 
 #include "game/content/meshLibrary.hpp"
 

@@ -41,12 +41,12 @@ void CompulsoryAdvert::playCompulsoryAd() {
     }
 }
 
-Routine CompulsoryAdvert::communicateWithAdvertPlayer(bool isInstatitial) {
+Routine CompulsoryAdvert::communicateWithAdvertPlayer(bool isInterstitial) {
     if (RunManager* manager = runManager.get())
         manager->setGameSpeedToFrozen(false);
     else
         Time::setTimeScale(0.f);
-    if (AdvertPlayer* ads = advertPlayer.get()) ads->showAd(!isInstatitial);
+    if (AdvertPlayer* ads = advertPlayer.get()) ads->showAd(!isInterstitial);
     // A wrapper gone mid-advert can report nothing more: go on as after a failed advert.
     while (advertPlayer && advertPlayer->adsResult == AdvertOutcome::undefined)
         co_await nextFrame();

@@ -33,7 +33,7 @@ class CompulsoryAdvert : public Component {
     void doActionOnSuccess();
 
   private:
-    Routine communicateWithAdvertPlayer(bool isInstatitial);
+    Routine communicateWithAdvertPlayer(bool isInterstitial);
     AdvertPlayer* findAdvertPlayer();
 };
 

@@ -15,11 +15,6 @@ void FreshCardGuard::onEnable() {
     startRoutine(liftCoverWhenSettled());
 }
 
-bool FreshCardGuard::guarding() const {
-    const GameObject* c = cover.get();
-    return c && c->activeSelf();
-}
-
 Routine FreshCardGuard::liftCoverWhenSettled() {
     const float shownAt = Time::unscaledTime();
     for (;;) {

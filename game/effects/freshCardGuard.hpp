@@ -18,7 +18,6 @@ class FreshCardGuard : public Component {
     Ref<GameObject> cover; // a clear image above the card that takes pointer input
 
     void onEnable() override;
-    bool guarding() const;
 
   private:
     Routine liftCoverWhenSettled();

@@ -6,6 +6,7 @@
 #include "game/language/translatedText.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/score/numberForms.hpp"
 #include "game/services/gamesServiceManager.hpp"
 #include "game/services/remoteSettingsManager.hpp"
 #include "platform/app/settings.hpp"
@@ -50,14 +51,10 @@ int HomeManager::highScore() const {
     return Store::active().getInt(keys::highScore);
 }
 
-std::string HomeManager::addComma(int amount) {
-    return formatN0(amount);
-}
-
 void HomeManager::reloadHighscoreDisplay() {
     const int best = highScore();
     if (best < 0) return;
-    if (Text* display = highScoreDisplayer.get()) display->text = addComma(best);
+    if (Text* display = highScoreDisplayer.get()) display->text = thousandsForm(best);
     Store& store = Store::active();
     if (store.getString(keys::doHighScoreCelebrationInHome) == savedTrue) {
         store.setString(keys::doHighScoreCelebrationInHome, savedFalse);

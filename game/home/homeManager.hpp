@@ -59,7 +59,6 @@ class HomeManager : public Component {
     void reloadHighscoreDisplay();
     void updateRank(int highscore);
     int highScore() const;
-    static std::string addComma(int amount);
     // Called by the curtain once its erase-data sweep covers the screen.
     void totallyEraseEveryData();
 

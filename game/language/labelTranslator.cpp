@@ -50,7 +50,7 @@ void LabelTranslator::assignAllTexts() {
         if (!label) continue;
         TranslatedText* property = label->getComponent<TranslatedText>();
         if (!property) {
-            Log::warning("A translated label has no Text_property: " + label->name());
+            Log::warning("A translated label has no TranslatedText: " + label->name());
             continue;
         }
         if (!property->builtInText) property->builtInText = label->text;

@@ -109,14 +109,6 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
     return true;
 }
 
-std::int64_t keptReplayScore(const std::filesystem::path& path) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!readReplayFile(path, bytes, error)) return -1;
-    const ReplayReadResult read = decodeReplay(bytes);
-    return read.status == ReplayReadResult::Status::ok ? read.replay.score : -1;
-}
-
 ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options& options)
     : recorder_(std::make_unique<ReplayRecorder>(host.engine())), host_(host), recordDir_(options.recordDir) {
     liveSession = this;

@@ -64,8 +64,6 @@ bool readReplayFile(const std::filesystem::path& path, std::vector<std::uint8_t>
 // file in the same folder, synced, then renamed over it.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);
-// The score of the replay kept at `path`, or -1 when there is none (or it cannot be read).
-std::int64_t keptReplayScore(const std::filesystem::path& path);
 
 // hopline --verify FILE.
 int verifyReplayFile(const platform::Options& options);

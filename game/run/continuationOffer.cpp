@@ -2,6 +2,7 @@
 
 #include "game/curtains/runCurtain.hpp"
 #include "game/run/runManager.hpp"
+#include "game/score/numberForms.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/services/advertPlayer.hpp"
 
@@ -34,7 +35,7 @@ void ContinuationOffer::activateAskForContinuationMenu() {
     Text* label = priceText.get();
     if (label) label->color = iCoinsEnoughColour;
     if (pay) pay->interactable = true;
-    if (label) label->text = addComma(price);
+    if (label) label->text = thousandsForm(price);
     const ScoreCounter* counter = scoreCounter.get();
     const int coins = counter ? counter->iCoinCount : 0;
     iCoinsExhausted = coins < price;
@@ -158,10 +159,6 @@ void ContinuationOffer::continueWithoutCurtain() {
         manager->prepareGameForContinuation();
         manager->startGamePlayPhase();
     }
-}
-
-std::string ContinuationOffer::addComma(int amount) {
-    return ScoreCounter::addComma(amount);
 }
 
 } // namespace game

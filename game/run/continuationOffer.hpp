@@ -53,7 +53,6 @@ class ContinuationOffer : public Component {
     // Called by the curtain when its advert sweep reaches the middle of the screen.
     void showTheAd();
     void playerHasWatchedAnAdvert();
-    static std::string addComma(int amount);
 
   private:
     Routine communicateWithAdvertPlayer();

@@ -43,6 +43,7 @@ class RunCamera : public Component {
     // Straight to its place behind the ball, at rest (a continue puts the ball back a flight).
     void snapBehindBall();
 
+    // The slight and normal presets are kept for the game's later effects: nothing shakes with them yet.
     void doSlightCameraShake();
     void doNormalCameraShake();
     void doGameOverCameraShake();

@@ -5,9 +5,8 @@
 #include "game/run/runManager.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "game/scenes/worlds.hpp"
 #include "game/services/advertPlayer.hpp"
-
-#include <array>
 
 namespace game {
 namespace {
@@ -26,23 +25,13 @@ constexpr float ballSize = 240.f;
 constexpr float ballY = 330.f;
 constexpr float shadowWidth = 200.f;
 constexpr float shadowY = 175.f;
-// The sky of each world type, bottom to top, in the world shop's order.
-constexpr std::array<CurtainColours, 6> worldSkies{{
-    {{1.00f, 0.72f, 0.58f, 1.f}, {0.98f, 0.50f, 0.45f, 1.f}}, // Sunset Drift: peach to coral
-    {{0.45f, 0.90f, 0.88f, 1.f}, {0.05f, 0.50f, 0.55f, 1.f}}, // Deep Lagoon: aqua to teal
-    {{0.22f, 0.12f, 0.45f, 1.f}, {0.03f, 0.02f, 0.08f, 1.f}}, // Neon Night: indigo to black
-    {{0.75f, 0.88f, 1.00f, 1.f}, {0.97f, 0.98f, 1.00f, 1.f}}, // Frost Peaks: pale blue to white
-    {{0.93f, 0.82f, 0.60f, 1.f}, {0.98f, 0.66f, 0.42f, 1.f}}, // Desert Mirage: sand to apricot
-    {{0.70f, 0.95f, 0.78f, 1.f}, {0.10f, 0.45f, 0.25f, 1.f}}, // Verdant Vale: mint to deep green
-}};
 constexpr const char* curtainTitle = "HOPLINE";
 // --------------------------------------------------------------------------------------------------
 
 } // namespace
 
 CurtainColours curtainColours(int worldType) {
-    if (worldType < 0 || worldType >= static_cast<int>(worldSkies.size())) worldType = 0;
-    return worldSkies[static_cast<size_t>(worldType)];
+    return catalogue::savedWorldType(worldType).curtain;
 }
 
 GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
@@ -50,7 +39,8 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
     ui::stretch(curtain.transform());
     Image& face = curtain.addComponent<Image>();
     auto& look = curtain.addComponent<CurtainLook>();
-    look.worldSkies.assign(worldSkies.begin(), worldSkies.end());
+    for (const catalogue::WorldType& world : catalogue::worldTypes())
+        look.worldSkies.push_back(world.curtain);
     look.darkInk = ui::palette::ink;
     look.lightInk = ui::palette::white;
     look.face = Ref<Image>(face);
@@ -83,13 +73,19 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
     return curtain;
 }
 
+CurtainCanvas buildCurtainCanvas(Scene& scene) {
+    GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
+    GameObject& curtain =
+        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    return {.canvas = &canvas, .curtain = &curtain};
+}
+
 GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
     GameCurtain parts;
-    GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
+    const CurtainCanvas built = buildCurtainCanvas(scene);
+    GameObject& canvas = *built.canvas;
     parts.canvas = &canvas;
-    GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
-    auto& curtain = curtainObject.addComponent<RunCurtain>();
+    auto& curtain = built.curtain->addComponent<RunCurtain>();
     // The scene opens with the screen covered; the curtain leaves to the left and comes in from
     // the right.
     curtain.initialPosition = {offScreenX, 0.f, 0.f};

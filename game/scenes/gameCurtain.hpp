@@ -1,7 +1,7 @@
 #pragma once
 // The run scene's curtain (its own canvas above every other UI of the game, the sweep in the
 // world's colours with the two loading icons), the compulsory advert manager, and the advert
-// wrapper's object. The colour table is shared with the home curtain.
+// wrapper's object. The curtain graphic is shared with the home curtain.
 
 #include "game/curtains/curtainLook.hpp"
 #include "game/prelude.hpp"
@@ -19,13 +19,21 @@ class RunManager;
 // the curtain holds must be seen).
 inline constexpr int curtainSortOrder = 20000;
 
-// The sky of the world type (index as in the world shop); index 0 for one out of range.
+// The curtain sky of the world type (index as in the world shop); world 0's for one out of range.
 CurtainColours curtainColours(int worldType);
 
 // Lays the curtain graphic (stretched over `canvas`, the two hidden loading icons as its first
 // two children, a title) and gives it its look (a CurtainLook) for the world type. Returns the
 // curtain object.
 GameObject& buildCurtainGraphic(Transform& canvas, int worldType);
+
+// The curtain's own canvas ("Loading Screen Canvas", at curtainSortOrder) with the curtain graphic
+// in the saved world type's look, as every scene's curtain starts.
+struct CurtainCanvas {
+    GameObject* canvas = nullptr;
+    GameObject* curtain = nullptr;
+};
+CurtainCanvas buildCurtainCanvas(Scene& scene);
 
 struct GameCurtain {
     GameObject* canvas = nullptr;

@@ -131,9 +131,7 @@ ObjectTemplate ballSkinTemplate(const Material& look) {
 
 // The stored world type's look; an unknown one shows world type 0 (the boxes say so in the log).
 const catalogue::WorldType& worldLook() {
-    const auto worlds = catalogue::worldTypes();
-    const int stored = Store::active().getInt(keys::currentWorldType);
-    return worlds[stored >= 0 && stored < static_cast<int>(worlds.size()) ? static_cast<size_t>(stored) : 0];
+    return catalogue::savedWorldType(Store::active().getInt(keys::currentWorldType));
 }
 
 // A puff of white dust where the ball lands (fired by the ball, not on its own).

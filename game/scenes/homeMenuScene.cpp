@@ -22,9 +22,7 @@
 #include "game/scenes/home/windows.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "game/shops/shop.hpp"
-#include "game/windows/ballSkinShopButton.hpp"
-#include "game/windows/settingsButton.hpp"
-#include "game/windows/worldTypeShopButton.hpp"
+#include "game/windows/homeWindowButton.hpp"
 #include "platform/store/store.hpp"
 
 namespace game {
@@ -82,14 +80,14 @@ void buildHomeMenuScene(Scene& scene) {
     if (worlds.shop) worlds.shop->homeManager = Ref<HomeManager>(manager);
 
     auto& skinButton = panel.skinShopButton->gameObject().addComponent<BallSkinShopButton>();
-    skinButton.ballSkinShopWindow = Ref<GameObject>(skins.window.window);
-    panel.skinShopButton->onClick.add(&skinButton, &BallSkinShopButton::openBallSkinShopClicked);
+    skinButton.window = Ref<GameObject>(skins.window.window);
+    panel.skinShopButton->onClick.add(&skinButton, &BallSkinShopButton::openClicked);
     auto& worldButton = panel.worldShopButton->gameObject().addComponent<WorldTypeShopButton>();
-    worldButton.worldTypeShopWindow = Ref<GameObject>(worlds.window.window);
-    panel.worldShopButton->onClick.add(&worldButton, &WorldTypeShopButton::openWorldTypeShopClicked);
+    worldButton.window = Ref<GameObject>(worlds.window.window);
+    panel.worldShopButton->onClick.add(&worldButton, &WorldTypeShopButton::openClicked);
     auto& settingsButton = panel.settingsButton->gameObject().addComponent<SettingsButton>();
-    settingsButton.settingsWindow = Ref<GameObject>(settings.window);
-    panel.settingsButton->onClick.add(&settingsButton, &SettingsButton::openSettingsClicked);
+    settingsButton.window = Ref<GameObject>(settings.window);
+    panel.settingsButton->onClick.add(&settingsButton, &SettingsButton::openClicked);
     for (Button* button :
          {panel.skinShopButton, panel.worldShopButton, panel.settingsButton, panel.tutorialButton,
           panel.rateButton, panel.eraseButton, panel.firstSocialButton, panel.secondSocialButton})

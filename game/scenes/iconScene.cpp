@@ -1,10 +1,8 @@
 #include "game/scenes/iconScene.hpp"
 
 #include "game/content/meshLibrary.hpp"
-#include "game/scenes/home/catalogue.hpp"
+#include "game/scenes/home/homeScenery.hpp"
 #include "platform/core/core.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/render/light.hpp"
 #include "platform/render/meshRenderer.hpp"
 #include "platform/render/renderSettings.hpp"
 
@@ -17,6 +15,7 @@ namespace {
 constexpr glm::vec3 cameraPosition{0.f, 1.75f, -4.3f};
 constexpr glm::vec3 lookAt{0.f, 0.8f, 0.f};
 constexpr float fieldOfView = 44.f;
+constexpr glm::vec3 sunAngles{50.f, 30.f, 0.f};
 constexpr glm::vec3 boxPosition{0.f, 0.f, 0.f};
 constexpr glm::vec3 ballPosition{0.f, 1.55f, 0.f}; // mid-hop, a ball's height above the ring
 constexpr glm::vec3 shadowPosition{0.f, 0.305f, 0.f};
@@ -31,17 +30,10 @@ void buildIconScene(platform::Scene& scene) {
     RenderSettings::fog.enabled = false;
 
     GameObject& cameraObject = scene.createGameObject("Main Camera");
-    cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition(cameraPosition);
     cameraObject.transform().lookAt(lookAt);
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.fieldOfView = fieldOfView;
-    camera.backgroundColor = world.skyHorizon;
-    camera.backgroundTopColor = world.skyTop;
-
-    GameObject& lightObject = scene.createGameObject("Directional Light");
-    lightObject.addComponent<Light>().color = {1.f, 0.96f, 0.9f};
-    lightObject.transform().setEulerAngles({50.f, 30.f, 0.f});
+    addWorldCamera(cameraObject, world, fieldOfView);
+    addWorldSun(scene, sunAngles);
 
     GameObject& box = scene.createGameObject("Box");
     box.transform().setPosition(boxPosition);

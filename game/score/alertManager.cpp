@@ -6,6 +6,7 @@
 #include "game/score/alertBox.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/services/gamesServiceIds.hpp"
+#include "game/world/effectSound.hpp"
 #include "platform/core/random.hpp"
 #include "platform/services/gamesService.hpp"
 #include "platform/services/services.hpp"
@@ -24,9 +25,7 @@ void AlertManager::start() {
 }
 
 bool AlertManager::soundIsAllowed() const {
-    // Without the scene's sound gate the stored sound setting decides.
-    if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return effectSoundAllowed(soundEffects);
 }
 
 void AlertManager::playAlertSound() {

@@ -4,6 +4,7 @@
 #include "game/saves/savedState.hpp"
 #include "game/score/numberForms.hpp"
 #include "game/score/scoreCounter.hpp"
+#include "game/world/effectSound.hpp"
 
 namespace game {
 namespace {
@@ -19,9 +20,7 @@ void GameEndCounter::awake() {
 }
 
 bool GameEndCounter::soundIsAllowed() const {
-    // Without the scene's sound gate the stored sound setting decides.
-    if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return effectSoundAllowed(soundEffects);
 }
 
 void GameEndCounter::showSmoothCountOfUnits(int score) {
@@ -31,10 +30,10 @@ void GameEndCounter::showSmoothCountOfUnits(int score) {
 
 void GameEndCounter::showBestAndICoins() {
     const ScoreCounter* counter = scoreCounter.get();
-    if (Text* best = bestScoreGraphic.get()) best->text = addComma(ScoreCounter::highScore());
+    if (Text* best = bestScoreGraphic.get()) best->text = thousandsForm(ScoreCounter::highScore());
     if (GameObject* badge = newBestBadge.get()) badge->setActive(counter && counter->highScorePassed);
     if (Text* coins = collectedICoinsGraphic.get())
-        coins->text = "+" + addComma(counter ? counter->iCoinsCollected : 0);
+        coins->text = "+" + thousandsForm(counter ? counter->iCoinsCollected : 0);
 }
 
 void GameEndCounter::runUnitsScore(int units) {
@@ -42,7 +41,7 @@ void GameEndCounter::runUnitsScore(int units) {
     finalValue = units;
     countSpeed = static_cast<float>(units) / countSeconds;
     // The label starts from 0 in the frame the menu opens, not from whatever it showed before.
-    if (Text* label = collectedScoreGraphic.get()) label->text = addComma(0);
+    if (Text* label = collectedScoreGraphic.get()) label->text = thousandsForm(0);
     startRoutine(showTextScaleDownEffect());
     startCount = true;
     if (soundIsAllowed())
@@ -55,7 +54,7 @@ void GameEndCounter::update() {
         moveTowards(smoothCountValue, static_cast<float>(finalValue), countSpeed * Time::deltaTime());
     if (forScoreCount)
         if (Text* label = collectedScoreGraphic.get())
-            label->text = addComma(static_cast<int>(smoothCountValue));
+            label->text = thousandsForm(static_cast<int>(smoothCountValue));
     if (smoothCountValue == static_cast<float>(finalValue)) {
         startCount = false;
         smoothCountValue = 0.f;
@@ -74,10 +73,6 @@ Routine GameEndCounter::showTextScaleDownEffect() {
             moveTowards(textUITransform.localScale(), targetLocalScale, shrinkSpeed * Time::deltaTime()));
         co_await nextFrame();
     }
-}
-
-std::string GameEndCounter::addComma(int amount) {
-    return thousandsForm(amount);
 }
 
 } // namespace game

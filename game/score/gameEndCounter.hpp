@@ -38,7 +38,6 @@ class GameEndCounter : public Component {
 
     void showSmoothCountOfUnits(int score);
     void runUnitsScore(int units);
-    static std::string addComma(int amount);
 
   private:
     void showBestAndICoins();

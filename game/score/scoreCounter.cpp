@@ -44,7 +44,7 @@ void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
     }
     if (forPowerup) startRoutine(doAdd10ScoreEffect());
     startRoutine(doScoreDisplayerBeatEffect(forPowerup));
-    if (Text* label = scoreLabel.get()) label->text = addComma(countedScore);
+    if (Text* label = scoreLabel.get()) label->text = thousandsForm(countedScore);
 
     // Reached or passed: a powered landing that jumps over a milestone must not lose every
     // later power-up of the run.
@@ -73,10 +73,6 @@ void ScoreCounter::setTotalICoins(int amount) {
 void ScoreCounter::addICoin() {
     iCoinsCollected = saturatingAdd(iCoinsCollected, 1);
     setTotalICoins(saturatingAdd(iCoinCount, 1));
-}
-
-std::string ScoreCounter::addComma(int amount) {
-    return thousandsForm(amount);
 }
 
 std::string ScoreCounter::roundDownInThousands(int amount) {

@@ -50,7 +50,6 @@ class ScoreCounter : public Component {
     void ballFinishedBounce(int scoreToAdd, bool forPowerup);
     void addICoin();
     void setTotalICoins(int amount);
-    static std::string addComma(int amount);
     static std::string roundDownInThousands(int amount);
 
   private:

@@ -23,9 +23,9 @@ void WalletChangePopup::awake() {
     isDone = false;
 }
 
-void WalletChangePopup::showICoinsChange(int intinialCount, int finalCount) {
+void WalletChangePopup::showICoinsChange(int initialCount, int finalCount) {
     isDone = false;
-    currentICoinCount = static_cast<float>(intinialCount);
+    currentICoinCount = static_cast<float>(initialCount);
     finalICoinCount = static_cast<float>(finalCount);
     showCount(currentICoinCount);
     iCoinCountSpeed = std::fabs(currentICoinCount - finalICoinCount) * countRatePerDifference;
@@ -59,13 +59,9 @@ Routine WalletChangePopup::leaveFromScreen() {
     isDone = true;
 }
 
-std::string WalletChangePopup::addComma(int amount) {
-    return thousandsForm(amount);
-}
-
 void WalletChangePopup::showCount(float count) {
     // Truncated toward zero: the number never shows a coin the count has not reached.
-    if (Text* label = iCoinCountTextUI.get()) label->text = addComma(static_cast<int>(count));
+    if (Text* label = iCoinCountTextUI.get()) label->text = thousandsForm(static_cast<int>(count));
 }
 
 void WalletChangePopup::slideStep(glm::vec2 target, float alphaTarget) {

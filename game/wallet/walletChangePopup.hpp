@@ -35,10 +35,9 @@ class WalletChangePopup : public Component {
 
     void awake() override;
 
-    void showICoinsChange(int intinialCount, int finalCount);
+    void showICoinsChange(int initialCount, int finalCount);
     Routine showOnScreen();
     Routine leaveFromScreen();
-    static std::string addComma(int amount);
 
   private:
     void showCount(float count);

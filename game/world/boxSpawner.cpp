@@ -4,6 +4,7 @@
 #include "game/run/tutorialManager.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/world/landingBox.hpp"
+#include "game/world/obstacleKinds.hpp"
 
 #include <string>
 
@@ -55,7 +56,7 @@ void BoxSpawner::stockShelves(const BoxGroup& group) {
     shelves_[static_cast<size_t>(SparePiece::iCoin)].stock(group.iCoinObject, spareICoins, shelf.transform());
     shelves_[static_cast<size_t>(SparePiece::powerUp)].stock(group.powerUpObject, sparePowerUps,
                                                              shelf.transform());
-    shelves_[static_cast<size_t>(SparePiece::boxObstacle)].stock(boxObstacleTemplate, spareBoxObstacles,
+    shelves_[static_cast<size_t>(SparePiece::boxObstacle)].stock(boxObstacleTemplate, boxObstacleKind.spares,
                                                                  shelf.transform());
 }
 

@@ -28,11 +28,11 @@ class BoxSpawner : public Component {
     static constexpr float groupStep = 6.f;
     // Fifteen out, and one more: a group that falls behind lays its successor before it goes.
     static constexpr int pooledGroups = groupsAtStart + 1;
-    // Spare pieces for all the groups: long runs carried at most 14 iCoins, 8 box obstacles and
-    // one power-up at once. A shelf that runs short builds one more and keeps it.
+    // Spare pieces for all the groups: long runs carried at most 14 iCoins and one power-up at
+    // once (the obstacles' spares are their kind's). A shelf that runs short builds one more and
+    // keeps it.
     static constexpr int spareICoins = 18;
     static constexpr int sparePowerUps = 2;
-    static constexpr int spareBoxObstacles = 11;
     // A tutorial run lays its two lesson groups right after the starters (right only, then left
     // only) and then a few groups with both boxes, so the first one-sided group of the run proper
     // never comes straight after the last lesson.

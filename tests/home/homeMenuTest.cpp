@@ -3,6 +3,7 @@
 
 #include "game/language/labelTranslator.hpp"
 #include "game/language/languageTable.hpp"
+#include "game/language/languages.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/render/camera.hpp"
@@ -177,7 +178,8 @@ TEST(HomeMenu, TheRateAndSocialButtonsOpenTheirLinksFromSettings) {
 // the names were translated) keeps its rank in any language, and the name shows translated.
 TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
-    for (const char* language : {"English", "Spanish", "French", "German", "Portuguese", "Russian"}) {
+    for (const Language& entry : languages()) {
+        const std::string language(entry.name);
         SCOPED_TRACE(language);
         testSupport::TestGame game;
         writeFirstRunValues(game.store());
@@ -191,7 +193,7 @@ TEST(HomeMenu, TheRankShowsInTheChosenLanguageAndIsSavedTheSameInEvery) {
             LanguageTable(LabelTranslator::languageResource, language).find("rank.master");
         ASSERT_TRUE(translated.has_value());
         EXPECT_EQ(game.find(rankText)->getComponent<platform::Text>()->text, *translated);
-        if (std::string_view(language) != "English") {
+        if (language != "English") {
             EXPECT_NE(*translated, "Master");
         }
         EXPECT_EQ(game.store().getString(keys::lastRank), "Master");

@@ -8,6 +8,7 @@
 #include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "game/score/numberForms.hpp"
 #include "game/shops/shop.hpp"
 #include "game/shops/shopItem.hpp"
 #include "platform/render/meshRenderer.hpp"
@@ -206,7 +207,7 @@ TEST(MenuJourney, AfterARunHomeShowsItsBestScoreAndRankAndCelebratesOnce) {
 
     const platform::Text& score =
         *game.find("Canvas/Home Panel/Score Card/High Score")->getComponent<platform::Text>();
-    EXPECT_EQ(score.text, HomeManager::addComma(best));
+    EXPECT_EQ(score.text, thousandsForm(best));
     std::string expectedRank;
     for (const ranks::Rank& rank : ranks::table)
         if (rank.threshold <= float(best)) expectedRank = rank.name;

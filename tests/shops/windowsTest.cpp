@@ -1,8 +1,8 @@
 #include "game/shops/showcaseModel.hpp"
-#include "game/windows/ballSkinShopButton.hpp"
 #include "game/windows/buttonBeat.hpp"
 #include "game/windows/buttonBreath.hpp"
 #include "game/windows/fullScreenWindowButton.hpp"
+#include "game/windows/homeWindowButton.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/image.hpp"
 #include "shopScene.hpp"
@@ -140,8 +140,8 @@ TEST(WindowButtons, AnOpenWindowKeepsTheBackKeyFromQuittingUntilItsCloseButton) 
     s.load();
     GameObject& homePanel = *s.game.find("Canvas/Wallet");
     BallSkinShopButton& shopButton = homePanel.addComponent<BallSkinShopButton>();
-    shopButton.ballSkinShopWindow = Ref<GameObject>(s.skins.window.window);
-    shopButton.openBallSkinShopClicked();
+    shopButton.window = Ref<GameObject>(s.skins.window.window);
+    shopButton.openClicked();
     EXPECT_FALSE(HomeManager::allowedToQuit);
     EXPECT_TRUE(s.skins.window.window->activeSelf());
     ASSERT_TRUE(s.game.stepUntil([&] { return s.skins.window.innerPanel->activeSelf(); }, 2.f));

@@ -102,76 +102,10 @@ const std::array<BallSkin, 12>& skinTable() {
     return skins;
 }
 
-// The track's boxes: a soft sheen, so their tops read as flat under the light.
-constexpr float boxGloss = 0.3f;
-
-const std::array<WorldType, 6>& worldTable() {
-    static const std::array<WorldType, 6> worlds{{
-        {.name = "Sunset Drift",
-         .textKey = "shops.world.sunsetDrift",
-         .price = 0,
-         .skyTop = {0.98f, 0.5f, 0.45f, 1},
-         .skyHorizon = {1.f, 0.78f, 0.62f, 1},
-         .boxLook = {.color = {1.f, 0.95f, 0.85f, 1}, .gloss = boxGloss},
-         .ringColor = {1.f, 0.5f, 0.42f, 1},
-         .sceneryColor = {0.45f, 0.7f, 0.4f, 1}},
-        {.name = "Deep Lagoon",
-         .textKey = "shops.world.deepLagoon",
-         .price = 1000,
-         .skyTop = {0.1f, 0.5f, 0.55f, 1},
-         .skyHorizon = {0.45f, 0.88f, 0.85f, 1},
-         .boxLook = {.color = {0.97f, 0.98f, 1.f, 1}, .gloss = boxGloss},
-         .ringColor = {0.05f, 0.5f, 0.52f, 1}, // dark enough to stand off the white boxes
-         .sceneryColor = {1.f, 0.5f, 0.55f, 1}},
-        {.name = "Neon Night",
-         .textKey = "shops.world.neonNight",
-         .price = 2500,
-         .skyTop = {0.02f, 0.02f, 0.06f, 1},
-         .skyHorizon = {0.2f, 0.1f, 0.45f, 1},
-         // Electric violet and cyan: the obstacles' hot magenta must stand out from the grid.
-         .boxLook = {.color = {0.1f, 0.1f, 0.16f, 1},
-                     .secondaryColor = {0.6f, 0.3f, 1.f, 1},
-                     .emission = {0.14f, 0.07f, 0.3f},
-                     .pattern = SurfacePattern::grid,
-                     .gloss = boxGloss},
-         .ringColor = {0.2f, 0.95f, 1.f, 1},
-         .sceneryColor = {0.62f, 0.32f, 1.f, 1}},
-        {.name = "Frost Peaks",
-         .textKey = "shops.world.frostPeaks",
-         .price = 4000,
-         .skyTop = {0.62f, 0.8f, 0.98f, 1},
-         .skyHorizon = {0.95f, 0.97f, 1.f, 1},
-         .boxLook = {.color = {0.7f, 0.87f, 1.f, 1}, .gloss = boxGloss},
-         .ringColor = {0.14f, 0.3f, 0.78f, 1}, // a deep blue: white would vanish on the pale boxes
-         .sceneryColor = {0.9f, 0.94f, 1.f, 1}},
-        {.name = "Desert Mirage",
-         .textKey = "shops.world.desertMirage",
-         .price = 6000,
-         .skyTop = {0.98f, 0.7f, 0.45f, 1},
-         .skyHorizon = {0.98f, 0.88f, 0.65f, 1},
-         .boxLook = {.color = {0.78f, 0.42f, 0.28f, 1}, .gloss = boxGloss},
-         .ringColor = {1.f, 0.8f, 0.25f, 1},
-         .sceneryColor = {0.9f, 0.65f, 0.4f, 1}},
-        {.name = "Verdant Vale",
-         .textKey = "shops.world.verdantVale",
-         .price = 9000,
-         .skyTop = {0.12f, 0.45f, 0.25f, 1},
-         .skyHorizon = {0.7f, 0.95f, 0.8f, 1},
-         .boxLook = {.color = {0.45f, 0.6f, 0.3f, 1}, .gloss = boxGloss},
-         .ringColor = {1.f, 0.92f, 0.3f, 1},
-         .sceneryColor = {0.3f, 0.62f, 0.3f, 1}},
-    }};
-    return worlds;
-}
-
 } // namespace
 
 std::span<const BallSkin> ballSkins() {
     return skinTable();
-}
-
-std::span<const WorldType> worldTypes() {
-    return worldTable();
 }
 
 } // namespace game::catalogue

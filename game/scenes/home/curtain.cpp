@@ -1,9 +1,7 @@
 #include "game/scenes/home/curtain.hpp"
 
 #include "game/curtains/homeCurtain.hpp"
-#include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
-#include "game/scenes/uiKit.hpp"
 
 namespace game {
 namespace {
@@ -17,11 +15,9 @@ constexpr float sweepSpeed = 3000.f; // half a second to reveal or to cover
 
 HomeCurtainObjects buildHomeCurtain(Scene& scene) {
     HomeCurtainObjects parts;
-    GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
-    parts.canvas = &canvas;
-    GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
-    auto& curtain = curtainObject.addComponent<HomeCurtain>();
+    const CurtainCanvas built = buildCurtainCanvas(scene);
+    parts.canvas = built.canvas;
+    auto& curtain = built.curtain->addComponent<HomeCurtain>();
     curtain.initialPosition = {0.f, 0.f, 0.f};
     curtain.finalPosition = {restX, 0.f, 0.f};
     curtain.transitionSpeed = sweepSpeed;

@@ -4,8 +4,8 @@
 #include "game/effects/postEffect.hpp"
 #include "game/homeScenery/homeCameraArrival.hpp"
 #include "game/homeScenery/homeCameraSway.hpp"
-#include "game/scenes/home/catalogue.hpp"
 #include "game/scenes/sceneKit.hpp"
+#include "game/scenes/worlds.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
@@ -31,6 +31,7 @@ constexpr glm::vec3 cameraRest{0.f, 0.f, 0.f}; // local to the rig
 // the PLAY button.
 constexpr glm::vec3 lookAt{0.f, -0.25f, 0.f};
 constexpr float fieldOfView = 55.f;
+constexpr glm::vec3 sunAngles{45.f, 35.f, 0.f};
 constexpr float swayLeft = -0.35f, swayRight = 0.35f, swaySpeed = 0.12f; // a slow breath
 constexpr float settleFactor = 40.f; // times the frame time: about two thirds of a second
 constexpr float fogStart = 14.f, fogEnd = 60.f;
@@ -52,66 +53,6 @@ constexpr std::array<Piece, 7> pieces{{
     {{-2.f, 5.5f, 34.f}, 2.4f, 300.f},
     {{-17.f, -3.5f, 16.f}, 2.2f, 160.f},
     {{17.f, -4.f, 12.f}, 1.8f, 45.f},
-}};
-// What each world type's piece is made of, in the colours its run's background wears.
-struct PiecePart {
-    MeshId mesh;
-    glm::vec4 colour; // zero alpha: use the world's scenery colour
-    glm::vec3 offset;
-    float scale = 1.f;
-    bool glassy = false; // see-through and glossy (bubbles)
-};
-struct PieceRecipe {
-    std::array<PiecePart, 3> parts;
-    int count;
-};
-constexpr glm::vec4 worldColour{0.f};
-constexpr std::array<PieceRecipe, 6> recipes{{
-    // Sunset Drift: floating islands with round trees
-    {{{{MeshId::islandRock, {0.78f, 0.55f, 0.5f, 1.f}, {0, 0, 0}},
-       {MeshId::islandGrass, worldColour, {0, 0, 0}},
-       {MeshId::roundTreeCrown, {1.f, 0.62f, 0.5f, 1.f}, {0.3f, 0, 0.2f}}}},
-     3},
-    // Deep Lagoon: coral pillars in the run's three colours, and small rising bubbles
-    {{{{MeshId::coralPillar, worldColour, {0, 0, 0}},
-       {MeshId::coralPillar, {1.f, 0.72f, 0.4f, 1.f}, {1.1f, -0.4f, 0.6f}, 0.7f},
-       {MeshId::bubble, {0.9f, 1.f, 1.f, 0.45f}, {-0.4f, 2.2f, 0}, 0.3f, true}}},
-     3},
-    // Neon Night: arches over a grid
-    {{{{MeshId::neonArch, worldColour, {0, 0, 0}}, {MeshId::neonGrid, {0.2f, 0.9f, 1.f, 1.f}, {0, 0, 0}}}},
-     2},
-    // Frost Peaks: snowy peaks and pines
-    {{{{MeshId::snowyPeak, {0.55f, 0.62f, 0.75f, 1.f}, {0, 0, 0}},
-       {MeshId::snowCap, {1.f, 1.f, 1.f, 1.f}, {0, 0, 0}},
-       {MeshId::pineFoliage, {0.3f, 0.55f, 0.5f, 1.f}, {1.2f, 0, -0.8f}}}},
-     3},
-    // Desert Mirage: dunes, mesas and cacti
-    {{{{MeshId::mesa, {0.78f, 0.45f, 0.32f, 1.f}, {0, 0, 0}},
-       {MeshId::dune, worldColour, {1.f, 0, -1.f}},
-       {MeshId::cactus, {0.45f, 0.65f, 0.35f, 1.f}, {-1.2f, 0, -1.f}}}},
-     3},
-    // Verdant Vale: hills and big trees
-    {{{{MeshId::hill, worldColour, {0, 0, 0}},
-       {MeshId::bigTreeTrunk, {0.5f, 0.36f, 0.25f, 1.f}, {0.4f, 0.8f, 0}},
-       {MeshId::bigTreeCrown, {0.35f, 0.7f, 0.35f, 1.f}, {0.4f, 0.8f, 0}}}},
-     3},
-}};
-// The floor under the scenery, as in the run (Sunset Drift's islands float over nothing): its
-// colour from the world's, and its depth below the stand.
-struct Floor {
-    bool shown;
-    float y;
-    float shadeOfSkyTop;        // above 0: the sky's top colour times this
-    float shadeOfScenery;       // else the scenery colour times this
-    glm::vec4 fixedColour{0.f}; // used when both shades are 0
-};
-constexpr std::array<Floor, 6> floors{{
-    {false, 0.f, 0.f, 0.f},
-    {true, -10.f, 1.2f, 0.f},
-    {true, -7.f, 0.f, 0.f, {0.03f, 0.02f, 0.08f, 1.f}},
-    {true, -7.f, 0.f, 1.f},
-    {true, -7.f, 1.02f, 0.f},
-    {true, -7.f, 0.f, 1.15f},
 }};
 constexpr glm::vec3 floorSize{200.f, 1.f, 200.f};
 // The ball on its stand sits in the band the menu leaves free between the score card (its foot
@@ -151,14 +92,14 @@ void frameShowcase(Camera& camera, glm::vec3 stand, glm::vec3 ball) {
 constexpr float floorCentreZ = 80.f; // from behind the camera to past the fog's end
 // --------------------------------------------------------------------------------------------------
 
-void addPiece(Scene& scene, const PieceRecipe& recipe, const Piece& piece, glm::vec4 sceneryColour,
-              bool neon) {
+void addPiece(Scene& scene, const catalogue::HomeRecipe& recipe, const Piece& piece, glm::vec4 sceneryColour,
+              bool glows) {
     GameObject& root = scene.createGameObject("Background Piece");
     root.transform().setPosition(piece.position);
     root.transform().setEulerAngles({0.f, piece.turn, 0.f});
     root.transform().setLocalScale(glm::vec3(piece.scale));
-    for (int i = 0; i < recipe.count; ++i) {
-        const PiecePart& part = recipe.parts[static_cast<size_t>(i)];
+    for (int i = 0; i < recipe.partCount; ++i) {
+        const catalogue::HomePiecePart& part = recipe.parts[static_cast<size_t>(i)];
         GameObject& object = scene.createGameObject(std::string(meshName(part.mesh)), &root.transform());
         object.transform().setLocalPosition(part.offset);
         object.transform().setLocalScale(glm::vec3(part.scale));
@@ -167,7 +108,7 @@ void addPiece(Scene& scene, const PieceRecipe& recipe, const Piece& piece, glm::
             m.transparent = true;
             m.gloss = 0.9f;
         }
-        if (neon) {
+        if (glows) {
             m.unlit = true;
             m.emission = glm::vec3(m.color) * 0.8f;
         }
@@ -177,11 +118,24 @@ void addPiece(Scene& scene, const PieceRecipe& recipe, const Piece& piece, glm::
 
 } // namespace
 
+Camera& addWorldCamera(GameObject& object, const catalogue::WorldType& world, float fieldOfView) {
+    object.setTag("MainCamera");
+    auto& camera = object.addComponent<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.backgroundColor = world.skyHorizon;
+    camera.backgroundTopColor = world.skyTop;
+    return camera;
+}
+
+GameObject& addWorldSun(Scene& scene, glm::vec3 sunAngles) {
+    GameObject& lightObject = scene.createGameObject("Directional Light");
+    lightObject.addComponent<Light>().color = {1.f, 0.96f, 0.9f};
+    lightObject.transform().setEulerAngles(sunAngles);
+    return lightObject;
+}
+
 HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
-    const auto worlds = catalogue::worldTypes();
-    const size_t index =
-        worldType >= 0 && static_cast<size_t>(worldType) < worlds.size() ? size_t(worldType) : 0;
-    const catalogue::WorldType& world = worlds[index];
+    const catalogue::WorldType& world = catalogue::savedWorldType(worldType);
     HomeScenery parts;
 
     RenderSettings::fog.enabled = true;
@@ -193,14 +147,10 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     rig.transform().setPosition(rigPosition);
     rig.transform().setRotation(lookRotation(rigPosition - (standPosition + showcaseAbove)));
     GameObject& cameraObject = scene.createGameObject("Main Camera", &rig.transform());
-    cameraObject.setTag("MainCamera");
     cameraObject.transform().setLocalPosition(cameraRest);
     cameraObject.transform().lookAt(lookAt);
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.fieldOfView = fieldOfView;
+    Camera& camera = addWorldCamera(cameraObject, world, fieldOfView);
     frameShowcase(camera, standPosition, standPosition + showcaseAbove);
-    camera.backgroundColor = world.skyHorizon;
-    camera.backgroundTopColor = world.skyTop;
     // A soft vignette pulls the eye to the middle of the menu.
     auto& wash = cameraObject.addComponent<PostEffect>();
     wash.cameraMaterial.colorTop = {1.f, 1.f, 1.f, 0.f};
@@ -218,10 +168,7 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     parts.cameraRig = &rig;
     parts.camera = &cameraObject;
 
-    GameObject& lightObject = scene.createGameObject("Directional Light");
-    auto& light = lightObject.addComponent<Light>();
-    light.color = {1.f, 0.96f, 0.9f};
-    lightObject.transform().setEulerAngles({45.f, 35.f, 0.f});
+    addWorldSun(scene, sunAngles);
 
     GameObject& stand = scene.createGameObject("Stand");
     stand.transform().setPosition(standPosition);
@@ -234,10 +181,9 @@ HomeScenery buildHomeScenery(Scene& scene, int worldType, bool moving) {
     parts.stand = &stand;
     parts.showcasePosition = standPosition + showcaseAbove;
 
-    const PieceRecipe& recipe = recipes[index % recipes.size()];
     for (const Piece& piece : pieces)
-        addPiece(scene, recipe, piece, world.sceneryColor, index == 2);
-    const Floor& floor = floors[index % floors.size()];
+        addPiece(scene, world.home, piece, world.sceneryColor, world.glows);
+    const catalogue::HomeFloor& floor = world.home.floor;
     if (floor.shown) {
         glm::vec4 colour = floor.fixedColour;
         if (floor.shadeOfSkyTop > 0.f) colour = glm::vec4(glm::vec3(world.skyTop) * floor.shadeOfSkyTop, 1.f);

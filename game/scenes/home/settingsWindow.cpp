@@ -4,6 +4,7 @@
 #include "game/audio/soundToggle.hpp"
 #include "game/language/labelTranslator.hpp"
 #include "game/language/languageChoice.hpp"
+#include "game/language/languages.hpp"
 #include "game/language/translatedText.hpp"
 #include "platform/core/mathUtil.hpp"
 
@@ -162,17 +163,22 @@ void buildAboutCard(Transform& root, SettingsWindowContent& content) {
                "about.body", content);
 }
 
+std::vector<std::string> eachLanguage(std::string_view Language::*field) {
+    std::vector<std::string> list;
+    for (const Language& language : languages())
+        list.emplace_back(language.*field);
+    return list;
+}
+
 } // namespace
 
 const std::vector<std::string>& settingsLanguages() {
-    static const std::vector<std::string> languages{"English", "Spanish",    "French",
-                                                    "German",  "Portuguese", "Russian"};
-    return languages;
+    static const std::vector<std::string> names = eachLanguage(&Language::name);
+    return names;
 }
 
 const std::vector<std::string>& settingsLanguageCaptions() {
-    static const std::vector<std::string> captions{"English", "Español",   "Français",
-                                                   "Deutsch", "Português", "Русский"};
+    static const std::vector<std::string> captions = eachLanguage(&Language::caption);
     return captions;
 }
 

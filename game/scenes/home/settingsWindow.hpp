@@ -34,8 +34,8 @@ struct SettingsWindowContent {
     std::vector<platform::Text*> translatedLabels; // already carry their TranslatedText
 };
 
-// The languages of the drop-down, in option order: the resource's element names and the names
-// the players read (each in its own language).
+// The drop-down's options, in the order of the language list (languages.hpp): the resource's
+// element names and the names the players read (each in its own language).
 const std::vector<std::string>& settingsLanguages();
 const std::vector<std::string>& settingsLanguageCaptions();
 

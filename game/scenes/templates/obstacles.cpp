@@ -6,6 +6,7 @@
 #include "game/scenes/sceneKit.hpp"
 #include "game/world/boxObstacle.hpp"
 #include "game/world/glassBox.hpp"
+#include "game/world/obstacleKinds.hpp"
 #include "game/world/obstacleMarker.hpp"
 #include "game/world/plasmaBox.hpp"
 #include "game/world/shardScatter.hpp"
@@ -24,11 +25,9 @@ namespace {
 // a ball coming down on that box meets it, and the other box of the group stays clear.
 constexpr float boxTop = 0.3f;
 constexpr glm::vec3 obstacleSize{1.7f, 1.5f, 1.7f};
-// All three in one hot magenta family, a hue no ball skin has (the nearest, Candy's red and
-// Grape's violet, are 40 degrees or more away), so "what kills" never looks like the ball.
-constexpr Color slidingBoxColour{0.9f, 0.15f, 0.8f, 1.f};
-constexpr Color glassColour{1.f, 0.55f, 0.95f, 0.45f};
-constexpr Color plasmaColour{1.f, 0.3f, 0.8f, 1.f};
+constexpr Color slidingBoxColour = boxObstacleKind.colour;
+constexpr Color glassColour = glassBoxKind.colour;
+constexpr Color plasmaColour = plasmaBoxKind.colour;
 // Every hazard wears dark bands across its faces: a pattern no box has, and a luminance of its
 // own, so it is told from the boxes by more than its hue (against light and mid-tone boxes the
 // bands, against dark ones the bright face).
@@ -81,11 +80,11 @@ ParticleSettings slideSparks() {
 
 ObjectTemplate makeBoxObstacleTemplate() {
     return [](Scene& scene) -> GameObject& {
-        GameObject& root = scene.createGameObject("Box Obstacle");
+        GameObject& root = scene.createGameObject(std::string(boxObstacleKind.name));
         markObstacle(root);
         // First child: the sliding box, at the middle of its box and hidden until the ball nears.
         GameObject& sliding = scene.createGameObject("Sliding Box", &root.transform());
-        sliding.setTag("Box Obstacle");
+        sliding.setTag(std::string(boxObstacleKind.lethalTag));
         sliding.transform().setLocalPosition(obstacleCentre);
         sliding.addComponent<BoxCollider>(obstacleSize).setTrigger(true);
         sliding.addComponent<AudioSource>(SoundLibrary::get(SoundId::slideArrival));
@@ -104,8 +103,8 @@ ObjectTemplate makeBoxObstacleTemplate() {
 
 ObjectTemplate makeGlassBoxTemplate() {
     return [](Scene& scene) -> GameObject& {
-        GameObject& glass = scene.createGameObject("Glass Box");
-        glass.setTag("Glass Box");
+        GameObject& glass = scene.createGameObject(std::string(glassBoxKind.name));
+        glass.setTag(std::string(glassBoxKind.lethalTag));
         markObstacle(glass);
         glass.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
         glass.addComponent<AudioSource>(SoundLibrary::get(SoundId::glassBreak));
@@ -143,9 +142,9 @@ ObjectTemplate makeGlassBoxTemplate() {
 
 ObjectTemplate makePlasmaBoxTemplate() {
     return [](Scene& scene) -> GameObject& {
-        GameObject& plasma = scene.createGameObject("Plasma Box");
+        GameObject& plasma = scene.createGameObject(std::string(plasmaBoxKind.name));
         // The buzz and the destroyer field on one object: the touch reaches both.
-        plasma.setTag("Super Destroyer field");
+        plasma.setTag(std::string(plasmaBoxKind.lethalTag));
         markObstacle(plasma);
         plasma.addComponent<BoxCollider>(obstacleSize, obstacleCentre).setTrigger(true);
         plasma.addComponent<AudioSource>(SoundLibrary::get(SoundId::plasmaBuzz));
@@ -165,6 +164,14 @@ ObjectTemplate makePlasmaBoxTemplate() {
             .setLocalPosition(obstacleCentre);
         return plasma;
     };
+}
+
+ObjectTemplate makeObstacleTemplate(const ObstacleKind& kind) {
+    if (&kind == &boxObstacleKind) return makeBoxObstacleTemplate();
+    if (&kind == &glassBoxKind) return makeGlassBoxTemplate();
+    if (&kind == &plasmaBoxKind) return makePlasmaBoxTemplate();
+    Log::error("No template for the obstacle kind " + std::string(kind.name));
+    return {};
 }
 
 } // namespace game
