@@ -3,6 +3,7 @@
 #include "game/audio/musicManager.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballContactShadow.hpp"
+#include "game/ball/ballOutline.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/ball/steeringButton.hpp"
 #include "game/ball/steeringKeys.hpp"
@@ -148,6 +149,18 @@ ParticleSettings touchdownBurst() {
                        .playOnAwake = false});
 }
 
+void buildBallOutline(Scene& scene, BallBounceController& ball, const catalogue::WorldType& world) {
+    GameObject& outline = scene.createGameObject("Ball Outline");
+    outline.addComponent<BallOutline>().ball = Ref<BallBounceController>(ball);
+    Material ink;
+    ink.color = world.ballOutline;
+    ink.unlit = true;
+    ink.gloss = 0.f;
+    ink.fogged = false;
+    scene.createGameObject("Outline Sphere", &outline.transform())
+        .addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), ink);
+}
+
 void buildBallShadow(Scene& scene, BallBounceController& ball) {
     GameObject& shadow = scene.createGameObject("Ball Shadow");
     auto& follows = shadow.addComponent<BallContactShadow>();
@@ -242,6 +255,7 @@ void buildGameScene(Scene& scene) {
     wireGameCamera(view, manager, ball);
     buildBackgroundArt(scene, manager);
     buildBallShadow(scene, ball);
+    buildBallOutline(scene, ball, world);
 
     GameObject& touchdown = scene.createGameObject("Touchdown Effect");
     ball.ballTouchdownEffect = Ref<ParticleSystem>(touchdown.addComponent<ParticleSystem>(touchdownBurst()));

@@ -29,6 +29,8 @@ struct WorldType {
     platform::Material boxLook;        // the track's boxes
     platform::Color ringColor{1.f};    // landing rings
     platform::Color sceneryColor{1.f}; // the background pieces' main colour
+    // The ring round the ball in a run: dark on the pale worlds, pale where the world is dark.
+    platform::Color ballOutline{0.06f, 0.05f, 0.1f, 1.f};
 };
 
 // 12 skins; skins 0 and 1 are owned at the first run.

@@ -30,6 +30,8 @@ constexpr float halfSpan = BackgroundArtManager::pieceSpacing / 2.f; // a piece 
 constexpr float groundWidth = 160.f;
 constexpr float groundDepth = -7.f; // far enough below the boxes that a fall reads as a fall
 constexpr float nearSide = 6.f;     // the boxes' outer edges are at x = ±3.1
+constexpr float archScale = 4.f;    // Neon Night's arches: 10 units high and 20 long
+constexpr float archSideX = 16.f;
 // ------------------------------------------------------------------------------------------------
 
 Color shade(Color c, float by) {
@@ -136,7 +138,9 @@ void deepLagoon(PieceBuilder& b, const catalogue::WorldType& w) {
     }
 }
 
-// Neon Night: a glowing grid floor and neon arches the ball flies through.
+// Neon Night: a glowing grid floor and rows of neon arches along both sides of the track, turned
+// to run beside it and far enough out that none crosses the ball on screen (nor the line from the
+// camera through it, in a power-up flight's pulled-back view too).
 void neonNight(PieceBuilder& b, const catalogue::WorldType& w) {
     b.ground(kit::matte({0.03f, 0.02f, 0.08f, 1.f}));
     const Material grid = kit::neon({0.2f, 0.95f, 1.f, 1.f});
@@ -146,7 +150,9 @@ void neonNight(PieceBuilder& b, const catalogue::WorldType& w) {
             b.prop(MeshId::neonGrid, grid, {x, groundDepth, z}, {tile / 4.f, 1.f, tile / 4.f});
     const Material arches[] = {kit::neon(w.sceneryColor), kit::neon({0.2f, 0.95f, 1.f, 1.f})};
     for (int i = 0; i < 4; ++i)
-        b.prop(MeshId::neonArch, arches[i % 2], {0.f, groundDepth, -halfSpan + 12.5f + 25.f * i}, 3.4f);
+        for (const float side : {-1.f, 1.f})
+            b.prop(MeshId::neonArch, arches[i % 2],
+                   {side * archSideX, groundDepth, -halfSpan + 12.5f + 25.f * i}, archScale, 90.f);
 }
 
 // Frost Peaks: a snowfield with snowy peaks behind rows of pines.
