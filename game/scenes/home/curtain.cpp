@@ -4,6 +4,7 @@
 #include "game/saves/savedState.hpp"
 #include "game/scenes/gameCurtain.hpp"
 #include "game/scenes/uiKit.hpp"
+#include "platform/ui/canvasGroup.hpp"
 
 namespace game {
 namespace {
@@ -21,6 +22,8 @@ HomeCurtainObjects buildHomeCurtain(Scene& scene) {
     parts.canvas = &canvas;
     GameObject& curtainObject =
         buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    // The menu opens with the curtain leaving: it lets touches through from the first frame.
+    curtainObject.addComponent<CanvasGroup>().blocksRaycasts = false;
     auto& curtain = curtainObject.addComponent<HomeCurtain>();
     curtain.initialPosition = {0.f, 0.f, 0.f};
     curtain.finalPosition = {restX, 0.f, 0.f};
