@@ -18,11 +18,11 @@ namespace {
 constexpr glm::vec2 cardSize{920.f, 480.f};
 constexpr float cardTopFromScreenTop = 330.f;
 constexpr glm::vec2 closeSize{420.f, 130.f};
-constexpr float closeY = -165.f;
-constexpr float titleY = 165.f;
+constexpr float closeY = -170.f;
+constexpr float titleY = 170.f;
 constexpr glm::vec2 titleSize{840.f, 130.f};
-constexpr float bodyY = 5.f;
-constexpr glm::vec2 bodySize{840.f, 170.f}; // two lines in every language
+constexpr float bodyY = 8.f;
+constexpr glm::vec2 bodySize{840.f, 190.f}; // three lines at most, in every language
 // The lesson's arrow beside its button, on the side it teaches (the final panel's star on the right).
 constexpr float arrowX = 310.f;
 constexpr float arrowSize = 100.f;
