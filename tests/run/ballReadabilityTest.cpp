@@ -240,12 +240,14 @@ TEST(BallReadability, NeonNightsArchesNeverCrossTheBallOnScreen) {
     constexpr float archRadius = 2.5f, archTube = 0.12f;
     int frames = 0, archesSeen = 0;
     double closest = 1e9;
+    float largestBall = 0.f;
     const auto look = [&] {
         const glm::vec3 ball = run.ball().transform().position();
         const glm::vec3 up = camera->transform().up();
         const glm::vec3 centre = camera->worldToScreenPoint(ball, screen);
         const float radius =
             glm::length(glm::vec2(camera->worldToScreenPoint(ball + up * 0.5f, screen)) - glm::vec2(centre));
+        largestBall = std::max(largestBall, radius);
         for (const platform::MeshRenderer* arch : platform::findObjectsOfType<platform::MeshRenderer>()) {
             if (arch->gameObject().name() != "neonArch" || !arch->gameObject().activeInHierarchy()) continue;
             const platform::Transform& t = arch->transform();
@@ -276,8 +278,8 @@ TEST(BallReadability, NeonNightsArchesNeverCrossTheBallOnScreen) {
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(archesSeen, 60) << "the arches are in the picture";
-    std::printf("Neon Night arches: closest on screen %.0f px clear of the ball (radius about 40 px)\n",
-                closest);
+    std::printf("Neon Night arches: closest on screen %.0f px clear of the ball (its radius up to %.0f px)\n",
+                closest, largestBall);
 }
 
 } // namespace
