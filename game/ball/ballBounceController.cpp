@@ -74,7 +74,7 @@ void BallBounceController::start() {
         // leave that lesson nothing to teach.
         steeringTaught_ = false;
         showControlButtons(false);
-        startRoutine(waitThenExecuteTutorialSteps());
+        tutorialStepsRoutine_ = startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
     if (Store::active().getInt(keys::controlType) != 0) {
@@ -281,6 +281,15 @@ void BallBounceController::prepareBallForGameContinuation() {
     t = 0.f;
     transform().setPosition(track->getPoint(0.f));
     if (AudioSource* source = audioSource_.get()) source->setClip(ballBounceSound);
+    // A tutorial lesson lost with the run comes again: its group goes back just ahead and its card
+    // shows again on the way there, however far the lesson had got.
+    if (waitToExecuteTutorialStep_) {
+        BoxSpawner* spawner = boxSpawner.get();
+        if (BoxGroup* group = detectedBoxGroup.get(); spawner && group)
+            spawner->resumeTutorialLessonsAfter(*group);
+        stopRoutine(tutorialStepsRoutine_);
+        tutorialStepsRoutine_ = startRoutine(waitThenExecuteTutorialSteps());
+    }
     if (detectedBox) readObstacleDetails();
     // The ball stands on its box, with the camera behind it, before the curtain uncovers the
     // screen; it leaves a short beat after the run is back on.

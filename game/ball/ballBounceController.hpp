@@ -129,6 +129,7 @@ class BallBounceController : public Component {
     SpawnableObstacle nextObstacle_ = SpawnableObstacle::nothing;
     bool poweredUpModeActive_ = false;
     RoutineHandle powerUpFadeRoutine_;
+    RoutineHandle tutorialStepsRoutine_;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/curtains/curtainLook.hpp"
 #include "game/home/homeManager.hpp"
 #include "game/scenes/sceneRegistry.hpp"
+#include "platform/ui/canvasGroup.hpp"
 
 namespace game {
 
@@ -25,7 +26,15 @@ void HomeCurtain::setPosition(glm::vec3 position) {
     transform().anchoredPosition = glm::vec2(position);
 }
 
+void HomeCurtain::letTouchesThrough() {
+    // On its way out the curtain takes no touches: what it uncovers is the player's, and a tap on
+    // PLAY while it still slides away starts the run rather than being lost on it. Coming in, it
+    // takes them all.
+    if (auto* group = getComponent<CanvasGroup>()) group->blocksRaycasts = isToGamePlay != reveal;
+}
+
 void HomeCurtain::update() {
+    letTouchesThrough();
     if (!activateLoadingTransition) return;
     setPosition(moveTowards(position(), finalPosition, transitionSpeed * Time::deltaTime()));
     if (approximately(position(), finalPosition)) arrive();
@@ -56,6 +65,7 @@ void HomeCurtain::activateTransition(std::string_view gameState) {
         setPosition(finalPosition);
         finalPosition = glm::vec3(0.f);
     }
+    letTouchesThrough();
     playOpeningSound();
     activateLoadingTransition = true;
 }

@@ -41,6 +41,7 @@ class HomeCurtain : public Component {
     glm::vec3 position() const;
     void setPosition(glm::vec3 position);
     void arrive();
+    void letTouchesThrough();
     void fadeOutMusic();
     void playOpeningSound();
     void eraseEveryData();

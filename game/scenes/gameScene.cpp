@@ -3,6 +3,7 @@
 #include "game/audio/musicManager.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballContactShadow.hpp"
+#include "game/ball/ballOutline.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/ball/steeringButton.hpp"
 #include "game/ball/steeringKeys.hpp"
@@ -84,12 +85,15 @@ constexpr GameCameraLook cameraLook{.offset = {0.f, 6.5f, -9.5f},
                                     .fieldOfView = 62.f,
                                     .sidewaysFollow = 0.f,
                                     .powerUpPullBack = {0.f, 3.f, -5.f}};
+// The picture sits a little higher than the camera points (a share of the screen's height, 2 is
+// all of it): the box the ball lands on stays above the steering buttons on a 9:16 screen.
+constexpr float pictureLift = 0.04f;
 // ---- Look: sky, fog, boxes and skins come from the catalogue of world types and ball skins ----
 constexpr float fogStart = 25.f;
 constexpr float fogEnd = 80.f;
 // ---- HUD (canvas units on 1080 x 1920) ----------------------------------------------------------
-constexpr float steeringButtonSize = 340.f;
-constexpr float steeringButtonMargin = 40.f;
+constexpr float steeringButtonSize = 240.f;
+constexpr float steeringButtonMargin = 24.f;
 constexpr float steeringButtonAlpha = 0.5f;
 constexpr float scoreFontSize = 150.f;
 constexpr float labelFontSize = 60.f;
@@ -110,7 +114,7 @@ SteeringButton& steeringButton(const char* name, Transform& parent, float anchor
     Image& image = o.addComponent<Image>();
     image.sprite.shape = SpriteShape::circle;
     image.color = {1.f, 1.f, 1.f, steeringButtonAlpha};
-    GameObject& arrow = ui::group(o.transform(), "Arrow", ui::centered({150.f, 150.f}));
+    GameObject& arrow = ui::group(o.transform(), "Arrow", ui::centered({120.f, 120.f}));
     Image& glyph = arrow.addComponent<Image>();
     glyph.sprite.shape = SpriteShape::icon;
     glyph.sprite.icon = icon;
@@ -144,6 +148,18 @@ ParticleSettings touchdownBurst() {
                        .colour = {1.f, 1.f, 1.f, 0.9f},
                        .radius = 0.4f,
                        .playOnAwake = false});
+}
+
+void buildBallOutline(Scene& scene, BallBounceController& ball, const catalogue::WorldType& world) {
+    GameObject& outline = scene.createGameObject("Ball Outline");
+    outline.addComponent<BallOutline>().ball = Ref<BallBounceController>(ball);
+    Material ink;
+    ink.color = world.ballOutline;
+    ink.unlit = true;
+    ink.gloss = 0.f;
+    ink.fogged = false;
+    scene.createGameObject("Outline Sphere", &outline.transform())
+        .addComponent<MeshRenderer>(MeshLibrary::get(MeshId::ball), ink);
 }
 
 void buildBallShadow(Scene& scene, BallBounceController& ball) {
@@ -184,6 +200,7 @@ void buildGameScene(Scene& scene) {
     auto& camera = *view.camera->getComponent<Camera>();
     camera.backgroundColor = world.skyHorizon;
     camera.backgroundTopColor = world.skyTop;
+    camera.lensShift.y = pictureLift;
 
     GameObject& lightObject = scene.createGameObject("Directional Light");
     auto& light = lightObject.addComponent<Light>();
@@ -240,6 +257,7 @@ void buildGameScene(Scene& scene) {
     wireGameCamera(view, manager, ball);
     buildBackgroundArt(scene, manager);
     buildBallShadow(scene, ball);
+    buildBallOutline(scene, ball, world);
 
     GameObject& touchdown = scene.createGameObject("Touchdown Effect");
     ball.ballTouchdownEffect = Ref<ParticleSystem>(touchdown.addComponent<ParticleSystem>(touchdownBurst()));

@@ -60,7 +60,9 @@ void deepLagoon(PieceBuilder& b, const WorldType& w) {
     }
 }
 
-// Neon Night: a glowing grid floor and neon arches the ball flies through.
+// Neon Night: a glowing grid floor and rows of neon arches along both sides of the track, turned
+// to run beside it and far enough out that none crosses the ball on screen (nor the line from the
+// camera through it, in a power-up flight's pulled-back view too).
 void neonNight(PieceBuilder& b, const WorldType& w) {
     b.ground(kit::matte({0.03f, 0.02f, 0.08f, 1.f}));
     const Material grid = kit::neon({0.2f, 0.95f, 1.f, 1.f});
@@ -69,9 +71,12 @@ void neonNight(PieceBuilder& b, const WorldType& w) {
         for (float z = -pieceHalfSpan + tile / 2.f; z < pieceHalfSpan; z += tile)
             b.prop(MeshId::neonGrid, grid, {x, pieceGroundDepth, z}, {tile / 4.f, 1.f, tile / 4.f});
     const Material arches[] = {kit::neon(w.sceneryColor), kit::neon({0.2f, 0.95f, 1.f, 1.f})};
+    constexpr float archScale = 4.f; // 10 units high and 20 long
+    constexpr float archSideX = 16.f;
     for (int i = 0; i < 4; ++i)
-        b.prop(MeshId::neonArch, arches[i % 2], {0.f, pieceGroundDepth, -pieceHalfSpan + 12.5f + 25.f * i},
-               3.4f);
+        for (const float side : {-1.f, 1.f})
+            b.prop(MeshId::neonArch, arches[i % 2],
+                   {side * archSideX, pieceGroundDepth, -pieceHalfSpan + 12.5f + 25.f * i}, archScale, 90.f);
 }
 
 // Frost Peaks: a snowfield with snowy peaks behind rows of pines.
@@ -177,6 +182,7 @@ const std::array<WorldType, 6>& worldTable() {
                      .gloss = boxGloss},
          .ringColor = {0.2f, 0.95f, 1.f, 1},
          .sceneryColor = {0.62f, 0.32f, 1.f, 1},
+         .ballOutline = {0.93f, 0.92f, 1.f, 1},
          .curtain = {{0.22f, 0.12f, 0.45f, 1.f}, {0.03f, 0.02f, 0.08f, 1.f}}, // indigo to black
          // Arches over a grid.
          .home = {.parts = {{{MeshId::neonArch, worldColour, {0, 0, 0}},

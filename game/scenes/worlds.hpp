@@ -59,6 +59,8 @@ struct WorldType {
     platform::Material boxLook;        // the track's boxes
     platform::Color ringColor{1.f};    // landing rings
     platform::Color sceneryColor{1.f}; // the background pieces' main colour
+    // The ring round the ball in a run: dark on the pale worlds, pale where the world is dark.
+    platform::Color ballOutline{0.06f, 0.05f, 0.1f, 1.f};
     CurtainColours curtain{};          // the curtain's sky, tuned apart from the camera's
     HomeRecipe home;
     RunDress dress = nullptr;

@@ -190,6 +190,16 @@ void BoxGroup::makeBoxGroupSafeEvent() {
     boxGroupState = BoxGroupState::bothSidesOn;
 }
 
+void BoxGroup::keepOnlySide(BoxGroupState side) {
+    if (side == BoxGroupState::bothSidesOn) return;
+    LandingBox* kept = (side == BoxGroupState::rightSideOn ? rightBox : leftBox).get();
+    LandingBox* gone = (side == BoxGroupState::rightSideOn ? leftBox : rightBox).get();
+    if (!kept || !gone) return;
+    activatePlatform(*kept);
+    gone->gameObject().setActive(false);
+    boxGroupState = side;
+}
+
 void BoxGroup::prepareForBallPowerupLanding() {
     makeBoxGroupSafeEvent();
     hide(nonObstacleObject);

@@ -58,6 +58,8 @@ class BoxGroup : public Component {
     void returnToPool();
 
     void makeBoxGroupSafeEvent();
+    // Only one box stays, the other goes with what it carries: a lesson laid on a group again.
+    void keepOnlySide(BoxGroupState side);
     void prepareForBallPowerupLanding();
     void activatePlatform(LandingBox& platform);
     void spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject);

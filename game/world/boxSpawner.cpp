@@ -133,6 +133,16 @@ void BoxSpawner::callTutorial() {
     Log::info("BoxSpawner: no tutorial in this scene for step " + std::to_string(tutorialStepsDoneCount_));
 }
 
+void BoxSpawner::resumeTutorialLessonsAfter(BoxGroup& current) {
+    if (!TutorialManager::tutorialModeActive || tutorialStepsDoneCount_ >= 2) return;
+    BoxGroup* next = current.boxGroupAfterThis.get();
+    if (next && tutorialStepsDoneCount_ == 0) {
+        next->keepOnlySide(BoxGroupState::rightSideOn);
+        next = next->boxGroupAfterThis.get();
+    }
+    if (next) next->keepOnlySide(BoxGroupState::leftSideOn);
+}
+
 bool BoxSpawner::completedTutorialStep(BoxGroupState tutorialPassed) {
     if (tutorialPassed != currentTutorialChallenge_) return false;
     if (tutorialStepsDoneCount_ == 0) {

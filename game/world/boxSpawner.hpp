@@ -71,6 +71,9 @@ class BoxSpawner : public Component {
     static std::optional<BoxGroupState> tutorialLayout(int index);
     void callTutorial();
     bool completedTutorialStep(BoxGroupState tutorialPassed);
+    // A continued tutorial run still teaches: the safe-making gave every group both boxes, so the
+    // lessons not yet passed go back on the groups straight after `current`, as they came before.
+    void resumeTutorialLessonsAfter(BoxGroup& current);
 
   private:
     BoxGroup* buildGroup();

@@ -75,6 +75,31 @@ TEST(MenuJourney, FreshInstallAcceptsTheNoticeAndPlayStartsTheFirstRun) {
     EXPECT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
 }
 
+// A tap on PLAY while the home curtain is still sliding away (a slow page's first frames) is
+// the player's: the curtain on its way out takes no touch, so one press starts the run. Coming
+// back in, it takes them all.
+TEST(MenuJourney, OnePressOnPlayWhileTheCurtainStillLeavesStartsTheRun) {
+    for (const float after : {0.f, 0.1f, 0.3f}) {
+        SCOPED_TRACE(after);
+        TestGame game;
+        game.store().setInt(keys::acceptedPrivacyPolicy, 1);
+        game.store().setString(keys::tutorialMode, savedFalse);
+        game.loadScene(homeMenuSceneName);
+        game.step();
+        game.stepSeconds(after);
+        const platform::GameObject* curtain = game.find("Loading Screen Canvas/Curtain");
+        ASSERT_TRUE(curtain->activeInHierarchy()) << "the curtain is still on its way out";
+        ASSERT_TRUE(game.tap("Canvas/Home Panel/Play Button"));
+        EXPECT_FALSE(HomeManager::allowedToQuit) << "the press reached PLAY";
+        // Coming back over the screen: a tap on what it covers lands on the curtain.
+        EXPECT_TRUE(curtain->activeInHierarchy());
+        ASSERT_TRUE(game.stepUntil([&] { return curtain->transform().anchoredPosition.x > -100.f; }, 1.f));
+        ASSERT_TRUE(game.tap("Canvas/Home Panel/Settings Button"));
+        EXPECT_FALSE(shown(game, "Settings Window")) << "the covering curtain took the tap";
+        EXPECT_TRUE(game.stepUntil([&] { return inScene(game, gameSceneName); }, 3.f));
+    }
+}
+
 TEST(MenuJourney, TheBackKeyClosesTheOpenWindowAndQuitsOnlyFromTheBareMenu) {
     TestGame game;
     arriveHome(game);

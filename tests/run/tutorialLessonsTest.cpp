@@ -8,9 +8,11 @@
 #include "platform/render/camera.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -304,6 +306,69 @@ TEST(TutorialLessons, ARunThePlayerNeverSteeredMakesNoBest) {
     ASSERT_TRUE(played.game.stepUntil([&] { return played.counter().countedScore >= 5; }, 5.f));
     EXPECT_EQ(played.game.store().getInt(keys::highScore), played.counter().countedScore)
         << "once steered, the whole run counts";
+}
+
+} // namespace
+
+namespace {
+
+// A tutorial run lost at a lesson and continued through the offer: the lesson lost with the run
+// comes again on the group just ahead (the safe-making gives every other group both boxes), its
+// card shows on the way there, and the tutorial ends as an unbroken one does.
+TEST(TutorialLessons, AContinuedTutorialRunResumesItsLessonsWhereTheyWere) {
+    struct Case {
+        size_t lostAt; // the lesson whose group loses its box
+        const char* cards[2];
+    };
+    for (const Case c : {Case{0, {lessonRight, lessonLeft}}, Case{1, {lessonLeft, nullptr}}}) {
+        SCOPED_TRACE("lost at lesson " + std::to_string(c.lostAt + 1));
+        TutorialRun run;
+        run.counter().setTotalICoins(400);
+        const char* lessons[] = {lessonRight, lessonLeft};
+        for (size_t i = 0; i <= c.lostAt; ++i) {
+            ASSERT_TRUE(run.play([&] { return run.shown(lessons[i]); }));
+            if (i < c.lostAt) {
+                ASSERT_TRUE(run.game.tap(run.close(lessons[i])));
+            }
+        }
+        const float next = std::round(run.ball().transform().position().z / 6.f) * 6.f + 6.f;
+        BoxGroup* lost = run.groupAtZ(next);
+        ASSERT_NE(lost, nullptr);
+        lost->rightBox->gameObject().setActive(false);
+        lost->leftBox->gameObject().setActive(false);
+        ASSERT_TRUE(run.game.tap(run.close(lessons[c.lostAt])));
+        ASSERT_TRUE(
+            run.play([&] { return run.game.find("Canvas/Continuation Menu")->activeInHierarchy(); }, 5.f));
+        ASSERT_TRUE(run.game.tap("Canvas/Continuation Menu/Card/Pay To Continue"));
+        ASSERT_TRUE(run.play([&] { return run.manager().gameStarted; }, 10.f));
+
+        // Ahead of the ball: what is left of the lessons, then both boxes again.
+        BoxGroup* group = run.ball().detectedBoxGroup.get();
+        ASSERT_NE(group, nullptr);
+        std::vector<BoxGroupState> ahead;
+        for (BoxGroup* g = group->boxGroupAfterThis.get(); g && ahead.size() < 4;
+             g = g->boxGroupAfterThis.get())
+            ahead.push_back(g->boxGroupState);
+        const std::vector<BoxGroupState> expected =
+            c.lostAt == 0 ? std::vector{BoxGroupState::rightSideOn, BoxGroupState::leftSideOn,
+                                        BoxGroupState::bothSidesOn, BoxGroupState::bothSidesOn}
+                          : std::vector{BoxGroupState::leftSideOn, BoxGroupState::bothSidesOn,
+                                        BoxGroupState::bothSidesOn, BoxGroupState::bothSidesOn};
+        EXPECT_EQ(ahead, expected);
+
+        for (const char* card : c.cards) {
+            if (!card) break;
+            SCOPED_TRACE(card);
+            ASSERT_TRUE(run.play([&] { return run.shown(card); }, 20.f)) << "the lesson comes again";
+            EXPECT_EQ(run.ball().nextBoxGroupState,
+                      card == lessonRight ? BoxGroupState::rightSideOn : BoxGroupState::leftSideOn);
+            ASSERT_TRUE(
+                run.game.tap(card == lessonRight ? "Canvas/HUD/Right Button" : "Canvas/HUD/Left Button"));
+        }
+        ASSERT_TRUE(run.play([&] { return run.spawner().tutorialStepsDoneCount() == 2; }, 20.f));
+        EXPECT_EQ(run.game.store().getString(keys::tutorialMode), savedFalse);
+        EXPECT_EQ(run.game.store().getInt(keys::numberOfGameOver), 0) << "no run ended on the way";
+    }
 }
 
 } // namespace

@@ -7,9 +7,15 @@
 #include "game/runScenery/cameraShaker.hpp"
 #include "game/runScenery/runCamera.hpp"
 #include "platform/physics/sphereCollider.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/canvas.hpp"
 #include "tests/run/runFixture.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace runTest;
 
@@ -150,6 +156,68 @@ TEST(ViewCamera, TheBallsStrongMomentsAskForTheirPresets) {
     run.ball().doEnergyBlastClicked();
     EXPECT_FLOAT_EQ(rig(run).magnitude, 0.16f);
     EXPECT_FLOAT_EQ(rig(run).peakStayTime, 0.6f);
+}
+
+} // namespace
+
+namespace {
+
+// The steering buttons never sit over the boxes the ball is about to land on, nor the ones it
+// stands on, on any screen shape: tall and short phones, a 3:4 tablet and the desktop's window.
+// Boxes the ball has left may slide under them as the view moves on.
+TEST(ViewCamera, TheSteeringButtonsStayClearOfTheBoxesAheadOnEveryScreenShape) {
+    for (const glm::ivec2 screen :
+         {glm::ivec2(1080, 1920), glm::ivec2(1080, 2340), glm::ivec2(1536, 2048), glm::ivec2(540, 960)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        testSupport::TestGame game({.screenSize = screen});
+        writeFirstRunValues(game.store());
+        game.store().setInt(keys::controlType, 1);
+        game.store().setString(keys::tutorialMode, savedFalse);
+        game.loadScene("GameScene");
+        const auto* camera = game.find("Game Camera/Main Camera")->getComponent<platform::Camera>();
+        auto* ball = game.find("Ball")->getComponent<BallBounceController>();
+        struct Circle {
+            glm::vec2 centre;
+            float radius;
+        };
+        std::vector<Circle> buttons;
+        const float scale =
+            game.find("Canvas")->getComponent<platform::Canvas>()->scaleFactorFor(glm::vec2(screen));
+        for (const char* path : {"Canvas/HUD/Left Button", "Canvas/HUD/Right Button"}) {
+            game.step();
+            const auto centre = game.screenCenterOf(path);
+            ASSERT_TRUE(centre.has_value()) << path;
+            buttons.push_back({*centre, game.find(path)->transform().sizeDelta.x * 0.5f * scale});
+        }
+        float closest = 1e9f;
+        for (int frame = 0; frame < 60 * 6; ++frame) {
+            game.step();
+            const float ballZ = ball->transform().position().z;
+            for (BoxGroup* group : platform::findObjectsOfType<BoxGroup>()) {
+                if (group->transform().position().z < ballZ - 0.5f) continue; // left behind
+                for (const Ref<LandingBox>& box : {group->leftBox, group->rightBox}) {
+                    if (!box || !box->gameObject().activeInHierarchy()) continue;
+                    glm::vec2 lo(1e9f), hi(-1e9f);
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const glm::vec3 p = box->transform().position() +
+                                            glm::vec3(corner & 1 ? 1.1f : -1.1f, corner & 2 ? 0.3f : -0.3f,
+                                                      corner & 4 ? 1.1f : -1.1f);
+                        const glm::vec3 s = camera->worldToScreenPoint(p, screen);
+                        lo = glm::min(lo, glm::vec2(s));
+                        hi = glm::max(hi, glm::vec2(s));
+                    }
+                    for (const Circle& c : buttons) {
+                        const float gap = glm::length(glm::clamp(c.centre, lo, hi) - c.centre) - c.radius;
+                        closest = std::min(closest, gap / scale);
+                        ASSERT_GT(gap, 0.f) << "a button covers the box at (" << box->transform().position().x
+                                            << ", " << box->transform().position().z << "), frame " << frame;
+                    }
+                }
+            }
+        }
+        std::printf("Steering buttons, %d x %d: closest box ahead %.0f canvas units clear\n", screen.x,
+                    screen.y, closest);
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 accept_x=270 accept_y=677 # privacy card's ACCEPT: bottom edge 70 above the card's, 150 tall
 play_x=270 play_y=505     # home menu's PLAY: bottom edge 810 above the screen's, 200 tall
 worlds_x=150 worlds_y=690 # home menu's world shop button, second of the round buttons
-left_x=105 right_x=435 steer_y=855 # the steering buttons, 340 across, 40 in from the bottom corners
+left_x=72 right_x=468 steer_y=888 # the steering buttons, 240 across, 24 in from the bottom corners
 pay_x=165 pay_y=630       # continuation offer's pay button, left of the pair under the countdown
 home_x=270 home_y=730     # game-end menu's Home, at the foot of its card
 home_face=150,730         # a point of Home's face left of its label

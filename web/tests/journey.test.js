@@ -46,17 +46,13 @@ async function tap(page, objectPath, timeout = 30000) {
   console.log(`journey: tapped ${objectPath}`);
 }
 
-// PLAY until the run scene loads: a tap that lands while the home curtain is still leaving (a
-// slow, software-rendered page) is not taken, so it is tapped again, up to four times.
+// PLAY once: the run scene loads.
 async function play(page, what) {
-  for (let attempt = 1; ; attempt++) {
-    await tap(page, 'Play Button');
-    try {
-      await page.waitForFunction(() => hopline.scene() === 'GameScene', null, { timeout: 10000, polling: 100 });
-      return;
-    } catch (e) {
-      if (attempt === 4) throw new Error(`PLAY never started ${what} (scene ${await page.evaluate(() => hopline.scene())})`);
-    }
+  await tap(page, 'Play Button');
+  try {
+    await page.waitForFunction(() => hopline.scene() === 'GameScene', null, { timeout: 20000, polling: 100 });
+  } catch (e) {
+    throw new Error(`PLAY never started ${what} (scene ${await page.evaluate(() => hopline.scene())})`);
   }
 }
 
@@ -180,17 +176,8 @@ async function journey(browser, url) {
   await swipe(page, cdp, [300, 600], [100, 600]);
 
   // Left alone, the ball falls: the continuation offer comes and is taken by the house advert.
-  // A tap while the offer's window is still opening may not be taken: tapped again, up to three
-  // times, while the offer waits.
-  for (let attempt = 1; ; attempt++) {
-    await tap(page, 'Watch Ad To Continue', 90000);
-    try {
-      await page.waitForFunction(onScreen, 'Advert/Card/Close', { timeout: 10000, polling: 100 });
-      break;
-    } catch (e) {
-      if (attempt === 3) await until(page, 'the house advert', onScreen, 'Advert/Card/Close', 1000);
-    }
-  }
+  await tap(page, 'Watch Ad To Continue', 90000);
+  await until(page, 'the house advert', onScreen, 'Advert/Card/Close', 20000);
   await shot(page, 'advert');
   // The player chose Spanish: the house advert's card speaks it too.
   assert.strictEqual(await page.evaluate(() => hopline.text('Advert/Card/Countdown')), 'Premio en 5',

@@ -2,6 +2,7 @@
 
 #include "game/curtains/homeCurtain.hpp"
 #include "game/scenes/gameCurtain.hpp"
+#include "platform/ui/canvasGroup.hpp"
 
 namespace game {
 namespace {
@@ -17,6 +18,8 @@ HomeCurtainObjects buildHomeCurtain(Scene& scene) {
     HomeCurtainObjects parts;
     const CurtainCanvas built = buildCurtainCanvas(scene);
     parts.canvas = built.canvas;
+    // The menu opens with the curtain leaving: it lets touches through from the first frame.
+    built.curtain->addComponent<CanvasGroup>().blocksRaycasts = false;
     auto& curtain = built.curtain->addComponent<HomeCurtain>();
     curtain.initialPosition = {0.f, 0.f, 0.f};
     curtain.finalPosition = {restX, 0.f, 0.f};

@@ -15,14 +15,14 @@ namespace {
 // The cards hang from just under the score and the pause button (so neither is covered, on any
 // screen shape: both are placed from the top too), clear of the ball and of the two groups ahead
 // of it, so the group a lesson is about stays in view (dimmed) below the card.
-constexpr glm::vec2 cardSize{920.f, 540.f};
+constexpr glm::vec2 cardSize{920.f, 480.f};
 constexpr float cardTopFromScreenTop = 330.f;
-constexpr glm::vec2 closeSize{420.f, ui::buttonHeight};
-constexpr float closeY = -185.f;
+constexpr glm::vec2 closeSize{420.f, 130.f};
+constexpr float closeY = -170.f;
 constexpr float titleY = 170.f;
 constexpr glm::vec2 titleSize{840.f, 130.f};
-constexpr float bodyY = -5.f;
-constexpr glm::vec2 bodySize{840.f, 190.f}; // two lines in every language
+constexpr float bodyY = 8.f;
+constexpr glm::vec2 bodySize{840.f, 190.f}; // three lines at most, in every language
 // The lesson's arrow beside its button, on the side it teaches (the final panel's star on the right).
 constexpr float arrowX = 310.f;
 constexpr float arrowSize = 100.f;
