@@ -4,6 +4,7 @@
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
 #include "platform/store/store.hpp"
+#include "platform/ui/text.hpp"
 
 namespace game {
 
@@ -11,6 +12,7 @@ namespace {
 // A fifth keeps the hit readable as a nudge without the swing that makes some players ill.
 constexpr float reducedShake = 0.2f;
 constexpr float reducedSceneryMotion = 0.3f;
+constexpr float largerTextScale = 1.25f;
 } // namespace
 
 bool PlayerComfort::hapticsOn() {
@@ -40,6 +42,19 @@ float PlayerComfort::shakeScale() {
 
 float PlayerComfort::sceneryMotionScale() {
     return reducedMotion() ? reducedSceneryMotion : 1.f;
+}
+
+bool PlayerComfort::largerText() {
+    return Store::active().getInt(keys::largerText) == 1;
+}
+
+void PlayerComfort::setLargerText(bool on) {
+    Store::active().setInt(keys::largerText, on ? 1 : 0);
+    Text::refreshSizeScale();
+}
+
+float PlayerComfort::textScale() {
+    return largerText() ? largerTextScale : 1.f;
 }
 
 } // namespace game
