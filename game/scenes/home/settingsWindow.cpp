@@ -41,15 +41,15 @@ constexpr float controlX = 180.f;
 constexpr glm::vec2 dropdownSize{440.f, 140.f};
 constexpr float dropdownFontSize = 46.f;
 constexpr glm::vec4 controlColour = ui::palette::secondary;
-// The about card fills the room under the rows, down to the version line.
+// The about card fills the room under the row, down to the version line.
 // Top edges from the top of the card, bottom edges from its bottom.
 constexpr float aboutTop = rowTop + rowSize.y + rowGap;
-constexpr glm::vec2 aboutSize{rowSize.x, 470.f};
-constexpr float aboutBadgeTop = 26.f;
+constexpr glm::vec2 aboutSize{rowSize.x, 450.f};
+constexpr float aboutBadgeTop = 24.f;
 constexpr float aboutBadgeDiameter = 100.f;
-constexpr float aboutTitleTop = 140.f;
+constexpr float aboutTitleTop = 130.f;
 constexpr glm::vec2 aboutBodySize{780.f, 210.f}; // four short lines, broken by hand in every language
-constexpr float aboutBodyBottom = 20.f;
+constexpr float aboutBodyBottom = 16.f;
 constexpr float versionBottom = 50.f;    // the installed version, small at the foot of the content
 constexpr uint32_t chevronDown = 0xf078; // icon font: tells a drop-down from a plain button
 constexpr float chevronSize = 44.f;
@@ -85,18 +85,15 @@ Tile tile(Transform& root, const char* name, int column, int tileRow, const char
           SettingsWindowContent& content) {
     using namespace ui;
     const glm::vec2 position{(static_cast<float>(column) - 0.5f) * (tileSize.x + tileGap),
-                             -(tileSize.y * 0.5f + static_cast<float>(tileRow) * (tileSize.y + tileGap))};
+                             -static_cast<float>(tileRow) * (tileSize.y + tileGap)};
     Tile parts;
     parts.face = &panel(root, name, at({0.5f, 1.f}, position, tileSize), controlColour, rowRadius);
     parts.button = &parts.face->gameObject().addComponent<Button>();
     parts.button->targetGraphic = Ref<Graphic>(static_cast<Graphic&>(*parts.face));
     Transform& face = parts.face->transform();
     parts.iconSlot =
-        &group(face, "Icon Slot",
-               at({0.5f, 1.f}, {0.f, -(tileIconTop + tileIconSize * 0.5f)}, glm::vec2(tileIconSize)))
-             .transform();
-    Text& text = label(face, "Caption", caption,
-                       at({0.5f, 0.f}, {0.f, tileCaptionBottom + tileCaptionSize.y * 0.5f}, tileCaptionSize),
+        &group(face, "Icon Slot", at({0.5f, 1.f}, {0.f, -tileIconTop}, glm::vec2(tileIconSize))).transform();
+    Text& text = label(face, "Caption", caption, at({0.5f, 0.f}, {0.f, tileCaptionBottom}, tileCaptionSize),
                        tileCaptionFontSize, palette::white);
     text.balanceLines = true;
     translated(text, key, content);
@@ -171,8 +168,7 @@ void buildComfortTile(Transform& root, const SettingsWindowLinks& links, Setting
 void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, SettingsWindowContent& content) {
     using namespace ui;
     Transform& band =
-        ui::panel(root, "Language Row", ui::at({0.5f, 1.f}, {0.f, -(rowTop + rowSize.y * 0.5f)}, rowSize),
-                  rowColour, rowRadius)
+        ui::panel(root, "Language Row", ui::at({0.5f, 1.f}, {0.f, -rowTop}, rowSize), rowColour, rowRadius)
             .transform();
     translated(label(band, "Language Label", languageText, centered(rowLabelSize, {rowLabelX, 0.f}), bodySize,
                      palette::ink, TextAlign::left),
