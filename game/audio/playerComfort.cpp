@@ -12,6 +12,8 @@ namespace {
 // A fifth keeps the hit readable as a nudge without the swing that makes some players ill.
 constexpr float reducedShake = 0.2f;
 constexpr float reducedSceneryMotion = 0.3f;
+constexpr float reducedPullBack = 0.5f;
+constexpr float reducedPullBackTime = 2.5f;
 constexpr float largerTextScale = 1.25f;
 } // namespace
 
@@ -42,6 +44,14 @@ float PlayerComfort::shakeScale() {
 
 float PlayerComfort::sceneryMotionScale() {
     return reducedMotion() ? reducedSceneryMotion : 1.f;
+}
+
+float PlayerComfort::pullBackScale() {
+    return reducedMotion() ? reducedPullBack : 1.f;
+}
+
+float PlayerComfort::pullBackTimeScale() {
+    return reducedMotion() ? reducedPullBackTime : 1.f;
 }
 
 bool PlayerComfort::largerText() {

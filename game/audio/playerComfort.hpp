@@ -26,6 +26,9 @@ class PlayerComfort {
     static float shakeScale();
     // The home camera's sway and the showcase's turning are multiplied by this.
     static float sceneryMotionScale();
+    // The power-up flight's lean and pull-back: how far (a share) and how slowly (a multiple).
+    static float pullBackScale();
+    static float pullBackTimeScale();
 
     static bool largerText();
     static void setLargerText(bool on);
