@@ -12,8 +12,8 @@ namespace {
 // A fifth keeps the hit readable as a nudge without the swing that makes some players ill.
 constexpr float reducedShake = 0.2f;
 constexpr float reducedSceneryMotion = 0.3f;
-constexpr float reducedPullBack = 0.5f;
-constexpr float reducedPullBackTime = 2.5f;
+constexpr float reducedPullBack = 1.f;
+constexpr float reducedPullBackTime = 1.6f;
 constexpr float largerTextScale = 1.25f;
 } // namespace
 

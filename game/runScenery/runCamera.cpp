@@ -45,7 +45,7 @@ void RunCamera::update() {
     if (!manager || !manager->gameStarted || !target) return;
     const BallBounceController* ball = ballController.get();
     const bool poweredUp = ball && ball->poweredUpModeActive();
-    // Less motion: a shorter swing over a longer time, so the view drifts instead of lunging.
+    // Less motion: the same swing over a longer time, so the view drifts instead of lunging.
     const float ease = powerUpEaseSeconds * PlayerComfort::pullBackTimeScale();
     powerUpBlend =
         moveTowards(powerUpBlend, poweredUp ? 1.f : 0.f, Time::deltaTime() / std::max(ease, 0.01f));

@@ -133,7 +133,7 @@ TEST(Comfort, LessMotionShakesAtAFifthAndTheRunPlaysTheSame) {
 }
 
 // With less motion the run's curtain stays over the screen and fades where it would sweep, and
-// the power-up flight's pull-back is shorter and slower; the curtain takes as many frames to go,
+// the power-up flight's pull-back is slower; the curtain takes as many frames to go,
 // and the same steering gives the ball the same place at every frame.
 TEST(Comfort, LessMotionFadesTheCurtainEasesThePullBackAndTheRunPlaysTheSame) {
     struct Seen {
@@ -195,7 +195,8 @@ TEST(Comfort, LessMotionFadesTheCurtainEasesThePullBackAndTheRunPlaysTheSame) {
     EXPECT_LT(seen[1].lowestOpacity, 0.2f);
     EXPECT_TRUE(seen[1].opacityFalls);
     EXPECT_GT(seen[0].backAt[2], 1.f);
-    EXPECT_LT(seen[1].backAt[2], seen[0].backAt[2] * 0.6f) << "a shorter pull-back";
+    // As far back (a nearer view would put more of the streaming boxes on screen), only slower.
+    EXPECT_NEAR(seen[1].backAt[2], seen[0].backAt[2], seen[0].backAt[2] * 0.1f);
     EXPECT_LT(seen[1].backAt[0] / seen[1].backAt[2], seen[0].backAt[0] / seen[0].backAt[2]) << "a slower one";
     EXPECT_EQ(seen[0].ball, seen[1].ball) << "the same run either way";
 }
