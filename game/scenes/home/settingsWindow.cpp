@@ -35,8 +35,9 @@ constexpr float rowTop = 2.f * (tileSize.y + tileGap);
 constexpr float rowGap = 20.f;
 constexpr glm::vec4 rowColour{0.27f, 0.6f, 0.95f, 0.12f}; // a wash of the buttons' blue
 constexpr float rowRadius = 40.f;
-constexpr glm::vec2 rowLabelSize{380.f, 110.f};
-constexpr float rowLabelX = -210.f; // centres from the row's middle
+// The caption's rect ends short of the drop-down, so a caption grown by larger text stays off it.
+constexpr glm::vec2 rowLabelSize{350.f, 110.f};
+constexpr float rowLabelX = -225.f; // centres from the row's middle
 constexpr float controlX = 180.f;
 constexpr glm::vec2 dropdownSize{440.f, 140.f};
 constexpr float dropdownFontSize = 46.f;
