@@ -129,6 +129,23 @@ TEST_P(TouchTargets, EveryControlOfTheHomeMenuAndItsWindowsTakesAFingertip) {
     }
 }
 
+TEST_P(TouchTargets, TheFirstStartsNoticeAndTheEraseDialogTakeAFingertip) {
+    game->store().setInt(game::keys::acceptedPrivacyPolicy, 0);
+    game->loadScene(game::initSceneName);
+    ASSERT_TRUE(game->stepUntil(
+        [&] { return game->screenCenterOf("Privacy Canvas/Privacy Window/Inner Panel/Accept").has_value(); },
+        4.f));
+    game->stepSeconds(0.5f);
+    expectFingertipTargets("notice", GetParam(), screen());
+    ASSERT_TRUE(game->tap("Privacy Canvas/Privacy Window/Inner Panel/Accept"));
+    ASSERT_TRUE(game->stepUntil(
+        [&] { return game->screenCenterOf("Canvas/Home Panel/Erase Button").has_value(); }, 4.f));
+    game->stepSeconds(1.5f);
+    ASSERT_TRUE(game->tap("Canvas/Home Panel/Erase Button"));
+    game->stepSeconds(1.f);
+    expectFingertipTargets("erase", GetParam(), screen());
+}
+
 TEST_P(TouchTargets, EveryControlOfARunTakesAFingertip) {
     game->store().setInt(game::keys::controlType, 1); // the steering buttons
     game->loadScene(game::gameSceneName);
