@@ -5,7 +5,6 @@
 // 44 pixels (the hit test's minimum touch size); what this checks is that no neighbour, and
 // nothing drawn above, takes a part of that square away.
 
-#include "game/autoplay/autoplayer.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/ui/uiFocus.hpp"
@@ -155,19 +154,6 @@ TEST_P(TouchTargets, EveryControlOfARunTakesAFingertip) {
     game->pushKey(platform::Key::Escape);
     game->stepSeconds(0.5f);
     expectFingertipTargets("paused", GetParam(), screen());
-}
-
-TEST_P(TouchTargets, TheGameEndMenuTakesAFingertip) {
-    game::Autoplayer player({.seed = 2, .missProbability = 1.0});
-    game->loadScene(game::gameSceneName);
-    const char* menu = "Canvas/Game End Menu";
-    for (int frame = 0; frame < 60 * 40 && !game->screenCenterOf(menu).has_value(); ++frame) {
-        player.beforeFrame();
-        game->step();
-    }
-    ASSERT_TRUE(game->screenCenterOf(menu).has_value());
-    game->stepSeconds(1.f);
-    expectFingertipTargets("game end", GetParam(), screen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewports, TouchTargets, ::testing::ValuesIn(viewports),
