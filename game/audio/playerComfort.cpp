@@ -4,6 +4,7 @@
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
 #include "platform/store/store.hpp"
+#include "platform/ui/text.hpp"
 
 namespace game {
 
@@ -11,6 +12,9 @@ namespace {
 // A fifth keeps the hit readable as a nudge without the swing that makes some players ill.
 constexpr float reducedShake = 0.2f;
 constexpr float reducedSceneryMotion = 0.3f;
+constexpr float reducedPullBack = 1.f;
+constexpr float reducedPullBackTime = 1.6f;
+constexpr float largerTextScale = 1.25f;
 } // namespace
 
 bool PlayerComfort::hapticsOn() {
@@ -40,6 +44,27 @@ float PlayerComfort::shakeScale() {
 
 float PlayerComfort::sceneryMotionScale() {
     return reducedMotion() ? reducedSceneryMotion : 1.f;
+}
+
+float PlayerComfort::pullBackScale() {
+    return reducedMotion() ? reducedPullBack : 1.f;
+}
+
+float PlayerComfort::pullBackTimeScale() {
+    return reducedMotion() ? reducedPullBackTime : 1.f;
+}
+
+bool PlayerComfort::largerText() {
+    return Store::active().getInt(keys::largerText) == 1;
+}
+
+void PlayerComfort::setLargerText(bool on) {
+    Store::active().setInt(keys::largerText, on ? 1 : 0);
+    Text::refreshSizeScale();
+}
+
+float PlayerComfort::textScale() {
+    return largerText() ? largerTextScale : 1.f;
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/runScenery/runCamera.hpp"
 
+#include "game/audio/playerComfort.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/run/runManager.hpp"
 #include "game/runScenery/cameraShaker.hpp"
@@ -44,11 +45,14 @@ void RunCamera::update() {
     if (!manager || !manager->gameStarted || !target) return;
     const BallBounceController* ball = ballController.get();
     const bool poweredUp = ball && ball->poweredUpModeActive();
-    powerUpBlend = moveTowards(powerUpBlend, poweredUp ? 1.f : 0.f,
-                               Time::deltaTime() / std::max(powerUpEaseSeconds, 0.01f));
+    // Less motion: the same swing over a longer time, so the view drifts instead of lunging.
+    const float ease = powerUpEaseSeconds * PlayerComfort::pullBackTimeScale();
+    powerUpBlend =
+        moveTowards(powerUpBlend, poweredUp ? 1.f : 0.f, Time::deltaTime() / std::max(ease, 0.01f));
     // Eased at both ends: the pull-back starts and settles without a jolt.
     const float eased = powerUpBlend * powerUpBlend * (3.f - 2.f * powerUpBlend);
-    const glm::vec3 desired = followedPoint() + offset + (poweredUpLean + powerUpPullBack) * eased;
+    const glm::vec3 desired = followedPoint() + offset +
+                              (poweredUpLean + powerUpPullBack) * (eased * PlayerComfort::pullBackScale());
     // The smoothing time scales with the frame time: each frame closes the same share of the gap.
     const float dt = Time::deltaTime();
     const glm::vec3 here = transform().position();

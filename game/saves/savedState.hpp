@@ -34,9 +34,11 @@ inline constexpr std::string_view doHighScoreCelebrationInHome = "doHighScoreCel
 inline constexpr std::string_view interstitialAdvertsPlayed = "InstatitialAdsPlayedCount";
 // The best finished run's replay (base64url), for "watch your best run"; replaced whole.
 inline constexpr std::string_view bestRunReplay = "BestRunReplay";
-// The player's comfort settings. Absent reads 0: vibration on, full motion, as before they existed.
+// The player's comfort settings. Absent reads 0: vibration on, full motion, text at its
+// size, as before they existed.
 inline constexpr std::string_view hapticsOff = "Haptics_Off";
 inline constexpr std::string_view reducedMotion = "Reduced_Motion";
+inline constexpr std::string_view largerText = "Larger_Text";
 // An older set-up marker that only the first-run set-up still removes.
 inline constexpr std::string_view newPlayerStatus = "NewPlayer_Status";
 

@@ -1,6 +1,7 @@
 #include "game/scenes/gameCurtain.hpp"
 
 #include "game/curtains/compulsoryAdvert.hpp"
+#include "game/curtains/curtainFade.hpp"
 #include "game/curtains/runCurtain.hpp"
 #include "game/run/runManager.hpp"
 #include "game/saves/savedState.hpp"
@@ -38,6 +39,7 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
     GameObject& curtain = createGameObject("Curtain", &canvas);
     ui::stretch(curtain.transform());
     Image& face = curtain.addComponent<Image>();
+    curtain.addComponent<CurtainFade>(); // before the curtain's own behaviour: see CurtainFade
     auto& look = curtain.addComponent<CurtainLook>();
     for (const catalogue::WorldType& world : catalogue::worldTypes())
         look.worldSkies.push_back(world.curtain);

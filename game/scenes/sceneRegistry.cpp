@@ -1,11 +1,13 @@
 #include "game/scenes/sceneRegistry.hpp"
 
+#include "game/audio/playerComfort.hpp"
 #include "game/language/savedLanguageText.hpp"
 #include "game/scenes/gameScene.hpp"
 #include "game/scenes/homeMenuScene.hpp"
 #include "game/scenes/iconScene.hpp"
 #include "game/scenes/initScene.hpp"
 #include "platform/app/storeKeeper.hpp"
+#include "platform/ui/text.hpp"
 
 namespace game {
 
@@ -17,6 +19,7 @@ void registerScenes(platform::Engine& engine) {
     // The engine's line for a store that cannot write, in the saved language.
     platform::StoreKeeper::setNotSavingText(
         [] { return savedLanguageText("store.notSaving", platform::StoreKeeper::notSavingText); });
+    platform::Text::setSizeScaleSource(&PlayerComfort::textScale);
 }
 
 } // namespace game

@@ -143,7 +143,7 @@ const std::array<WorldType, 6>& worldTable() {
          .skyTop = {0.98f, 0.5f, 0.45f, 1},
          .skyHorizon = {1.f, 0.78f, 0.62f, 1},
          .boxLook = {.color = {1.f, 0.95f, 0.85f, 1}, .gloss = boxGloss},
-         .ringColor = {1.f, 0.5f, 0.42f, 1},
+         .ringColor = {0.9f, 0.32f, 0.26f, 1}, // deep coral: lit, a paler one nears the cream boxes
          .sceneryColor = {0.45f, 0.7f, 0.4f, 1},
          .curtain = {{1.00f, 0.72f, 0.58f, 1.f}, {0.98f, 0.50f, 0.45f, 1.f}}, // peach to coral
          // Floating islands with round trees, over nothing.
@@ -229,7 +229,7 @@ const std::array<WorldType, 6>& worldTable() {
          .skyTop = {0.12f, 0.45f, 0.25f, 1},
          .skyHorizon = {0.7f, 0.95f, 0.8f, 1},
          .boxLook = {.color = {0.45f, 0.6f, 0.3f, 1}, .gloss = boxGloss},
-         .ringColor = {1.f, 0.92f, 0.3f, 1},
+         .ringColor = {1.f, 0.98f, 0.7f, 1}, // pale cream: lit, it stays well above the green boxes
          .sceneryColor = {0.3f, 0.62f, 0.3f, 1},
          .curtain = {{0.70f, 0.95f, 0.78f, 1.f}, {0.10f, 0.45f, 0.25f, 1.f}}, // mint to deep green
          // Hills and big trees.

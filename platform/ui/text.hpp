@@ -27,6 +27,18 @@ class Text : public Graphic {
     bool balanceLines = false;
 
     void appendTo(FrameDrawList& list, const UiNode& node) const override;
+
+    // The player's text size: labels in the text face are drawn this many times their size
+    // (icons keep theirs). A label that would then run out of its rect shrinks back, never below
+    // the size it has at 1, so what fits at 1 fits at any scale. Read from the source once per
+    // layout (1 without one).
+    using SizeScaleSource = float (*)();
+    static void setSizeScaleSource(SizeScaleSource source);
+    static void refreshSizeScale();
+    static float sizeScale();
+    // The sizes the label is drawn with at the current scale, in canvas units.
+    float drawnFontSize() const;
+    float drawnMinFontSize() const;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/text.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -222,6 +223,7 @@ void UiLayout::rebuild(glm::vec2 screenPixels) {
     s.canvases.clear();
     s.afterLayout.clear();
     if (++s.stamp == 0) s.stamp = 1; // 0 is what a component that was never laid out holds
+    Text::refreshSizeScale();
     collectBehaviours();
     collectRootCanvases();
     for (Canvas* canvas : s.roots)

@@ -100,7 +100,7 @@ struct AudioLangScene {
     AudioSource& soundSource() const { return component<AudioSource>("Sfx Manager"); }
     LabelTranslator& texts() const { return component<LabelTranslator>("Texts"); }
     Text& playLabel() const { return component<Text>("Canvas/Play"); }
-    static constexpr const char* togglePath = "Canvas/Window/Settings Content/Sound Row/Sound Toggle";
+    static constexpr const char* togglePath = "Canvas/Window/Settings Content/Sound Toggle";
     static constexpr const char* dropdownPath =
         "Canvas/Window/Settings Content/Language Row/Language Dropdown";
     Dropdown& dropdown() const { return component<Dropdown>(dropdownPath); }

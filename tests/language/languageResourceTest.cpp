@@ -14,6 +14,7 @@
 #include "tests/support/scriptedStore.hpp"
 
 #include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -80,26 +81,38 @@ TEST(LanguageResource, EveryTextHasEveryGlyphInTheTextFaceTheGameCarries) {
         EXPECT_TRUE(font.missingGlyphs(caption).empty()) << caption;
 }
 
-TEST(LanguageResource, TheSettingsLabelsFitOnOneLineInEveryLanguage) {
+// The row caption beside the drop-down takes one line; a tile's caption may take its two lines.
+// Both at their full size, with nothing shrunk, in every language.
+TEST(LanguageResource, TheSettingsLabelsFitAtTheirFullSizeInEveryLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
     ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
     AudioLangScene scene;
     scene.load();
     const auto texts = shippedTexts();
-    int labelsMeasured = 0;
+    std::set<std::string> measured;
     for (const Ref<Text>& labelRef : scene.texts().translatedLabels) {
         const Text* label = labelRef.get();
         const std::string& key = label->getComponent<TranslatedText>()->textKey;
         if (key.rfind("settings.", 0) != 0) continue;
-        const float width = label->transform().sizeDelta.x;
-        ++labelsMeasured;
+        measured.insert(key);
+        const glm::vec2 box = label->transform().sizeDelta;
+        const bool oneLine = key == "settings.language";
         for (const auto& [language, entries] : texts) {
-            const glm::vec2 size = font.measure(entries.at(key), label->fontSize);
-            EXPECT_LE(size.x, width) << language << " " << key << " is too wide for its label";
+            platform::TextLayoutRequest request;
+            request.text = entries.at(key);
+            request.face = label->face;
+            request.fontSize = label->fontSize;
+            request.boxSize = oneLine ? glm::vec2(box.x, 0.f) : box;
+            request.wrap = !oneLine;
+            const platform::TextLayoutResult laid = font.measure(request);
+            EXPECT_FALSE(laid.wordBroken) << language << " " << key;
+            EXPECT_LE(laid.size.x, box.x + 0.5f) << language << " " << key << " is too wide for its label";
+            EXPECT_LE(laid.size.y, box.y + 0.5f) << language << " " << key << " is too tall for its label";
         }
     }
-    EXPECT_EQ(labelsMeasured, 2) << "the two row captions";
+    EXPECT_EQ(measured, (std::set<std::string>{"settings.sound", "settings.vibration", "settings.lessMotion",
+                                               "settings.largerText", "settings.language"}));
 }
 
 } // namespace
@@ -302,14 +315,15 @@ namespace {
 
 // `text` as `label` draws it in its rect: shrunk to fit if it must, never with a word broken
 // in two, and inside the rect.
-void expectDrawnWhole(platform::Font& font, const Text& label, const std::string& text,
+// Returns whether it is drawn at its full size (the player's text size included).
+bool expectDrawnWhole(platform::Font& font, const Text& label, const std::string& text,
                       const std::string& what) {
     const glm::vec2 box = rectSize(label.transform());
     platform::TextLayoutRequest request;
     request.text = text;
     request.face = label.face;
-    request.fontSize = label.fontSize;
-    request.minFontSize = label.minFontSize;
+    request.fontSize = label.drawnFontSize();
+    request.minFontSize = label.drawnMinFontSize();
     request.balanceLines = label.balanceLines;
     request.boxSize = box;
     request.wrap = label.wrap;
@@ -322,43 +336,55 @@ void expectDrawnWhole(platform::Font& font, const Text& label, const std::string
         EXPECT_LE(laid.size.y, box.y + 0.5f)
             << what << ": \"" << text << "\" takes " << laid.size.y << " of its " << box.y << " high rect";
     }
+    return laid.fontSize >= request.fontSize - 0.01f;
 }
 
 } // namespace
 
 // Every label of every scene, in every language, in the rect it is drawn in (hidden windows and
-// dialogs too), and every alert and rank name in the alert's box.
+// dialogs too), and every alert and rank name in the alert's box; at the normal text size and at
+// the player's larger one, where a label grows as far as its rect lets it.
 TEST(LanguageResource, EveryTextOfEveryScreenIsDrawnWholeInItsRectInEveryLanguage) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     platform::Font font;
     ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
-    for (const char* sceneName : {"InitScene", "HomeMenuScene", "GameScene"}) {
-        for (const std::string& language : settingsLanguages()) {
-            testSupport::TestGame game;
-            if (!game.engine().hasScene(sceneName)) continue;
-            writeFirstRunValues(game.store());
-            game.store().setString(keys::currentLanguage, language);
-            game.loadScene(sceneName);
-            game.step(1);
-            for (platform::GameObject* root : game.engine().rootObjects()) {
-                if (!root->getComponent<platform::Canvas>()) continue;
-                for (const Text* label : root->getComponentsInChildren<Text>(true)) {
-                    if (label->face != platform::FontFace::text || label->text.empty()) continue;
-                    expectDrawnWhole(font, *label, label->text,
-                                     std::string(sceneName) + " " + language + " " + label->name());
+    for (const bool larger : {false, true}) {
+        int labels = 0, grown = 0;
+        for (const char* sceneName : {"InitScene", "HomeMenuScene", "GameScene"}) {
+            for (const std::string& language : settingsLanguages()) {
+                testSupport::TestGame game;
+                if (!game.engine().hasScene(sceneName)) continue;
+                writeFirstRunValues(game.store());
+                game.store().setString(keys::currentLanguage, language);
+                game.store().setInt(keys::largerText, larger ? 1 : 0);
+                game.loadScene(sceneName);
+                game.step(1);
+                ASSERT_EQ(Text::sizeScale(), larger ? 1.25f : 1.f);
+                const std::string size = larger ? " (larger text)" : "";
+                for (platform::GameObject* root : game.engine().rootObjects()) {
+                    if (!root->getComponent<platform::Canvas>()) continue;
+                    for (const Text* label : root->getComponentsInChildren<Text>(true)) {
+                        if (label->face != platform::FontFace::text || label->text.empty()) continue;
+                        ++labels;
+                        grown += expectDrawnWhole(font, *label, label->text,
+                                                  std::string(sceneName) + " " + language + size + " " +
+                                                      label->name());
+                    }
+                }
+                if (const auto* alerts = game.engine().findObjectOfType<AlertManager>()) {
+                    const Text& box = *game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<Text>();
+                    std::vector<std::string> shown = alerts->startingDistractionTexts;
+                    shown.insert(shown.end(), alerts->rankingsNames.begin(), alerts->rankingsNames.end());
+                    for (const std::string& text : {alerts->highScorePassedText, alerts->speedIncreasedText,
+                                                    alerts->tutorialStartText, alerts->tutorialCompleteText})
+                        shown.push_back(text);
+                    for (const std::string& text : shown)
+                        expectDrawnWhole(font, box, text, language + size + " alert");
                 }
             }
-            if (const auto* alerts = game.engine().findObjectOfType<AlertManager>()) {
-                const Text& box = *game.find("Canvas/HUD/Alert Box/Alert Text")->getComponent<Text>();
-                std::vector<std::string> shown = alerts->startingDistractionTexts;
-                shown.insert(shown.end(), alerts->rankingsNames.begin(), alerts->rankingsNames.end());
-                for (const std::string& text : {alerts->highScorePassedText, alerts->speedIncreasedText,
-                                                alerts->tutorialStartText, alerts->tutorialCompleteText})
-                    shown.push_back(text);
-                for (const std::string& text : shown)
-                    expectDrawnWhole(font, box, text, language + " alert");
-            }
         }
+        std::printf("text size %.2f: %d of %d labels drawn at their full size\n", larger ? 1.25 : 1.0, grown,
+                    labels);
     }
 }
 

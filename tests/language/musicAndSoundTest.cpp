@@ -42,7 +42,7 @@ TEST(MusicAndSound, TheToggleStopsTheMusicAndRestartsItFromTheBeginning) {
     scene.game.stepSeconds(1.f);
     auto& handler = scene.component<SoundToggle>(AudioLangScene::togglePath);
     const Image& glyph =
-        scene.component<Image>("Canvas/Window/Settings Content/Sound Row/Sound Toggle/Toggle Image");
+        scene.component<Image>("Canvas/Window/Settings Content/Sound Toggle/Icon Slot/Toggle Image");
     EXPECT_EQ(glyph.sprite.icon, handler.toggleOn.icon);
     ASSERT_GT(scene.musicSource().time(), 0.5f);
 

@@ -20,7 +20,7 @@ TEST(UiTexts, FirstRunLabelsAreInTheSavedLanguageFromTheFirstFrame) {
     SKIP_UNLESS_THE_BUILD_READS_XML();
     AudioLangScene scene;
     scene.load();
-    Text& sound = scene.component<Text>("Canvas/Window/Settings Content/Sound Row/Sound Label");
+    Text& sound = scene.component<Text>("Canvas/Window/Settings Content/Sound Toggle/Caption");
     scene.game.step(1);
     EXPECT_NE(scene.playLabel().text, builtInPlayText);
     EXPECT_EQ(scene.playLabel().text, "PLAY");
@@ -124,7 +124,7 @@ TEST(UiTexts, AKeyMissingFromTheLanguageLeavesItsLabelsBuiltInText) {
     scene.game.stepSeconds(0.6f);
     EXPECT_EQ(scene.playLabel().text, builtIn);
     EXPECT_TRUE(scene.game.logged(LogLevel::error, "The specified string does not exist: home.play"));
-    EXPECT_EQ(scene.component<Text>("Canvas/Window/Settings Content/Sound Row/Sound Label").text, "SOUND");
+    EXPECT_EQ(scene.component<Text>("Canvas/Window/Settings Content/Sound Toggle/Caption").text, "SOUND");
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "platform/core/application.hpp"
 #include "platform/input/haptics.hpp"
 #include "platform/input/input.hpp"
+#include "platform/ui/canvasGroup.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -128,6 +130,75 @@ TEST(Comfort, LessMotionShakesAtAFifthAndTheRunPlaysTheSame) {
     EXPECT_NEAR(shake[1], shake[0] * 0.2f, shake[0] * 0.05f);
     EXPECT_EQ(landed[0], landed[1]);
     EXPECT_EQ(ballAfter[0], ballAfter[1]) << "the same run either way";
+}
+
+// With less motion the run's curtain stays over the screen and fades where it would sweep, and
+// the power-up flight's pull-back is slower; the curtain takes as many frames to go,
+// and the same steering gives the ball the same place at every frame.
+TEST(Comfort, LessMotionFadesTheCurtainEasesThePullBackAndTheRunPlaysTheSame) {
+    struct Seen {
+        int revealFrames = 0;
+        float widestSweep = 0.f;   // the curtain's furthest place from the middle as drawn
+        float lowestOpacity = 1.f; // while it still covers
+        bool opacityFalls = true;
+        float backAt[3] = {0.f, 0.f,
+                           0.f}; // how far the camera has drawn back: after 0.3 s, 0.6 s, at the most
+        std::vector<glm::vec3> ball;
+    } seen[2];
+    for (int reduced = 0; reduced < 2; ++reduced) {
+        Seen& s = seen[reduced];
+        RunFixture run;
+        run.game.store().setInt(keys::reducedMotion, reduced);
+        run.load();
+        platform::GameObject* curtain = run.game.find("Loading Screen Canvas/Curtain");
+        ASSERT_NE(curtain, nullptr);
+        auto* group = curtain->getComponent<platform::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        float lastOpacity = 1.f;
+        while (curtain->activeInHierarchy() && s.revealFrames < 300) {
+            run.game.step();
+            ++s.revealFrames;
+            if (!curtain->activeInHierarchy()) break;
+            s.widestSweep = std::max(s.widestSweep, std::abs(curtain->transform().anchoredPosition.x));
+            s.lowestOpacity = std::min(s.lowestOpacity, group->alpha);
+            s.opacityFalls = s.opacityFalls && group->alpha <= lastOpacity;
+            lastOpacity = group->alpha;
+        }
+        ASSERT_TRUE(run.flyTo(0.1f));
+        ASSERT_TRUE(run.land());
+        platform::Transform& rig = run.game.find("Game Camera")->transform();
+        const float restGap = run.ball().transform().position().z - rig.position().z;
+        ASSERT_TRUE(run.flyTo(0.05f));
+        run.pickUpPowerUp();
+        for (int frame = 0; frame < 240; ++frame) {
+            if (frame % 40 == 20)
+                run.game.pushKey(frame % 80 == 20 ? platform::Key::LeftArrow : platform::Key::RightArrow);
+            run.game.step();
+            const float back = run.ball().transform().position().z - rig.position().z - restGap;
+            if (frame == 17) s.backAt[0] = back;
+            if (frame == 35) s.backAt[1] = back;
+            s.backAt[2] = std::max(s.backAt[2], back);
+            s.ball.push_back(run.ball().transform().position());
+        }
+    }
+    for (const Seen& s : seen)
+        std::printf(
+            "reveal %d frames, sweep %.0f, opacity to %.2f; pull-back %.2f after 0.3 s, %.2f after 0.6 s, "
+            "%.2f at most\n",
+            s.revealFrames, static_cast<double>(s.widestSweep), static_cast<double>(s.lowestOpacity),
+            static_cast<double>(s.backAt[0]), static_cast<double>(s.backAt[1]),
+            static_cast<double>(s.backAt[2]));
+    EXPECT_EQ(seen[0].revealFrames, seen[1].revealFrames) << "the curtain goes in as many frames";
+    EXPECT_GT(seen[0].widestSweep, 500.f) << "a sweep";
+    EXPECT_FLOAT_EQ(seen[0].lowestOpacity, 1.f);
+    EXPECT_EQ(seen[1].widestSweep, 0.f) << "a fade stays in the middle";
+    EXPECT_LT(seen[1].lowestOpacity, 0.2f);
+    EXPECT_TRUE(seen[1].opacityFalls);
+    EXPECT_GT(seen[0].backAt[2], 1.f);
+    // As far back (a nearer view would put more of the streaming boxes on screen), only slower.
+    EXPECT_NEAR(seen[1].backAt[2], seen[0].backAt[2], seen[0].backAt[2] * 0.1f);
+    EXPECT_LT(seen[1].backAt[0] / seen[1].backAt[2], seen[0].backAt[0] / seen[0].backAt[2]) << "a slower one";
+    EXPECT_EQ(seen[0].ball, seen[1].ball) << "the same run either way";
 }
 
 TEST(Comfort, TheSystemOrTheSettingsFileAskForLessMotionToo) {

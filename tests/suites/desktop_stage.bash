@@ -13,9 +13,9 @@ stage="$1" game="$2" data="$3" artefacts="$4"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 # Window points for the default 540 x 960 window, which shows the 1080 x 1920 canvas at half size.
-accept_x=270 accept_y=677 # privacy card's ACCEPT: bottom edge 70 above the card's, 150 tall
-play_x=270 play_y=505     # home menu's PLAY: bottom edge 810 above the screen's, 200 tall
-worlds_x=150 worlds_y=690 # home menu's world shop button, second of the round buttons
+accept_x=270 accept_y=692 # privacy card's ACCEPT: bottom edge 60 above the card's, 150 tall
+play_x=270 play_y=490     # home menu's PLAY: bottom edge 845 above the screen's, 190 tall
+worlds_x=150 worlds_y=710 # home menu's world shop button, second of the round buttons
 left_x=72 right_x=468 steer_y=888 # the steering buttons, 240 across, 24 in from the bottom corners
 pay_x=165 pay_y=630       # continuation offer's pay button, left of the pair under the countdown
 home_x=270 home_y=730     # game-end menu's Home, at the foot of its card
@@ -29,7 +29,7 @@ paper=fffaf2              # the face of the game's cards
 secondary=4599f2          # the face of the other actions, the game-end menu's Home among them
 # The home menu is up, not sweeping in behind the curtain: both ends of PLAY's face, clear of its
 # label, and the world shop button.
-home_ready="140,470,$primary+400,540,$primary+160,690,$positive"
+home_ready="140,470,$primary+400,525,$primary+160,710,$positive"
 
 screen() { python3 "$here/screen.py" "$@"; }
 shot_of() { echo "$artefacts/desktop_$1.png"; }

@@ -3,6 +3,7 @@
 #include "game/language/translatedText.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "game/services/gamesServiceIds.hpp"
+#include "platform/ui/fingertipRow.hpp"
 
 #include <tuple>
 
@@ -18,16 +19,17 @@ constexpr const char* signedInText = "SIGNED IN";
 constexpr const char* signedInKey = "gamesService.signedIn";
 
 // Layout, canvas units.
-constexpr glm::vec2 cardSize{960.f, 380.f};
-constexpr glm::vec2 cardPosition{0.f, 60.f}; // above the bottom edge
+// Low enough that the row of round buttons above keeps a fingertip's reach clear of it.
+constexpr glm::vec2 cardSize{960.f, 330.f};
+constexpr glm::vec2 cardPosition{0.f, 50.f}; // above the bottom edge
 constexpr glm::vec2 titleBox{880.f, 64.f};
-constexpr glm::vec2 titlePosition{0.f, 130.f};
+constexpr glm::vec2 titlePosition{0.f, 112.f};
 constexpr glm::vec2 loginSize{500.f, ui::buttonHeight};
-constexpr glm::vec2 loginPosition{-190.f, -40.f};
+constexpr glm::vec2 loginPosition{-190.f, -45.f};
 constexpr float loadingIconSize = 76.f;
 constexpr float roundButtonDiameter = 150.f;
-constexpr glm::vec2 achievementsPosition{185.f, -40.f};
-constexpr glm::vec2 leaderboardPosition{370.f, -40.f};
+constexpr glm::vec2 achievementsPosition{185.f, -45.f};
+constexpr glm::vec2 leaderboardPosition{370.f, -45.f};
 
 // What the service's own screens call each achievement and the leaderboard, by setting.
 // "iCoin merchant" and "Treasurer" are not named: nothing in the game earns them, so the screen
@@ -68,6 +70,9 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
                                        {0.5f, 0.5f}, achievementsPosition, palette::gold);
     Button& leaderboard = roundButton(face, "Leaderboard Button", icons::barChart, roundButtonDiameter,
                                       {0.5f, 0.5f}, leaderboardPosition, palette::positive);
+
+    achievements.gameObject().addComponent<FingertipRow>().setControls(
+        {&achievements.transform(), &leaderboard.transform()});
 
     auto& manager = card.gameObject().addComponent<GamesServiceMenu>();
     manager.gamesServiceSectionLabel = Ref<Text>(title);

@@ -11,8 +11,10 @@
 #include "game/scenes/home/menuAudio.hpp"
 #include "game/scenes/rankTable.hpp"
 #include "platform/audio/audioSource.hpp"
+#include "platform/ui/fingertipRow.hpp"
 
 #include <array>
+#include <vector>
 
 namespace game {
 namespace {
@@ -49,22 +51,24 @@ constexpr glm::vec2 signalSize{330.f, 96.f};
 constexpr float signalX = scoreCardSize.x * 0.5f - signalSize.x * 0.5f;
 constexpr float signalGap = 8.f; // below the card's bottom edge
 constexpr float signalTilt = 6.f;
-constexpr glm::vec2 playSize{640.f, 200.f};
-// Bottom edges from the bottom of the screen, above the games-service card (60 to 440); the
-// showcase ball stands in the gap between the PLAY button and the score card.
-constexpr glm::vec2 playPosition{0.f, 810.f};
+constexpr glm::vec2 playSize{640.f, 190.f};
+// Bottom edges from the bottom of the screen, above the games-service card (50 to 380); the
+// showcase ball stands in the gap between the PLAY button and the score card. The PLAY button,
+// the control choice, the row and the games-service buttons stand a fingertip apart (44 CSS
+// pixels) even where the page is only 390 pixels high: 217 canvas units, centre to centre.
+constexpr glm::vec2 playPosition{0.f, 845.f};
 constexpr float playFontSize = 88.f;
 constexpr float playCaptionInset = 130.f;
 constexpr glm::vec2 controlsSize{880.f, 156.f};
 constexpr glm::vec2 controlsPosition{0.f, 640.f};
-constexpr float rowY = 470.f;
+constexpr float rowY = 430.f;
 constexpr float rowDiameter = 140.f;
 constexpr float rowGap = 28.f;
 // The social pages: two round buttons in the top left corner, level with the wallet badge in the
 // top right and clear above the title.
 constexpr glm::vec2 socialPosition{30.f, -40.f}; // the first button's top left corner
 constexpr float socialDiameter = 120.f;
-constexpr float socialGap = 24.f;
+constexpr float socialGap = 30.f;
 constexpr uint32_t firstSocialIcon = 0xf164;  // thumbs up
 constexpr uint32_t secondSocialIcon = 0xf030; // camera
 constexpr glm::vec4 rankColour{0.55f, 0.35f, 0.85f, 1.f};
@@ -242,6 +246,11 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
         buttons[i] = &roundButton(face, row[i].first, row[i].second, rowDiameter, {0.5f, 0.f}, {x, rowY},
                                   rowColours[i]);
     }
+    // On a small canvas (a phone on its side) the row spreads so each keeps a fingertip's reach.
+    std::vector<Transform*> rowControls;
+    for (Button* b : buttons)
+        rowControls.push_back(&b->transform());
+    buttons[0]->gameObject().addComponent<FingertipRow>().setControls(rowControls);
     panelParts.skinShopButton = buttons[0];
     panelParts.worldShopButton = buttons[1];
     panelParts.settingsButton = buttons[2];
@@ -257,6 +266,8 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     Button& secondSocial =
         roundButton(face, "Social Page 2 Button", secondSocialIcon, socialDiameter, {0.f, 1.f},
                     socialPosition + glm::vec2(socialDiameter + socialGap, 0.f), palette::primary);
+    firstSocial.gameObject().addComponent<FingertipRow>().setControls(
+        {&firstSocial.transform(), &secondSocial.transform()}, true);
     firstSocial.onClick.add(&manager, &HomeManager::facebookPageClicked);
     secondSocial.onClick.add(&manager, &HomeManager::instagramPageClicked);
     panelParts.firstSocialButton = &firstSocial;

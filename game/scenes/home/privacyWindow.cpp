@@ -16,7 +16,8 @@ constexpr const char* acceptText = "ACCEPT";
 // ---- Look and motion -----------------------------------------------------------------------------
 constexpr glm::vec4 backdropColour{0.12f, 0.1f, 0.2f, 0.78f};
 constexpr float fillSpeed = 2.5f; // the backdrop rolls down in 0.4 s
-constexpr glm::vec2 cardSize{920.f, 1000.f};
+// Tall enough that its two buttons stand a fingertip apart (217 units) on the smallest page.
+constexpr glm::vec2 cardSize{920.f, 1040.f};
 constexpr glm::vec2 badgeSize{180.f, 180.f};
 constexpr glm::vec2 buttonSize{720.f, ui::buttonHeight};
 // --------------------------------------------------------------------------------------------------
@@ -59,7 +60,7 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, StartUpManager& manager) {
     body.verticalAlign = TextVerticalAlign::top;
     TranslatedText::attach(body, "privacy.message");
 
-    Button& read = button(face, "Read Policy", readPolicyText, at({0.5f, 0.f}, {0.f, 250.f}, buttonSize),
+    Button& read = button(face, "Read Policy", readPolicyText, at({0.5f, 0.f}, {0.f, 300.f}, buttonSize),
                           palette::secondary);
     read.onClick.add(&manager, &StartUpManager::showFullPrivacyPolicy);
     TranslatedText::attach(*read.transform().find("Label")->gameObject().getComponent<Text>(),
@@ -67,7 +68,7 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, StartUpManager& manager) {
     window.readPolicyButton = &read;
 
     Button& accept =
-        button(face, "Accept", acceptText, at({0.5f, 0.f}, {0.f, 70.f}, buttonSize), palette::primary);
+        button(face, "Accept", acceptText, at({0.5f, 0.f}, {0.f, 60.f}, buttonSize), palette::primary);
     accept.onClick.add(&fill, &PrivacyWindowFill::acceptedShortPrivacyPolicy);
     TranslatedText::attach(*accept.transform().find("Label")->gameObject().getComponent<Text>(),
                            "privacy.accept");

@@ -1,5 +1,6 @@
 #include "game/scenes/home/settingsWindow.hpp"
 
+#include "game/audio/comfortToggle.hpp"
 #include "game/audio/soundEffectGate.hpp"
 #include "game/audio/soundToggle.hpp"
 #include "game/language/labelTranslator.hpp"
@@ -13,35 +14,51 @@ namespace {
 
 // ---- Texts (English; keys settings.*) ------------------------------------------------------------
 constexpr const char* soundText = "SOUND";
+constexpr const char* vibrationText = "VIBRATION";
+constexpr const char* lessMotionText = "LESS MOTION";
+constexpr const char* largerTextText = "LARGER TEXT";
 constexpr const char* languageText = "LANGUAGE";
 constexpr const char* aboutTitleText = "HOPLINE";
 constexpr const char* aboutBodyText =
     "Made with love\nby the Hopline team.\nEvery sound and tune\nis made by the game itself.";
-// ---- Layout (canvas units, in the window's content area, rows from its top) ----------------------
+// ---- Layout (canvas units, in the window's content area, top edges from its top) -----------------
+// The four on/off settings are tiles, two to a row, each one whole touch target: tall enough to
+// stay a fingertip high on a phone held on its side, where the window is smallest.
+constexpr glm::vec2 tileSize{420.f, 230.f};
+constexpr float tileGap = 20.f;
+constexpr float tileIconTop = 28.f;
+constexpr float tileIconSize = 84.f;
+constexpr glm::vec2 tileCaptionSize{390.f, 104.f}; // two lines where a language needs them
+constexpr float tileCaptionBottom = 14.f;
+constexpr float tileCaptionFontSize = 44.f;
 constexpr glm::vec2 rowSize{860.f, 210.f};
-constexpr float rowGap = 40.f;
+constexpr float rowTop = 2.f * (tileSize.y + tileGap);
+constexpr float rowGap = 20.f;
 constexpr glm::vec4 rowColour{0.27f, 0.6f, 0.95f, 0.12f}; // a wash of the buttons' blue
 constexpr float rowRadius = 40.f;
-constexpr glm::vec2 rowLabelSize{380.f, 110.f};
-constexpr float rowLabelX = -210.f; // centres from the row's middle
-constexpr float controlX = 180.f;   // the controls' centre; their right edges line up
-constexpr float toggleDiameter = 160.f;
+// The caption's rect ends short of the drop-down, so a caption grown by larger text stays off it.
+constexpr glm::vec2 rowLabelSize{350.f, 110.f};
+constexpr float rowLabelX = -225.f; // centres from the row's middle
+constexpr float controlX = 180.f;
 constexpr glm::vec2 dropdownSize{440.f, 140.f};
 constexpr float dropdownFontSize = 46.f;
 constexpr glm::vec4 controlColour = ui::palette::secondary;
-// The about card fills the room under the rows, down to the version line.
+// The about card fills the room under the row, down to the version line.
 // Top edges from the top of the card, bottom edges from its bottom.
-constexpr float aboutTop = rowSize.y * 0.5f + 2.f * (rowSize.y + rowGap);
-constexpr glm::vec2 aboutSize{rowSize.x, 540.f};
-constexpr float aboutBadgeTop = 40.f;
-constexpr float aboutBadgeDiameter = 140.f;
-constexpr float aboutTitleTop = 200.f;
+constexpr float aboutTop = rowTop + rowSize.y + rowGap;
+constexpr glm::vec2 aboutSize{rowSize.x, 450.f};
+constexpr float aboutBadgeTop = 24.f;
+constexpr float aboutBadgeDiameter = 100.f;
+constexpr float aboutTitleTop = 130.f;
 constexpr glm::vec2 aboutBodySize{780.f, 210.f}; // four short lines, broken by hand in every language
-constexpr float aboutBodyBottom = 30.f;
+constexpr float aboutBodyBottom = 16.f;
 constexpr float versionBottom = 50.f;    // the installed version, small at the foot of the content
 constexpr uint32_t chevronDown = 0xf078; // icon font: tells a drop-down from a plain button
 constexpr float chevronSize = 44.f;
-constexpr float strikeThickness = 14.f; // the sound toggle's strike when off
+constexpr float strikeThickness = 12.f;     // a toggle's strike when off
+constexpr uint32_t vibrationIcon = 0xf10b;  // a phone
+constexpr uint32_t lessMotionIcon = 0xf0e4; // a speed dial
+constexpr uint32_t largerTextIcon = 0xf034; // text with a height arrow
 // --------------------------------------------------------------------------------------------------
 
 Sprite iconSprite(uint32_t codePoint) {
@@ -57,57 +74,104 @@ Text& translated(Text& label, const char* key, SettingsWindowContent& content) {
     return label;
 }
 
-// Row `index` (0 at the top) of the content: a tinted band holding a caption and its control.
-Transform& row(Transform& root, const char* name, int index) {
-    const float y = -(rowSize.y * 0.5f + static_cast<float>(index) * (rowSize.y + rowGap));
-    return ui::panel(root, name, ui::at({0.5f, 1.f}, {0.f, y}, rowSize), rowColour, rowRadius).transform();
-}
+// The tile at `column` (0, 1) of tile row `tileRow` (0 at the top): a button face with an icon
+// over its caption, and a strike over the icon shown while the setting is off.
+struct Tile {
+    Image* face = nullptr;
+    Button* button = nullptr;
+    Transform* iconSlot = nullptr; // where the icon goes, centred on it
+    GameObject* offMark = nullptr;
+};
 
-void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWindowContent& content) {
+Tile tile(Transform& root, const char* name, int column, int tileRow, const char* caption, const char* key,
+          SettingsWindowContent& content) {
     using namespace ui;
-    Transform& band = row(root, "Sound Row", 0);
-    translated(label(band, "Sound Label", soundText, centered(rowLabelSize, {rowLabelX, 0.f}), bodySize,
-                     palette::ink, TextAlign::left),
-               "settings.sound", content);
-
-    Image& face = circle(band, "Sound Toggle",
-                         centered({toggleDiameter, toggleDiameter},
-                                  {controlX + (dropdownSize.x - toggleDiameter) * 0.5f, 0.f}),
-                         controlColour);
-    Button& toggle = face.gameObject().addComponent<Button>();
-    toggle.targetGraphic = Ref<Graphic>(static_cast<Graphic&>(face));
-    Image& glyph = panel(face.transform(), "Toggle Image", centered(glm::vec2(toggleDiameter * 0.55f)),
-                         palette::white, 0.f);
-    glyph.raycastTarget = false;
-
-    // The strike through the speaker while the sound is off.
-    Image& strike = panel(face.transform(), "Off Mark", centered({toggleDiameter * 0.72f, strikeThickness}),
+    const glm::vec2 position{(static_cast<float>(column) - 0.5f) * (tileSize.x + tileGap),
+                             -static_cast<float>(tileRow) * (tileSize.y + tileGap)};
+    Tile parts;
+    parts.face = &panel(root, name, at({0.5f, 1.f}, position, tileSize), controlColour, rowRadius);
+    parts.button = &parts.face->gameObject().addComponent<Button>();
+    parts.button->targetGraphic = Ref<Graphic>(static_cast<Graphic&>(*parts.face));
+    Transform& face = parts.face->transform();
+    parts.iconSlot =
+        &group(face, "Icon Slot", at({0.5f, 1.f}, {0.f, -tileIconTop}, glm::vec2(tileIconSize))).transform();
+    Text& text = label(face, "Caption", caption, at({0.5f, 0.f}, {0.f, tileCaptionBottom}, tileCaptionSize),
+                       tileCaptionFontSize, palette::white);
+    text.balanceLines = true;
+    translated(text, key, content);
+    Image& strike = panel(*parts.iconSlot, "Off Mark", centered({tileIconSize * 1.2f, strikeThickness}),
                           palette::white, strikeThickness / 2.f);
     strike.raycastTarget = false;
     strike.transform().setLocalRotation(platform::angleAxis(-45.f, glm::vec3(0.f, 0.f, 1.f)));
+    parts.offMark = &strike.gameObject();
+    return parts;
+}
 
-    auto& handler = face.gameObject().addComponent<SoundToggle>();
+void buildSoundTile(Transform& root, const SettingsWindowLinks& links, SettingsWindowContent& content) {
+    using namespace ui;
+    Tile parts = tile(root, "Sound Toggle", 0, 0, soundText, "settings.sound", content);
+    Image& glyph =
+        panel(*parts.iconSlot, "Toggle Image", centered(glm::vec2(tileIconSize)), palette::white, 0.f);
+    glyph.raycastTarget = false;
+    parts.offMark->transform().setAsLastSibling();
+
+    auto& handler = parts.face->gameObject().addComponent<SoundToggle>();
     handler.toggleImageObject = Ref<Image>(glyph);
-    handler.toggleFace = Ref<Image>(face);
+    handler.toggleFace = Ref<Image>(*parts.face);
     handler.faceOn = controlColour;
     handler.faceOff = palette::muted;
-    handler.offMark = Ref<GameObject>(strike.gameObject());
+    handler.offMark = Ref<GameObject>(*parts.offMark);
     handler.toggleOn = iconSprite(icons::volumeOn);
     handler.toggleOff = iconSprite(icons::volumeOff);
     handler.musicManager = links.music;
     handler.soundEffects = links.effects;
     // Toggle first, then click: the click is heard when sound comes on, not when it goes off.
-    toggle.onClick.add(&handler, &SoundToggle::toggleSoundStatus);
-    toggle.onClick.add(&handler, [effects = links.effects] {
+    parts.button->onClick.add(&handler, &SoundToggle::toggleSoundStatus);
+    parts.button->onClick.add(&handler, [effects = links.effects] {
         if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });
-    content.soundToggle = &toggle;
+    content.soundToggle = parts.button;
     content.soundHandler = &handler;
+}
+
+void buildComfortTile(Transform& root, const SettingsWindowLinks& links, SettingsWindowContent& content,
+                      ComfortSetting setting) {
+    using namespace ui;
+    struct Look {
+        const char* name;
+        int column, tileRow;
+        const char* caption;
+        const char* key;
+        uint32_t iconCodePoint;
+    };
+    const Look look =
+        setting == ComfortSetting::vibration
+            ? Look{"Vibration Toggle", 1, 0, vibrationText, "settings.vibration", vibrationIcon}
+        : setting == ComfortSetting::lessMotion
+            ? Look{"Less Motion Toggle", 0, 1, lessMotionText, "settings.lessMotion", lessMotionIcon}
+            : Look{"Larger Text Toggle", 1, 1, largerTextText, "settings.largerText", largerTextIcon};
+    Tile parts = tile(root, look.name, look.column, look.tileRow, look.caption, look.key, content);
+    icon(*parts.iconSlot, "Icon", look.iconCodePoint, centered(glm::vec2(tileIconSize)));
+    parts.offMark->transform().setAsLastSibling();
+
+    auto& handler = parts.face->gameObject().addComponent<ComfortToggle>();
+    handler.setting = setting;
+    handler.face = Ref<Image>(*parts.face);
+    handler.faceOn = controlColour;
+    handler.faceOff = palette::muted;
+    handler.offMark = Ref<GameObject>(*parts.offMark);
+    parts.button->onClick.add(&handler, &ComfortToggle::toggle);
+    parts.button->onClick.add(&handler, [effects = links.effects] {
+        if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
+    });
+    content.comfortToggles.push_back(parts.button);
 }
 
 void buildLanguageRow(Transform& root, const SettingsWindowLinks& links, SettingsWindowContent& content) {
     using namespace ui;
-    Transform& band = row(root, "Language Row", 1);
+    Transform& band =
+        ui::panel(root, "Language Row", ui::at({0.5f, 1.f}, {0.f, -rowTop}, rowSize), rowColour, rowRadius)
+            .transform();
     translated(label(band, "Language Label", languageText, centered(rowLabelSize, {rowLabelX, 0.f}), bodySize,
                      palette::ink, TextAlign::left),
                "settings.language", content);
@@ -189,7 +253,10 @@ SettingsWindowContent buildSettingsWindowContent(Transform& parent, const Settin
     stretch(root.transform());
     content.root = &root;
 
-    buildSoundRow(root.transform(), links, content);
+    buildSoundTile(root.transform(), links, content);
+    for (ComfortSetting setting :
+         {ComfortSetting::vibration, ComfortSetting::lessMotion, ComfortSetting::largerText})
+        buildComfortTile(root.transform(), links, content, setting);
     buildLanguageRow(root.transform(), links, content);
     buildAboutCard(root.transform(), content);
     // Players quote it when they report a problem; a number needs no translation.

@@ -1,8 +1,8 @@
 #pragma once
-// The settings window's content panel: the sound toggle and the language drop-down, one row each
-// from the top of the content area. The window frame around it (backdrop, title, open/close
-// animation, close button) is the shared home window's; this builds only what goes inside, so it
-// can be placed in any frame (about 860 units wide and 500 tall at least).
+// The settings window's content panel: four on/off tiles (sound, vibration, less motion, larger
+// text) two to a row, then the language drop-down's row, from the top of the content area. The window frame
+// around it (backdrop, title, open/close animation, close button) is the shared home window's; this builds
+// only what goes inside, so it can be placed in any frame (about 860 units wide and 500 tall at least).
 
 #include "game/scenes/uiKit.hpp"
 #include "platform/ui/dropdown.hpp"
@@ -28,6 +28,7 @@ struct SettingsWindowLinks {
 struct SettingsWindowContent {
     platform::GameObject* root = nullptr; // "Settings Content", stretched over the parent
     platform::Button* soundToggle = nullptr;
+    std::vector<platform::Button*> comfortToggles; // vibration, less motion, larger text
     SoundToggle* soundHandler = nullptr;
     platform::Dropdown* languageDropdown = nullptr;
     LanguageChoice* languageChoice = nullptr;

@@ -122,7 +122,8 @@ PagedView buildPagedView(Transform& content, int pageCount) {
                                  {{0.f, 0.f}, {0.f, 0.f}, {pageViewWidth, pageViewHeight}, {0.f, 0.f}});
         built.pages.push_back(&page.transform());
     }
-    const float controlsY = -pageViewHeight / 2.f - 20.f;
+    // Far enough below the pages that the arrows' fingertip reach stays clear of the cards.
+    const float controlsY = -pageViewHeight / 2.f - 40.f;
     view.previousButton = Ref<Button>(roundButton(content, "Previous", icons::left, 120.f, {0.5f, 0.5f},
                                                   {-300.f, controlsY}, palette::secondary));
     view.nextButton = Ref<Button>(roundButton(content, "Next", icons::right, 120.f, {0.5f, 0.5f},
