@@ -14,11 +14,11 @@ constexpr float reducedSceneryMotion = 0.3f;
 } // namespace
 
 bool PlayerComfort::hapticsOn() {
-    return Store::active().getInt(keys::hapticsOff) == 0;
+    return !savedState().hapticsOff();
 }
 
 void PlayerComfort::setHapticsOn(bool on) {
-    Store::active().setInt(keys::hapticsOff, on ? 0 : 1);
+    savedState().setHapticsOff(!on);
 }
 
 void PlayerComfort::feel(HapticPattern pattern) {
@@ -26,12 +26,12 @@ void PlayerComfort::feel(HapticPattern pattern) {
 }
 
 bool PlayerComfort::reducedMotion() {
-    return Store::active().getInt(keys::reducedMotion) == 1 || Settings::active().getFlag("reduced_motion") ||
+    return savedState().reducedMotion() || Settings::active().getFlag("reduced_motion") ||
            Application::systemPrefersReducedMotion();
 }
 
 void PlayerComfort::setReducedMotion(bool on) {
-    Store::active().setInt(keys::reducedMotion, on ? 1 : 0);
+    savedState().setReducedMotion(on);
 }
 
 float PlayerComfort::shakeScale() {

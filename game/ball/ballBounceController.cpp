@@ -41,7 +41,7 @@ bool isLethal(const Collider& other) {
 } // namespace
 
 void BallBounceController::awake() {
-    int skin = Store::active().getInt(keys::currentBallSkin);
+    int skin = savedState().currentBallSkin();
     if (skin < 0 || skin >= static_cast<int>(allBallSkins.size())) {
         if (!allBallSkins.empty())
             Log::warning("BallBounceController: ball skin " + std::to_string(skin) +
@@ -66,7 +66,7 @@ void BallBounceController::start() {
     nextTenBoxGroupLayerMask_ = LayerMask::getMask("boxPlatformGroupMask");
     if (TutorialManager::tutorialModeActive) {
         // The tutorial teaches the buttons, whatever the stored choice.
-        Store::active().setInt(keys::controlType, 1);
+        savedState().setControlType(1);
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         waitToExecuteTutorialStep_ = true;
         // The buttons come with the first lesson, which teaches them: a press before it would
@@ -76,7 +76,7 @@ void BallBounceController::start() {
         startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
-    if (Store::active().getInt(keys::controlType) != 0) {
+    if (savedState().controlType() != 0) {
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         return;
     }
@@ -378,7 +378,7 @@ bool BallBounceController::soundIsAllowed() const {
     // The scene's SoundEffectGate gates the ball's sounds; a scene without one falls back on the
     // stored sound setting.
     if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return savedState().soundOn();
 }
 
 void BallBounceController::playSound(const AudioClipPtr& clip) {

@@ -5,7 +5,7 @@
 #include "game/language/labelTranslator.hpp"
 #include "game/language/translatedText.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "game/services/gamesServiceManager.hpp"
 #include "game/services/remoteSettingsManager.hpp"
 #include "platform/app/settings.hpp"
@@ -37,7 +37,7 @@ void HomeManager::start() {
     remoteSettingsManager = Ref<RemoteSettingsManager>(RemoteSettingsManager::instance());
     gamesServiceManager = Ref<GamesServiceManager>(GamesServiceManager::instance());
     if (Dropdown* choice = controlTypeDropDown.get())
-        choice->setValueWithoutNotify(Store::active().getInt(keys::controlType));
+        choice->setValueWithoutNotify(savedState().controlType());
     reloadHighscoreDisplay();
 }
 
@@ -47,7 +47,7 @@ void HomeManager::update() {
 }
 
 int HomeManager::highScore() const {
-    return Store::active().getInt(keys::highScore);
+    return savedState().highScore();
 }
 
 std::string HomeManager::addComma(int amount) {
@@ -58,9 +58,9 @@ void HomeManager::reloadHighscoreDisplay() {
     const int best = highScore();
     if (best < 0) return;
     if (Text* display = highScoreDisplayer.get()) display->text = addComma(best);
-    Store& store = Store::active();
-    if (store.getString(keys::doHighScoreCelebrationInHome) == savedTrue) {
-        store.setString(keys::doHighScoreCelebrationInHome, savedFalse);
+    SavedState saved = savedState();
+    if (saved.highScoreCelebrationDue()) {
+        saved.setHighScoreCelebrationDue(false);
         if (GameObject* signal = highscorePassedSignalGraphic.get()) signal->setActive(true);
     }
     if (best <= 0) {
@@ -93,14 +93,14 @@ void HomeManager::updateRank(int highscore) {
                         display->text = *translated;
             }
     }
-    Store& store = Store::active();
-    if (store.getString(keys::lastRank) == name) return;
-    store.setString(keys::lastRank, name);
+    SavedState saved = savedState();
+    if (saved.lastRank() == name) return;
+    saved.setLastRank(name);
     if (GameObject* signal = rankIncreaseSignalGraphic.get()) signal->setActive(true);
 }
 
 void HomeManager::changeControlType(int value) {
-    Store::active().setInt(keys::controlType, value);
+    savedState().setControlType(value);
 }
 
 void HomeManager::playGameClicked() {
@@ -111,7 +111,7 @@ void HomeManager::playGameClicked() {
 
 void HomeManager::playTutorialAgain() {
     allowedToQuit = false;
-    Store::active().setString(keys::tutorialMode, savedTrue);
+    savedState().setTutorialMode(true);
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
     activateCurtain("toGame");
 }
@@ -138,7 +138,7 @@ void HomeManager::totallyEraseEveryData() {
 
 Routine HomeManager::waitBeforeErasingData() {
     co_await waitForSeconds(eraseDelay);
-    Store::active().setInt(keys::newPlayerSetUpStatus, 0);
+    savedState().requestFirstRunSetUp();
     Engine::current().loadScene(initSceneName);
 }
 

@@ -3,11 +3,11 @@
 #include "game/audio/soundToggle.hpp"
 #include "game/curtains/runCurtain.hpp"
 #include "game/home/homeManager.hpp"
-#include "game/replay/replayVerify.hpp"
+#include "game/replay/replayFile.hpp"
 #include "game/run/runManager.hpp"
 #include "game/run/tutorialManager.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/input.hpp"
@@ -229,7 +229,7 @@ void ReplayRecorder::begin() {
     replay_.screenHeight = std::max(1, screen_.y);
     replay_.flags = captureProcessFlags();
     countdownsHeld_ = platform::Time::countdownsHeld();
-    replay_.savedValues = captureSavedValues(platform::Store::active());
+    replay_.savedValues = captureSavedValues(savedState().store());
     frames_ = 0;
     seconds_ = 0;
     recording_ = true;

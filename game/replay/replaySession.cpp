@@ -1,10 +1,10 @@
 #include "game/replay/replaySession.hpp"
 
 #include "game/autoplay/autoplaySession.hpp"
+#include "game/replay/replayFile.hpp"
 #include "game/replay/replayLink.hpp"
-#include "game/replay/replayVerify.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -174,8 +174,7 @@ ReplaySession* ReplaySession::live() {
 
 std::optional<Replay> ReplaySession::bestRun() {
     std::vector<std::uint8_t> bytes;
-    if (!replayFromLinkText(platform::Store::active().getString(keys::bestRunReplay), bytes))
-        return std::nullopt;
+    if (!replayFromLinkText(savedState().bestRunReplay(), bytes)) return std::nullopt;
     ReplayReadResult read = decodeReplay(bytes);
     if (read.status != ReplayReadResult::Status::ok || read.replay.buildId != currentBuildId())
         return std::nullopt;
@@ -207,7 +206,7 @@ bool ReplaySession::watchReplay(std::span<const std::uint8_t> bytes) {
 }
 
 std::string ReplaySession::shareBestRun() {
-    const std::string text = platform::Store::active().getString(keys::bestRunReplay);
+    const std::string text = savedState().bestRunReplay();
     std::vector<std::uint8_t> bytes;
     if (text.empty() || !replayFromLinkText(text, bytes)) return {};
 #ifdef __EMSCRIPTEN__
@@ -260,22 +259,9 @@ void ReplaySession::keep(const RecordedRun& run) {
     if (kept && run.score <= kept->score) return;
     // One value in the saved state, replaced whole (the store's writes are all-or-nothing): the
     // home menu offers it on every front end; the desktop also keeps it as a file to open.
-    platform::Store::active().setString(keys::bestRunReplay, replayLinkText(run.bytes));
+    savedState().setBestRunReplay(replayLinkText(run.bytes));
     if (!bestFile_.empty() && !writeFileAtomically(bestFile_, run.bytes, error))
         platform::Log::warning("replay: " + error);
-}
-
-int verifyReplayFile(const platform::Options& options) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!readReplayFile(options.verify, bytes, error)) {
-        std::fprintf(stdout, "replay: %s\n", error.c_str());
-        return int(ReplayVerdictKind::BadFile);
-    }
-    const ReplayVerdict verdict = verifyReplay(bytes);
-    // Plain stdio: a stream here would bring iostreams and their locales into the browser's build.
-    std::fputs(describeVerdict(verdict).c_str(), stdout);
-    return int(verdict.kind);
 }
 
 } // namespace game

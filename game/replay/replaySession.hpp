@@ -67,7 +67,4 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
 // The score of the replay kept at `path`, or -1 when there is none (or it cannot be read).
 std::int64_t keptReplayScore(const std::filesystem::path& path);
 
-// hopline --verify FILE.
-int verifyReplayFile(const platform::Options& options);
-
 } // namespace game

@@ -179,8 +179,8 @@ std::uint32_t simulationChecksum() {
     hash.add(platform::Time::timeAsDouble());
     hash.add(platform::Time::timeScale());
     // The run's looks change no number of the run, but a replay must not pass for another look.
-    hash.add(std::uint32_t(platform::Store::active().getInt(keys::currentBallSkin)));
-    hash.add(std::uint32_t(platform::Store::active().getInt(keys::currentWorldType)));
+    hash.add(std::uint32_t(savedState().currentBallSkin()));
+    hash.add(std::uint32_t(savedState().currentWorldType()));
     // Not the objects kept across scene loads: a verifier has the run scene's own copies of them
     // (services, the advert wrapper), where the player's session kept its first ones.
     for (const GameObject* root : Engine::current().rootObjects())

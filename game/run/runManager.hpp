@@ -8,6 +8,7 @@
 #include "platform/core/core.hpp"
 #include "platform/ui/text.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -80,7 +81,7 @@ class RunManager : public Component {
     void changeMusicVolume(float fraction);
     void openContinuationOffer();
     void activateTransition(std::string_view destination);
-    void reportAchievement(std::string_view settingKey);
+    void reportAchievement(const std::string& id, std::string_view what);
     static void show(const Ref<GameObject>& object, bool visible);
     // The window's own opening sound, when it carries one.
     static void playOpeningSound(GameObject& window);

@@ -25,7 +25,7 @@ Ref<GameObject> childObject(const Transform& parent, int index) {
 
 void TutorialManager::awake() {
     // Exact and case-sensitive: "true" is not a tutorial run.
-    tutorialModeActive = Store::active().getString(keys::tutorialMode) == savedTrue;
+    tutorialModeActive = savedState().tutorialMode();
     if (!tutorialModeActive) return;
     GameObject* menu = tutorialMenu.get();
     Transform* main = menu ? menu->transform().getChild(0) : nullptr;
@@ -89,7 +89,7 @@ void TutorialManager::hideTutorialPanels() {
 }
 
 void TutorialManager::playerCompletedTutorial() {
-    Store::active().setString(keys::tutorialMode, savedFalse);
+    savedState().setTutorialMode(false);
     tutorialModeActive = false;
     if (::game::AlertManager* alerts = alerts_.get()) alerts->showTutorialCompleteAlert();
     startRoutine(waitThenShowFinalInfo());

@@ -22,8 +22,10 @@ bool runFirstRunSetUp(Store& store) {
     return inMemory;
 }
 
-int worldTypeOnceSetUp(const Store& store) {
-    return store.getInt(keys::newPlayerSetUpStatus) == 0 ? 0 : store.getInt(keys::currentWorldType);
+SavedState savedState() {
+    // The one place the game looks the store up: the front end (or a test) installs it, and
+    // everything else reads the saved values through this view.
+    return SavedState(Store::active());
 }
 
 void writeFirstRunValues(Store& store) {

@@ -87,8 +87,7 @@ GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
     GameCurtain parts;
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     parts.canvas = &canvas;
-    GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    GameObject& curtainObject = buildCurtainGraphic(canvas.transform(), savedState().currentWorldType());
     auto& curtain = curtainObject.addComponent<RunCurtain>();
     // The scene opens with the screen covered; the curtain leaves to the left and comes in from
     // the right.

@@ -132,7 +132,7 @@ ObjectTemplate ballSkinTemplate(const Material& look) {
 // The stored world type's look; an unknown one shows world type 0 (the boxes say so in the log).
 const catalogue::WorldType& worldLook() {
     const auto worlds = catalogue::worldTypes();
-    const int stored = Store::active().getInt(keys::currentWorldType);
+    const int stored = savedState().currentWorldType();
     return worlds[stored >= 0 && stored < static_cast<int>(worlds.size()) ? static_cast<size_t>(stored) : 0];
 }
 
@@ -178,7 +178,7 @@ void buildGameScene(Scene& scene) {
     RenderSettings::fog.start = fogStart;
     RenderSettings::fog.end = fogEnd;
 
-    const bool tutorialRun = Store::active().getString(keys::tutorialMode) == savedTrue;
+    const bool tutorialRun = savedState().tutorialMode();
     const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
 
     const GameCameraRig view = buildGameCamera(scene, ballStart, cameraLook);

@@ -26,7 +26,7 @@ void AlertManager::start() {
 bool AlertManager::soundIsAllowed() const {
     // Without the scene's sound gate the stored sound setting decides.
     if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return savedState().soundOn();
 }
 
 void AlertManager::playAlertSound() {
@@ -58,7 +58,7 @@ void AlertManager::update() {
     currentScore = counter->countedScore;
     if (counter->highScorePassed && !doneHighScoreCelebration) {
         doneHighScoreCelebration = true;
-        Store::active().setString(keys::doHighScoreCelebrationInHome, savedTrue);
+        savedState().setHighScoreCelebrationDue(true);
         // "PlayCount" is the place in the three-run advert cycle: no alert in a cycle's first run.
         if (counter->playCount > 1) showAlertText(highScorePassedText);
     }

@@ -21,7 +21,7 @@ void GameEndCounter::awake() {
 bool GameEndCounter::soundIsAllowed() const {
     // Without the scene's sound gate the stored sound setting decides.
     if (const SoundEffectGate* sfx = soundEffects.get()) return sfx->soundIsAllowed;
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return savedState().soundOn();
 }
 
 void GameEndCounter::showSmoothCountOfUnits(int score) {

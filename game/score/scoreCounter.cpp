@@ -17,20 +17,20 @@ constexpr int milestoneBaseGap = 50;
 } // namespace
 
 int ScoreCounter::highScore() {
-    return Store::active().getInt(keys::highScore);
+    return savedState().highScore();
 }
 
 void ScoreCounter::setHighScore(int value) {
-    Store::active().setInt(keys::highScore, value);
+    savedState().setHighScore(value);
 }
 
 void ScoreCounter::awake() {
     highScorePassed = false;
     if (Text* label = scoreLabel.get()) originalScoreCounterScale = label->transform().localScale();
     if (GameObject* bonus = scoreBonusTextObject.get()) bonus->setActive(false);
-    iCoinCount = counters::iCoins(iCoinBankLimit).read(Store::active());
+    iCoinCount = counters::iCoins(iCoinBankLimit).read(savedState().store());
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(iCoinCount);
-    playCount = counters::playCount.read(Store::active());
+    playCount = counters::playCount.read(savedState().store());
 }
 
 void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
@@ -65,7 +65,7 @@ void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
 
 void ScoreCounter::setTotalICoins(int amount) {
     if (amount > iCoinBankLimit) return;
-    Store::active().setInt(keys::iCoinsAvailable, amount);
+    savedState().setICoins(amount);
     iCoinCount = amount;
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(amount);
 }

@@ -2,6 +2,7 @@
 
 #include "game/audio/playerComfort.hpp"
 #include "game/saves/indexList.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/score/numberForms.hpp"
 #include "game/shops/shopItem.hpp"
 #include "game/shops/shopPurchase.hpp"
@@ -11,7 +12,7 @@
 namespace game {
 
 bool Shop::owns(int itemId) const {
-    return indexListContains(Store::active().getString(ownedListKey), itemId);
+    return indexListContains(savedState().indexList(ownedListKey), itemId);
 }
 
 bool Shop::canAfford(int cost) const {
@@ -20,11 +21,11 @@ bool Shop::canAfford(int cost) const {
 }
 
 int Shop::chosenItem() const {
-    return Store::active().getInt(chosenKey);
+    return savedState().chosen(chosenKey);
 }
 
 void Shop::choose(int itemId) {
-    Store::active().setInt(chosenKey, itemId);
+    savedState().setChosen(chosenKey, itemId);
 }
 
 void Shop::openPurchaseDialog(ShopItem& item) {

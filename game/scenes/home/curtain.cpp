@@ -19,8 +19,7 @@ HomeCurtainObjects buildHomeCurtain(Scene& scene) {
     HomeCurtainObjects parts;
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     parts.canvas = &canvas;
-    GameObject& curtainObject =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+    GameObject& curtainObject = buildCurtainGraphic(canvas.transform(), savedState().currentWorldType());
     auto& curtain = curtainObject.addComponent<HomeCurtain>();
     curtain.initialPosition = {0.f, 0.f, 0.f};
     curtain.finalPosition = {restX, 0.f, 0.f};
