@@ -7,7 +7,7 @@
 #include "game/ball/ballSpin.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/ball/swipeSteering.hpp"
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/run/tutorialManager.hpp"
 #include "game/runScenery/runCamera.hpp"
 #include "game/saves/savedState.hpp"
@@ -60,7 +60,7 @@ void BallBounceController::awake() {
 }
 
 void BallBounceController::start() {
-    if (RunManager* manager = runManager.get())
+    if (RunControl* manager = runManager.get())
         manager->returnWorldToBeginning.add(this, &BallBounceController::worldPositionResetActivated);
     boxLayerMask_ = LayerMask::getMask("boxPlatformMask");
     nextTenBoxGroupLayerMask_ = LayerMask::getMask("boxPlatformGroupMask");
@@ -93,7 +93,7 @@ void BallBounceController::showControlButtons(bool shown) {
 }
 
 void BallBounceController::update() {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     BallTrack* track = ballTrack.get();
     if (!manager || !manager->gameStarted || !canBounce || !track) return;
     if (!isBeingAssisted) t += Time::deltaTime() / bounceDurationInUse;
@@ -185,7 +185,7 @@ void BallBounceController::steer(float xDelta) {
 }
 
 bool BallBounceController::steeringAccepted() const {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     // Not in charged mode nor in the power-up flight (the flight is fixed), nor while the run
     // counts down to moving again: a press then would act only later, when the player no longer
     // expects it.
@@ -229,7 +229,7 @@ Routine BallBounceController::waitThenExecuteTutorialSteps() {
 }
 
 void BallBounceController::onTriggerEnter(Collider& other) {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     if (!manager || !manager->gameStarted) return;
     if (isLethal(other)) {
         destructionEffect();
@@ -250,7 +250,7 @@ void BallBounceController::ballDeathTriggered() {
     if (soundIsAllowed())
         if (AudioSource* source = audioSource_.get()) source->play();
     PlayerComfort::feel(HapticPattern::loss);
-    if (RunManager* manager = runManager.get()) manager->ballDestroyed();
+    if (RunControl* manager = runManager.get()) manager->ballDestroyed();
 }
 
 Routine BallBounceController::fallThenExplode() {
@@ -290,7 +290,7 @@ void BallBounceController::prepareBallForGameContinuation() {
 
 Routine BallBounceController::readyBeatThenBounce() {
     co_await waitUntil([this] {
-        const RunManager* manager = runManager.get();
+        const RunControl* manager = runManager.get();
         return !manager || manager->gameStarted;
     });
     co_await waitForSeconds(readyBeatAfterContinue);
@@ -298,7 +298,7 @@ Routine BallBounceController::readyBeatThenBounce() {
 }
 
 void BallBounceController::doEnergyBlastClicked() {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
     if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
     if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();

@@ -21,7 +21,7 @@ namespace game {
 class BallTrack;
 class LandingBox;
 class BoxSpawner;
-class RunManager;
+class RunControl;
 class ScoreCounter;
 class SwipeSteering;
 class RunCamera;
@@ -53,7 +53,7 @@ class BallBounceController : public Component {
     Ref<BallTrack> ballTrack;
     Ref<RunCamera> runCamera;
     Ref<ScoreCounter> scoreCounter;
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     Ref<SoundEffectGate> soundEffects;
     Ref<BoxSpawner> boxSpawner;
     Ref<MusicManager> musicManager;

@@ -4,7 +4,6 @@
 #include "game/audio/windowSounds.hpp"
 #include "game/curtains/curtainLook.hpp"
 #include "game/scenes/sceneNames.hpp"
-#include "game/startUp/startUpManager.hpp"
 
 namespace game {
 

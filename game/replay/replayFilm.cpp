@@ -1,9 +1,9 @@
 #include "game/replay/replayFilm.hpp"
 
+#include "game/replay/replayDisk.hpp"
 #include "game/replay/replayFile.hpp"
 #include "game/replay/replayLink.hpp"
 #include "game/replay/replayRecorder.hpp"
-#include "game/replay/replaySession.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneNames.hpp"
 #include "game/scenes/uiKit.hpp"

@@ -1,14 +1,8 @@
 #include "game/replay/replayRecorder.hpp"
 
-#include "game/audio/soundToggle.hpp"
-#include "game/curtains/runCurtain.hpp"
-#include "game/home/homeManager.hpp"
 #include "game/replay/replayFile.hpp"
-#include "game/run/runManager.hpp"
-#include "game/run/tutorialManager.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneNames.hpp"
-#include "game/world/boxSpawner.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/services.hpp"
@@ -56,28 +50,6 @@ std::int32_t eighths(float pixels) {
 
 } // namespace
 
-std::uint32_t captureProcessFlags() {
-    std::uint32_t f = 0;
-    f |= RunManager::gameIsPaused ? 1u : 0u;
-    f |= RunCurtain::playerHasWatchedAnAd ? 2u : 0u;
-    f |= TutorialManager::tutorialModeActive ? 4u : 0u;
-    f |= BoxSpawner::canSpawnBoxObstacle ? 8u : 0u;
-    f |= HomeManager::allowedToQuit ? 16u : 0u;
-    f |= SoundToggle::soundOn ? 32u : 0u;
-    f |= platform::Time::countdownsHeld() ? 64u : 0u;
-    return f;
-}
-
-void restoreProcessFlags(std::uint32_t f) {
-    RunManager::gameIsPaused = f & 1u;
-    RunCurtain::playerHasWatchedAnAd = f & 2u;
-    TutorialManager::tutorialModeActive = f & 4u;
-    BoxSpawner::canSpawnBoxObstacle = f & 8u;
-    HomeManager::allowedToQuit = f & 16u;
-    SoundToggle::soundOn = f & 32u;
-    platform::Time::holdCountdowns(f & 64u);
-}
-
 std::vector<ReplaySavedValue> captureSavedValues(const platform::Store& store) {
     std::vector<ReplaySavedValue> values;
     for (std::string_view key : savedKeys) {
@@ -101,6 +73,9 @@ std::vector<ReplaySavedValue> captureSavedValues(const platform::Store& store) {
 
 ReplayRecorder::ReplayRecorder(platform::Engine& engine) : engine_(engine) {
     liveRecorder = this;
+    setRunCommandListener([](RunCommand command) {
+        if (ReplayRecorder* recorder = ReplayRecorder::live()) recorder->recordCommand(command);
+    });
     engine_.addModule(this);
     installTap();
     realAdverts_ = &platform::Services::adverts();
@@ -163,7 +138,10 @@ ReplayRecorder::~ReplayRecorder() {
     if (&platform::Services::adverts() == adverts_.get()) platform::Services::setAdverts(realAdverts_);
     if (!suspended_) Input::setEventTap({});
     engine_.removeModule(this);
-    if (liveRecorder == this) liveRecorder = nullptr;
+    if (liveRecorder == this) {
+        liveRecorder = nullptr;
+        setRunCommandListener(nullptr);
+    }
 }
 
 ReplayRecorder* ReplayRecorder::live() {

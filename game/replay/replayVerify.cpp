@@ -1,9 +1,9 @@
 #include "game/replay/replayVerify.hpp"
 
 #include "game/replay/replayAdverts.hpp"
+#include "game/replay/replayDisk.hpp"
 #include "game/replay/replayFile.hpp"
 #include "game/replay/replayRecorder.hpp"
-#include "game/replay/replaySession.hpp"
 #include "game/replay/runWatch.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/app/engineHost.hpp"

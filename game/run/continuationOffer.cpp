@@ -1,7 +1,7 @@
 #include "game/run/continuationOffer.hpp"
 
 #include "game/curtains/runCurtain.hpp"
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/services/advertPlayer.hpp"
 
@@ -20,7 +20,8 @@ void ContinuationOffer::start() {
     advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     // The run manager holds the curtain's canvas when the scene set it there rather than here.
     if (!loadingScreenCanvas)
-        if (RunManager* manager = runManager.get()) loadingScreenCanvas = manager->loadingScreenCanvas;
+        if (RunControl* manager = runManager.get())
+            loadingScreenCanvas = Ref<GameObject>(manager->loadingScreen());
     if (GameObject* canvas = loadingScreenCanvas.get())
         runCurtain = canvas->getComponentInChildren<RunCurtain>();
     // The curtain hands the advert's middle of the sweep back to this offer.
@@ -50,7 +51,7 @@ void ContinuationOffer::activateAskForContinuationMenu() {
     if (iCoinsExhausted && !advertLeft) {
         Log::info("ContinuationOffer: nothing to continue with, the run ends");
         activatedContinuationMenu = false;
-        if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
+        if (RunControl* manager = runManager.get()) manager->finishedCountdownContinuationOption();
         return;
     }
     if (GameObject* menu = continuationMenu.get()) menu->setActive(true);
@@ -72,7 +73,7 @@ void ContinuationOffer::update() {
         text->text = std::to_string(static_cast<int>(std::ceil(currentCountValue - 1.f)));
     if (currentCountValue <= 1.f) {
         deactivateAskForContinuationMenu();
-        if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
+        if (RunControl* manager = runManager.get()) manager->finishedCountdownContinuationOption();
     }
 }
 
@@ -80,7 +81,7 @@ void ContinuationOffer::payToContinue() {
     if (iCoinsExhausted) return;
     // Only an open offer can be paid for: a second tap in the same frame must not pay twice.
     if (!activatedContinuationMenu) return;
-    RunManager* manager = runManager.get();
+    RunControl* manager = runManager.get();
     if (manager) manager->setGameSpeedToNormal();
     deactivateAskForContinuationMenu();
     // Written before the curtain moves, so leaving the game during the sweep keeps the payment.
@@ -100,7 +101,7 @@ void ContinuationOffer::playAds() {
     if (!ads || !ads->rewardedIsReady()) return;
     if (!activatedContinuationMenu) return;
     activatedContinuationMenu = false;
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
     if (RunCurtain* curtain = runCurtain.get()) {
         curtain->activateTransition("toWatchAdToContinue");
@@ -115,7 +116,7 @@ void ContinuationOffer::showTheAd() {
 }
 
 Routine ContinuationOffer::communicateWithAdvertPlayer() {
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
     AdvertPlayer* ads = advertPlayer.get();
     if (ads) ads->showAd(true);
     co_await waitUntil([this] {
@@ -124,7 +125,7 @@ Routine ContinuationOffer::communicateWithAdvertPlayer() {
     });
     ads = advertPlayer.get();
     const AdvertOutcome result = ads ? ads->adsResult : AdvertOutcome::failed;
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (result == AdvertOutcome::finished)
         playerHasWatchedAnAdvert();
     else
@@ -154,7 +155,7 @@ void ContinuationOffer::advertNotWatched() {
 }
 
 void ContinuationOffer::continueWithoutCurtain() {
-    if (RunManager* manager = runManager.get()) {
+    if (RunControl* manager = runManager.get()) {
         manager->prepareGameForContinuation();
         manager->startGamePlayPhase();
     }

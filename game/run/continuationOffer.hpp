@@ -15,7 +15,7 @@
 
 namespace game {
 
-class RunManager;
+class RunControl;
 class ScoreCounter;
 class RunCurtain;
 class AdvertPlayer;
@@ -24,7 +24,7 @@ class ContinuationOffer : public Component {
   public:
     static constexpr const char* priceTextName = "icoin_price_Text";
 
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     Ref<ScoreCounter> scoreCounter;
     Ref<GameObject> continuationMenu;
     Ref<Button> payToContinueButton;

@@ -2,7 +2,7 @@
 
 #include "game/audio/soundEffectGate.hpp"
 #include "game/audio/windowSounds.hpp"
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/alertManager.hpp"
 #include "platform/ui/image.hpp"
@@ -45,7 +45,7 @@ void TutorialManager::awake() {
 }
 
 void TutorialManager::start() {
-    if (!runManager) runManager = Ref<RunManager>(findObjectOfType<RunManager>());
+    if (!runManager) runManager = Ref<RunControl>(findObjectOfType<RunControl>());
     // The alert banner is laid by its own builder; the scene's one carries the tutorial-complete alert.
     if (!alerts_) alerts_ = Ref<::game::AlertManager>(findObjectOfType<::game::AlertManager>());
     // The window sounds go through the scene's sound-effect gate.
@@ -61,7 +61,7 @@ void TutorialManager::showTutorial(int tutorialID) {
     if (tutorialID != 0 && tutorialID != 1) return;
     setShown(tutorialID == 0 ? tutorialInnerPanel1 : tutorialInnerPanel2, true);
     letTouchesThrough(true);
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
 }
 
 void TutorialManager::steeringPressed() {
@@ -79,7 +79,7 @@ void TutorialManager::letTouchesThrough(bool through) {
 void TutorialManager::hideTutorialPanels() {
     // A pause that came while the panel was up (the game sent to the background) keeps the game
     // frozen under its menu: the pause menu's resume brings the speed back, with its countdown.
-    if (RunManager* manager = runManager.get(); manager && !RunManager::gameIsPaused)
+    if (RunControl* manager = runManager.get(); manager && !RunControl::gameIsPaused)
         manager->setGameSpeedToNormal();
     setShown(tutorialInnerPanel1, false);
     setShown(tutorialInnerPanel2, false);
@@ -101,7 +101,7 @@ Routine TutorialManager::waitThenShowFinalInfo() {
     playOpeningSound();
     setShown(tutorialInnerPanelEnding, true);
     // The run resumes from the final panel through the 3-2-1 countdown.
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(true);
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToFrozen(true);
 }
 
 void TutorialManager::playOpeningSound() {

@@ -14,7 +14,7 @@
 namespace game {
 
 class AlertManager;
-class RunManager;
+class RunControl;
 class WindowSounds;
 
 class TutorialManager : public Component {
@@ -28,7 +28,7 @@ class TutorialManager : public Component {
     Ref<GameObject> tutorialInnerPanel2;
     Ref<GameObject> tutorialInnerPanelEnding;
     Ref<WindowSounds> windowSounds;
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     // Process-wide: true while the current run is a tutorial run.
     static inline bool tutorialModeActive = false;
     int32_t currentTutorial = 0;

@@ -17,7 +17,7 @@
 
 namespace game {
 
-class RunManager;
+class RunControl;
 class ScoreCounter;
 class TutorialManager;
 
@@ -45,7 +45,7 @@ class BoxSpawner : public Component {
     float farthestWorldPoint = 600.f;
     Ref<TutorialManager> tutorialManager;
     Ref<ScoreCounter> scoreCounter;
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     glm::vec3 spawnPosition{0.f};
     Ref<GameObject> oldBoxGroupObject;
     Ref<GameObject> newBoxGroupObject;
