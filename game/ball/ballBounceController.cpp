@@ -3,13 +3,13 @@
 #include "game/audio/musicManager.hpp"
 #include "game/audio/playerComfort.hpp"
 #include "game/audio/soundEffectGate.hpp"
+#include "game/ball/ballCamera.hpp"
 #include "game/ball/ballEnergyAura.hpp"
 #include "game/ball/ballSpin.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/ball/swipeSteering.hpp"
 #include "game/run/runControl.hpp"
 #include "game/run/tutorialManager.hpp"
-#include "game/runScenery/runCamera.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/world/boxGlow.hpp"
@@ -242,7 +242,7 @@ void BallBounceController::destructionEffect() {
     if (GameObject* model = instantiatedBall_.get()) model->setActive(false);
     if (explodeParticles)
         instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (RunCamera* camera = runCamera.get()) camera->doGameOverCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doGameOverCameraShake();
 }
 
 void BallBounceController::ballDeathTriggered() {
@@ -283,7 +283,7 @@ void BallBounceController::prepareBallForGameContinuation() {
     if (detectedBox) readObstacleDetails();
     // The ball stands on its box, with the camera behind it, before the curtain uncovers the
     // screen; it leaves a short beat after the run is back on.
-    if (RunCamera* camera = runCamera.get()) camera->snapBehindBall();
+    if (BallCamera* camera = runCamera.get()) camera->snapBehindBall();
     canBounce = false;
     startRoutine(readyBeatThenBounce());
 }
@@ -301,7 +301,7 @@ void BallBounceController::doEnergyBlastClicked() {
     const RunControl* manager = runManager.get();
     if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
     if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doStrongCameraShake();
 }
 
 void BallBounceController::worldPositionResetActivated(float farthestWorldPoint) {
@@ -330,7 +330,7 @@ void BallBounceController::launchPowerUpFlight() {
     track->switchToPowerUpBounceTrack();
     // The aura's flight particles (inPoweredUpMode) and the aura's sound fade near the end of the
     // flight (waitThenReducePowerupEffect) join with the ball's power effects.
-    if (RunCamera* camera = runCamera.get()) camera->doBallPowerupCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doBallPowerupCameraShake();
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
     if (Physics::raycast(origin, -transform().up(), rayLength_, nextTenBoxGroupLayerMask_,
                          &nextTenBoxGroupHit_)) {
@@ -350,7 +350,7 @@ void BallBounceController::launchPowerUpFlight() {
 
 void BallBounceController::endPowerUpFlight() {
     // The music's return to full volume joins with the music.
-    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doStrongCameraShake();
     if (BallTrack* track = ballTrack.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;

@@ -24,7 +24,7 @@ class BoxSpawner;
 class RunControl;
 class ScoreCounter;
 class SwipeSteering;
-class RunCamera;
+class BallCamera;
 class SoundEffectGate;
 class MusicManager;
 class BallEnergyAura;
@@ -51,7 +51,7 @@ class BallBounceController : public Component {
     Ref<ParticleSystem> ballTouchdownEffect;
     Ref<ParticleSystem> powerJumpEffect;
     Ref<BallTrack> ballTrack;
-    Ref<RunCamera> runCamera;
+    Ref<BallCamera> runCamera;
     Ref<ScoreCounter> scoreCounter;
     Ref<RunControl> runManager;
     Ref<SoundEffectGate> soundEffects;

@@ -1,7 +1,7 @@
 #include "game/curtains/compulsoryAdvert.hpp"
 
-#include "game/curtains/runCurtain.hpp"
 #include "game/run/runManager.hpp"
+#include "game/run/runTransition.hpp"
 #include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneNames.hpp"
@@ -60,7 +60,7 @@ Routine CompulsoryAdvert::communicateWithAdvertPlayer(bool isInstatitial) {
 }
 
 void CompulsoryAdvert::doActionOnSuccess() {
-    RunCurtain* runCurtain = curtain.get();
+    RunTransition* runCurtain = curtain.get();
     if (destinationScene == "forHome") {
         if (runCurtain)
             runCurtain->adsClosedProceedToHome();

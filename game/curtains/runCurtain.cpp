@@ -117,6 +117,10 @@ void RunCurtain::activateTransition(std::string_view gameState) {
     activateLoadingTransition = true;
 }
 
+void RunCurtain::useOfferUnlessSet(ContinuationOffer& offer) {
+    if (!continuationOffer) continuationOffer = Ref<ContinuationOffer>(offer);
+}
+
 void RunCurtain::adsFinishedPlaying() {
     playingContinuationAd_ = false;
     reopenOfferOnArrival_ = false;

@@ -1,7 +1,7 @@
 #include "game/run/continuationOffer.hpp"
 
-#include "game/curtains/runCurtain.hpp"
 #include "game/run/runControl.hpp"
+#include "game/run/runTransition.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/services/advertPlayer.hpp"
 
@@ -23,10 +23,9 @@ void ContinuationOffer::start() {
         if (RunControl* manager = runManager.get())
             loadingScreenCanvas = Ref<GameObject>(manager->loadingScreen());
     if (GameObject* canvas = loadingScreenCanvas.get())
-        runCurtain = canvas->getComponentInChildren<RunCurtain>();
+        runCurtain = canvas->getComponentInChildren<RunTransition>();
     // The curtain hands the advert's middle of the sweep back to this offer.
-    if (RunCurtain* curtain = runCurtain.get())
-        if (!curtain->continuationOffer) curtain->continuationOffer = Ref<ContinuationOffer>(*this);
+    if (RunTransition* curtain = runCurtain.get()) curtain->useOfferUnlessSet(*this);
     if (GameObject* menu = continuationMenu.get()) menu->setActive(false);
 }
 
@@ -88,7 +87,7 @@ void ContinuationOffer::payToContinue() {
     if (ScoreCounter* counter = scoreCounter.get()) counter->setTotalICoins(counter->iCoinCount - price);
     price *= 2;
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->activateTransition("toContinue");
         return;
     }
@@ -103,7 +102,7 @@ void ContinuationOffer::playAds() {
     activatedContinuationMenu = false;
     if (RunControl* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->activateTransition("toWatchAdToContinue");
         return;
     }
@@ -133,9 +132,9 @@ Routine ContinuationOffer::communicateWithAdvertPlayer() {
 }
 
 void ContinuationOffer::playerHasWatchedAnAdvert() {
-    RunCurtain::playerHasWatchedAnAd = true;
+    RunTransition::playerHasWatchedAnAd = true;
     deactivateAskForContinuationMenu();
-    if (RunCurtain* curtain = runCurtain.get())
+    if (RunTransition* curtain = runCurtain.get())
         curtain->adsFinishedPlaying();
     else
         continueWithoutCurtain();
@@ -147,7 +146,7 @@ void ContinuationOffer::playerHasWatchedAnAdvert() {
 void ContinuationOffer::advertNotWatched() {
     // No continue is granted, and the run must not stay frozen under a curtain that waits: the
     // curtain finishes its sweep and the offer opens again with a fresh countdown.
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->adsFailedPlaying();
         return;
     }

@@ -17,7 +17,7 @@ namespace game {
 
 class RunControl;
 class ScoreCounter;
-class RunCurtain;
+class RunTransition;
 class AdvertPlayer;
 
 class ContinuationOffer : public Component {
@@ -33,7 +33,7 @@ class ContinuationOffer : public Component {
     glm::vec4 iCoinsExhaustedColour{1.f, 0.3f, 0.3f, 1.f};
     Ref<Text> countdownTextGraphic;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<RunCurtain> runCurtain;
+    Ref<RunTransition> runCurtain;
     Ref<AdvertPlayer> advertPlayer;
     Ref<Text> priceText;
     bool activatedContinuationMenu = false;

@@ -30,6 +30,8 @@ class RunControl : public Component {
     virtual void prepareGameForContinuation() = 0;
     virtual void setGameSpeedToFrozen(bool doCountDownOnUnfreeze) = 0;
     virtual void setGameSpeedToNormal() = 0;
+    // Every later flight is this many seconds shorter (a difficulty step of the score).
+    virtual void increaseGameSpeed(float value) = 0;
     virtual void worldIsAtFarthestPoint(float farthestWorldPoint) = 0;
 };
 

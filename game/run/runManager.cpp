@@ -4,8 +4,8 @@
 #include "game/audio/windowSounds.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrack.hpp"
-#include "game/curtains/runCurtain.hpp"
 #include "game/run/continuationOffer.hpp"
+#include "game/run/runTransition.hpp"
 #include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/scenes/sceneNames.hpp"
@@ -251,7 +251,7 @@ void RunManager::replayGameClicked() {
 void RunManager::activateTransition(std::string_view destination) {
     // The curtain sweeps across, runs the advert schedule and loads the next scene itself. A
     // scene without one (a bare test scene) still loads straight away so leaving always works.
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->activateTransition(destination);
         return;
     }

@@ -17,7 +17,7 @@ namespace game {
 class BallBounceController;
 class BoxSpawner;
 class ScoreCounter;
-class RunCurtain;
+class RunTransition;
 class ContinuationOffer;
 class GameEndCounter;
 class MusicManager;
@@ -29,7 +29,7 @@ class RunManager : public RunControl {
     Ref<GameObject> gameCamera;
     Ref<Text> unfreezingCountdownText;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<RunCurtain> runCurtain;
+    Ref<RunTransition> runCurtain;
     Ref<GameObject> nonPauseMenu;
     Ref<GameObject> pauseMenu;
     Ref<GameObject> gameEndMenu;
@@ -61,7 +61,7 @@ class RunManager : public RunControl {
     void prepareGameForContinuation() override;
     void setGameSpeedToFrozen(bool doCountDownOnUnfreeze) override;
     void setGameSpeedToNormal() override;
-    void increaseGameSpeed(float value);
+    void increaseGameSpeed(float value) override;
     void worldIsAtFarthestPoint(float farthestWorldPoint) override;
     void rateGame();
     void cancelRating();

@@ -6,6 +6,7 @@
 // pool and is laid again at the front, so a flight never stops to build one.
 
 #include "game/prelude.hpp"
+#include "game/score/scoreCounter.hpp"
 #include "game/world/boxGroup.hpp"
 #include "game/world/pieceShelf.hpp"
 #include "game/world/sparePiece.hpp"
@@ -21,7 +22,7 @@ class RunControl;
 class ScoreCounter;
 class TutorialManager;
 
-class BoxSpawner : public Component {
+class BoxSpawner : public PowerUpGrants {
   public:
     static constexpr int groupsAtStart = 15;
     static constexpr int starterGroups = 11;
@@ -51,6 +52,7 @@ class BoxSpawner : public Component {
     Ref<GameObject> newBoxGroupObject;
     Event<> disableAllObstacles;
     bool anyBoxCanInstantiatePowerUp = false;
+    void grantPowerUp() override { anyBoxCanInstantiatePowerUp = true; }
     // Process-wide; every run starts without box obstacles.
     static inline bool canSpawnBoxObstacle = false;
     int currentWorldType = 0;
