@@ -1,7 +1,7 @@
 #include "game/home/homeManager.hpp"
 
 #include "game/audio/windowSounds.hpp"
-#include "game/curtains/homeCurtain.hpp"
+#include "game/home/homeTransition.hpp"
 #include "game/language/labelTranslator.hpp"
 #include "game/language/translatedText.hpp"
 #include "game/saves/savedState.hpp"
@@ -33,7 +33,7 @@ void HomeManager::awake() {
 void HomeManager::start() {
     allowedToQuit = true;
     if (GameObject* canvas = loadingScreenCanvas.get())
-        curtain = Ref<HomeCurtain>(canvas->getComponentInChildren<HomeCurtain>(true));
+        curtain = Ref<HomeTransition>(canvas->getComponentInChildren<HomeTransition>(true));
     remoteSettingsManager = Ref<RemoteSettingsManager>(RemoteSettingsManager::instance());
     gamesServiceManager = Ref<GamesServiceManager>(GamesServiceManager::instance());
     if (Dropdown* choice = controlTypeDropDown.get())
@@ -163,7 +163,7 @@ void HomeManager::instagramPageClicked() {
 }
 
 void HomeManager::activateCurtain(const std::string& destination) {
-    if (HomeCurtain* homeCurtain = curtain.get()) {
+    if (HomeTransition* homeCurtain = curtain.get()) {
         homeCurtain->activateTransition(destination);
         return;
     }

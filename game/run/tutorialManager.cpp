@@ -4,7 +4,6 @@
 #include "game/audio/windowSounds.hpp"
 #include "game/run/runControl.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/score/alertManager.hpp"
 #include "platform/ui/image.hpp"
 
 #include <string>
@@ -47,7 +46,7 @@ void TutorialManager::awake() {
 void TutorialManager::start() {
     if (!runManager) runManager = Ref<RunControl>(findObjectOfType<RunControl>());
     // The alert banner is laid by its own builder; the scene's one carries the tutorial-complete alert.
-    if (!alerts_) alerts_ = Ref<::game::AlertManager>(findObjectOfType<::game::AlertManager>());
+    if (!alerts_) alerts_ = Ref<TutorialAlerts>(findObjectOfType<TutorialAlerts>());
     // The window sounds go through the scene's sound-effect gate.
     if (WindowSounds* sounds = windowSounds.get())
         if (!sounds->soundEffects)
@@ -91,7 +90,7 @@ void TutorialManager::hideTutorialPanels() {
 void TutorialManager::playerCompletedTutorial() {
     savedState().setTutorialMode(false);
     tutorialModeActive = false;
-    if (::game::AlertManager* alerts = alerts_.get()) alerts->showTutorialCompleteAlert();
+    if (TutorialAlerts* alerts = alerts_.get()) alerts->showTutorialCompleteAlert();
     startRoutine(waitThenShowFinalInfo());
 }
 

@@ -5,7 +5,7 @@
 // A run climbs ranks only once it has beaten the best: below it, its rank cannot be higher.
 
 #include "game/prelude.hpp"
-#include "game/score/scoreCounter.hpp"
+#include "game/run/tutorialManager.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
 #include "platform/ui/text.hpp"
@@ -19,7 +19,7 @@ class AlertBox;
 class ScoreCounter;
 class SoundEffectGate;
 
-class AlertManager : public SpeedAlerts {
+class AlertManager : public TutorialAlerts {
   public:
     Ref<ScoreCounter> scoreCounter;
     Ref<GameObject> alertBoxObject;
@@ -47,7 +47,7 @@ class AlertManager : public SpeedAlerts {
     void update() override;
 
     void showAlertText(const std::string& text);
-    void showTutorialCompleteAlert();
+    void showTutorialCompleteAlert() override;
     void showSpeedIncreasedAlert() override {}
     int checkNewRankId(int Score) const;
     void reportAchievement(int rank);
