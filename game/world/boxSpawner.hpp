@@ -6,8 +6,8 @@
 // pool and is laid again at the front, so a flight never stops to build one.
 
 #include "game/prelude.hpp"
-#include "game/score/scoreCounter.hpp"
 #include "game/world/boxGroup.hpp"
+#include "game/world/boxSupply.hpp"
 #include "game/world/pieceShelf.hpp"
 #include "game/world/sparePiece.hpp"
 #include "platform/core/core.hpp"
@@ -22,7 +22,7 @@ class RunControl;
 class ScoreCounter;
 class TutorialManager;
 
-class BoxSpawner : public PowerUpGrants {
+class BoxSpawner : public BoxSupply {
   public:
     static constexpr int groupsAtStart = 15;
     static constexpr int starterGroups = 11;
@@ -50,24 +50,19 @@ class BoxSpawner : public PowerUpGrants {
     glm::vec3 spawnPosition{0.f};
     Ref<GameObject> oldBoxGroupObject;
     Ref<GameObject> newBoxGroupObject;
-    Event<> disableAllObstacles;
-    bool anyBoxCanInstantiatePowerUp = false;
-    void grantPowerUp() override { anyBoxCanInstantiatePowerUp = true; }
-    // Process-wide; every run starts without box obstacles.
-    static inline bool canSpawnBoxObstacle = false;
+    // disableAllObstacles, anyBoxCanInstantiatePowerUp and canSpawnBoxObstacle: see BoxSupply.
     int currentWorldType = 0;
 
-    int tutorialStepsDoneCount() const { return tutorialStepsDoneCount_; }
+    int tutorialStepsDoneCount() const override { return tutorialStepsDoneCount_; }
+    const ObjectTemplate& obstacleTemplate() const override { return boxObstacleTemplate; }
     BoxGroupState currentTutorialChallenge() const { return currentTutorialChallenge_; }
 
     void awake() override;
     void start() override;
 
-    void spawnBoxGroup(bool isStarterBox);
-    // A spare piece shown on `parent`, or one built from `make` when none is left.
-    GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make);
-    // Back on its shelf, hidden; false when it is not a spare (so its owner destroys it).
-    bool putBackPiece(GameObject& piece);
+    void spawnBoxGroup(bool isStarterBox) override;
+    GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) override;
+    bool putBackPiece(GameObject& piece) override;
     // The layout a tutorial run gives the group laid `index`-th in the run (0 is the first), or
     // none where the group rolls its own.
     static std::optional<BoxGroupState> tutorialLayout(int index);
