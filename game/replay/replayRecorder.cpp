@@ -16,30 +16,16 @@ namespace {
 
 ReplayRecorder* liveRecorder = nullptr;
 
-// Every key the game keeps: the run reads some of them (skin, world, control type, tutorial
-// mode, best score, ...), and keeping them all costs a few dozen bytes.
-constexpr std::array<std::string_view, 20> savedKeys{
-    keys::newPlayerSetUpStatus,
-    keys::currentLanguage,
-    keys::soundStatus,
-    keys::unlockedBallSkinIds,
-    keys::currentBallSkin,
-    keys::iCoinsAvailable,
-    keys::unlockedWorldTypeIds,
-    keys::currentWorldType,
-    keys::highScore,
-    keys::playerHasLoggedInOnce,
-    keys::numberOfGameOver,
-    keys::acceptedPrivacyPolicy,
-    keys::playCount,
-    keys::controlType,
-    keys::tutorialMode,
-    keys::lastRank,
-    keys::allowedToShowRating,
-    keys::doHighScoreCelebrationInHome,
-    keys::interstitialAdvertsPlayed,
-    keys::newPlayerStatus,
-};
+// The saved values a replay keeps: every key the first-run set-up writes, and the older marker
+// it may remove. The run reads some of them (skin, world, control type, tutorial mode, best
+// score, ...), and keeping them all costs a few dozen bytes.
+constexpr std::array<std::string_view, firstRunValues.size() + 1> savedKeys = [] {
+    std::array<std::string_view, firstRunValues.size() + 1> list{};
+    for (size_t i = 0; i < firstRunValues.size(); ++i)
+        list[i] = firstRunValues[i].key;
+    list.back() = keys::newPlayerStatus;
+    return list;
+}();
 
 std::int32_t eighths(float pixels) {
     const float v = std::round(pixels * 8.f);

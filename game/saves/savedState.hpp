@@ -7,6 +7,8 @@
 #include "game/prelude.hpp"
 #include "platform/store/store.hpp"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,38 @@ inline constexpr std::string_view newPlayerStatus = "NewPlayer_Status";
 // String flags are compared exactly against this ("true" does not count).
 inline constexpr std::string_view savedTrue = "True";
 inline constexpr std::string_view savedFalse = "False";
+
+// A key's first-run value: an integer, or a text where isText.
+struct FirstRunValue {
+    std::string_view key;
+    bool isText = false;
+    std::int32_t number = 0;
+    std::string_view text;
+};
+
+// The first-run values, in the order the set-up writes them. This order is part of the
+// saved-state format that existing installations were set up with; keep it as it is.
+inline constexpr std::array<FirstRunValue, 19> firstRunValues{{
+    {.key = keys::newPlayerSetUpStatus, .number = 1}, // first: see runFirstRunSetUp
+    {.key = keys::currentLanguage, .isText = true, .text = "English"},
+    {.key = keys::soundStatus, .number = 1},
+    {.key = keys::unlockedBallSkinIds, .isText = true, .text = "0,1"},
+    {.key = keys::currentBallSkin, .number = 0},
+    {.key = keys::iCoinsAvailable, .number = 0},
+    {.key = keys::unlockedWorldTypeIds, .isText = true, .text = "0"},
+    {.key = keys::currentWorldType, .number = 0},
+    {.key = keys::highScore, .number = 0},
+    {.key = keys::playerHasLoggedInOnce, .number = 0},
+    {.key = keys::numberOfGameOver, .number = 0},
+    {.key = keys::acceptedPrivacyPolicy, .number = 0},
+    {.key = keys::playCount, .number = 1},
+    {.key = keys::controlType, .number = 1},
+    {.key = keys::tutorialMode, .isText = true, .text = savedTrue},
+    {.key = keys::lastRank, .isText = true, .text = ""},
+    {.key = keys::allowedToShowRating, .number = 0},
+    {.key = keys::doHighScoreCelebrationInHome, .isText = true, .text = savedFalse},
+    {.key = keys::interstitialAdvertsPlayed, .number = 0},
+}};
 
 // The game's saved values by name, over one store. Each accessor reads or writes its key as the
 // game always has (the stored values are the format of every save out there: integers stay
@@ -154,7 +188,8 @@ SavedState savedState();
 // touches nothing (even if other keys are missing). Returns true when the values are in effect;
 // a group the store could not save is logged and left for the next start to set up again.
 bool runFirstRunSetUp(Store& store);
-// The first-run values themselves, in their order (runFirstRunSetUp writes them as one group).
+// The first-run values (firstRunValues, in their order; runFirstRunSetUp writes them as one group),
+// then the older set-up marker removed where it reads 1.
 void writeFirstRunValues(Store& store);
 
 } // namespace game
