@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 bool soundSettingIsOn() {
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return savedState().soundOn();
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "game/saves/savedState.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
-#include "platform/store/store.hpp"
 #include "platform/ui/text.hpp"
 
 namespace game {
@@ -18,11 +17,11 @@ constexpr float largerTextScale = 1.25f;
 } // namespace
 
 bool PlayerComfort::hapticsOn() {
-    return Store::active().getInt(keys::hapticsOff) == 0;
+    return !savedState().hapticsOff();
 }
 
 void PlayerComfort::setHapticsOn(bool on) {
-    Store::active().setInt(keys::hapticsOff, on ? 0 : 1);
+    savedState().setHapticsOff(!on);
 }
 
 void PlayerComfort::feel(HapticPattern pattern) {
@@ -30,12 +29,12 @@ void PlayerComfort::feel(HapticPattern pattern) {
 }
 
 bool PlayerComfort::reducedMotion() {
-    return Store::active().getInt(keys::reducedMotion) == 1 || Settings::active().getFlag("reduced_motion") ||
+    return savedState().reducedMotion() || Settings::active().getFlag("reduced_motion") ||
            Application::systemPrefersReducedMotion();
 }
 
 void PlayerComfort::setReducedMotion(bool on) {
-    Store::active().setInt(keys::reducedMotion, on ? 1 : 0);
+    savedState().setReducedMotion(on);
 }
 
 float PlayerComfort::shakeScale() {
@@ -55,11 +54,11 @@ float PlayerComfort::pullBackTimeScale() {
 }
 
 bool PlayerComfort::largerText() {
-    return Store::active().getInt(keys::largerText) == 1;
+    return savedState().largerText();
 }
 
 void PlayerComfort::setLargerText(bool on) {
-    Store::active().setInt(keys::largerText, on ? 1 : 0);
+    savedState().setLargerText(on);
     Text::refreshSizeScale();
 }
 

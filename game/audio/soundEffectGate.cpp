@@ -10,7 +10,7 @@ void SoundEffectGate::awake() {
         audioplayer = Ref<AudioSource>(*source);
     else
         Log::warning("SoundEffectGate has no audio source on " + name());
-    soundIsAllowed = Store::active().getInt(keys::soundStatus) == 1;
+    soundIsAllowed = savedState().soundOn();
 }
 
 void SoundEffectGate::playClick(const AudioClipPtr& clip) {

@@ -8,7 +8,7 @@
 namespace game {
 
 void SoundToggle::awake() {
-    soundStatus = Store::active().getInt(keys::soundStatus);
+    soundStatus = savedState().soundStatus();
     updateToggle();
 }
 
@@ -22,7 +22,7 @@ void SoundToggle::updateToggle() {
 void SoundToggle::toggleSoundStatus() {
     const bool turnOn = soundStatus == 0;
     soundStatus = turnOn ? 1 : 0;
-    Store::active().setInt(keys::soundStatus, soundStatus);
+    savedState().setSoundStatus(soundStatus);
     updateToggle();
     if (MusicManager* music = musicManager.get()) {
         if (turnOn)

@@ -1,6 +1,6 @@
 #include "game/autoplay/autoplaySession.hpp"
 
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,6 +4,7 @@
 #include "game/content/soundLibrary.hpp"
 #include "game/replay/replayFilm.hpp"
 #include "game/replay/replaySession.hpp"
+#include "game/replay/replayVerify.hpp"
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/core/log.hpp"
 

@@ -3,13 +3,13 @@
 #include "game/audio/musicManager.hpp"
 #include "game/audio/playerComfort.hpp"
 #include "game/audio/soundEffectGate.hpp"
+#include "game/ball/ballCamera.hpp"
 #include "game/ball/ballEnergyAura.hpp"
 #include "game/ball/ballSpin.hpp"
 #include "game/ball/ballTrack.hpp"
 #include "game/ball/swipeSteering.hpp"
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/run/tutorialManager.hpp"
-#include "game/runScenery/runCamera.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/world/boxGlow.hpp"
@@ -42,7 +42,7 @@ bool isLethal(const Collider& other) {
 } // namespace
 
 void BallBounceController::awake() {
-    int skin = Store::active().getInt(keys::currentBallSkin);
+    int skin = savedState().currentBallSkin();
     if (skin < 0 || skin >= static_cast<int>(allBallSkins.size())) {
         if (!allBallSkins.empty())
             Log::warning("BallBounceController: ball skin " + std::to_string(skin) +
@@ -61,13 +61,13 @@ void BallBounceController::awake() {
 }
 
 void BallBounceController::start() {
-    if (RunManager* manager = runManager.get())
+    if (RunControl* manager = runManager.get())
         manager->returnWorldToBeginning.add(this, &BallBounceController::worldPositionResetActivated);
     boxLayerMask_ = LayerMask::getMask("boxPlatformMask");
     nextTenBoxGroupLayerMask_ = LayerMask::getMask("boxPlatformGroupMask");
     if (TutorialManager::tutorialModeActive) {
         // The tutorial teaches the buttons, whatever the stored choice.
-        Store::active().setInt(keys::controlType, 1);
+        savedState().setControlType(1);
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         waitToExecuteTutorialStep_ = true;
         // The buttons come with the first lesson, which teaches them: a press before it would
@@ -77,7 +77,7 @@ void BallBounceController::start() {
         tutorialStepsRoutine_ = startRoutine(waitThenExecuteTutorialSteps());
         return;
     }
-    if (Store::active().getInt(keys::controlType) != 0) {
+    if (savedState().controlType() != 0) {
         if (SwipeSteering* swipe = swipeSensor.get()) swipe->gameObject().setActive(false);
         return;
     }
@@ -94,7 +94,7 @@ void BallBounceController::showControlButtons(bool shown) {
 }
 
 void BallBounceController::update() {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     BallTrack* track = ballTrack.get();
     if (!manager || !manager->gameStarted || !canBounce || !track) return;
     if (!isBeingAssisted) t += Time::deltaTime() / bounceDurationInUse;
@@ -186,7 +186,7 @@ void BallBounceController::steer(float xDelta) {
 }
 
 bool BallBounceController::steeringAccepted() const {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     // Not in charged mode nor in the power-up flight (the flight is fixed), nor while the run
     // counts down to moving again: a press then would act only later, when the player no longer
     // expects it.
@@ -230,7 +230,7 @@ Routine BallBounceController::waitThenExecuteTutorialSteps() {
 }
 
 void BallBounceController::onTriggerEnter(Collider& other) {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     if (!manager || !manager->gameStarted) return;
     if (isLethal(other)) {
         destructionEffect();
@@ -243,7 +243,7 @@ void BallBounceController::destructionEffect() {
     if (GameObject* model = instantiatedBall_.get()) model->setActive(false);
     if (explodeParticles)
         instantiate(explodeParticles, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (RunCamera* camera = runCamera.get()) camera->doGameOverCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doGameOverCameraShake();
 }
 
 void BallBounceController::ballDeathTriggered() {
@@ -251,7 +251,7 @@ void BallBounceController::ballDeathTriggered() {
     if (soundIsAllowed())
         if (AudioSource* source = audioSource_.get()) source->play();
     PlayerComfort::feel(HapticPattern::loss);
-    if (RunManager* manager = runManager.get()) manager->ballDestroyed();
+    if (RunControl* manager = runManager.get()) manager->ballDestroyed();
 }
 
 Routine BallBounceController::fallThenExplode() {
@@ -293,14 +293,14 @@ void BallBounceController::prepareBallForGameContinuation() {
     if (detectedBox) readObstacleDetails();
     // The ball stands on its box, with the camera behind it, before the curtain uncovers the
     // screen; it leaves a short beat after the run is back on.
-    if (RunCamera* camera = runCamera.get()) camera->snapBehindBall();
+    if (BallCamera* camera = runCamera.get()) camera->snapBehindBall();
     canBounce = false;
     startRoutine(readyBeatThenBounce());
 }
 
 Routine BallBounceController::readyBeatThenBounce() {
     co_await waitUntil([this] {
-        const RunManager* manager = runManager.get();
+        const RunControl* manager = runManager.get();
         return !manager || manager->gameStarted;
     });
     co_await waitForSeconds(readyBeatAfterContinue);
@@ -308,10 +308,10 @@ Routine BallBounceController::readyBeatThenBounce() {
 }
 
 void BallBounceController::doEnergyBlastClicked() {
-    const RunManager* manager = runManager.get();
+    const RunControl* manager = runManager.get();
     if (!manager || !manager->gameStarted || poweredUpModeActive_) return;
     if (blastEffect) instantiate(blastEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doStrongCameraShake();
 }
 
 void BallBounceController::worldPositionResetActivated(float farthestWorldPoint) {
@@ -340,7 +340,7 @@ void BallBounceController::launchPowerUpFlight() {
     track->switchToPowerUpBounceTrack();
     // The aura's flight particles (inPoweredUpMode) and the aura's sound fade near the end of the
     // flight (waitThenReducePowerupEffect) join with the ball's power effects.
-    if (RunCamera* camera = runCamera.get()) camera->doBallPowerupCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doBallPowerupCameraShake();
     const glm::vec3 origin = transform().position() + glm::vec3(0.f, 0.f, powerUpLookAhead);
     if (Physics::raycast(origin, -transform().up(), rayLength_, nextTenBoxGroupLayerMask_,
                          &nextTenBoxGroupHit_)) {
@@ -360,7 +360,7 @@ void BallBounceController::launchPowerUpFlight() {
 
 void BallBounceController::endPowerUpFlight() {
     // The music's return to full volume joins with the music.
-    if (RunCamera* camera = runCamera.get()) camera->doStrongCameraShake();
+    if (BallCamera* camera = runCamera.get()) camera->doStrongCameraShake();
     if (BallTrack* track = ballTrack.get()) track->switchToRegularBounce();
     poweredUpModeActive_ = false;
     startedPowerUp = false;

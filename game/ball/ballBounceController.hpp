@@ -21,10 +21,10 @@ namespace game {
 class BallTrack;
 class LandingBox;
 class BoxSpawner;
-class RunManager;
+class RunControl;
 class ScoreCounter;
 class SwipeSteering;
-class RunCamera;
+class BallCamera;
 class SoundEffectGate;
 class MusicManager;
 class BallEnergyAura;
@@ -51,9 +51,9 @@ class BallBounceController : public Component {
     Ref<ParticleSystem> ballTouchdownEffect;
     Ref<ParticleSystem> powerJumpEffect;
     Ref<BallTrack> ballTrack;
-    Ref<RunCamera> runCamera;
+    Ref<BallCamera> runCamera;
     Ref<ScoreCounter> scoreCounter;
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     Ref<SoundEffectGate> soundEffects;
     Ref<BoxSpawner> boxSpawner;
     Ref<MusicManager> musicManager;

@@ -1,6 +1,6 @@
 #include "game/ball/ballEnergyAura.hpp"
 
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/world/effectSound.hpp"
 
 #include <algorithm>
@@ -84,10 +84,10 @@ void BallEnergyAura::update() {
     finishClosingIfDue();
     if (putAway_) return;
     AudioSource* source = audioSource.get();
-    if (!audioPaused && RunManager::gameIsPaused) {
+    if (!audioPaused && RunControl::gameIsPaused) {
         audioPaused = true;
         if (soundIsAllowed() && source) source->pause();
-    } else if (audioPaused && !RunManager::gameIsPaused) {
+    } else if (audioPaused && !RunControl::gameIsPaused) {
         if (soundIsAllowed() && source) source->unPause();
         audioPaused = false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The worlds' background pieces (see MeshLibrary for the conventions).
 
-#include "game/content/meshLibrary.hpp"
+#include "game/content/meshIds.hpp"
+#include "platform/render/meshData.hpp"
 
 namespace game {
 

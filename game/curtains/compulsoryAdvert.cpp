@@ -1,10 +1,10 @@
 #include "game/curtains/compulsoryAdvert.hpp"
 
-#include "game/curtains/runCurtain.hpp"
 #include "game/run/runManager.hpp"
+#include "game/run/runTransition.hpp"
 #include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "game/services/advertPlayer.hpp"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 void CompulsoryAdvert::start() {
     advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     destinationScene.clear();
-    interstitialAdvertsPlayed = counters::interstitialAdvertsPlayed.read(Store::active());
+    interstitialAdvertsPlayed = counters::interstitialAdvertsPlayed.read(savedState().store());
 }
 
 AdvertPlayer* CompulsoryAdvert::findAdvertPlayer() {
@@ -31,7 +31,7 @@ void CompulsoryAdvert::playCompulsoryAd() {
     if (ads && interstitialAdvertsPlayed == 2 && ads->rewardedIsReady()) {
         // Written before the routine starts so an advert that ends at once still counts on from -1.
         interstitialAdvertsPlayed = -1;
-        Store::active().setInt(keys::interstitialAdvertsPlayed, interstitialAdvertsPlayed);
+        savedState().setInterstitialAdvertsPlayed(interstitialAdvertsPlayed);
         startRoutine(communicateWithAdvertPlayer(false));
     } else if (ads && ads->interstitialIsReady()) {
         startRoutine(communicateWithAdvertPlayer(true));
@@ -55,12 +55,12 @@ Routine CompulsoryAdvert::communicateWithAdvertPlayer(bool isInterstitial) {
     else
         Time::setTimeScale(1.f);
     interstitialAdvertsPlayed = counters::interstitialAdvertsPlayed.add(interstitialAdvertsPlayed, 1);
-    Store::active().setInt(keys::interstitialAdvertsPlayed, interstitialAdvertsPlayed);
+    savedState().setInterstitialAdvertsPlayed(interstitialAdvertsPlayed);
     doActionOnSuccess();
 }
 
 void CompulsoryAdvert::doActionOnSuccess() {
-    RunCurtain* runCurtain = curtain.get();
+    RunTransition* runCurtain = curtain.get();
     if (destinationScene == "forHome") {
         if (runCurtain)
             runCurtain->adsClosedProceedToHome();

@@ -12,13 +12,13 @@
 
 namespace game {
 
-class RunCurtain;
+class RunTransition;
 class RunManager;
 class AdvertPlayer;
 
 class CompulsoryAdvert : public Component {
   public:
-    Ref<RunCurtain> curtain;
+    Ref<RunTransition> curtain;
     Ref<RunManager> runManager;
     Ref<AdvertPlayer> advertPlayer;
     // "forHome" or "forGame" while an advert is due.

@@ -27,7 +27,7 @@ void CurtainLook::wear(int worldType) {
 }
 
 void CurtainLook::wearCurrentWorld() {
-    wear(Store::active().getInt(keys::currentWorldType));
+    wear(savedState().currentWorldType());
 }
 
 } // namespace game

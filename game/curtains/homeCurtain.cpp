@@ -4,7 +4,7 @@
 #include "game/audio/windowSounds.hpp"
 #include "game/curtains/curtainLook.hpp"
 #include "game/home/homeManager.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "platform/ui/canvasGroup.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 // rest off the screen; to start a run or to erase the player's data it slides back over the
 // screen and then loads the run scene, or hands over to the home controller's erase.
 
+#include "game/home/homeTransition.hpp"
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
 
@@ -15,7 +16,7 @@ namespace game {
 class HomeManager;
 class MusicManager;
 
-class HomeCurtain : public Component {
+class HomeCurtain : public HomeTransition {
   public:
     enum Mode : int32_t { reveal = 0, toGame = 1, toEraseData = 2 };
 
@@ -34,8 +35,7 @@ class HomeCurtain : public Component {
     void start() override;
     void update() override;
 
-    // "toGame" or "toEraseData".
-    void activateTransition(std::string_view gameState);
+    void activateTransition(std::string_view gameState) override;
 
   private:
     glm::vec3 position() const;

@@ -8,16 +8,16 @@
 #include "game/run/runManager.hpp"
 #include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 
 namespace game {
 
 int RunCurtain::getPlayCount() {
-    return counters::playCount.read(Store::active());
+    return counters::playCount.read(savedState().store());
 }
 
 void RunCurtain::setPlayCount(int amount) {
-    Store::active().setInt(keys::playCount, amount);
+    savedState().setPlayCount(amount);
 }
 
 void RunCurtain::start() {
@@ -115,6 +115,10 @@ void RunCurtain::activateTransition(std::string_view gameState) {
     }
     playOpeningSound();
     activateLoadingTransition = true;
+}
+
+void RunCurtain::useOfferUnlessSet(ContinuationOffer& offer) {
+    if (!continuationOffer) continuationOffer = Ref<ContinuationOffer>(offer);
 }
 
 void RunCurtain::adsFinishedPlaying() {

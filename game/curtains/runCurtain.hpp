@@ -7,6 +7,7 @@
 // off the screen again.
 
 #include "game/prelude.hpp"
+#include "game/run/runTransition.hpp"
 #include "platform/core/core.hpp"
 
 #include <array>
@@ -20,7 +21,7 @@ class CompulsoryAdvert;
 class ContinuationOffer;
 class MusicManager;
 
-class RunCurtain : public Component {
+class RunCurtain : public RunTransition {
   public:
     enum Mode : int32_t {
         toHome = 0,
@@ -44,8 +45,7 @@ class RunCurtain : public Component {
     // State others read.
     bool activateLoadingTransition = false;
     int32_t isToGamePlay = reveal;
-    // Process-wide: true once the current run was continued by watching a rewarded advert.
-    static inline bool playerHasWatchedAnAd = false;
+    // playerHasWatchedAnAd: see RunTransition.
 
     static int getPlayCount();
     static void setPlayCount(int amount);
@@ -53,15 +53,12 @@ class RunCurtain : public Component {
     void start() override;
     void update() override;
 
-    // "toHome", "toReplay", "toContinue" or "toWatchAdToContinue".
-    void activateTransition(std::string_view gameState);
-    // The continuation advert was watched to its end: the sweep goes on and the run is prepared.
-    void adsFinishedPlaying();
-    // The continuation advert failed, was skipped or could not be shown: the sweep goes on without
-    // preparing a continue, and once the screen is clear the offer opens again.
-    void adsFailedPlaying();
-    void adsClosedProceedToHome();
-    void adsClosedProceedToGame();
+    void activateTransition(std::string_view gameState) override;
+    void adsFinishedPlaying() override;
+    void adsFailedPlaying() override;
+    void adsClosedProceedToHome() override;
+    void adsClosedProceedToGame() override;
+    void useOfferUnlessSet(ContinuationOffer& offer) override;
 
   private:
     glm::vec3 position() const;

@@ -3,8 +3,7 @@
 #include "game/audio/musicManager.hpp"
 #include "game/audio/windowSounds.hpp"
 #include "game/curtains/curtainLook.hpp"
-#include "game/scenes/sceneRegistry.hpp"
-#include "game/startUp/startUpManager.hpp"
+#include "game/scenes/sceneNames.hpp"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/home/homeManager.hpp"
 
 #include "game/audio/windowSounds.hpp"
-#include "game/curtains/homeCurtain.hpp"
+#include "game/home/homeTransition.hpp"
 #include "game/language/labelTranslator.hpp"
 #include "game/language/translatedText.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "game/score/numberForms.hpp"
 #include "game/services/gamesServiceManager.hpp"
 #include "game/services/remoteSettingsManager.hpp"
@@ -34,11 +34,11 @@ void HomeManager::awake() {
 void HomeManager::start() {
     allowedToQuit = true;
     if (GameObject* canvas = loadingScreenCanvas.get())
-        curtain = Ref<HomeCurtain>(canvas->getComponentInChildren<HomeCurtain>(true));
+        curtain = Ref<HomeTransition>(canvas->getComponentInChildren<HomeTransition>(true));
     remoteSettingsManager = Ref<RemoteSettingsManager>(RemoteSettingsManager::instance());
     gamesServiceManager = Ref<GamesServiceManager>(GamesServiceManager::instance());
     if (Dropdown* choice = controlTypeDropDown.get())
-        choice->setValueWithoutNotify(Store::active().getInt(keys::controlType));
+        choice->setValueWithoutNotify(savedState().controlType());
     reloadHighscoreDisplay();
 }
 
@@ -48,16 +48,16 @@ void HomeManager::update() {
 }
 
 int HomeManager::highScore() const {
-    return Store::active().getInt(keys::highScore);
+    return savedState().highScore();
 }
 
 void HomeManager::reloadHighscoreDisplay() {
     const int best = highScore();
     if (best < 0) return;
     if (Text* display = highScoreDisplayer.get()) display->text = thousandsForm(best);
-    Store& store = Store::active();
-    if (store.getString(keys::doHighScoreCelebrationInHome) == savedTrue) {
-        store.setString(keys::doHighScoreCelebrationInHome, savedFalse);
+    SavedState saved = savedState();
+    if (saved.highScoreCelebrationDue()) {
+        saved.setHighScoreCelebrationDue(false);
         if (GameObject* signal = highscorePassedSignalGraphic.get()) signal->setActive(true);
     }
     if (best <= 0) {
@@ -90,14 +90,14 @@ void HomeManager::updateRank(int highscore) {
                         display->text = *translated;
             }
     }
-    Store& store = Store::active();
-    if (store.getString(keys::lastRank) == name) return;
-    store.setString(keys::lastRank, name);
+    SavedState saved = savedState();
+    if (saved.lastRank() == name) return;
+    saved.setLastRank(name);
     if (GameObject* signal = rankIncreaseSignalGraphic.get()) signal->setActive(true);
 }
 
 void HomeManager::changeControlType(int value) {
-    Store::active().setInt(keys::controlType, value);
+    savedState().setControlType(value);
 }
 
 void HomeManager::playGameClicked() {
@@ -108,7 +108,7 @@ void HomeManager::playGameClicked() {
 
 void HomeManager::playTutorialAgain() {
     allowedToQuit = false;
-    Store::active().setString(keys::tutorialMode, savedTrue);
+    savedState().setTutorialMode(true);
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
     activateCurtain("toGame");
 }
@@ -135,7 +135,7 @@ void HomeManager::totallyEraseEveryData() {
 
 Routine HomeManager::waitBeforeErasingData() {
     co_await waitForSeconds(eraseDelay);
-    Store::active().setInt(keys::newPlayerSetUpStatus, 0);
+    savedState().requestFirstRunSetUp();
     Engine::current().loadScene(initSceneName);
 }
 
@@ -160,7 +160,7 @@ void HomeManager::instagramPageClicked() {
 }
 
 void HomeManager::activateCurtain(const std::string& destination) {
-    if (HomeCurtain* homeCurtain = curtain.get()) {
+    if (HomeTransition* homeCurtain = curtain.get()) {
         homeCurtain->activateTransition(destination);
         return;
     }

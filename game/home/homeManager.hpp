@@ -15,7 +15,7 @@
 
 namespace game {
 
-class HomeCurtain;
+class HomeTransition;
 class GamesServiceManager;
 class RemoteSettingsManager;
 
@@ -23,7 +23,7 @@ class HomeManager : public Component {
   public:
     Ref<GameObject> eraseGameDialog;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<HomeCurtain> curtain;                     // looked up under loadingScreenCanvas at start
+    Ref<HomeTransition> curtain;                  // looked up under loadingScreenCanvas at start
     Ref<GamesServiceManager> gamesServiceManager; // the process-wide one, looked up at start
     Ref<Text> highScoreDisplayer;
     Ref<Text> rankDisplayer; // its parent is the rank panel

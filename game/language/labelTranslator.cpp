@@ -12,7 +12,7 @@ void LabelTranslator::addTranslatedLabelsUnder(const Transform& root) {
 }
 
 void LabelTranslator::awake() {
-    currentLang = Store::active().getString(keys::currentLanguage);
+    currentLang = savedState().language();
     // At once, before the scene's first frame is drawn: a player who chose another language never
     // sees the built-in English first. Only a change asked for later waits (reassignAllTexts).
     // Before the first-run set-up no language is saved yet: the set-up names one (showLanguage).

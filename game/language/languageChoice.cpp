@@ -14,7 +14,7 @@ void LanguageChoice::start() {
     if (!labelTranslator) labelTranslator = Ref<LabelTranslator>(findObjectOfType<LabelTranslator>());
     Dropdown* dropdown = dropdownMenu.get();
     if (!dropdown) return;
-    const std::string saved = Store::active().getString(keys::currentLanguage);
+    const std::string saved = savedState().language();
     const auto found = std::find(allLanguages.begin(), allLanguages.end(), saved);
     if (found != allLanguages.end())
         dropdown->setValueWithoutNotify(static_cast<int>(found - allLanguages.begin()));
@@ -33,7 +33,7 @@ void LanguageChoice::onLanguageChanged() {
         return;
     }
     const std::string& language = allLanguages[static_cast<size_t>(option)];
-    Store::active().setString(keys::currentLanguage, language);
+    savedState().setLanguage(language);
     if (LabelTranslator* manager = labelTranslator.get()) {
         manager->currentLang = language;
         manager->updateAllTexts(language);

@@ -40,7 +40,7 @@ const LanguageTable& tableOf(const std::string& language) {
 } // namespace
 
 std::string savedLanguageText(std::string_view key, std::string_view english) {
-    std::string language = Store::active().getString(keys::currentLanguage);
+    std::string language = savedState().language();
     // A store that has not had its first-run values yet has no language: its first-run one.
     if (language.empty()) language = firstRunLanguage;
     const LanguageTable& table = tableOf(language);

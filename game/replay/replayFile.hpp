@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -120,5 +121,9 @@ struct ReplayReadResult {
 // Reads untrusted bytes: every length, count and value is checked against the file's size and
 // the limits above before use.
 ReplayReadResult decodeReplay(std::span<const std::uint8_t> bytes);
+
+// The id this build writes into its replays (generated from the sources at build time); a replay
+// made by another build cannot be stepped again here.
+std::string_view currentBuildId();
 
 } // namespace game

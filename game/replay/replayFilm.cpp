@@ -1,10 +1,11 @@
 #include "game/replay/replayFilm.hpp"
 
+#include "game/replay/replayDisk.hpp"
+#include "game/replay/replayFile.hpp"
 #include "game/replay/replayLink.hpp"
 #include "game/replay/replayRecorder.hpp"
-#include "game/replay/replaySession.hpp"
-#include "game/replay/replayVerify.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/saves/savedState.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "game/scenes/uiKit.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
@@ -61,7 +62,7 @@ ReplayFilm::ReplayFilm(platform::EngineHost& host, Replay replay)
     : engine_(host.engine()), replay_(std::move(replay)) {
     // The film plays in a world of its own: the player's saved state, adverts and games service
     // are put back untouched when it ends.
-    playerStore_ = &platform::Store::active();
+    playerStore_ = &savedState().store();
     platform::Store::setActive(&store_);
     playerAdverts_ = &platform::Services::adverts();
     platform::Services::setAdverts(&adverts_);

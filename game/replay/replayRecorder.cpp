@@ -1,14 +1,8 @@
 #include "game/replay/replayRecorder.hpp"
 
-#include "game/audio/soundToggle.hpp"
-#include "game/curtains/runCurtain.hpp"
-#include "game/home/homeManager.hpp"
-#include "game/replay/replayVerify.hpp"
-#include "game/run/runManager.hpp"
-#include "game/run/tutorialManager.hpp"
+#include "game/replay/replayFile.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
-#include "game/world/boxSpawner.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/services.hpp"
@@ -22,30 +16,16 @@ namespace {
 
 ReplayRecorder* liveRecorder = nullptr;
 
-// Every key the game keeps: the run reads some of them (skin, world, control type, tutorial
-// mode, best score, ...), and keeping them all costs a few dozen bytes.
-constexpr std::array<std::string_view, 20> savedKeys{
-    keys::newPlayerSetUpStatus,
-    keys::currentLanguage,
-    keys::soundStatus,
-    keys::unlockedBallSkinIds,
-    keys::currentBallSkin,
-    keys::iCoinsAvailable,
-    keys::unlockedWorldTypeIds,
-    keys::currentWorldType,
-    keys::highScore,
-    keys::playerHasLoggedInOnce,
-    keys::numberOfGameOver,
-    keys::acceptedPrivacyPolicy,
-    keys::playCount,
-    keys::controlType,
-    keys::tutorialMode,
-    keys::lastRank,
-    keys::allowedToShowRating,
-    keys::doHighScoreCelebrationInHome,
-    keys::interstitialAdvertsPlayed,
-    keys::newPlayerStatus,
-};
+// The saved values a replay keeps: every key the first-run set-up writes, and the older marker
+// it may remove. The run reads some of them (skin, world, control type, tutorial mode, best
+// score, ...), and keeping them all costs a few dozen bytes.
+constexpr std::array<std::string_view, firstRunValues.size() + 1> savedKeys = [] {
+    std::array<std::string_view, firstRunValues.size() + 1> list{};
+    for (size_t i = 0; i < firstRunValues.size(); ++i)
+        list[i] = firstRunValues[i].key;
+    list.back() = keys::newPlayerStatus;
+    return list;
+}();
 
 std::int32_t eighths(float pixels) {
     const float v = std::round(pixels * 8.f);
@@ -55,28 +35,6 @@ std::int32_t eighths(float pixels) {
 }
 
 } // namespace
-
-std::uint32_t captureProcessFlags() {
-    std::uint32_t f = 0;
-    f |= RunManager::gameIsPaused ? 1u : 0u;
-    f |= RunCurtain::playerHasWatchedAnAd ? 2u : 0u;
-    f |= TutorialManager::tutorialModeActive ? 4u : 0u;
-    f |= BoxSpawner::canSpawnBoxObstacle ? 8u : 0u;
-    f |= HomeManager::allowedToQuit ? 16u : 0u;
-    f |= SoundToggle::soundOn ? 32u : 0u;
-    f |= platform::Time::countdownsHeld() ? 64u : 0u;
-    return f;
-}
-
-void restoreProcessFlags(std::uint32_t f) {
-    RunManager::gameIsPaused = f & 1u;
-    RunCurtain::playerHasWatchedAnAd = f & 2u;
-    TutorialManager::tutorialModeActive = f & 4u;
-    BoxSpawner::canSpawnBoxObstacle = f & 8u;
-    HomeManager::allowedToQuit = f & 16u;
-    SoundToggle::soundOn = f & 32u;
-    platform::Time::holdCountdowns(f & 64u);
-}
 
 std::vector<ReplaySavedValue> captureSavedValues(const platform::Store& store) {
     std::vector<ReplaySavedValue> values;
@@ -101,6 +59,9 @@ std::vector<ReplaySavedValue> captureSavedValues(const platform::Store& store) {
 
 ReplayRecorder::ReplayRecorder(platform::Engine& engine) : engine_(engine) {
     liveRecorder = this;
+    setRunCommandListener([](RunCommand command) {
+        if (ReplayRecorder* recorder = ReplayRecorder::live()) recorder->recordCommand(command);
+    });
     engine_.addModule(this);
     installTap();
     realAdverts_ = &platform::Services::adverts();
@@ -163,7 +124,10 @@ ReplayRecorder::~ReplayRecorder() {
     if (&platform::Services::adverts() == adverts_.get()) platform::Services::setAdverts(realAdverts_);
     if (!suspended_) Input::setEventTap({});
     engine_.removeModule(this);
-    if (liveRecorder == this) liveRecorder = nullptr;
+    if (liveRecorder == this) {
+        liveRecorder = nullptr;
+        setRunCommandListener(nullptr);
+    }
 }
 
 ReplayRecorder* ReplayRecorder::live() {
@@ -229,7 +193,7 @@ void ReplayRecorder::begin() {
     replay_.screenHeight = std::max(1, screen_.y);
     replay_.flags = captureProcessFlags();
     countdownsHeld_ = platform::Time::countdownsHeld();
-    replay_.savedValues = captureSavedValues(platform::Store::active());
+    replay_.savedValues = captureSavedValues(savedState().store());
     frames_ = 0;
     seconds_ = 0;
     recording_ = true;

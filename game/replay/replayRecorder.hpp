@@ -33,9 +33,6 @@ struct RecordedRun {
     ReplayOutcome outcome = ReplayOutcome::unfinished;
 };
 
-// The process-wide flags a run reads, as a replay keeps them.
-std::uint32_t captureProcessFlags();
-void restoreProcessFlags(std::uint32_t flags);
 // The saved values a run may read, present ones only.
 std::vector<ReplaySavedValue> captureSavedValues(const platform::Store& store);
 

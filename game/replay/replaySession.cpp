@@ -1,21 +1,15 @@
 #include "game/replay/replaySession.hpp"
 
 #include "game/autoplay/autoplaySession.hpp"
+#include "game/replay/replayDisk.hpp"
+#include "game/replay/replayFile.hpp"
 #include "game/replay/replayLink.hpp"
-#include "game/replay/replayVerify.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 #include "platform/services/services.hpp"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace game {
 
@@ -31,82 +25,6 @@ std::vector<std::uint8_t>& lastBytes() {
 
 const std::vector<std::uint8_t>& ReplaySession::lastReplay() {
     return lastBytes();
-}
-
-bool readReplayFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = path.string() + ": cannot open: " + std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        error = path.string() + ": not a regular file";
-        return false;
-    }
-    bytes.clear();
-    std::uint8_t buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            error = path.string() + ": cannot read: " + std::strerror(errno);
-            return false;
-        }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-        if (bytes.size() > Replay::maxFileBytes) {
-            ::close(fd);
-            error = path.string() + ": larger than a replay can be (" +
-                    std::to_string(Replay::maxFileBytes / 1024) + " KB)";
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
-}
-
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error) {
-    std::filesystem::path temporary = path;
-    temporary += ".partial";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = temporary.string() + ": cannot create: " + std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = temporary.string() + ": cannot write: " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = temporary.string() + ": cannot sync: " + std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = path.string() + ": cannot replace: " + std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const int dir =
-        ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 ReplaySession::ReplaySession(platform::EngineHost& host, const platform::Options& options)
@@ -166,8 +84,7 @@ ReplaySession* ReplaySession::live() {
 
 std::optional<Replay> ReplaySession::bestRun() {
     std::vector<std::uint8_t> bytes;
-    if (!replayFromLinkText(platform::Store::active().getString(keys::bestRunReplay), bytes))
-        return std::nullopt;
+    if (!replayFromLinkText(savedState().bestRunReplay(), bytes)) return std::nullopt;
     ReplayReadResult read = decodeReplay(bytes);
     if (read.status != ReplayReadResult::Status::ok || read.replay.buildId != currentBuildId())
         return std::nullopt;
@@ -199,7 +116,7 @@ bool ReplaySession::watchReplay(std::span<const std::uint8_t> bytes) {
 }
 
 std::string ReplaySession::shareBestRun() {
-    const std::string text = platform::Store::active().getString(keys::bestRunReplay);
+    const std::string text = savedState().bestRunReplay();
     std::vector<std::uint8_t> bytes;
     if (text.empty() || !replayFromLinkText(text, bytes)) return {};
 #ifdef __EMSCRIPTEN__
@@ -252,22 +169,9 @@ void ReplaySession::keep(const RecordedRun& run) {
     if (kept && run.score <= kept->score) return;
     // One value in the saved state, replaced whole (the store's writes are all-or-nothing): the
     // home menu offers it on every front end; the desktop also keeps it as a file to open.
-    platform::Store::active().setString(keys::bestRunReplay, replayLinkText(run.bytes));
+    savedState().setBestRunReplay(replayLinkText(run.bytes));
     if (!bestFile_.empty() && !writeFileAtomically(bestFile_, run.bytes, error))
         platform::Log::warning("replay: " + error);
-}
-
-int verifyReplayFile(const platform::Options& options) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!readReplayFile(options.verify, bytes, error)) {
-        std::fprintf(stdout, "replay: %s\n", error.c_str());
-        return int(ReplayVerdictKind::BadFile);
-    }
-    const ReplayVerdict verdict = verifyReplay(bytes);
-    // Plain stdio: a stream here would bring iostreams and their locales into the browser's build.
-    std::fputs(describeVerdict(verdict).c_str(), stdout);
-    return int(verdict.kind);
 }
 
 } // namespace game

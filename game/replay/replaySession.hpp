@@ -3,6 +3,7 @@
 // run's replay in the data directory, writes each finished replay to --record-dir when given,
 // and, with --autoplay, lets the autoplayer play.
 
+#include "game/replay/replayDisk.hpp"
 #include "game/replay/replayFilm.hpp"
 #include "game/replay/replayRecorder.hpp"
 #include "platform/app/gameRunner.hpp"
@@ -56,16 +57,5 @@ class ReplaySession : public platform::GameSession {
     int written_ = 0;
     std::optional<platform::GamesService::RunTicket> armed_;
 };
-
-// Reads a replay file of at most Replay::maxFileBytes (a regular file); false with `error` set
-// when it cannot be read or is larger.
-bool readReplayFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error);
-// Writes `bytes` so that `path` holds either its old contents or all of the new ones: a temporary
-// file in the same folder, synced, then renamed over it.
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error);
-
-// hopline --verify FILE.
-int verifyReplayFile(const platform::Options& options);
 
 } // namespace game

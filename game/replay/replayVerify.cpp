@@ -1,6 +1,7 @@
 #include "game/replay/replayVerify.hpp"
 
 #include "game/replay/replayAdverts.hpp"
+#include "game/replay/replayDisk.hpp"
 #include "game/replay/replayFile.hpp"
 #include "game/replay/replayRecorder.hpp"
 #include "game/replay/runWatch.hpp"
@@ -233,6 +234,19 @@ std::string describeVerdict(const ReplayVerdict& v) {
     std::string text = line;
     text += v.kind == ReplayVerdictKind::Consistent ? "replay: consistent\n" : "replay: " + v.reason + "\n";
     return text;
+}
+
+int verifyReplayFile(const platform::Options& options) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readReplayFile(options.verify, bytes, error)) {
+        std::fprintf(stdout, "replay: %s\n", error.c_str());
+        return int(ReplayVerdictKind::BadFile);
+    }
+    const ReplayVerdict verdict = verifyReplay(bytes);
+    // Plain stdio: a stream here would bring iostreams and their locales into the browser's build.
+    std::fputs(describeVerdict(verdict).c_str(), stdout);
+    return int(verdict.kind);
 }
 
 } // namespace game

@@ -3,10 +3,16 @@
 // network. `hopline --verify FILE` prints its verdict; the leaderboard's workers call it on runs
 // sent to them.
 
+#include "game/replay/replayFile.hpp"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace platform {
+struct Options;
+}
 
 namespace game {
 
@@ -31,9 +37,10 @@ struct ReplayVerdict {
 // one process (each call starts from clean process-wide state); need not be thread-safe. Must not
 // be called while another engine is live in the process (the game's own, say).
 ReplayVerdict verifyReplay(std::span<const std::uint8_t> file);
-std::string_view currentBuildId(); // the id this build writes into its replays
 
 // The verdict as `hopline --verify` prints it (one or two lines).
 std::string describeVerdict(const ReplayVerdict& verdict);
+// hopline --verify FILE: prints the verdict and returns its exit code.
+int verifyReplayFile(const platform::Options& options);
 
 } // namespace game

@@ -1,11 +1,14 @@
 #include "game/replay/runWatch.hpp"
 
+#include "game/audio/soundToggle.hpp"
 #include "game/ball/ballBounceController.hpp"
-#include "game/replay/replayRecorder.hpp"
+#include "game/curtains/runCurtain.hpp"
+#include "game/home/homeManager.hpp"
 #include "game/run/runManager.hpp"
 #include "game/run/tutorialManager.hpp"
 #include "game/saves/savedState.hpp"
 #include "game/score/scoreCounter.hpp"
+#include "game/world/boxSpawner.hpp"
 #include "platform/core/random.hpp"
 
 #include <cstdio>
@@ -13,8 +16,16 @@
 
 namespace game {
 
+namespace {
+void (*commandListener)(RunCommand) = nullptr;
+} // namespace
+
+void setRunCommandListener(void (*listener)(RunCommand)) {
+    commandListener = listener;
+}
+
 void performRunCommand(RunCommand command) {
-    if (ReplayRecorder* recorder = ReplayRecorder::live()) recorder->recordCommand(command);
+    if (commandListener) commandListener(command);
     Engine& engine = Engine::current();
     switch (command) {
     case RunCommand::steerLeft:
@@ -27,6 +38,28 @@ void performRunCommand(RunCommand command) {
         if (auto* tutorial = engine.findObjectOfType<TutorialManager>()) tutorial->hideTutorialPanels();
         break;
     }
+}
+
+std::uint32_t captureProcessFlags() {
+    std::uint32_t f = 0;
+    f |= RunManager::gameIsPaused ? 1u : 0u;
+    f |= RunCurtain::playerHasWatchedAnAd ? 2u : 0u;
+    f |= TutorialManager::tutorialModeActive ? 4u : 0u;
+    f |= BoxSpawner::canSpawnBoxObstacle ? 8u : 0u;
+    f |= HomeManager::allowedToQuit ? 16u : 0u;
+    f |= SoundToggle::soundOn ? 32u : 0u;
+    f |= platform::Time::countdownsHeld() ? 64u : 0u;
+    return f;
+}
+
+void restoreProcessFlags(std::uint32_t f) {
+    RunManager::gameIsPaused = f & 1u;
+    RunCurtain::playerHasWatchedAnAd = f & 2u;
+    TutorialManager::tutorialModeActive = f & 4u;
+    BoxSpawner::canSpawnBoxObstacle = f & 8u;
+    HomeManager::allowedToQuit = f & 16u;
+    SoundToggle::soundOn = f & 32u;
+    platform::Time::holdCountdowns(f & 64u);
 }
 
 void startLikeTheRecording(const Replay& replay, platform::Engine& engine) {
@@ -179,8 +212,8 @@ std::uint32_t simulationChecksum() {
     hash.add(platform::Time::timeAsDouble());
     hash.add(platform::Time::timeScale());
     // The run's looks change no number of the run, but a replay must not pass for another look.
-    hash.add(std::uint32_t(platform::Store::active().getInt(keys::currentBallSkin)));
-    hash.add(std::uint32_t(platform::Store::active().getInt(keys::currentWorldType)));
+    hash.add(std::uint32_t(savedState().currentBallSkin()));
+    hash.add(std::uint32_t(savedState().currentWorldType()));
     // Not the objects kept across scene loads: a verifier has the run scene's own copies of them
     // (services, the advert wrapper), where the player's session kept its first ones.
     for (const GameObject* root : Engine::current().rootObjects())

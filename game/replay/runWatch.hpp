@@ -21,6 +21,12 @@ class ScoreCounter;
 enum class RunCommand : std::uint8_t { steerLeft = 0, steerRight = 1, closeTutorial = 2 };
 inline constexpr std::int32_t runCommandCount = 3;
 void performRunCommand(RunCommand command);
+// Told of every command performed (the live recorder keeps them); nullptr for none.
+void setRunCommandListener(void (*listener)(RunCommand));
+
+// The process-wide flags a run reads, as a replay keeps them.
+std::uint32_t captureProcessFlags();
+void restoreProcessFlags(std::uint32_t flags);
 
 class RunWatch {
   public:

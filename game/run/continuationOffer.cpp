@@ -1,7 +1,7 @@
 #include "game/run/continuationOffer.hpp"
 
-#include "game/curtains/runCurtain.hpp"
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
+#include "game/run/runTransition.hpp"
 #include "game/score/numberForms.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/services/advertPlayer.hpp"
@@ -21,12 +21,12 @@ void ContinuationOffer::start() {
     advertPlayer = Ref<AdvertPlayer>(AdvertPlayer::instance());
     // The run manager holds the curtain's canvas when the scene set it there rather than here.
     if (!loadingScreenCanvas)
-        if (RunManager* manager = runManager.get()) loadingScreenCanvas = manager->loadingScreenCanvas;
+        if (RunControl* manager = runManager.get())
+            loadingScreenCanvas = Ref<GameObject>(manager->loadingScreen());
     if (GameObject* canvas = loadingScreenCanvas.get())
-        runCurtain = canvas->getComponentInChildren<RunCurtain>();
+        runCurtain = canvas->getComponentInChildren<RunTransition>();
     // The curtain hands the advert's middle of the sweep back to this offer.
-    if (RunCurtain* curtain = runCurtain.get())
-        if (!curtain->continuationOffer) curtain->continuationOffer = Ref<ContinuationOffer>(*this);
+    if (RunTransition* curtain = runCurtain.get()) curtain->useOfferUnlessSet(*this);
     if (GameObject* menu = continuationMenu.get()) menu->setActive(false);
 }
 
@@ -51,7 +51,7 @@ void ContinuationOffer::activateAskForContinuationMenu() {
     if (iCoinsExhausted && !advertLeft) {
         Log::info("ContinuationOffer: nothing to continue with, the run ends");
         activatedContinuationMenu = false;
-        if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
+        if (RunControl* manager = runManager.get()) manager->finishedCountdownContinuationOption();
         return;
     }
     if (GameObject* menu = continuationMenu.get()) menu->setActive(true);
@@ -73,7 +73,7 @@ void ContinuationOffer::update() {
         text->text = std::to_string(static_cast<int>(std::ceil(currentCountValue - 1.f)));
     if (currentCountValue <= 1.f) {
         deactivateAskForContinuationMenu();
-        if (RunManager* manager = runManager.get()) manager->finishedCountdownContinuationOption();
+        if (RunControl* manager = runManager.get()) manager->finishedCountdownContinuationOption();
     }
 }
 
@@ -81,14 +81,14 @@ void ContinuationOffer::payToContinue() {
     if (iCoinsExhausted) return;
     // Only an open offer can be paid for: a second tap in the same frame must not pay twice.
     if (!activatedContinuationMenu) return;
-    RunManager* manager = runManager.get();
+    RunControl* manager = runManager.get();
     if (manager) manager->setGameSpeedToNormal();
     deactivateAskForContinuationMenu();
     // Written before the curtain moves, so leaving the game during the sweep keeps the payment.
     if (ScoreCounter* counter = scoreCounter.get()) counter->setTotalICoins(counter->iCoinCount - price);
     price *= 2;
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->activateTransition("toContinue");
         return;
     }
@@ -101,9 +101,9 @@ void ContinuationOffer::playAds() {
     if (!ads || !ads->rewardedIsReady()) return;
     if (!activatedContinuationMenu) return;
     activatedContinuationMenu = false;
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(true);
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->activateTransition("toWatchAdToContinue");
         return;
     }
@@ -116,7 +116,7 @@ void ContinuationOffer::showTheAd() {
 }
 
 Routine ContinuationOffer::communicateWithAdvertPlayer() {
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
     AdvertPlayer* ads = advertPlayer.get();
     if (ads) ads->showAd(true);
     co_await waitUntil([this] {
@@ -125,7 +125,7 @@ Routine ContinuationOffer::communicateWithAdvertPlayer() {
     });
     ads = advertPlayer.get();
     const AdvertOutcome result = ads ? ads->adsResult : AdvertOutcome::failed;
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToNormal();
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToNormal();
     if (result == AdvertOutcome::finished)
         playerHasWatchedAnAdvert();
     else
@@ -133,9 +133,9 @@ Routine ContinuationOffer::communicateWithAdvertPlayer() {
 }
 
 void ContinuationOffer::playerHasWatchedAnAdvert() {
-    RunCurtain::playerHasWatchedAnAd = true;
+    RunTransition::playerHasWatchedAnAd = true;
     deactivateAskForContinuationMenu();
-    if (RunCurtain* curtain = runCurtain.get())
+    if (RunTransition* curtain = runCurtain.get())
         curtain->adsFinishedPlaying();
     else
         continueWithoutCurtain();
@@ -147,7 +147,7 @@ void ContinuationOffer::playerHasWatchedAnAdvert() {
 void ContinuationOffer::advertNotWatched() {
     // No continue is granted, and the run must not stay frozen under a curtain that waits: the
     // curtain finishes its sweep and the offer opens again with a fresh countdown.
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->adsFailedPlaying();
         return;
     }
@@ -155,7 +155,7 @@ void ContinuationOffer::advertNotWatched() {
 }
 
 void ContinuationOffer::continueWithoutCurtain() {
-    if (RunManager* manager = runManager.get()) {
+    if (RunControl* manager = runManager.get()) {
         manager->prepareGameForContinuation();
         manager->startGamePlayPhase();
     }

@@ -15,16 +15,16 @@
 
 namespace game {
 
-class RunManager;
+class RunControl;
 class ScoreCounter;
-class RunCurtain;
+class RunTransition;
 class AdvertPlayer;
 
 class ContinuationOffer : public Component {
   public:
     static constexpr const char* priceTextName = "icoin_price_Text";
 
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     Ref<ScoreCounter> scoreCounter;
     Ref<GameObject> continuationMenu;
     Ref<Button> payToContinueButton;
@@ -33,7 +33,7 @@ class ContinuationOffer : public Component {
     glm::vec4 iCoinsExhaustedColour{1.f, 0.3f, 0.3f, 1.f};
     Ref<Text> countdownTextGraphic;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<RunCurtain> runCurtain;
+    Ref<RunTransition> runCurtain;
     Ref<AdvertPlayer> advertPlayer;
     Ref<Text> priceText;
     bool activatedContinuationMenu = false;

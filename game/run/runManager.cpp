@@ -4,13 +4,14 @@
 #include "game/audio/windowSounds.hpp"
 #include "game/ball/ballBounceController.hpp"
 #include "game/ball/ballTrack.hpp"
-#include "game/curtains/runCurtain.hpp"
 #include "game/run/continuationOffer.hpp"
+#include "game/run/runTransition.hpp"
 #include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "game/score/gameEndCounter.hpp"
 #include "game/score/scoreCounter.hpp"
+#include "game/services/gamesServiceIds.hpp"
 #include "game/world/boxSpawner.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/services/gamesService.hpp"
@@ -41,7 +42,7 @@ void RunManager::playOpeningSound(GameObject& window) {
 
 void RunManager::awake() {
     Time::setTimeScale(normalTimescale_);
-    currentWorldType_ = Store::active().getInt(keys::currentWorldType);
+    currentWorldType_ = savedState().currentWorldType();
     show(loadingScreenCanvas, true);
 }
 
@@ -83,7 +84,7 @@ void RunManager::pauseClicked() {
     changeMusicVolume(0.4f);
     show(nonPauseMenu, false);
     show(pauseMenu, true);
-    Store::active().flush(); // a paused game is often left for good: its state goes to the disk now
+    savedState().flush(); // a paused game is often left for good: its state goes to the disk now
 }
 
 void RunManager::onApplicationPause(bool isPaused) {
@@ -178,7 +179,7 @@ void RunManager::openContinuationOffer() {
 void RunManager::finishedCountdownContinuationOption() {
     Time::setTimeScale(normalTimescale_);
     unlockAchievement();
-    Store::active().flush(); // the run's best, coins and game-over count reach the disk
+    savedState().flush(); // the run's best, coins and game-over count reach the disk
     if (MusicManager* music = musicManager.get()) music->playGameEndSoundtrack(true);
     show(gameEndMenu, true);
     show(ball, false);
@@ -190,34 +191,33 @@ void RunManager::finishedCountdownContinuationOption() {
 }
 
 void RunManager::unlockAchievement() {
-    Store& store = Store::active();
-    const int n = counters::numberOfGameOver.add(counters::numberOfGameOver.read(store), 1);
-    store.setInt(keys::numberOfGameOver, n);
+    SavedState saved = savedState();
+    const int n = counters::numberOfGameOver.add(counters::numberOfGameOver.read(saved.store()), 1);
+    saved.setNumberOfGameOver(n);
     if (!Services::gamesService().isSignedIn() || n <= 0) return;
-    reportAchievement("achievement_first_timer");
-    if (n >= 100) reportAchievement("achievement_catching_on");
-    if (n >= 500) reportAchievement("achievement_die_hard");
+    reportAchievement(GamesServiceIds::achievementFirstTimer(), "the first game over");
+    if (n >= 100) reportAchievement(GamesServiceIds::achievementCatchingOn(), "100 games over");
+    if (n >= 500) reportAchievement(GamesServiceIds::achievementDieHard(), "500 games over");
 }
 
-void RunManager::reportAchievement(std::string_view settingKey) {
-    const std::string id = Settings::active().get(settingKey);
+void RunManager::reportAchievement(const std::string& id, std::string_view what) {
     if (id.empty()) {
-        Log::warning("RunManager: no identifier set for " + std::string(settingKey));
+        Log::warning("RunManager: no identifier set for the achievement of " + std::string(what));
         return;
     }
     Services::gamesService().reportProgress(id, 100.0, [](bool) {});
 }
 
 Routine RunManager::checkForShowingRatingDialogBox() {
-    const int r = Store::active().getInt(keys::allowedToShowRating);
+    const int r = savedState().allowedToShowRating();
     co_await waitForRealSeconds(ratingCheckDelay);
     ScoreCounter* counter = scoreCounter.get();
     if (counter && counter->highScorePassed && r == ratingShowsAtCount) {
-        Store::active().setInt(keys::allowedToShowRating, ratingDone);
+        savedState().setAllowedToShowRating(ratingDone);
         show(ratingDialogBox, true);
         if (GameObject* dialog = ratingDialogBox.get()) playOpeningSound(*dialog);
     } else if (r <= ratingShowsAtCount) {
-        Store::active().setInt(keys::allowedToShowRating, r + 1);
+        savedState().setAllowedToShowRating(r + 1);
     }
 }
 
@@ -251,7 +251,7 @@ void RunManager::replayGameClicked() {
 void RunManager::activateTransition(std::string_view destination) {
     // The curtain sweeps across, runs the advert schedule and loads the next scene itself. A
     // scene without one (a bare test scene) still loads straight away so leaving always works.
-    if (RunCurtain* curtain = runCurtain.get()) {
+    if (RunTransition* curtain = runCurtain.get()) {
         curtain->activateTransition(destination);
         return;
     }

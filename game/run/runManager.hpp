@@ -5,9 +5,11 @@
 // whole world moves back along z (floating origin).
 
 #include "game/prelude.hpp"
+#include "game/run/runControl.hpp"
 #include "platform/core/core.hpp"
 #include "platform/ui/text.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -15,19 +17,19 @@ namespace game {
 class BallBounceController;
 class BoxSpawner;
 class ScoreCounter;
-class RunCurtain;
+class RunTransition;
 class ContinuationOffer;
 class GameEndCounter;
 class MusicManager;
 
-class RunManager : public Component {
+class RunManager : public RunControl {
   public:
     // Scene data: set by the run scene's builder.
     Ref<GameObject> ball;
     Ref<GameObject> gameCamera;
     Ref<Text> unfreezingCountdownText;
     Ref<GameObject> loadingScreenCanvas;
-    Ref<RunCurtain> runCurtain;
+    Ref<RunTransition> runCurtain;
     Ref<GameObject> nonPauseMenu;
     Ref<GameObject> pauseMenu;
     Ref<GameObject> gameEndMenu;
@@ -38,34 +40,29 @@ class RunManager : public Component {
     Ref<GameObject> ratingDialogBox;
     Ref<BoxSpawner> boxSpawner;
 
-    // State others read.
-    // True while the ball is in play; the ball and the camera do nothing while it is false.
-    bool gameStarted = false;
-    // Process-wide: survives scene loads (the home menu reads it).
-    static inline bool gameIsPaused = false;
+    // State others read (gameStarted, gameIsPaused and the world-reset event: see RunControl).
     // The music's share of its volume while the continuation offer is up after a loss.
     static constexpr float lossMusicVolume = 0.14f;
-    Event<float> returnWorldToBeginning;
-    int currentWorldType() const { return currentWorldType_; }
-    // The 3-2-1 before a frozen run moves again: steering waits for it (the buttons show so).
-    bool resumeCountdownRunning() const { return static_cast<bool>(countdownRoutine_); }
+    int currentWorldType() const override { return currentWorldType_; }
+    bool resumeCountdownRunning() const override { return static_cast<bool>(countdownRoutine_); }
+    GameObject* loadingScreen() const override { return loadingScreenCanvas.get(); }
 
     void awake() override;
     void start() override;
     void onApplicationPause(bool isPaused) override;
 
-    void startGamePlayPhase();
+    void startGamePlayPhase() override;
     void pauseClicked();
     void resumeGameClicked();
     void endGameClicked();
     void replayGameClicked();
-    void ballDestroyed();
-    void finishedCountdownContinuationOption();
-    void prepareGameForContinuation();
-    void setGameSpeedToFrozen(bool doCountDownOnUnfreeze);
-    void setGameSpeedToNormal();
-    void increaseGameSpeed(float value);
-    void worldIsAtFarthestPoint(float farthestWorldPoint);
+    void ballDestroyed() override;
+    void finishedCountdownContinuationOption() override;
+    void prepareGameForContinuation() override;
+    void setGameSpeedToFrozen(bool doCountDownOnUnfreeze) override;
+    void setGameSpeedToNormal() override;
+    void increaseGameSpeed(float value) override;
+    void worldIsAtFarthestPoint(float farthestWorldPoint) override;
     void rateGame();
     void cancelRating();
     void viewInstagramPageClicked();
@@ -80,7 +77,7 @@ class RunManager : public Component {
     void changeMusicVolume(float fraction);
     void openContinuationOffer();
     void activateTransition(std::string_view destination);
-    void reportAchievement(std::string_view settingKey);
+    void reportAchievement(const std::string& id, std::string_view what);
     static void show(const Ref<GameObject>& object, bool visible);
     // The window's own opening sound, when it carries one.
     static void playOpeningSound(GameObject& window);

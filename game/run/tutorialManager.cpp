@@ -2,9 +2,8 @@
 
 #include "game/audio/soundEffectGate.hpp"
 #include "game/audio/windowSounds.hpp"
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/score/alertManager.hpp"
 #include "platform/ui/image.hpp"
 
 #include <string>
@@ -25,7 +24,7 @@ Ref<GameObject> childObject(const Transform& parent, int index) {
 
 void TutorialManager::awake() {
     // Exact and case-sensitive: "true" is not a tutorial run.
-    tutorialModeActive = Store::active().getString(keys::tutorialMode) == savedTrue;
+    tutorialModeActive = savedState().tutorialMode();
     if (!tutorialModeActive) return;
     GameObject* menu = tutorialMenu.get();
     Transform* main = menu ? menu->transform().getChild(0) : nullptr;
@@ -45,9 +44,9 @@ void TutorialManager::awake() {
 }
 
 void TutorialManager::start() {
-    if (!runManager) runManager = Ref<RunManager>(findObjectOfType<RunManager>());
+    if (!runManager) runManager = Ref<RunControl>(findObjectOfType<RunControl>());
     // The alert banner is laid by its own builder; the scene's one carries the tutorial-complete alert.
-    if (!alerts_) alerts_ = Ref<::game::AlertManager>(findObjectOfType<::game::AlertManager>());
+    if (!alerts_) alerts_ = Ref<TutorialAlerts>(findObjectOfType<TutorialAlerts>());
     // The window sounds go through the scene's sound-effect gate.
     if (WindowSounds* sounds = windowSounds.get())
         if (!sounds->soundEffects)
@@ -61,7 +60,7 @@ void TutorialManager::showTutorial(int tutorialID) {
     if (tutorialID != 0 && tutorialID != 1) return;
     setShown(tutorialID == 0 ? tutorialInnerPanel1 : tutorialInnerPanel2, true);
     letTouchesThrough(true);
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToFrozen(false);
 }
 
 void TutorialManager::steeringPressed() {
@@ -79,7 +78,7 @@ void TutorialManager::letTouchesThrough(bool through) {
 void TutorialManager::hideTutorialPanels() {
     // A pause that came while the panel was up (the game sent to the background) keeps the game
     // frozen under its menu: the pause menu's resume brings the speed back, with its countdown.
-    if (RunManager* manager = runManager.get(); manager && !RunManager::gameIsPaused)
+    if (RunControl* manager = runManager.get(); manager && !RunControl::gameIsPaused)
         manager->setGameSpeedToNormal();
     setShown(tutorialInnerPanel1, false);
     setShown(tutorialInnerPanel2, false);
@@ -89,9 +88,9 @@ void TutorialManager::hideTutorialPanels() {
 }
 
 void TutorialManager::playerCompletedTutorial() {
-    Store::active().setString(keys::tutorialMode, savedFalse);
+    savedState().setTutorialMode(false);
     tutorialModeActive = false;
-    if (::game::AlertManager* alerts = alerts_.get()) alerts->showTutorialCompleteAlert();
+    if (TutorialAlerts* alerts = alerts_.get()) alerts->showTutorialCompleteAlert();
     startRoutine(waitThenShowFinalInfo());
 }
 
@@ -101,7 +100,7 @@ Routine TutorialManager::waitThenShowFinalInfo() {
     playOpeningSound();
     setShown(tutorialInnerPanelEnding, true);
     // The run resumes from the final panel through the 3-2-1 countdown.
-    if (RunManager* manager = runManager.get()) manager->setGameSpeedToFrozen(true);
+    if (RunControl* manager = runManager.get()) manager->setGameSpeedToFrozen(true);
 }
 
 void TutorialManager::playOpeningSound() {

@@ -7,28 +7,35 @@
 // spawner pace the lessons; this object owns the window, the process-wide flag and the saved state.
 
 #include "game/prelude.hpp"
+#include "game/score/scoreCounter.hpp"
 #include "platform/core/core.hpp"
 
 #include <cstdint>
 
 namespace game {
 
-class AlertManager;
-class RunManager;
+class RunControl;
 class WindowSounds;
+
+// The alerts, as the tutorial tells them of its end (an interface, so the tutorial includes no
+// alert display).
+class TutorialAlerts : public SpeedAlerts {
+  public:
+    virtual void showTutorialCompleteAlert() = 0;
+};
 
 class TutorialManager : public Component {
   public:
     static constexpr float finalInfoDelay = 0.14f; // seconds of game time after the last lesson
 
     Ref<GameObject> tutorialMenu;
-    Ref<::game::AlertManager> alerts_;
+    Ref<TutorialAlerts> alerts_;
     Ref<Transform> mainTutorialPanel;
     Ref<GameObject> tutorialInnerPanel1;
     Ref<GameObject> tutorialInnerPanel2;
     Ref<GameObject> tutorialInnerPanelEnding;
     Ref<WindowSounds> windowSounds;
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     // Process-wide: true while the current run is a tutorial run.
     static inline bool tutorialModeActive = false;
     int32_t currentTutorial = 0;

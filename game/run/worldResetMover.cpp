@@ -1,12 +1,12 @@
 #include "game/run/worldResetMover.hpp"
 
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 
 namespace game {
 
 void WorldResetMover::awake() {
-    runManager = Engine::current().findObjectOfType<RunManager>();
-    RunManager* manager = runManager.get();
+    runManager = Engine::current().findObjectOfType<RunControl>();
+    RunControl* manager = runManager.get();
     if (!manager) {
         Log::warning("WorldResetMover: no run manager in the scene, " + gameObject().name() +
                      " will not follow the world reset");
@@ -29,7 +29,7 @@ void WorldResetMover::worldPositionResetActivated(float farthestWorldPoint) {
 void WorldResetMover::unlinkFromRunManager() {
     if (!linked_) return;
     linked_ = false;
-    if (RunManager* manager = runManager.get())
+    if (RunControl* manager = runManager.get())
         manager->returnWorldToBeginning.remove(this, &WorldResetMover::worldPositionResetActivated);
 }
 

@@ -8,11 +8,11 @@
 
 namespace game {
 
-class RunManager;
+class RunControl;
 
 class WorldResetMover : public Component {
   public:
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
 
     void awake() override;
     void onDestroy() override;

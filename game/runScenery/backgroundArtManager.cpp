@@ -64,7 +64,7 @@ void BackgroundArtManager::colourSkyAndFog() {
 }
 
 void BackgroundArtManager::chooseNextRunsWorldType() {
-    const std::vector<int> owned = parseIndexList(Store::active().getString(keys::unlockedWorldTypeIds));
+    const std::vector<int> owned = parseIndexList(savedState().unlockedWorldTypes());
     if (owned.size() < 2) return;
     // Draw among the owned types other than this run's: the same equal chances as drawing until
     // the pick differs, and a damaged list that repeats only the current type cannot loop forever.
@@ -75,7 +75,7 @@ void BackgroundArtManager::chooseNextRunsWorldType() {
             others.push_back(type);
     if (others.empty()) return;
     const int pick = others[static_cast<size_t>(Random::range(0, static_cast<int>(others.size())))];
-    Store::active().setInt(keys::currentWorldType, pick);
+    savedState().setCurrentWorldType(pick);
 }
 
 void BackgroundArtManager::spawnNextBackgroundArt() {

@@ -7,6 +7,7 @@
 // to the pool and is laid again further on, so the flights never stop to build scenery.
 
 #include "game/prelude.hpp"
+#include "game/runScenery/backgroundPiece.hpp"
 #include "platform/core/core.hpp"
 #include "platform/render/camera.hpp"
 
@@ -16,7 +17,7 @@ namespace game {
 
 class RunManager;
 
-class BackgroundArtManager : public Component {
+class BackgroundArtManager : public BackgroundPool {
   public:
     static constexpr float pieceSpacing = 100.f;
     // At most three pieces are in use at once (behind, under and ahead of the ball); one spare
@@ -37,11 +38,10 @@ class BackgroundArtManager : public Component {
     void awake() override;
     void start() override;
 
-    void spawnNextBackgroundArt();
+    void spawnNextBackgroundArt() override;
     void worldPositionResetInvoked(float farthestWorldPoint);
     Routine waitThenReassignNextSpawnPoint();
-    // A piece the ball has passed: hidden until it is laid again.
-    void recycleBackgroundArt(GameObject& piece);
+    void recycleBackgroundArt(GameObject& piece) override;
 
   private:
     void colourSkyAndFog();

@@ -1,7 +1,6 @@
 #include "game/runScenery/backgroundPiece.hpp"
 
 #include "game/run/worldResetMover.hpp"
-#include "game/runScenery/backgroundArtManager.hpp"
 
 namespace game {
 namespace {
@@ -16,7 +15,7 @@ void BackgroundPiece::awake() {
 }
 
 void BackgroundPiece::start() {
-    backgroundArtManager = Engine::current().findObjectOfType<BackgroundArtManager>();
+    backgroundArtManager = Engine::current().findObjectOfType<BackgroundPool>();
     findBall();
 }
 
@@ -40,11 +39,11 @@ void BackgroundPiece::update() {
     distanceBetweenObjectAndBall = transform().position().z - ball->transform().position().z;
     if (distanceBetweenObjectAndBall < reach && !hasCalledForNewBackgroundArt) {
         hasCalledForNewBackgroundArt = true;
-        if (BackgroundArtManager* manager = backgroundArtManager.get()) manager->spawnNextBackgroundArt();
+        if (BackgroundPool* manager = backgroundArtManager.get()) manager->spawnNextBackgroundArt();
     }
     if (distanceBetweenObjectAndBall < -reach) {
         // Back to the manager's pool; a piece without a manager has no further use.
-        if (BackgroundArtManager* manager = backgroundArtManager.get()) {
+        if (BackgroundPool* manager = backgroundArtManager.get()) {
             manager->recycleBackgroundArt(gameObject());
             return;
         }

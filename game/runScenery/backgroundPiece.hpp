@@ -9,14 +9,22 @@
 
 namespace game {
 
-class BackgroundArtManager;
 class WorldResetMover;
+
+// The pool the pieces come from and go back to (the background art manager), as a piece asks it.
+class BackgroundPool : public Component {
+  public:
+    // Lays the next piece ahead.
+    virtual void spawnNextBackgroundArt() = 0;
+    // A piece the ball has passed: hidden until it is laid again.
+    virtual void recycleBackgroundArt(GameObject& piece) = 0;
+};
 
 class BackgroundPiece : public Component {
   public:
     static constexpr float reach = 55.f;
 
-    Ref<BackgroundArtManager> backgroundArtManager;
+    Ref<BackgroundPool> backgroundArtManager;
     Ref<GameObject> theBallTransform; // the ball, whose z the piece measures against
     float distanceBetweenObjectAndBall = 0.f;
     Ref<WorldResetMover> worldResetMover;

@@ -1,7 +1,7 @@
 #include "game/runScenery/cameraShaker.hpp"
 
 #include "game/audio/playerComfort.hpp"
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 
 namespace game {
 
@@ -32,8 +32,8 @@ Routine CameraShaker::shake(float magnitude, float fadeInTime, float peakStayTim
         const float ry = jitter_.range(-1.f, 1.f);
         transform().setLocalPosition({rx * currentMagnitude, ry * currentMagnitude, originalPosition.z});
         elapsedTime += Time::deltaTime();
-        if (RunManager::gameIsPaused)
-            co_await waitWhile([] { return RunManager::gameIsPaused; });
+        if (RunControl::gameIsPaused)
+            co_await waitWhile([] { return RunControl::gameIsPaused; });
         else
             co_await nextFrame();
     }

@@ -6,6 +6,7 @@
 // back, easing in and out of both; it moves back with the world at a world reset, and asks its
 // camera child for the preset shakes of the ball's strong moments.
 
+#include "game/ball/ballCamera.hpp"
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
 
@@ -15,7 +16,7 @@ class BallBounceController;
 class RunManager;
 class CameraShaker;
 
-class RunCamera : public Component {
+class RunCamera : public BallCamera {
   public:
     Ref<BallBounceController> ballController;
     Ref<GameObject> target; // the ball, whose transform the rig follows
@@ -40,15 +41,14 @@ class RunCamera : public Component {
     void update() override;
 
     void worldPositionResetActivated(float farthestWorldPoint);
-    // Straight to its place behind the ball, at rest (a continue puts the ball back a flight).
-    void snapBehindBall();
+    void snapBehindBall() override;
 
     // The slight and normal presets are kept for the game's later effects: nothing shakes with them yet.
     void doSlightCameraShake();
     void doNormalCameraShake();
-    void doGameOverCameraShake();
-    void doStrongCameraShake();
-    void doBallPowerupCameraShake();
+    void doGameOverCameraShake() override;
+    void doStrongCameraShake() override;
+    void doBallPowerupCameraShake() override;
 
   private:
     glm::vec3 followedPoint() const;

@@ -22,30 +22,19 @@ bool runFirstRunSetUp(Store& store) {
     return inMemory;
 }
 
-int worldTypeOnceSetUp(const Store& store) {
-    return store.getInt(keys::newPlayerSetUpStatus) == 0 ? 0 : store.getInt(keys::currentWorldType);
+SavedState savedState() {
+    // The one place the game looks the store up: the front end (or a test) installs it, and
+    // everything else reads the saved values through this view.
+    return SavedState(Store::active());
 }
 
 void writeFirstRunValues(Store& store) {
-    store.setInt(keys::newPlayerSetUpStatus, 1);
-    store.setString(keys::currentLanguage, "English");
-    store.setInt(keys::soundStatus, 1);
-    store.setString(keys::unlockedBallSkinIds, "0,1");
-    store.setInt(keys::currentBallSkin, 0);
-    store.setInt(keys::iCoinsAvailable, 0);
-    store.setString(keys::unlockedWorldTypeIds, "0");
-    store.setInt(keys::currentWorldType, 0);
-    store.setInt(keys::highScore, 0);
-    store.setInt(keys::playerHasLoggedInOnce, 0);
-    store.setInt(keys::numberOfGameOver, 0);
-    store.setInt(keys::acceptedPrivacyPolicy, 0);
-    store.setInt(keys::playCount, 1);
-    store.setInt(keys::controlType, 1);
-    store.setString(keys::tutorialMode, savedTrue);
-    store.setString(keys::lastRank, "");
-    store.setInt(keys::allowedToShowRating, 0);
-    store.setString(keys::doHighScoreCelebrationInHome, savedFalse);
-    store.setInt(keys::interstitialAdvertsPlayed, 0);
+    for (const FirstRunValue& value : firstRunValues) {
+        if (value.isText)
+            store.setString(value.key, value.text);
+        else
+            store.setInt(value.key, value.number);
+    }
 
     if (store.getInt(keys::newPlayerStatus) == 1) store.deleteKey(keys::newPlayerStatus);
 }

@@ -78,7 +78,7 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
 CurtainCanvas buildCurtainCanvas(Scene& scene) {
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     GameObject& curtain =
-        buildCurtainGraphic(canvas.transform(), Store::active().getInt(keys::currentWorldType));
+        buildCurtainGraphic(canvas.transform(), savedState().currentWorldType());
     return {.canvas = &canvas, .curtain = &curtain};
 }
 

@@ -135,7 +135,7 @@ ObjectTemplate ballSkinTemplate(const Material& look) {
 
 // The stored world type's look; an unknown one shows world type 0 (the boxes say so in the log).
 const catalogue::WorldType& worldLook() {
-    return catalogue::savedWorldType(Store::active().getInt(keys::currentWorldType));
+    return catalogue::savedWorldType(savedState().currentWorldType());
 }
 
 // A puff of white dust where the ball lands (fired by the ball, not on its own).
@@ -192,7 +192,7 @@ void buildGameScene(Scene& scene) {
     RenderSettings::fog.start = fogStart;
     RenderSettings::fog.end = fogEnd;
 
-    const bool tutorialRun = Store::active().getString(keys::tutorialMode) == savedTrue;
+    const bool tutorialRun = savedState().tutorialMode();
     const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
 
     const GameCameraRig view = buildGameCamera(scene, ballStart, cameraLook);

@@ -40,7 +40,7 @@ constexpr const char* settingsTitle = "SETTINGS";
 } // namespace
 
 void buildHomeMenuScene(Scene& scene) {
-    const int worldType = Store::active().getInt(keys::currentWorldType);
+    const int worldType = savedState().currentWorldType();
     HomeScenery scenery = buildHomeScenery(scene, worldType, true);
     SkinShowcase showcase =
         buildSkinShowcase(scene, scenery.showcasePosition, showcaseScale, &scenery.camera->transform());

@@ -69,7 +69,7 @@ StartUpCurtain& buildCurtain(Scene& scene, StartUpManager& manager, MusicManager
                              SoundEffectGate& gate, GameObject*& canvasOut) {
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
     canvasOut = &canvas;
-    GameObject& curtainObject = buildCurtainGraphic(canvas.transform(), worldTypeOnceSetUp(Store::active()));
+    GameObject& curtainObject = buildCurtainGraphic(canvas.transform(), savedState().worldTypeOnceSetUp());
     curtainObject.transform().anchoredPosition = {curtainStartX, 0.f};
     auto& curtain = curtainObject.addComponent<StartUpCurtain>();
     curtain.finalPosition = {0.f, 0.f};
@@ -95,7 +95,7 @@ void buildInitScene(Scene& scene) {
 
     // The curtain and the backdrop wear the world type the player chose; before the first-run
     // set-up (a first start, or just after an erase) the one it will leave current.
-    const int worldType = worldTypeOnceSetUp(Store::active());
+    const int worldType = savedState().worldTypeOnceSetUp();
     HomeScenery scenery = buildHomeScenery(scene, worldType, false);
     GameObject& ball = scene.createGameObject("Ball Model");
     ball.transform().setPosition(scenery.showcasePosition);

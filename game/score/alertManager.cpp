@@ -57,7 +57,7 @@ void AlertManager::update() {
     currentScore = counter->countedScore;
     if (counter->highScorePassed && !doneHighScoreCelebration) {
         doneHighScoreCelebration = true;
-        Store::active().setString(keys::doHighScoreCelebrationInHome, savedTrue);
+        savedState().setHighScoreCelebrationDue(true);
         // "PlayCount" is the place in the three-run advert cycle: no alert in a cycle's first run.
         if (counter->playCount > 1) showAlertText(highScorePassedText);
     }

@@ -5,6 +5,7 @@
 // A run climbs ranks only once it has beaten the best: below it, its rank cannot be higher.
 
 #include "game/prelude.hpp"
+#include "game/run/tutorialManager.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
 #include "platform/ui/text.hpp"
@@ -18,7 +19,7 @@ class AlertBox;
 class ScoreCounter;
 class SoundEffectGate;
 
-class AlertManager : public Component {
+class AlertManager : public TutorialAlerts {
   public:
     Ref<ScoreCounter> scoreCounter;
     Ref<GameObject> alertBoxObject;
@@ -46,8 +47,8 @@ class AlertManager : public Component {
     void update() override;
 
     void showAlertText(const std::string& text);
-    void showTutorialCompleteAlert();
-    void showSpeedIncreasedAlert() {}
+    void showTutorialCompleteAlert() override;
+    void showSpeedIncreasedAlert() override {}
     int checkNewRankId(int Score) const;
     void reportAchievement(int rank);
 

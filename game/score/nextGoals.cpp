@@ -48,7 +48,7 @@ void NextGoals::onEnable() {
     const ScoreCounter* counter = scoreCounter.get();
     if (!counter) return;
     const Lines lines = linesFor(counter->countedScore, ScoreCounter::highScore(), counter->highScorePassed,
-                                 counter->iCoinCount, Store::active().getString(keys::unlockedBallSkinIds));
+                                 counter->iCoinCount, savedState().unlockedBallSkins());
     if (Text* t = bestLine.get()) t->text = lines.best;
     if (Text* t = rankLine.get()) t->text = lines.rank;
     if (Text* t = skinLine.get()) t->text = lines.skin;

@@ -1,11 +1,9 @@
 #include "game/score/scoreCounter.hpp"
 
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/saves/savedCounter.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/score/alertManager.hpp"
 #include "game/score/numberForms.hpp"
-#include "game/world/boxSpawner.hpp"
 
 namespace game {
 namespace {
@@ -17,24 +15,30 @@ constexpr int milestoneBaseGap = 50;
 } // namespace
 
 int ScoreCounter::highScore() {
-    return Store::active().getInt(keys::highScore);
+    return savedState().highScore();
 }
 
 void ScoreCounter::setHighScore(int value) {
-    Store::active().setInt(keys::highScore, value);
+    savedState().setHighScore(value);
 }
 
 void ScoreCounter::awake() {
     highScorePassed = false;
     if (Text* label = scoreLabel.get()) originalScoreCounterScale = label->transform().localScale();
     if (GameObject* bonus = scoreBonusTextObject.get()) bonus->setActive(false);
-    iCoinCount = counters::iCoins(iCoinBankLimit).read(Store::active());
+    iCoinCount = counters::iCoins(iCoinBankLimit).read(savedState().store());
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(iCoinCount);
-    playCount = counters::playCount.read(Store::active());
+    playCount = counters::playCount.read(savedState().store());
 }
 
 void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
     if (!allowedToReadScore) return;
+    countLanding(scoreToAdd, forPowerup);
+    grantPowerUpsAtScore();
+    stepDifficultyAtScore();
+}
+
+void ScoreCounter::countLanding(int scoreToAdd, bool forPowerup) {
     // In 64 bits so a landing at the cap can never wrap before it is clamped.
     const long long sum = static_cast<long long>(countedScore) + scoreToAdd;
     countedScore = static_cast<int>(sum > scoreCap ? scoreCap : sum);
@@ -45,27 +49,32 @@ void ScoreCounter::ballFinishedBounce(int scoreToAdd, bool forPowerup) {
     if (forPowerup) startRoutine(doAdd10ScoreEffect());
     startRoutine(doScoreDisplayerBeatEffect(forPowerup));
     if (Text* label = scoreLabel.get()) label->text = thousandsForm(countedScore);
+}
 
+void ScoreCounter::grantPowerUpsAtScore() {
     // Reached or passed: a powered landing that jumps over a milestone must not lose every
     // later power-up of the run.
     if (countedScore >= powerUpInstantiationMilestone) {
-        if (BoxSpawner* spawner = boxSpawner.get()) spawner->anyBoxCanInstantiatePowerUp = true;
+        if (PowerUpGrants* spawner = boxSpawner.get()) spawner->grantPowerUp();
         if (powerUpScarcityIncrease <= scarcityCap)
             powerUpScarcityIncrease =
                 static_cast<int>(static_cast<float>(powerUpInstantiationMilestone) * 0.1f);
         powerUpInstantiationMilestone += powerUpScarcityIncrease + milestoneBaseGap;
     }
+}
+
+void ScoreCounter::stepDifficultyAtScore() {
     if (speedIncreaseMilestone > 0 && countedScore % speedIncreaseMilestone == 0 &&
         speedIncreasedCount < maxSpeedIncreaseCount) {
-        if (RunManager* manager = runManager.get()) manager->increaseGameSpeed(difficultyStep);
-        if (AlertManager* alertManager = alerts.get()) alertManager->showSpeedIncreasedAlert();
+        if (RunControl* manager = runManager.get()) manager->increaseGameSpeed(difficultyStep);
+        if (SpeedAlerts* alertManager = alerts.get()) alertManager->showSpeedIncreasedAlert();
         ++speedIncreasedCount;
     }
 }
 
 void ScoreCounter::setTotalICoins(int amount) {
     if (amount > iCoinBankLimit) return;
-    Store::active().setInt(keys::iCoinsAvailable, amount);
+    savedState().setICoins(amount);
     iCoinCount = amount;
     if (Text* coins = iCoinCounterLabel.get()) coins->text = roundDownInThousands(amount);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The run's score: counts landings, beats the score label, flies the +10 label on a powered
 // landing, shows the iCoin total, keeps the stored high score up to date as the score passes it,
-// and paces the run (difficulty steps and power-up grants).
+// and tells the run's pacing when the score reaches its milestones (a difficulty step: the run
+// speeds up and the alerts say so; a power-up grant: the spawner may place one). Those that are
+// told are reached through the small interfaces below, so the score includes none of them.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -11,17 +13,27 @@
 
 namespace game {
 
-class AlertManager;
-class BoxSpawner;
-class RunManager;
+class RunControl;
+
+// Told when the score grants a power-up: a box laid from now on may carry one (the spawner).
+class PowerUpGrants : public Component {
+  public:
+    virtual void grantPowerUp() = 0;
+};
+
+// Told at each difficulty step (the alerts).
+class SpeedAlerts : public Component {
+  public:
+    virtual void showSpeedIncreasedAlert() = 0;
+};
 
 class ScoreCounter : public Component {
   public:
     static constexpr int scoreCap = 9'999'999;
     static constexpr int iCoinBankLimit = 999'999;
 
-    Ref<AlertManager> alerts;
-    Ref<RunManager> runManager;
+    Ref<SpeedAlerts> alerts;
+    Ref<RunControl> runManager;
     bool allowedToReadScore = false;
     Ref<Text> scoreLabel;
     Ref<Text> iCoinCounterLabel;
@@ -29,7 +41,7 @@ class ScoreCounter : public Component {
     int speedIncreaseMilestone = 25;
     int speedIncreasedCount = 0;
     int maxSpeedIncreaseCount = 10;
-    Ref<BoxSpawner> boxSpawner;
+    Ref<PowerUpGrants> boxSpawner;
     int powerUpInstantiationMilestone = 40;
     int countedScore = 0;
     bool highScorePassed = false;
@@ -47,12 +59,17 @@ class ScoreCounter : public Component {
 
     void awake() override;
 
+    // A landing worth scoreToAdd (a power-up flight's is worth more): counted, then the
+    // milestones it reached are told.
     void ballFinishedBounce(int scoreToAdd, bool forPowerup);
     void addICoin();
     void setTotalICoins(int amount);
     static std::string roundDownInThousands(int amount);
 
   private:
+    void countLanding(int scoreToAdd, bool forPowerup);
+    void grantPowerUpsAtScore();
+    void stepDifficultyAtScore();
     Routine doScoreDisplayerBeatEffect(bool forPowerup);
     Routine doAdd10ScoreEffect();
 };

@@ -91,7 +91,7 @@ void GamesServiceManager::giveTheServiceItsTitles() const {
 
 void GamesServiceManager::start() {
     if (!isKeptSingleton(*this)) return;
-    playerHasLoggedInOnce = Store::active().getInt(keys::playerHasLoggedInOnce);
+    playerHasLoggedInOnce = savedState().playerHasLoggedInOnce();
     if (playerHasLoggedInOnce == 1 && !isConnected)
         signInToGamesService();
     else
@@ -113,7 +113,7 @@ void GamesServiceManager::doActionAfterLoginAttempted(bool loggedInSuccessfully)
     if (loggedInSuccessfully) {
         playerHasLoggedInOnce = 1;
         isConnected = true;
-        Store::active().setInt(keys::playerHasLoggedInOnce, 1);
+        savedState().setPlayerHasLoggedInOnce();
         reportProgressSoFar();
     } else {
         Log::info("Could not connect to Social Network.");
@@ -131,26 +131,26 @@ void GamesServiceManager::postHighscoreToLeaderboard(int highScore) {
 }
 
 void GamesServiceManager::reportProgressSoFar() {
-    Store& store = Store::active();
+    const SavedState saved = savedState();
     GamesService& service = Services::gamesService();
     const auto report = [&](const std::string& id) {
         if (!id.empty()) service.reportProgress(id, 100.0, [](bool) {});
     };
-    const int best = store.getInt(keys::highScore);
+    const int best = saved.highScore();
     for (size_t rank = 0; rank < rankThresholds.size(); ++rank)
         if (rankThresholds[rank] <= static_cast<float>(best) && best > 0)
             if (const auto id = GamesServiceIds::rankAchievement(static_cast<int>(rank))) report(*id);
-    const int gameOvers = store.getInt(keys::numberOfGameOver);
+    const int gameOvers = saved.numberOfGameOver();
     if (gameOvers >= 1) report(GamesServiceIds::achievementFirstTimer());
     if (gameOvers >= 100) report(GamesServiceIds::achievementCatchingOn());
     if (gameOvers >= 500) report(GamesServiceIds::achievementDieHard());
-    if (store.getInt(keys::iCoinsAvailable) >= 100) report(GamesServiceIds::achievementICoinMiner());
+    if (saved.iCoins() >= 100) report(GamesServiceIds::achievementICoinMiner());
 }
 
 void GamesServiceManager::viewLeaderboard() {
     if (!isConnected) return;
     // The board shows the best the home menu shows, even one made before this sign-in.
-    if (const int best = Store::active().getInt(keys::highScore); best > 0) postHighscoreToLeaderboard(best);
+    if (const int best = savedState().highScore(); best > 0) postHighscoreToLeaderboard(best);
     giveTheServiceItsTitles(); // in the language chosen since
     Services::gamesService().showLeaderboardUI();
 }

@@ -34,7 +34,7 @@ bool GamesServiceMenu::signInAttempted() const {
 }
 
 int GamesServiceMenu::savedBestScore() const {
-    return Store::active().getInt(keys::highScore);
+    return savedState().highScore();
 }
 
 Routine GamesServiceMenu::waitThenSetupUI() {

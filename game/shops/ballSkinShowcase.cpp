@@ -5,7 +5,7 @@
 namespace game {
 
 void BallSkinShowcase::start() {
-    skinInFocus = Store::active().getInt(keys::currentBallSkin);
+    skinInFocus = savedState().currentBallSkin();
     // A skin the save names but the list lacks (a damaged save) shows skin 0, as the ball does.
     if (skinInFocus < 0 || skinInFocus >= static_cast<int>(allBallSkinsForShowcase.size())) {
         Log::warning("BallSkinShowcase: ball skin " + std::to_string(skinInFocus) +

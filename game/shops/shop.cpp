@@ -2,8 +2,8 @@
 
 #include "game/audio/playerComfort.hpp"
 #include "game/saves/indexList.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/score/numberForms.hpp"
-#include "game/shops/shopItem.hpp"
 #include "game/shops/shopPurchase.hpp"
 #include "game/wallet/wallet.hpp"
 #include "platform/store/store.hpp"
@@ -11,7 +11,7 @@
 namespace game {
 
 bool Shop::owns(int itemId) const {
-    return indexListContains(Store::active().getString(ownedListKey), itemId);
+    return indexListContains(savedState().indexList(ownedListKey), itemId);
 }
 
 bool Shop::canAfford(int cost) const {
@@ -20,26 +20,26 @@ bool Shop::canAfford(int cost) const {
 }
 
 int Shop::chosenItem() const {
-    return Store::active().getInt(chosenKey);
+    return savedState().chosen(chosenKey);
 }
 
 void Shop::choose(int itemId) {
-    Store::active().setInt(chosenKey, itemId);
+    savedState().setChosen(chosenKey, itemId);
 }
 
-void Shop::openPurchaseDialog(ShopItem& item) {
-    itemInFocus_ = item.itemId;
-    costOfItemInFocus_ = item.cost;
-    itemButtonInFocus_ = Ref<ShopItem>(item);
-    if (Text* price = costLabelObject.get()) price->text = thousandsForm(item.cost);
+void Shop::openPurchaseDialog(PurchasableItem& button, int itemId, int cost, const Text* nameLabel) {
+    itemInFocus_ = itemId;
+    costOfItemInFocus_ = cost;
+    itemButtonInFocus_ = Ref<PurchasableItem>(button);
+    if (Text* price = costLabelObject.get()) price->text = thousandsForm(cost);
     for (size_t id = 0; id < dialogPictures.size(); ++id)
         if (GameObject* picture = dialogPictures[id].get())
-            picture->setActive(static_cast<int>(id) == item.itemId);
+            picture->setActive(static_cast<int>(id) == itemId);
     if (Text* name = itemInFocusName.get())
-        if (const Text* itemName = item.nameLabel.get()) name->text = itemName->text; // as translated
+        if (nameLabel) name->text = nameLabel->text; // as translated
     // Tapped short of the price, BUY still does what it always did: the shop closes.
-    if (Image* buy = buyFace.get()) buy->color = canAfford(item.cost) ? buyColor : buyShortColor;
-    showShortOfCoinsNote(shortOfCoinsNote.get(), wallet.get(), item.cost);
+    if (Image* buy = buyFace.get()) buy->color = canAfford(cost) ? buyColor : buyShortColor;
+    showShortOfCoinsNote(shortOfCoinsNote.get(), wallet.get(), cost);
     if (GameObject* note = notSavedNote.get()) note->setActive(false);
     game::openPurchaseDialog(purchaseDialog.get());
 }
@@ -55,7 +55,7 @@ void Shop::purchaseClicked() {
     }
     if (outcome == PurchaseOutcome::shortOfCoins) return;
     PlayerComfort::feel(HapticPattern::purchase);
-    if (ShopItem* item = itemButtonInFocus_.get()) {
+    if (PurchasableItem* item = itemButtonInFocus_.get()) {
         item->refreshUnlockedStatus();
         item->showPurchasedAnimation();
     }

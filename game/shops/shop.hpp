@@ -13,8 +13,14 @@
 namespace game {
 
 class HomeManager;
-class ShopItem;
 class Wallet;
+
+// An item's button, as its shop tells it that the item was bought (the ShopItem).
+class PurchasableItem : public Component {
+  public:
+    virtual void refreshUnlockedStatus() = 0;
+    virtual void showPurchasedAnimation() = 0;
+};
 
 class Shop : public Component {
   public:
@@ -39,7 +45,9 @@ class Shop : public Component {
     int chosenItem() const;
     void choose(int itemId);
 
-    void openPurchaseDialog(ShopItem& item);
+    // The dialog for one item: its number, price and (translated) name label; `button` is told
+    // once it is bought.
+    void openPurchaseDialog(PurchasableItem& button, int itemId, int cost, const Text* nameLabel);
     void purchaseClicked();
     void cancelPurchase();
 
@@ -49,7 +57,7 @@ class Shop : public Component {
   private:
     int itemInFocus_ = 0;
     int costOfItemInFocus_ = 0;
-    Ref<ShopItem> itemButtonInFocus_;
+    Ref<PurchasableItem> itemButtonInFocus_;
 };
 
 } // namespace game

@@ -33,7 +33,7 @@ void ShopItem::onSelectButtonClick() {
     Shop* owner = shop.get();
     if (!owner) return;
     if (!unlockedStatus_) {
-        owner->openPurchaseDialog(*this);
+        owner->openPurchaseDialog(*this, itemId, cost, nameLabel.get());
         return;
     }
     if (owner->chosenItem() != itemId) {

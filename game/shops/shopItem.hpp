@@ -4,6 +4,7 @@
 // when owned and opens its shop's purchase dialog when locked.
 
 #include "game/prelude.hpp"
+#include "game/shops/shop.hpp"
 #include "game/shops/shopItemStatusTexts.hpp"
 #include "platform/core/core.hpp"
 #include "platform/ui/image.hpp"
@@ -16,7 +17,7 @@ namespace game {
 
 class Shop;
 
-class ShopItem : public Component {
+class ShopItem : public PurchasableItem {
   public:
     int itemId = 0; // the item's number in its catalogue table
     int cost = 0;
@@ -37,8 +38,8 @@ class ShopItem : public Component {
     void update() override;
 
     void onSelectButtonClick();
-    void refreshUnlockedStatus();
-    void showPurchasedAnimation();
+    void refreshUnlockedStatus() override;
+    void showPurchasedAnimation() override;
 
     bool unlockedStatus() const { return unlockedStatus_; }
     bool inFocus() const { return inFocus_; }

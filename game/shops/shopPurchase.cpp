@@ -2,10 +2,10 @@
 
 #include "game/audio/windowSounds.hpp"
 #include "game/saves/indexList.hpp"
+#include "game/saves/savedState.hpp"
 #include "game/wallet/wallet.hpp"
 #include "game/windows/windowFill.hpp"
 #include "game/windows/windowOpening.hpp"
-#include "platform/store/store.hpp"
 
 namespace game {
 
@@ -36,13 +36,13 @@ void showShortOfCoinsNote(GameObject* note, const Wallet* wallet, int cost) {
 
 PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject* dialog, Transform& shop) {
     if (dialog) dialog->setActive(false);
-    Store& store = Store::active();
-    const std::string owned = store.getString(purchase.unlockedListKey);
+    SavedState saves = savedState();
+    const std::string owned = saves.indexList(purchase.unlockedListKey);
     if (indexListContains(owned, purchase.itemId)) {
         // Only reachable through a stale dialog; charging again would take coins for nothing.
         Log::warning("shop: item " + std::to_string(purchase.itemId) +
                      " is owned already; chosen without a charge");
-        store.setInt(purchase.currentKey, purchase.itemId);
+        saves.setChosen(purchase.currentKey, purchase.itemId);
         return PurchaseOutcome::alreadyOwned;
     }
     if (!wallet || wallet->iCoinsCount < purchase.cost) {
@@ -53,19 +53,19 @@ PurchaseOutcome buyItem(const ShopPurchase& purchase, Wallet* wallet, GameObject
     // One group of writes: a crash can leave neither the coins taken without the item nor the
     // item without its price.
     bool paid = false;
-    const int chosenBefore = store.getInt(purchase.currentKey);
-    const bool saved = store.writeAtomically([&] {
+    const int chosenBefore = saves.chosen(purchase.currentKey);
+    const bool saved = saves.writeAtomically([&] {
         paid = wallet->deductFromICoins(purchase.cost);
         if (!paid) return;
-        store.setString(purchase.unlockedListKey, appendToIndexList(owned, purchase.itemId));
-        store.setInt(purchase.currentKey, purchase.itemId);
+        saves.setIndexList(purchase.unlockedListKey, appendToIndexList(owned, purchase.itemId));
+        saves.setChosen(purchase.currentKey, purchase.itemId);
     });
     if (!saved) {
         // A purchase that cannot be kept is not made: the coins come back, nothing is unlocked.
         if (paid) {
             wallet->addToICoins(purchase.cost);
-            store.setString(purchase.unlockedListKey, owned);
-            store.setInt(purchase.currentKey, chosenBefore);
+            saves.setIndexList(purchase.unlockedListKey, owned);
+            saves.setChosen(purchase.currentKey, chosenBefore);
         }
         Log::warning("shop: the purchase of item " + std::to_string(purchase.itemId) +
                      " could not be saved; nothing was charged");

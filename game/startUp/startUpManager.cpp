@@ -6,7 +6,7 @@
 #include "game/curtains/startUpCurtain.hpp"
 #include "game/language/labelTranslator.hpp"
 #include "game/saves/savedState.hpp"
-#include "game/scenes/sceneRegistry.hpp"
+#include "game/scenes/sceneNames.hpp"
 #include "platform/app/settings.hpp"
 #include "platform/services/gamesService.hpp"
 #include "platform/services/services.hpp"
@@ -22,9 +22,8 @@ void StartUpManager::awake() {
     // Before any component of the scene starts: the music reads the sound setting this writes
     // (run later, a first start would keep the title and the privacy notice silent), and the
     // texts the language.
-    if (runFirstRunSetUp(Store::active())) {
-        if (auto* texts = findObjectOfType<LabelTranslator>())
-            texts->showLanguage(Store::active().getString(keys::currentLanguage));
+    if (runFirstRunSetUp(savedState().store())) {
+        if (auto* texts = findObjectOfType<LabelTranslator>()) texts->showLanguage(savedState().language());
     }
 }
 
@@ -42,7 +41,7 @@ Routine StartUpManager::sceneStart() {
     if (GameObject* canvas = loadingScreenCanvas.get()) canvas->setActive(false);
     co_await waitForSeconds(startDelay);
 
-    if (Store::active().getInt(keys::acceptedPrivacyPolicy) != 0) {
+    if (savedState().acceptedPrivacyPolicy()) {
         loadHome();
     } else if (GameObject* window = privacyPolicyObject.get()) {
         window->setActive(true);
@@ -59,7 +58,7 @@ void StartUpManager::showFullPrivacyPolicy() {
 }
 
 void StartUpManager::acceptedPrivacyPolicy() {
-    Store::active().setInt(keys::acceptedPrivacyPolicy, 1);
+    savedState().acceptPrivacyPolicy();
     startRoutine(waitThenLoadHome());
 }
 

@@ -19,7 +19,7 @@ constexpr int minerAchievementBalance = 100;
 
 void Wallet::start() {
     iCoinBankFull = false;
-    iCoinsCount = counters::iCoins(iCoinsBankLimit).read(Store::active());
+    iCoinsCount = counters::iCoins(iCoinsBankLimit).read(savedState().store());
     if (iCoinsCount >= iCoinsBankLimit) iCoinBankFull = true;
     showBalance();
 }
@@ -32,7 +32,7 @@ bool Wallet::deductFromICoins(int value) {
     }
     const int previous = iCoinsCount;
     iCoinsCount = previous - value;
-    Store::active().setInt(keys::iCoinsAvailable, iCoinsCount);
+    savedState().setICoins(iCoinsCount);
     iCoinBankFull = false;
     startRoutine(updateAvailableICoinsUI(previous, iCoinsCount));
     return true;
@@ -48,7 +48,7 @@ void Wallet::addToICoins(int value) {
     } else {
         iCoinsCount = static_cast<int>(sum);
     }
-    Store::active().setInt(keys::iCoinsAvailable, iCoinsCount);
+    savedState().setICoins(iCoinsCount);
     startRoutine(updateAvailableICoinsUI(previous, iCoinsCount));
     updateGamesService();
 }

@@ -2,7 +2,7 @@
 
 #include "game/run/tutorialManager.hpp"
 #include "game/run/worldResetMover.hpp"
-#include "game/world/boxSpawner.hpp"
+#include "game/world/boxSupply.hpp"
 #include "game/world/landingBox.hpp"
 
 namespace game {
@@ -65,11 +65,11 @@ void BoxGroup::findBall(const char* missingMessage) {
 }
 
 void BoxGroup::start() {
-    boxSpawner = Engine::current().findObjectOfType<BoxSpawner>();
+    boxSpawner = Engine::current().findObjectOfType<BoxSupply>();
     findBall("The ball is missing, probably because I got instantiated after the ball went inactive, i'll "
              "keep searching.");
     // Once for the group's life: while it waits in the pool it ignores the event.
-    if (BoxSpawner* spawner = boxSpawner.get())
+    if (BoxSupply* spawner = boxSpawner.get())
         spawner->disableAllObstacles.add(this, &BoxGroup::makeBoxGroupSafeEvent);
     if (layoutDue_) layOut();
 }
@@ -104,7 +104,7 @@ void BoxGroup::layOut() {
     // A tutorial run that lost its lesson groups (a continuation lays every group with both boxes)
     // waits for rolled ones: until the hop to the right has been taught, a left-only group would
     // drop a player who has not been shown the buttons, so it is laid with both boxes.
-    const BoxSpawner* spawner = boxSpawner.get();
+    const BoxSupply* spawner = boxSpawner.get();
     if (!plannedLayout && sides == 1 && TutorialManager::tutorialModeActive && spawner &&
         spawner->tutorialStepsDoneCount() == 0)
         sides = 2;
@@ -156,7 +156,7 @@ void BoxGroup::lateUpdate() {
     }
     distanceBetweenObjectAndBall = transform().position().z - ball->position().z;
     if (distanceBetweenObjectAndBall >= recycleDistanceBehindBall) return;
-    if (BoxSpawner* spawner = boxSpawner.get()) {
+    if (BoxSupply* spawner = boxSpawner.get()) {
         spawner->spawnBoxGroup(false);
         // Still hooked to the world reset and the safe-making while it waits, so taking it up
         // again needs no new handlers; hidden, it ignores the one and follows the other.
@@ -175,7 +175,7 @@ void BoxGroup::onDestroy() {
 }
 
 void BoxGroup::unlinkFromSpawner() {
-    if (BoxSpawner* spawner = boxSpawner.get())
+    if (BoxSupply* spawner = boxSpawner.get())
         spawner->disableAllObstacles.remove(this, &BoxGroup::makeBoxGroupSafeEvent);
 }
 
@@ -210,15 +210,20 @@ void BoxGroup::activatePlatform(LandingBox& platform) {
     platform.changeMaterials(currentWorldType);
 }
 
+bool BoxGroup::obstacleBefore() const {
+    const BoxGroup* before = boxGroupBeforeThis.get();
+    return before && before->spawnedObstacle == SpawnableObstacle::boxObstacle;
+}
+
 void BoxGroup::spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject) {
-    BoxSpawner* spawner = boxSpawner.get();
+    BoxSupply* spawner = boxSpawner.get();
     if (obstacleToSpawn == SpawnableObstacle::boxObstacle) {
-        if (!spawner || !spawner->boxObstacleTemplate) {
+        if (!spawner || !spawner->obstacleTemplate()) {
             Log::warning("BoxGroup: no box obstacle template, the box stays clear");
             spawnedObstacle = SpawnableObstacle::nothing;
             return;
         }
-        obstacleGameObject = takePiece(SparePiece::boxObstacle, parentObject, spawner->boxObstacleTemplate);
+        obstacleGameObject = takePiece(SparePiece::boxObstacle, parentObject, spawner->obstacleTemplate());
         return;
     }
     if (&parentObject == &transform()) return; // the group-level roll places nothing
@@ -232,7 +237,7 @@ void BoxGroup::spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& par
 }
 
 GameObject* BoxGroup::takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) {
-    if (BoxSpawner* spawner = boxSpawner.get()) return spawner->takePiece(kind, parent, make);
+    if (BoxSupply* spawner = boxSpawner.get()) return spawner->takePiece(kind, parent, make);
     return &instantiate(make, &parent);
 }
 

@@ -6,6 +6,7 @@
 // further on. What its boxes carry comes off the spawner's shelves of spare pieces.
 
 #include "game/prelude.hpp"
+#include "game/world/landingBox.hpp"
 #include "game/world/sparePiece.hpp"
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/core/core.hpp"
@@ -15,11 +16,10 @@
 
 namespace game {
 
-class LandingBox;
-class BoxSpawner;
+class BoxSupply;
 class WorldResetMover;
 
-class BoxGroup : public Component {
+class BoxGroup : public ObstacleGroup {
   public:
     enum class BoxGroupState { bothSidesOn = 0, leftSideOn = 1, rightSideOn = 2 };
 
@@ -32,7 +32,7 @@ class BoxGroup : public Component {
     int currentWorldType = 0;
     ObjectTemplate iCoinObject;
     ObjectTemplate powerUpObject;
-    Ref<BoxSpawner> boxSpawner;
+    Ref<BoxSupply> boxSpawner;
     Ref<WorldResetMover> worldResetMover;
     Ref<Transform> theBallTransform;
     Ref<BoxGroup> boxGroupBeforeThis;
@@ -62,7 +62,9 @@ class BoxGroup : public Component {
     void keepOnlySide(BoxGroupState side);
     void prepareForBallPowerupLanding();
     void activatePlatform(LandingBox& platform);
-    void spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject);
+    void spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject) override;
+    bool obstacleBefore() const override;
+    void noteSpawnedObstacle(SpawnableObstacle obstacle) override { spawnedObstacle = obstacle; }
 
   private:
     void findBall(const char* missingMessage);

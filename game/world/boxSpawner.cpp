@@ -1,6 +1,6 @@
 #include "game/world/boxSpawner.hpp"
 
-#include "game/run/runManager.hpp"
+#include "game/run/runControl.hpp"
 #include "game/run/tutorialManager.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/world/landingBox.hpp"
@@ -21,7 +21,7 @@ void BoxSpawner::awake() {
 
 void BoxSpawner::start() {
     spawnPosition = transform().position();
-    if (RunManager* manager = runManager.get()) currentWorldType = manager->currentWorldType();
+    if (RunControl* manager = runManager.get()) currentWorldType = manager->currentWorldType();
     if (boxGroupPrefab) {
         pool_.reserve(pooledGroups);
         for (int i = 0; i < pooledGroups; ++i) {
@@ -107,7 +107,7 @@ void BoxSpawner::spawnBoxGroup(bool isStarterBox) {
     created->lay();
 
     if (spawnPosition.z >= farthestWorldPoint) {
-        if (RunManager* manager = runManager.get())
+        if (RunControl* manager = runManager.get())
             manager->worldIsAtFarthestPoint(farthestWorldPoint);
         else
             Log::warning("BoxSpawner: no run manager to move the world back");

@@ -7,6 +7,7 @@
 
 #include "game/prelude.hpp"
 #include "game/world/boxGroup.hpp"
+#include "game/world/boxSupply.hpp"
 #include "game/world/pieceShelf.hpp"
 #include "game/world/sparePiece.hpp"
 #include "platform/core/core.hpp"
@@ -17,11 +18,11 @@
 
 namespace game {
 
-class RunManager;
+class RunControl;
 class ScoreCounter;
 class TutorialManager;
 
-class BoxSpawner : public Component {
+class BoxSpawner : public BoxSupply {
   public:
     static constexpr int groupsAtStart = 15;
     static constexpr int starterGroups = 11;
@@ -45,27 +46,23 @@ class BoxSpawner : public Component {
     float farthestWorldPoint = 600.f;
     Ref<TutorialManager> tutorialManager;
     Ref<ScoreCounter> scoreCounter;
-    Ref<RunManager> runManager;
+    Ref<RunControl> runManager;
     glm::vec3 spawnPosition{0.f};
     Ref<GameObject> oldBoxGroupObject;
     Ref<GameObject> newBoxGroupObject;
-    Event<> disableAllObstacles;
-    bool anyBoxCanInstantiatePowerUp = false;
-    // Process-wide; every run starts without box obstacles.
-    static inline bool canSpawnBoxObstacle = false;
+    // disableAllObstacles, anyBoxCanInstantiatePowerUp and canSpawnBoxObstacle: see BoxSupply.
     int currentWorldType = 0;
 
-    int tutorialStepsDoneCount() const { return tutorialStepsDoneCount_; }
+    int tutorialStepsDoneCount() const override { return tutorialStepsDoneCount_; }
+    const ObjectTemplate& obstacleTemplate() const override { return boxObstacleTemplate; }
     BoxGroupState currentTutorialChallenge() const { return currentTutorialChallenge_; }
 
     void awake() override;
     void start() override;
 
-    void spawnBoxGroup(bool isStarterBox);
-    // A spare piece shown on `parent`, or one built from `make` when none is left.
-    GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make);
-    // Back on its shelf, hidden; false when it is not a spare (so its owner destroys it).
-    bool putBackPiece(GameObject& piece);
+    void spawnBoxGroup(bool isStarterBox) override;
+    GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) override;
+    bool putBackPiece(GameObject& piece) override;
     // The layout a tutorial run gives the group laid `index`-th in the run (0 is the first), or
     // none where the group rolls its own.
     static std::optional<BoxGroupState> tutorialLayout(int index);

@@ -16,7 +16,7 @@ bool effectSoundAllowed(const Ref<SoundEffectGate>& manager) {
 }
 
 bool storedSoundIsOn() {
-    return Store::active().getInt(keys::soundStatus) == 1;
+    return savedState().soundOn();
 }
 
 } // namespace game

@@ -1,8 +1,7 @@
 #include "game/world/landingBox.hpp"
 
 #include "game/world/boxGlow.hpp"
-#include "game/world/boxGroup.hpp"
-#include "game/world/boxSpawner.hpp"
+#include "game/world/boxSupply.hpp"
 #include "game/world/innerRingBumper.hpp"
 #include "platform/render/meshRenderer.hpp"
 
@@ -11,23 +10,21 @@
 namespace game {
 
 void LandingBox::spawnSingleObstacle(bool maySpawnCollectable) {
-    BoxGroup* group = parentBoxGroup.get();
+    ObstacleGroup* group = parentBoxGroup.get();
     if (!group) {
         Log::error("LandingBox: " + gameObject().name() + " has no parent box group");
         return;
     }
     obstaclesToChoose.assign(1, SpawnableObstacle::nothing);
     if (!maySpawnCollectable) {
-        const BoxGroup* before = group->boxGroupBeforeThis.get();
-        const bool obstacleBefore = before && before->spawnedObstacle == SpawnableObstacle::boxObstacle;
-        if (obstacleBefore || BoxSpawner::canSpawnBoxObstacle)
+        if (group->obstacleBefore() || BoxSupply::canSpawnBoxObstacle)
             obstaclesToChoose.push_back(SpawnableObstacle::boxObstacle);
     }
     const auto index = static_cast<size_t>(Random::range(0, static_cast<int>(obstaclesToChoose.size())));
     const SpawnableObstacle chosen = obstaclesToChoose[index];
     // Only the obstacle side writes the group's record: a pickup roll after it must not hide
     // the obstacle from the readers of the record.
-    if (!maySpawnCollectable) group->spawnedObstacle = chosen;
+    if (!maySpawnCollectable) group->noteSpawnedObstacle(chosen);
     group->spawnAnObstacle(chosen, transform());
 }
 
@@ -53,7 +50,7 @@ void LandingBox::noteAsBuilt() {
     obstaclesToChoose.reserve(2);
 }
 
-void LandingBox::clearForReuse(BoxSpawner* spawner) {
+void LandingBox::clearForReuse(BoxSupply* spawner) {
     gameObject().setActive(false);
     if (InnerRingBumper* ring = innerRingBumper.get()) ring->rest();
     if (BoxGlow* glow = getComponent<BoxGlow>()) glow->rest();

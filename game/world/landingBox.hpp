@@ -12,16 +12,25 @@
 
 namespace game {
 
-class BoxGroup;
-class BoxSpawner;
+class BoxSupply;
 class InnerRingBumper;
+
+// The group a landing box belongs to, as the box asks it to place what it carries (the BoxGroup).
+class ObstacleGroup : public Component {
+  public:
+    // Whether the group laid before this one carries a box obstacle.
+    virtual bool obstacleBefore() const = 0;
+    // The obstacle side's roll, kept in the group's record for its readers.
+    virtual void noteSpawnedObstacle(SpawnableObstacle obstacle) = 0;
+    virtual void spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject) = 0;
+};
 
 class LandingBox : public Component {
   public:
     Ref<GameObject> boxBody;
     std::vector<Material> boxPlatformMaterialTypes; // indexed by world type
     Ref<InnerRingBumper> innerRingBumper;
-    Ref<BoxGroup> parentBoxGroup;
+    Ref<ObstacleGroup> parentBoxGroup;
     std::vector<SpawnableObstacle> obstaclesToChoose;
 
     void spawnSingleObstacle(bool maySpawnCollectable);
@@ -31,7 +40,7 @@ class LandingBox : public Component {
     void noteAsBuilt();
     // Hidden, its ring and glow at rest, its pieces back on the spawner's shelves, and anything
     // else put on it destroyed.
-    void clearForReuse(BoxSpawner* spawner);
+    void clearForReuse(BoxSupply* spawner);
 
   private:
     int ownChildren_ = 0;

@@ -1,13 +1,13 @@
 #include "game/world/slidingBox.hpp"
 
-#include "game/runScenery/runCamera.hpp"
+#include "game/ball/ballCamera.hpp"
 #include "game/world/effectSound.hpp"
 
 namespace game {
 
 void SlidingBox::awake() {
     soundEffects = findSceneSoundEffects();
-    runCamera = Engine::current().findObjectOfType<RunCamera>();
+    runCamera = Engine::current().findObjectOfType<BallCamera>();
     audioplayer = getComponent<AudioSource>();
     // Taken when first shown, after the root moved it to its waiting side.
     const glm::vec3 local = transform().localPosition();

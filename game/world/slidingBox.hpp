@@ -10,7 +10,7 @@
 namespace game {
 
 class SoundEffectGate;
-class RunCamera;
+class BallCamera;
 
 class SlidingBox : public Component {
   public:
@@ -18,7 +18,7 @@ class SlidingBox : public Component {
     Ref<AudioSource> audioplayer;
     glm::vec3 slideDestination{0.f};
     float movementSpeed = 30.f; // units per second: a 6-unit slide takes 0.2 s
-    Ref<RunCamera> runCamera;   // found for the scene; the slide itself does not shake it
+    Ref<BallCamera> runCamera;  // found for the scene; the slide itself does not shake it
     bool shookCamera = false;
 
     void awake() override;

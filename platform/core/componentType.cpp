@@ -1,6 +1,5 @@
 #include "platform/core/componentType.hpp"
 
-#include "platform/core/component.hpp"
 #include "platform/core/log.hpp"
 
 #include <array>

@@ -267,7 +267,7 @@ TEST(ContinueOffer, ASecondTapOnTheAdvertButtonUnderTheCurtainLeavesTheSweepGoin
     f.loseAndWaitForOffer();
     ASSERT_TRUE(f.game.tap(watchPath));
     f.game.step(5);
-    const RunCurtain& curtain = *f.offer().runCurtain;
+    const auto& curtain = dynamic_cast<const RunCurtain&>(*f.offer().runCurtain);
     const glm::vec2 swept = curtain.transform().anchoredPosition;
     ASSERT_NE(swept, glm::vec2(curtain.initialPosition)) << "the sweep is under way";
     f.offer().playAds(); // the button is still under the curtain: as a tap reaching it would

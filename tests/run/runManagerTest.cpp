@@ -194,7 +194,7 @@ TEST(RunManager, ReplayStartsAFreshRun) {
     // The curtain sweeps over the run first; the new run scene opens with its curtain's reveal.
     ASSERT_TRUE(run.game.stepUntil(
         [&] {
-            const auto* curtain = run.manager().runCurtain.get();
+            const auto* curtain = dynamic_cast<const RunCurtain*>(run.manager().runCurtain.get());
             return curtain && curtain->isToGamePlay == RunCurtain::reveal;
         },
         3.f));

@@ -1,4 +1,5 @@
-// First-run set-up and the index list, driven on a memory store.
+// First-run set-up, the typed view of the saved values and the index list, driven on a memory
+// store.
 
 #include "game/saves/savedState.hpp"
 
@@ -94,6 +95,84 @@ TEST(FirstRunSetUp, AGroupTheStoreCannotSaveIsNeverHalfWrittenAndSetUpRunsAgainL
         EXPECT_TRUE(game::runFirstRunSetUp(store));
         EXPECT_EQ(store.writeLog(), firstRunWrites);
     }
+}
+
+// The typed view writes every value under the key and in the kind the saves out there hold
+// (spelt here as literals, so a renamed constant or a changed kind shows).
+TEST(SavedState, EachSetterWritesItsKeyInTheKindExistingSavesHold) {
+    struct Case {
+        void (*write)(game::SavedState&);
+        StoreWrite expected;
+    };
+    const Case cases[] = {
+        {[](game::SavedState& s) { s.requestFirstRunSetUp(); }, W::ofInt("NewPlayerSetUp_Status", 0)},
+        {[](game::SavedState& s) { s.setLanguage("Deutsch"); }, W::ofString("current_language", "Deutsch")},
+        {[](game::SavedState& s) { s.setSoundStatus(0); }, W::ofInt("Sound_Status", 0)},
+        {[](game::SavedState& s) { s.setCurrentWorldType(3); }, W::ofInt("Current_Worldtype", 3)},
+        {[](game::SavedState& s) { s.setICoins(120); }, W::ofInt("iCoins_available", 120)},
+        {[](game::SavedState& s) { s.setHighScore(77); }, W::ofInt("Highscore", 77)},
+        {[](game::SavedState& s) { s.setPlayerHasLoggedInOnce(); }, W::ofInt("playerHasLoggedInOnce", 1)},
+        {[](game::SavedState& s) { s.setNumberOfGameOver(5); }, W::ofInt("numberOfGameOver", 5)},
+        {[](game::SavedState& s) { s.acceptPrivacyPolicy(); }, W::ofInt("Accepted_privacy_policy", 1)},
+        {[](game::SavedState& s) { s.setPlayCount(4); }, W::ofInt("PlayCount", 4)},
+        {[](game::SavedState& s) { s.setControlType(0); }, W::ofInt("ControlType", 0)},
+        {[](game::SavedState& s) { s.setTutorialMode(false); }, W::ofString("TutorialMode", "False")},
+        {[](game::SavedState& s) { s.setTutorialMode(true); }, W::ofString("TutorialMode", "True")},
+        {[](game::SavedState& s) { s.setLastRank("Gold"); }, W::ofString("Last_Rank", "Gold")},
+        {[](game::SavedState& s) { s.setAllowedToShowRating(2); }, W::ofInt("AllowedToShowRating", 2)},
+        {[](game::SavedState& s) { s.setHighScoreCelebrationDue(true); },
+         W::ofString("doHighScoreCelebrationInHome", "True")},
+        {[](game::SavedState& s) { s.setInterstitialAdvertsPlayed(-1); },
+         W::ofInt("InstatitialAdsPlayedCount", -1)},
+        {[](game::SavedState& s) { s.setBestRunReplay("AAEC"); }, W::ofString("BestRunReplay", "AAEC")},
+        {[](game::SavedState& s) { s.setHapticsOff(true); }, W::ofInt("Haptics_Off", 1)},
+        {[](game::SavedState& s) { s.setReducedMotion(true); }, W::ofInt("Reduced_Motion", 1)},
+        {[](game::SavedState& s) { s.setLargerText(true); }, W::ofInt("Larger_Text", 1)},
+        {[](game::SavedState& s) { s.setIndexList(game::keys::unlockedBallSkinIds, "0,1,4"); },
+         W::ofString("All_Unlocked_Ballskin_IDs", "0,1,4")},
+        {[](game::SavedState& s) { s.setChosen(game::keys::currentBallSkin, 4); },
+         W::ofInt("CurrentBall_skin", 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        MemoryStore store;
+        game::SavedState saved(store);
+        c.write(saved);
+        EXPECT_EQ(store.writeLog(), std::vector<StoreWrite>{c.expected});
+    }
+}
+
+// A flag is on only in its exact stored form, as the game always read it.
+TEST(SavedState, FlagsReadOnOnlyInTheirExactStoredForm) {
+    MemoryStore store;
+    const game::SavedState saved(store);
+    EXPECT_FALSE(saved.setUp());
+    EXPECT_FALSE(saved.tutorialMode());
+    EXPECT_FALSE(saved.soundOn());
+    store.setString("TutorialMode", "true");
+    store.setInt("Sound_Status", 2);
+    store.setInt("Reduced_Motion", 2);
+    store.setString("doHighScoreCelebrationInHome", "TRUE");
+    EXPECT_FALSE(saved.tutorialMode());
+    EXPECT_FALSE(saved.soundOn());
+    EXPECT_FALSE(saved.reducedMotion());
+    EXPECT_FALSE(saved.highScoreCelebrationDue());
+    store.setString("TutorialMode", "True");
+    store.setInt("Sound_Status", 1);
+    store.setInt("Haptics_Off", 7);
+    EXPECT_TRUE(saved.tutorialMode());
+    EXPECT_TRUE(saved.soundOn());
+    EXPECT_TRUE(saved.hapticsOff());
+}
+
+// Before the first-run set-up the world type is its first-run value, whatever the store holds.
+TEST(SavedState, TheWorldTypeReadsItsFirstRunValueUntilSetUp) {
+    MemoryStore store;
+    const game::SavedState saved(store);
+    store.setInt("Current_Worldtype", 4);
+    EXPECT_EQ(saved.worldTypeOnceSetUp(), 0);
+    store.setInt("NewPlayerSetUp_Status", 1);
+    EXPECT_EQ(saved.worldTypeOnceSetUp(), 4);
 }
 
 TEST(IndexList, ParsesSkippingPiecesThatAreNotWholeNumbers) {

@@ -184,7 +184,7 @@ PurchaseDialog buildPurchaseDialog(Transform& window, std::string name, std::str
 
 // A shop opens on the page of the item in use, so the player sees their choice first.
 int pageOfChosen(std::string_view currentKey, int perPage, int pageCount) {
-    const int page = Store::active().getInt(currentKey) / perPage;
+    const int page = savedState().chosen(currentKey) / perPage;
     return page >= 0 && page < pageCount ? page : 0;
 }
 
