@@ -240,8 +240,8 @@ TEST_P(FlashThreshold, ARunWithItsLandingsAPowerUpAndTheCurtains) {
             game->find("Ball")->getComponent<game::BallBounceController>()->onTriggerEnter(trigger);
         }
     });
-    if (game::RunCurtain* curtain =
-            game->find("Game Manager")->getComponent<game::RunManager>()->runCurtain.get()) {
+    if (auto* curtain = dynamic_cast<game::RunCurtain*>(
+            game->find("Game Manager")->getComponent<game::RunManager>()->runCurtain.get())) {
         curtain->gameObject().transform().parent()->gameObject().setActive(true);
         curtain->activateTransition("toHome");
     }
