@@ -10,6 +10,7 @@
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/physics/raycastHit.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/particleSystem.hpp"
@@ -40,7 +41,7 @@ class BallBounceController : public Component {
     float bounceDurationOnPowerUp = 2.6f;
     float bounceDelay = 0.04f;
     float readyBeatAfterContinue = 0.5f; // seconds on the box once the continued run is back on
-    std::vector<Ref<GameObject>> controlButtons;
+    RefList<GameObject> controlButtons;
     Ref<SwipeSteering> swipeSensor;
     std::vector<ObjectTemplate> allBallSkins;
     AudioClipPtr ballBounceSound;
@@ -129,6 +130,17 @@ class BallBounceController : public Component {
     SpawnableObstacle nextObstacle_ = SpawnableObstacle::nothing;
     bool poweredUpModeActive_ = false;
     RoutineHandle powerUpFadeRoutine_;
+
+    HOPLINE_FIELDS(bounceDuration, bounceDurationOnPowerUp, bounceDelay, readyBeatAfterContinue,
+                   controlButtons, swipeSensor, allBallSkins, ballBounceSound, ballDeathSound, blastEffect,
+                   powerUpEnergyEffect, explodeParticles, ballTouchdownEffect, powerJumpEffect, ballTrack,
+                   runCamera, scoreCounter, runManager, soundEffects, boxSpawner, musicManager, ballRigidbody,
+                   instantiatedPowerUpEffect, instantiatedPowerUpEffectAura, startedPowerUp, canBounce,
+                   bounceDurationInUse, t, detectedBox, detectedBoxGroup, currentBoxGroupState,
+                   nextBoxGroupState, isBeingAssisted, leftMoveHeld, rightMoveHeld, rayLength_, boxLayerMask_,
+                   nextTenBoxGroupLayerMask_, boxHit_, nextTenBoxGroupHit_, instantiatedBall_,
+                   keptPowerUpEffect_, audioSource_, waitToExecuteTutorialStep_, steeringTaught_,
+                   currentObstacle_, nextObstacle_, poweredUpModeActive_, powerUpFadeRoutine_)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 
@@ -45,6 +46,10 @@ class BallTrack : public Component {
     Routine transitionToNextTrackType();
 
     bool pointsAreTransitioning_ = false;
+
+    HOPLINE_FIELDS(yPositionAtFloorLevel, speedOfTrackChangeSmooth, pathOrbGameObject,
+                   normalBounceTrackPoints, maxControlPointXDelta, powerupBounceTrackPoints, ballController,
+                   points, newTrackPoints, pointsAreTransitioning_)
 };
 
 } // namespace game

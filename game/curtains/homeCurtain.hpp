@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 #include <glm/glm.hpp>
@@ -44,6 +45,9 @@ class HomeCurtain : public Component {
     void fadeOutMusic();
     void playOpeningSound();
     void eraseEveryData();
+
+    HOPLINE_FIELDS(activateLoadingTransition, isToGamePlay, initialPosition, finalPosition, transitionSpeed,
+                   homeManager, musicManager, loadingIcons, rectTransform, parentCanvas)
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 #include <glm/glm.hpp>
@@ -84,6 +85,11 @@ class RunCurtain : public Component {
     bool playingContinuationAd_ = false;
     bool checkedCenterPoint_ = false;
     bool reopenOfferOnArrival_ = false;
+
+    HOPLINE_FIELDS(initialPosition, finalPosition, transitionSpeed, runManager, musicManager,
+                   compulsoryAdvert, continuationOffer, activateLoadingTransition, isToGamePlay,
+                   loadingIcons_, rectTransform_, parentCanvas_, checkedForContinuation_,
+                   playingContinuationAd_, checkedCenterPoint_, reopenOfferOnArrival_)
 };
 
 } // namespace game

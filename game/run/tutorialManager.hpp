@@ -8,6 +8,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <cstdint>
 
@@ -48,6 +49,9 @@ class TutorialManager : public Component {
     // Under a lesson the shade lets touches through to the steering buttons; it takes them again
     // for the final panel.
     void letTouchesThrough(bool through);
+
+    HOPLINE_FIELDS(tutorialMenu, alerts_, mainTutorialPanel, tutorialInnerPanel1, tutorialInnerPanel2,
+                   tutorialInnerPanelEnding, windowSounds, runManager, currentTutorial)
 };
 
 } // namespace game

@@ -308,13 +308,13 @@ void buildGameScene(Scene& scene) {
     Image& pauseImage = pauseButtonObject.addComponent<Image>();
     pauseImage.sprite.shape = SpriteShape::icon;
     pauseImage.sprite.icon = ui::icons::pause;
-    pauseButtonObject.addComponent<Button>().onClick.add(&manager, &RunManager::pauseClicked);
+    pauseButtonObject.addComponent<Button>().onClick.add<&RunManager::pauseClicked>(&manager);
 
     SteeringButton& left = steeringButton("Left Button", hud.transform(), 0.f, ui::icons::left);
     SteeringButton& right = steeringButton("Right Button", hud.transform(), 1.f, ui::icons::right);
     left.steeredBall = right.steeredBall = Ref<BallBounceController>(ball);
-    left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
-    right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
+    left.onButtonPressedDown.add<&BallBounceController::moveBallLeftClicked>(&ball);
+    right.onButtonPressedDown.add<&BallBounceController::moveBallRightClicked>(&ball);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
     auto& keys = managerObject.addComponent<SteeringKeys>();
     keys.leftButton = Ref<SteeringButton>(left);
@@ -365,8 +365,8 @@ void buildGameScene(Scene& scene) {
     buildContinuationOffer(canvas, manager, counter);
     TutorialManager& tutorial = buildTutorial(canvas, manager, spawner);
     // After the ball's own handler: the press steers, then the lesson card closes.
-    left.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
-    right.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
+    left.onButtonPressedDown.add<&TutorialManager::steeringPressed>(&tutorial);
+    right.onButtonPressedDown.add<&TutorialManager::steeringPressed>(&tutorial);
     MenuAudio audio = buildRunAudio(scene, manager);
 
     // The run opens behind the curtain's reveal and every way out of it (home, replay, a

@@ -83,18 +83,18 @@ void buildHomeMenuScene(Scene& scene) {
 
     auto& skinButton = panel.skinShopButton->gameObject().addComponent<BallSkinShopButton>();
     skinButton.ballSkinShopWindow = Ref<GameObject>(skins.window.window);
-    panel.skinShopButton->onClick.add(&skinButton, &BallSkinShopButton::openBallSkinShopClicked);
+    panel.skinShopButton->onClick.add<&BallSkinShopButton::openBallSkinShopClicked>(&skinButton);
     auto& worldButton = panel.worldShopButton->gameObject().addComponent<WorldTypeShopButton>();
     worldButton.worldTypeShopWindow = Ref<GameObject>(worlds.window.window);
-    panel.worldShopButton->onClick.add(&worldButton, &WorldTypeShopButton::openWorldTypeShopClicked);
+    panel.worldShopButton->onClick.add<&WorldTypeShopButton::openWorldTypeShopClicked>(&worldButton);
     auto& settingsButton = panel.settingsButton->gameObject().addComponent<SettingsButton>();
     settingsButton.settingsWindow = Ref<GameObject>(settings.window);
-    panel.settingsButton->onClick.add(&settingsButton, &SettingsButton::openSettingsClicked);
+    panel.settingsButton->onClick.add<&SettingsButton::openSettingsClicked>(&settingsButton);
     for (Button* button :
          {panel.skinShopButton, panel.worldShopButton, panel.settingsButton, panel.tutorialButton,
           panel.rateButton, panel.eraseButton, panel.firstSocialButton, panel.secondSocialButton})
-        button->onClick.add(&sfx, &SoundEffectGate::playButtonClick1);
-    panel.playButton->onClick.add(&sfx, &SoundEffectGate::playButtonClick3);
+        button->onClick.add<&SoundEffectGate::playButtonClick1>(&sfx);
+    panel.playButton->onClick.add<&SoundEffectGate::playButtonClick3>(&sfx);
 
     GameObject& dialogs = ui::canvas(scene, "Dialog Canvas", dialogSortOrder);
     buildEraseDialog(dialogs.transform(), manager, sfx);

@@ -7,6 +7,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -56,6 +57,11 @@ class AlertManager : public Component {
     Routine doAlertFlashAnimation();
     bool soundIsAllowed() const;
     void playAlertSound();
+
+    HOPLINE_FIELDS(scoreCounter, alertBoxObject, alertBox, textBox, thresholdForDistraction,
+                   highScorePassedText, speedIncreasedText, tutorialStartText, tutorialCompleteText,
+                   soundEffects, startingDistractionTexts, rankingsNames, rankingsScores, audioSource,
+                   currentScore, currentRankId, doneHighScoreCelebration)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -14,6 +15,8 @@ class BallSkinShopButton : public Component {
 
     void openBallSkinShopClicked();
     void closeBallSkinShopClicked();
+
+    HOPLINE_FIELDS(ballSkinShopWindow)
 };
 
 } // namespace game

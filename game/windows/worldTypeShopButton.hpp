@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -14,6 +15,8 @@ class WorldTypeShopButton : public Component {
 
     void openWorldTypeShopClicked();
     void closeWorldTypeShopClicked();
+
+    HOPLINE_FIELDS(worldTypeShopWindow)
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/world/pieceShelf.hpp"
 #include "game/world/sparePiece.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 #include <optional>
@@ -77,11 +78,16 @@ class BoxSpawner : public Component {
     BoxGroup* idleGroup() const;
     void stockShelves(const BoxGroup& group);
 
-    std::vector<Ref<BoxGroup>> pool_;
+    RefList<BoxGroup> pool_;
     std::array<PieceShelf, 3> shelves_; // by SparePiece
     int groupsLaid_ = 0;
     int tutorialStepsDoneCount_ = 0;
     BoxGroupState currentTutorialChallenge_ = BoxGroupState::rightSideOn;
+
+    HOPLINE_FIELDS(boxGroupPrefab, boxObstacleTemplate, plasmaObstacle, glassObstacle, farthestWorldPoint,
+                   tutorialManager, scoreCounter, runManager, spawnPosition, oldBoxGroupObject,
+                   newBoxGroupObject, disableAllObstacles, anyBoxCanInstantiatePowerUp, currentWorldType,
+                   pool_, shelves_, groupsLaid_, tutorialStepsDoneCount_, currentTutorialChallenge_)
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // Unlike images, labels do not take touches unless `raycastTarget` is set, so a caption or a
 // score never hides the control underneath it.
 
+#include "platform/core/fields.hpp"
 #include "platform/render/drawList.hpp"
 #include "platform/ui/graphic.hpp"
 
@@ -27,6 +28,8 @@ class Text : public Graphic {
     bool balanceLines = false;
 
     void appendTo(FrameDrawList& list, const UiNode& node) const override;
+
+    HOPLINE_FIELDS(text, fontSize, align, verticalAlign, face, wrap, minFontSize, balanceLines)
 };
 
 } // namespace platform

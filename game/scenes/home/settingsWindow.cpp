@@ -96,7 +96,7 @@ void buildSoundRow(Transform& root, const SettingsWindowLinks& links, SettingsWi
     handler.musicManager = links.music;
     handler.soundEffects = links.effects;
     // Toggle first, then click: the click is heard when sound comes on, not when it goes off.
-    toggle.onClick.add(&handler, &SoundToggle::toggleSoundStatus);
+    toggle.onClick.add<&SoundToggle::toggleSoundStatus>(&handler);
     toggle.onClick.add(&handler, [effects = links.effects] {
         if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });

@@ -40,11 +40,18 @@ struct Title {
     float fontSize = titleFontSize;
 };
 
+// A choice's button calls its run manager handler, named in the outline.
+using ChoiceHookUp = void (*)(Button& button, RunManager& manager);
+template <void (RunManager::*handler)()>
+void callsManager(Button& button, RunManager& manager) {
+    button.onClick.add<handler>(&manager);
+}
+
 struct Choice {
     const char* name;
     const char* textKey;
     const char* text;
-    void (RunManager::*handler)();
+    ChoiceHookUp hookUp;
 };
 
 // The menu's own image is the shade, so a tap beside the card never reaches the paused run.
@@ -66,7 +73,7 @@ GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, c
             ui::button(menu.transform(), choice->name, savedLanguageText(choice->textKey, choice->text),
                        centered(choiceSize, {0.f, y}), colour);
         button.transform().find("Label")->gameObject().getComponent<Text>()->fontSize = choiceFontSize;
-        button.onClick.add(&manager, choice->handler);
+        choice->hookUp(button, manager);
     }
     return menu;
 }
@@ -74,18 +81,19 @@ GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, c
 } // namespace
 
 GameObject& buildPauseMenu(Transform& canvas, RunManager& manager) {
-    GameObject& menu = buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
-                                 {"Resume", "run.resume", "Resume", &RunManager::resumeGameClicked},
-                                 {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager);
+    GameObject& menu =
+        buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
+                  {"Resume", "run.resume", "Resume", callsManager<&RunManager::resumeGameClicked>},
+                  {"Home", "run.home", "Home", callsManager<&RunManager::endGameClicked>}, manager);
     manager.pauseMenu = Ref<GameObject>(menu);
     return menu;
 }
 
 GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
-    GameObject& menu =
-        buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
-                  {"Replay", "run.replay", "Replay", &RunManager::replayGameClicked},
-                  {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager, gameEndLayout);
+    GameObject& menu = buildMenu(
+        canvas, "Game End Menu", {"run.gameOver", "Game Over"},
+        {"Replay", "run.replay", "Replay", callsManager<&RunManager::replayGameClicked>},
+        {"Home", "run.home", "Home", callsManager<&RunManager::endGameClicked>}, manager, gameEndLayout);
     manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
     addShareRunButton(menu);
@@ -98,10 +106,10 @@ GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
 }
 
 GameObject& buildRatingDialog(Transform& canvas, RunManager& manager) {
-    GameObject& dialog = buildMenu(canvas, "Rating Dialog",
-                                   {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
-                                   {"Rate", "run.rate", "Rate it", &RunManager::rateGame},
-                                   {"Not Now", "run.notNow", "Not now", &RunManager::cancelRating}, manager);
+    GameObject& dialog = buildMenu(
+        canvas, "Rating Dialog", {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
+        {"Rate", "run.rate", "Rate it", callsManager<&RunManager::rateGame>},
+        {"Not Now", "run.notNow", "Not now", callsManager<&RunManager::cancelRating>}, manager);
     dialog.setActive(false);
     manager.ratingDialogBox = Ref<GameObject>(dialog);
     return dialog;
