@@ -36,10 +36,12 @@ class BallBounceController : public Component {
     static constexpr float assistedAfter = 0.4f;
     static constexpr float steeringStep = 4.f;
 
-    // Scene data: set by the run scene's builder.
+    // Scene data: set by the run scene's builder. Flights are readable at the start (0.62 s) and
+    // tense at the end: the score counter's ten steps of 0.027 s, one every 25 points, bring the
+    // fastest flight to 0.35 s at a score of 250.
     float bounceDuration = 0.62f;
     float bounceDurationOnPowerUp = 2.6f;
-    float bounceDelay = 0.04f;
+    float bounceDelay = 0.04f;           // a touch on the box, not a stop
     float readyBeatAfterContinue = 0.5f; // seconds on the box once the continued run is back on
     RefList<GameObject> controlButtons;
     Ref<SwipeSteering> swipeSensor;

@@ -21,7 +21,9 @@ class BallTrack : public Component {
     using TrackPoints = std::array<glm::vec3, 3>;
 
     float yPositionAtFloorLevel = 0.f;
-    float speedOfTrackChangeSmooth = 14.f; // world units per second; raised by difficulty steps
+    // World units per second, raised by difficulty steps: 14 finishes a bend started at progress
+    // 0.4 well before the landing.
+    float speedOfTrackChangeSmooth = 14.f;
     ObjectTemplate pathOrbGameObject;
     TrackPoints normalBounceTrackPoints{};
     float maxControlPointXDelta = 2.f;

@@ -50,29 +50,17 @@ namespace game {
 namespace {
 
 // ---- Run tuning -------------------------------------------------------------------------------
-// Flights: readable at the start (0.62 s), tense at the end: ten steps of 0.027 s, one every 25
-// points, bring the fastest flight to 0.35 s at a score of 250.
-constexpr float bounceDuration = 0.62f;
-constexpr float bounceDurationOnPowerUp = 2.6f;
-constexpr float bounceDelay = 0.04f;           // a touch on the box, not a stop
-constexpr float readyBeatAfterContinue = 0.5f; // the continued run shows its ball before it hops
-constexpr int speedIncreaseMilestone = 25;
-constexpr int maxSpeedIncreaseCount = 10;
-constexpr int firstPowerUpMilestone = 40;
-// The track: boxes at x = -2 and +2 and a band of 2, so every accepted bend goes from one box to
-// the other. 14 units/s finishes a bend started at progress 0.4 well before the landing.
+// The flights' timing, the difficulty steps and the track's band are the components' own defaults
+// (BallBounceController, ScoreCounter, BallTrack); what follows is what this scene lays out.
+// The track: boxes at x = -2 and +2 (the track's band of 2 takes every accepted bend from one box
+// to the other).
 constexpr float boxHalfSpacing = 2.f;
-constexpr float maxControlPointXDelta = 2.f;
-constexpr float speedOfTrackChangeSmooth = 14.f;
 constexpr BallTrack::TrackPoints normalBounceTrackPoints{{{0, 0, 0}, {0, 5, 3}, {0, 0, 6}}};
 constexpr BallTrack::TrackPoints powerupBounceTrackPoints{{{0, 0, 0}, {0, 16, 30}, {0, 0, 60}}};
 // The first flights start on the right box; a tutorial run starts on the left one, so its first
 // lesson, the hop to the right, cannot be passed without the press it teaches.
 constexpr float ballStartX = boxHalfSpacing;
 constexpr float tutorialBallStartX = -boxHalfSpacing;
-// The spawner sits at the origin and the world moves back every 100 groups: the group that
-// triggers it lands at z = 0 and the file stays seamless.
-constexpr float farthestWorldPoint = 600.f;
 // Swipes: 3.5 % of the screen width, the same feel on every screen.
 constexpr float swipeDistanceOfScreenWidth = 0.035f;
 // Camera behind and above the ball, looking a few units ahead, both boxes of the next groups in
@@ -198,9 +186,6 @@ void buildGameScene(Scene& scene) {
     manager.gameCamera = Ref<GameObject>(cameraObject);
     manager.scoreCounter = Ref<ScoreCounter>(counter);
     counter.runManager = Ref<RunManager>(manager);
-    counter.speedIncreaseMilestone = speedIncreaseMilestone;
-    counter.maxSpeedIncreaseCount = maxSpeedIncreaseCount;
-    counter.powerUpInstantiationMilestone = firstPowerUpMilestone;
 
     GameObject& trackObject = scene.createGameObject("Ball Track");
     trackObject.transform().setPosition(ballStart);
@@ -208,9 +193,6 @@ void buildGameScene(Scene& scene) {
     trackObject.addComponent<WorldResetMover>();
     track.normalBounceTrackPoints = normalBounceTrackPoints;
     track.powerupBounceTrackPoints = powerupBounceTrackPoints;
-    track.maxControlPointXDelta = maxControlPointXDelta;
-    track.speedOfTrackChangeSmooth = speedOfTrackChangeSmooth;
-    track.yPositionAtFloorLevel = 0.f;
 
     GameObject& ballObject = scene.createGameObject("Ball");
     ballObject.transform().setPosition(ballStart);
@@ -223,10 +205,6 @@ void buildGameScene(Scene& scene) {
     // that measure their distance to it later in the same frame see where it really is.
     ballObject.addComponent<WorldResetMover>();
     auto& ball = ballObject.addComponent<BallBounceController>();
-    ball.bounceDuration = bounceDuration;
-    ball.bounceDurationOnPowerUp = bounceDurationOnPowerUp;
-    ball.bounceDelay = bounceDelay;
-    ball.readyBeatAfterContinue = readyBeatAfterContinue;
     for (const catalogue::BallSkin& skin : catalogue::ballSkins())
         ball.allBallSkins.push_back(ballSkinTemplate(skin.look));
     ball.ballBounceSound = SoundLibrary::get(SoundId::hop);
@@ -255,7 +233,6 @@ void buildGameScene(Scene& scene) {
     spawner.boxObstacleTemplate = makeBoxObstacleTemplate();
     spawner.plasmaObstacle = makePlasmaBoxTemplate();
     spawner.glassObstacle = makeGlassBoxTemplate();
-    spawner.farthestWorldPoint = farthestWorldPoint;
     spawner.scoreCounter = Ref<ScoreCounter>(counter);
     spawner.runManager = Ref<RunManager>(manager);
     manager.boxSpawner = Ref<BoxSpawner>(spawner);

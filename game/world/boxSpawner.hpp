@@ -43,6 +43,8 @@ class BoxSpawner : public Component {
     ObjectTemplate boxObstacleTemplate;
     ObjectTemplate plasmaObstacle;
     ObjectTemplate glassObstacle;
+    // The spawner sits at the origin and the world moves back every 100 groups: the group that
+    // triggers it lands at z = 0 and the track stays seamless.
     float farthestWorldPoint = 600.f;
     Ref<TutorialManager> tutorialManager;
     Ref<ScoreCounter> scoreCounter;
