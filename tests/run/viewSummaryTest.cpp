@@ -4,11 +4,13 @@
 #include "game/score/gameEndCounter.hpp"
 #include "game/score/nextGoals.hpp"
 #include "platform/audio/audioSource.hpp"
+#include "platform/core/application.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/run/runFixture.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace runTest;
 
@@ -165,6 +167,23 @@ TEST(ViewSummary, TheCardSaysHowFarTheBestTheNextRankAndTheNextSkinAre) {
               "19 more to beat your best");
     EXPECT_EQ(run.game.find("Canvas/Game End Menu/Rank Goal")->getComponent<platform::Text>()->text,
               "20 more for Silver");
+}
+
+// The card's social button opens the maker's page on the second network, the one the home
+// menu's second social button opens, from the settings.
+TEST(ViewSummary, TheSocialButtonOpensTheSecondSocialPage) {
+    std::vector<std::string> opened;
+    platform::Application::setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    RunFixture run;
+    run.game.setSetting("social_page_1_url", "https://example.org/social/one");
+    run.game.setSetting("social_page_2_url", "https://example.org/social/two");
+    run.load();
+    run.game.step(2);
+    run.manager().finishedCountdownContinuationOption();
+    run.game.stepSeconds(2.f); // past the fresh card's guard
+    ASSERT_TRUE(run.game.tap("Canvas/Game End Menu/Social Page Button"));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/social/two"});
+    platform::Application::setUrlOpener(nullptr);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ constexpr float rowGap = 28.f;
 constexpr glm::vec2 socialPosition{30.f, -40.f}; // the first button's top left corner
 constexpr float socialDiameter = 120.f;
 constexpr float socialGap = 24.f;
-constexpr uint32_t firstSocialIcon = 0xf164;  // thumbs up
-constexpr uint32_t secondSocialIcon = 0xf030; // camera
+constexpr uint32_t firstSocialIcon = ui::icons::thumbsUp;
+constexpr uint32_t secondSocialIcon = ui::icons::camera;
 constexpr glm::vec4 rankColour{0.55f, 0.35f, 0.85f, 1.f};
 constexpr glm::vec4 signalColour{1.f, 0.8f, 0.22f, 1.f};
 constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};

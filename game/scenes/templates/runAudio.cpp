@@ -47,6 +47,7 @@ void gameEndMenuSounds(RunManager& manager, SoundEffectGate& sfx) {
     attachWindowSounds(first->gameObject(), sfx);
     clickWith<&SoundEffectGate::playButtonClick3>(buttonAt(manager.gameEndMenu, "Replay"), sfx);
     clickWith<&SoundEffectGate::playButtonClick1>(buttonAt(manager.gameEndMenu, "Home"), sfx);
+    clickWith<&SoundEffectGate::playButtonClick1>(buttonAt(manager.gameEndMenu, "Social Page Button"), sfx);
 }
 
 void ratingDialogSounds(RunManager& manager, SoundEffectGate& sfx) {

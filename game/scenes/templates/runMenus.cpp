@@ -32,6 +32,10 @@ constexpr float titleFontSize = 100.f;
 constexpr float questionFontSize = 70.f; // the rating question takes two lines
 constexpr glm::vec2 choiceSize{600.f, 170.f};
 constexpr float choiceFontSize = 64.f;
+// The maker's page on the second social network: a round button in the top left corner, facing
+// the share button in the top right.
+constexpr float socialDiameter = 130.f;
+constexpr glm::vec2 socialPosition{95.f, -95.f}; // from the menu's top left corner
 // -------------------------------------------------------------------------------------------------
 
 struct Title {
@@ -97,6 +101,9 @@ GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
     manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
     addShareRunButton(menu);
+    ui::roundButton(menu.transform(), "Social Page Button", ui::icons::camera, socialDiameter, {0.f, 1.f},
+                    socialPosition, ui::palette::primary)
+        .onClick.add<&RunManager::viewInstagramPageClicked>(&manager);
     // Last, so it lies above the card's buttons while it guards them.
     GameObject& cover = ui::group(menu.transform(), "Fresh Card Cover", ui::centered({0.f, 0.f}));
     ui::stretch(cover.transform());
