@@ -3,7 +3,8 @@
 //
 //   HOPLINE_FIELDS(bounceDuration, ballTrack, onClick)
 //
-// (last in the class body; it declares `describeFields`, public), and the outline then names
+// (last in the class body; it declares `describeFields`, public; HOPLINE_FIELDS_AFTER(Base, ...)
+// where the base lists its own), and the outline then names
 // each Ref field it found (componentType.hpp), prints the plain values (numbers, flags, texts,
 // vectors of the maths library, enums) that differ from a freshly built object's and lists who
 // each Event calls. A class without the line still prints its Ref targets, unnamed.
@@ -190,6 +191,14 @@ class FieldVisitor {
 #define HOPLINE_FIELDS(...)                                                                                  \
   public:                                                                                                    \
     void describeFields(::platform::FieldVisitor& visit) const {                                             \
+        HOPLINE_FIELDS_EACH_(HOPLINE_FIELD_, __VA_ARGS__)                                                    \
+    }
+
+// The same for a class whose base lists its own: the base's members come first.
+#define HOPLINE_FIELDS_AFTER(Base, ...)                                                                      \
+  public:                                                                                                    \
+    void describeFields(::platform::FieldVisitor& visit) const {                                             \
+        Base::describeFields(visit);                                                                         \
         HOPLINE_FIELDS_EACH_(HOPLINE_FIELD_, __VA_ARGS__)                                                    \
     }
 

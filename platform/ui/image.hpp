@@ -20,7 +20,7 @@ class Image : public Graphic {
 
     void appendTo(FrameDrawList& list, const UiNode& node) const override;
 
-    HOPLINE_FIELDS(sprite, fillMethod, fillAmount, fillOrigin, fillClockwise)
+    HOPLINE_FIELDS_AFTER(Graphic, sprite, fillMethod, fillAmount, fillOrigin, fillClockwise)
 };
 
 } // namespace platform

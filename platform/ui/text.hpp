@@ -29,7 +29,7 @@ class Text : public Graphic {
 
     void appendTo(FrameDrawList& list, const UiNode& node) const override;
 
-    HOPLINE_FIELDS(text, fontSize, align, verticalAlign, face, wrap, minFontSize, balanceLines)
+    HOPLINE_FIELDS_AFTER(Graphic, text, fontSize, align, verticalAlign, face, wrap, minFontSize, balanceLines)
 };
 
 } // namespace platform
