@@ -156,21 +156,14 @@ void buildBallShadow(Scene& scene, BallBounceController& ball) {
     }
 }
 
-} // namespace
-
-void buildGameScene(Scene& scene) {
-    nameBoxLayers();
+// The world the run is in: fog and sky from the stored world type, the camera rig and the light.
+GameCameraRig buildWorldView(Scene& scene, const catalogue::WorldType& world, glm::vec3 ballStart) {
     RenderSettings::fog.enabled = true;
-    const catalogue::WorldType& world = worldLook();
     RenderSettings::fog.color = glm::vec3(world.skyHorizon);
     RenderSettings::fog.start = fogStart;
     RenderSettings::fog.end = fogEnd;
 
-    const bool tutorialRun = Store::active().getString(keys::tutorialMode) == savedTrue;
-    const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
-
     const GameCameraRig view = buildGameCamera(scene, ballStart, cameraLook);
-    GameObject& cameraObject = *view.rig;
     auto& camera = *view.camera->getComponent<Camera>();
     camera.backgroundColor = world.skyHorizon;
     camera.backgroundTopColor = world.skyTop;
@@ -180,6 +173,15 @@ void buildGameScene(Scene& scene) {
     light.color = {1.f, 0.96f, 0.9f};
     lightObject.transform().setEulerAngles({50.f, 30.f, 0.f});
 
+    return view;
+}
+
+struct RunManagers {
+    RunManager& manager;
+    ScoreCounter& counter;
+};
+
+RunManagers buildRunManagers(Scene& scene, GameObject& cameraObject) {
     GameObject& managerObject = scene.createGameObject("Game Manager");
     auto& manager = managerObject.addComponent<RunManager>();
     auto& counter = managerObject.addComponent<ScoreCounter>();
@@ -187,6 +189,12 @@ void buildGameScene(Scene& scene) {
     manager.scoreCounter = Ref<ScoreCounter>(counter);
     counter.runManager = Ref<RunManager>(manager);
 
+    return {manager, counter};
+}
+
+// The ball on its track, at the run's start point.
+BallBounceController& buildBall(Scene& scene, glm::vec3 ballStart, RunManager& manager,
+                                ScoreCounter& counter) {
     GameObject& trackObject = scene.createGameObject("Ball Track");
     trackObject.transform().setPosition(ballStart);
     auto& track = trackObject.addComponent<BallTrack>();
@@ -217,15 +225,20 @@ void buildGameScene(Scene& scene) {
     ball.runManager = Ref<RunManager>(manager);
     track.ballController = Ref<BallBounceController>(ball);
     manager.ball = Ref<GameObject>(ballObject);
-    wireGameCamera(view, manager, ball);
-    buildBackgroundArt(scene, manager);
-    buildBallShadow(scene, ball);
+    return ball;
+}
 
+// Its landing puff and the burst of a power-up flight, fired by the ball.
+void buildBallEffects(Scene& scene, BallBounceController& ball) {
+    GameObject& ballObject = ball.gameObject();
     GameObject& touchdown = scene.createGameObject("Touchdown Effect");
     ball.ballTouchdownEffect = Ref<ParticleSystem>(touchdown.addComponent<ParticleSystem>(touchdownBurst()));
     GameObject& powerJump = scene.createGameObject("Power Jump Effect", &ballObject.transform());
     ball.powerJumpEffect = Ref<ParticleSystem>(powerJump.addComponent<ParticleSystem>(touchdownBurst()));
+}
 
+BoxSpawner& buildSpawner(Scene& scene, const catalogue::WorldType& world, RunManager& manager,
+                         ScoreCounter& counter, BallBounceController& ball) {
     GameObject& spawnerObject = scene.createGameObject("Box Spawner");
     auto& spawner = spawnerObject.addComponent<BoxSpawner>();
     spawner.boxGroupPrefab =
@@ -239,24 +252,39 @@ void buildGameScene(Scene& scene) {
     counter.boxSpawner = Ref<BoxSpawner>(spawner);
     ball.boxSpawner = Ref<BoxSpawner>(spawner);
 
-    // ---- HUD and menus ----
+    return spawner;
+}
+
+Transform& buildCanvas(Scene& scene) {
     GameObject& canvasObject = scene.createGameObject("Canvas");
     canvasObject.addComponent<Canvas>();
     Transform& canvas = canvasObject.transform();
     canvas.anchorMin = {0.f, 0.f};
     canvas.anchorMax = {1.f, 1.f};
 
+    return canvas;
+}
+
+// Each HUD reading stands on a dark chip: white and gold read at 3:1 or better on every world's
+// sky, the palest (Frost Peaks) included, and over white boxes.
+Image& backing(Transform& parent, const char* name, const ui::Placement& placement) {
+    Image& chip = ui::panel(parent, name, placement, hudBacking, placement.size.y / 2.f);
+    chip.raycastTarget = false;
+    return chip;
+}
+
+struct SteeringPair {
+    SteeringButton& left;
+    SteeringButton& right;
+};
+
+// The run's readings (score, bonus, iCoins), the pause button and the two steering buttons.
+SteeringPair buildHud(Scene& scene, Transform& canvas, RunManager& manager, ScoreCounter& counter,
+                      BallBounceController& ball) {
     GameObject& hud = ui::group(canvas, "HUD", ui::centered({1080.f, 1920.f}));
     ui::stretch(hud.transform());
     manager.nonPauseMenu = Ref<GameObject>(hud);
     buildAlerts(scene, hud.transform(), counter);
-    // Each HUD reading stands on a dark chip: white and gold read at 3:1 or better on every world's
-    // sky, the palest (Frost Peaks) included, and over white boxes.
-    const auto backing = [](Transform& parent, const char* name, const ui::Placement& placement) -> Image& {
-        Image& chip = ui::panel(parent, name, placement, hudBacking, placement.size.y / 2.f);
-        chip.raycastTarget = false;
-        return chip;
-    };
     backing(hud.transform(), "Score Backing", ui::at({0.5f, 1.f}, {0.f, -130.f}, {460.f, 180.f}));
     backing(hud.transform(), "iCoins Backing", ui::at({1.f, 1.f}, {-20.f, -45.f}, {360.f, 120.f}));
     backing(hud.transform(), "Pause Backing", ui::at({0.f, 1.f}, {30.f, -30.f}, {170.f, 170.f}));
@@ -293,13 +321,17 @@ void buildGameScene(Scene& scene) {
     left.onButtonPressedDown.add<&BallBounceController::moveBallLeftClicked>(&ball);
     right.onButtonPressedDown.add<&BallBounceController::moveBallRightClicked>(&ball);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
-    auto& keys = managerObject.addComponent<SteeringKeys>();
+    auto& keys = manager.gameObject().addComponent<SteeringKeys>();
     keys.leftButton = Ref<SteeringButton>(left);
     keys.rightButton = Ref<SteeringButton>(right);
     keys.ball = Ref<BallBounceController>(ball);
     keys.runManager = Ref<RunManager>(manager);
     keys.pauseButton = Ref<GameObject>(pauseButtonObject);
 
+    return {left, right};
+}
+
+void buildSwipeSensor(Transform& canvas, BallBounceController& ball) {
     GameObject& swipeObject = ui::group(canvas, "Swipe Sensor", ui::centered({0.f, 0.f}));
     ui::stretch(swipeObject.transform());
     auto& swipe = swipeObject.addComponent<SwipeSteering>();
@@ -318,7 +350,9 @@ void buildGameScene(Scene& scene) {
     hintBackingFollows.watched = Ref<GameObject>(hint.gameObject());
     hintBackingFollows.standIn = Ref<GameObject>(hintBacking.gameObject());
     hintBackingFollows.alongside = true;
+}
 
+void buildResumeCountdown(Transform& canvas, RunManager& manager) {
     // The white digit stands on a dimmed disc: over the pale boxes and a light sky it is read at
     // a glance, and the track still shows through around the ball.
     Image& countdownBacking = ui::circle(canvas, "Countdown Backing",
@@ -333,6 +367,30 @@ void buildGameScene(Scene& scene) {
     backingFollows.standIn = Ref<GameObject>(countdownBacking.gameObject());
     backingFollows.alongside = true;
     countdownBacking.gameObject().setActive(countdown.gameObject().activeSelf());
+}
+
+} // namespace
+
+void buildGameScene(Scene& scene) {
+    nameBoxLayers();
+    const catalogue::WorldType& world = worldLook();
+    const bool tutorialRun = Store::active().getString(keys::tutorialMode) == savedTrue;
+    const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
+
+    const GameCameraRig view = buildWorldView(scene, world, ballStart);
+    auto [manager, counter] = buildRunManagers(scene, *view.rig);
+    BallBounceController& ball = buildBall(scene, ballStart, manager, counter);
+    wireGameCamera(view, manager, ball);
+    buildBackgroundArt(scene, manager);
+    buildBallShadow(scene, ball);
+    buildBallEffects(scene, ball);
+    BoxSpawner& spawner = buildSpawner(scene, world, manager, counter, ball);
+
+    // ---- HUD and menus ----
+    Transform& canvas = buildCanvas(scene);
+    auto [left, right] = buildHud(scene, canvas, manager, counter, ball);
+    buildSwipeSensor(canvas, ball);
+    buildResumeCountdown(canvas, manager);
 
     buildPauseMenu(canvas, manager);
     buildGameEndMenu(canvas, manager);
