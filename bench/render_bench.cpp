@@ -9,7 +9,7 @@
 #include "platform/app/desktop/desktopWindow.hpp"
 #include "platform/render/gl/frameBatcher.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
-#include "tests/desktop/sampleFrame.hpp"
+#include "tests/support/sampleFrame.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace game {
@@ -27,6 +28,8 @@ class ComfortToggle : public Component {
 
   private:
     void show();
+
+    HOPLINE_FIELDS(setting, face, faceOn, faceOff, offMark)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <functional>
 
@@ -46,6 +47,9 @@ class MusicManager : public Component {
   private:
     void playIfSoundIsOn();
     int fadeSerial_ = 0;
+
+    HOPLINE_FIELDS(soundPlayer, gameEndSoundtrack, requestGameEndSoundtrack, gameplaySoundtrack,
+                   transitionSpeed, startingVolume, fadeSerial_)
 };
 
 } // namespace game

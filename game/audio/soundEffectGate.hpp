@@ -6,6 +6,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -28,6 +29,8 @@ class SoundEffectGate : public Component {
 
   private:
     void playClick(const AudioClipPtr& clip);
+
+    HOPLINE_FIELDS(audioplayer, buttonClick1, buttonClick2, buttonClick3, soundIsAllowed)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace game {
@@ -32,6 +33,9 @@ class SoundToggle : public Component {
 
   private:
     void updateToggle();
+
+    HOPLINE_FIELDS(soundStatus, toggleImageObject, toggleOn, toggleOff, toggleFace, faceOn, faceOff, offMark,
+                   musicManager, soundEffects)
 };
 
 } // namespace game

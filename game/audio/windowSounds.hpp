@@ -5,6 +5,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -22,6 +23,8 @@ class WindowSounds : public Component {
 
   private:
     void play(const AudioClipPtr& clip);
+
+    HOPLINE_FIELDS(audioplayer, openingSound, closingSound, soundEffects)
 };
 
 } // namespace game

@@ -62,7 +62,7 @@ void BallBounceController::awake() {
 
 void BallBounceController::start() {
     if (RunControl* manager = runManager.get())
-        manager->returnWorldToBeginning.add(this, &BallBounceController::worldPositionResetActivated);
+        manager->returnWorldToBeginning.add<&BallBounceController::worldPositionResetActivated>(this);
     boxLayerMask_ = LayerMask::getMask("boxPlatformMask");
     nextTenBoxGroupLayerMask_ = LayerMask::getMask("boxPlatformGroupMask");
     if (TutorialManager::tutorialModeActive) {
@@ -82,8 +82,8 @@ void BallBounceController::start() {
         return;
     }
     if (SwipeSteering* swipe = swipeSensor.get()) {
-        swipe->rightSwipedEvent.add(this, &BallBounceController::moveBallRightClicked);
-        swipe->leftSwipedEvent.add(this, &BallBounceController::moveBallLeftClicked);
+        swipe->rightSwipedEvent.add<&BallBounceController::moveBallRightClicked>(this);
+        swipe->leftSwipedEvent.add<&BallBounceController::moveBallLeftClicked>(this);
     }
     showControlButtons(false);
 }

@@ -10,6 +10,7 @@
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/physics/raycastHit.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/particleSystem.hpp"
@@ -35,12 +36,14 @@ class BallBounceController : public Component {
     static constexpr float assistedAfter = 0.4f;
     static constexpr float steeringStep = 4.f;
 
-    // Scene data: set by the run scene's builder.
+    // Scene data: set by the run scene's builder. Flights are readable at the start (0.62 s) and
+    // tense at the end: the score counter's ten steps of 0.027 s, one every 25 points, bring the
+    // fastest flight to 0.35 s at a score of 250.
     float bounceDuration = 0.62f;
     float bounceDurationOnPowerUp = 2.6f;
-    float bounceDelay = 0.04f;
+    float bounceDelay = 0.04f;           // a touch on the box, not a stop
     float readyBeatAfterContinue = 0.5f; // seconds on the box once the continued run is back on
-    std::vector<Ref<GameObject>> controlButtons;
+    RefList<GameObject> controlButtons;
     Ref<SwipeSteering> swipeSensor;
     std::vector<ObjectTemplate> allBallSkins;
     AudioClipPtr ballBounceSound;
@@ -130,6 +133,17 @@ class BallBounceController : public Component {
     bool poweredUpModeActive_ = false;
     RoutineHandle powerUpFadeRoutine_;
     RoutineHandle tutorialStepsRoutine_;
+
+    HOPLINE_FIELDS(bounceDuration, bounceDurationOnPowerUp, bounceDelay, readyBeatAfterContinue,
+                   controlButtons, swipeSensor, allBallSkins, ballBounceSound, ballDeathSound, blastEffect,
+                   powerUpEnergyEffect, explodeParticles, ballTouchdownEffect, powerJumpEffect, ballTrack,
+                   runCamera, scoreCounter, runManager, soundEffects, boxSpawner, musicManager, ballRigidbody,
+                   instantiatedPowerUpEffect, instantiatedPowerUpEffectAura, startedPowerUp, canBounce,
+                   bounceDurationInUse, t, detectedBox, detectedBoxGroup, currentBoxGroupState,
+                   nextBoxGroupState, isBeingAssisted, leftMoveHeld, rightMoveHeld, rayLength_, boxLayerMask_,
+                   nextTenBoxGroupLayerMask_, boxHit_, nextTenBoxGroupHit_, instantiatedBall_,
+                   keptPowerUpEffect_, audioSource_, waitToExecuteTutorialStep_, steeringTaught_,
+                   currentObstacle_, nextObstacle_, poweredUpModeActive_, powerUpFadeRoutine_, tutorialStepsRoutine_)
 };
 
 } // namespace game

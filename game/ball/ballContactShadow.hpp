@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <vector>
 
@@ -30,6 +31,9 @@ class BallContactShadow : public Component {
     int boxLayerMask_ = 0;
     std::vector<float> fullAlphas_; // each layer's alpha at full opacity
     bool shown_ = true;
+
+    HOPLINE_FIELDS(ball, fullAtHeight, faintAtHeight, faintScale, faintOpacity, lift, boxLayerMask_,
+                   fullAlphas_, shown_)
 };
 
 } // namespace game

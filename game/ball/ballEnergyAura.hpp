@@ -12,6 +12,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/render/particleSystem.hpp"
 
 namespace game {
@@ -60,6 +61,10 @@ class BallEnergyAura : public Component {
     double closingEndsAt_ = 0.0; // game time
     bool keepForReuse_ = true;
     bool putAway_ = false;
+
+    HOPLINE_FIELDS(energyAura1, energyAura2, energyAura3, flightTrail, audioReductionRateOverTime,
+                   soundEffects, audioSource, audioPaused, builtVolume_, closing_, closingEndsAt_,
+                   keepForReuse_, putAway_)
 };
 
 } // namespace game

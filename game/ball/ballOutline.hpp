@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -24,6 +25,8 @@ class BallOutline : public Component {
     void show(bool shown);
 
     bool shown_ = true;
+
+    HOPLINE_FIELDS(ball, ballRadius, ringWidth, behind, shown_)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 
@@ -20,7 +21,9 @@ class BallTrack : public Component {
     using TrackPoints = std::array<glm::vec3, 3>;
 
     float yPositionAtFloorLevel = 0.f;
-    float speedOfTrackChangeSmooth = 14.f; // world units per second; raised by difficulty steps
+    // World units per second, raised by difficulty steps: 14 finishes a bend started at progress
+    // 0.4 well before the landing.
+    float speedOfTrackChangeSmooth = 14.f;
     ObjectTemplate pathOrbGameObject;
     TrackPoints normalBounceTrackPoints{};
     float maxControlPointXDelta = 2.f;
@@ -45,6 +48,10 @@ class BallTrack : public Component {
     Routine transitionToNextTrackType();
 
     bool pointsAreTransitioning_ = false;
+
+    HOPLINE_FIELDS(yPositionAtFloorLevel, speedOfTrackChangeSmooth, pathOrbGameObject,
+                   normalBounceTrackPoints, maxControlPointXDelta, powerupBounceTrackPoints, ballController,
+                   points, newTrackPoints, pointsAreTransitioning_)
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -27,6 +28,8 @@ class BlastField : public Component {
   private:
     Routine growField();
     Routine destroyAfterDelay();
+
+    HOPLINE_FIELDS(childBlastField, forcefieldScaleSpeed, destroyDelay, soundEffects, worldResetMover)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 
@@ -41,6 +42,10 @@ class SteeringButton : public Component {
     void setAlpha(float alpha);
     bool usable() const;
     bool pressed_ = false;
+
+    HOPLINE_FIELDS(scaleFactor, buttonTransform, initialScale, transitionSpeed, transitionFadeLimit,
+                   buttonImage, imageOriginalAlpha, startTransition, fadeCap, onButtonPressedDown,
+                   steeredBall, dimming, unusableAlpha, fadeCount, pressed_)
 };
 
 } // namespace game

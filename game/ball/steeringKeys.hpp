@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -27,6 +28,8 @@ class SteeringKeys : public Component {
     void steer(Ref<SteeringButton>& button, bool toLeft);
 
     Ref<SteeringButton> releaseNextFrame_;
+
+    HOPLINE_FIELDS(leftButton, rightButton, ball, runManager, pauseButton, releaseNextFrame_)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -24,6 +25,9 @@ class SwipeSteering : public Component {
 
     glm::vec2 startPoint_{0.f};
     glm::vec2 endPoint_{0.f};
+
+    HOPLINE_FIELDS(minimumSwipingDistance, swipeSignalUIObject, rightSwipedEvent, leftSwipedEvent, canSwipe,
+                   startPoint_, endPoint_)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ class CompulsoryAdvert : public Component {
   private:
     Routine communicateWithAdvertPlayer(bool isInterstitial);
     AdvertPlayer* findAdvertPlayer();
+
+    HOPLINE_FIELDS(curtain, runManager, advertPlayer, destinationScene, interstitialAdvertsPlayed)
 };
 
 } // namespace game

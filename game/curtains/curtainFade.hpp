@@ -7,6 +7,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/canvasGroup.hpp"
 
 #include <glm/glm.hpp>
@@ -29,6 +30,8 @@ class CurtainFade : public Component {
     glm::vec2 sweep_{0.f};       // where the sweep is: what the curtain's logic reads and writes
     bool drawnInMiddle_ = false; // the transform holds the middle, not the sweep
     Ref<CanvasGroup> group_;
+
+    HOPLINE_FIELDS(uncoveredAt, sweep_, drawnInMiddle_, group_)
 };
 
 } // namespace game

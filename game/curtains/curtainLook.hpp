@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/image.hpp"
 
@@ -26,12 +27,14 @@ class CurtainLook : public Component {
     glm::vec4 darkInk{0.16f, 0.17f, 0.24f, 1.f};
     glm::vec4 lightInk{1.f, 1.f, 1.f, 1.f};
     Ref<Image> face;
-    std::vector<Ref<Graphic>> inked;
+    RefList<Graphic> inked;
 
     CurtainColours skyOf(int worldType) const;
     void wear(int worldType);
     // The saved current world type.
     void wearCurrentWorld();
+
+    HOPLINE_FIELDS(worldSkies, darkInk, lightInk, face, inked)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/home/homeTransition.hpp"
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 #include <glm/glm.hpp>
@@ -45,6 +46,9 @@ class HomeCurtain : public HomeTransition {
     void fadeOutMusic();
     void playOpeningSound();
     void eraseEveryData();
+
+    HOPLINE_FIELDS(activateLoadingTransition, isToGamePlay, initialPosition, finalPosition, transitionSpeed,
+                   homeManager, musicManager, loadingIcons, rectTransform, parentCanvas)
 };
 
 } // namespace game

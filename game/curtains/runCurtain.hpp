@@ -9,6 +9,7 @@
 #include "game/prelude.hpp"
 #include "game/run/runTransition.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 #include <glm/glm.hpp>
@@ -81,6 +82,11 @@ class RunCurtain : public RunTransition {
     bool playingContinuationAd_ = false;
     bool checkedCenterPoint_ = false;
     bool reopenOfferOnArrival_ = false;
+
+    HOPLINE_FIELDS(initialPosition, finalPosition, transitionSpeed, runManager, musicManager,
+                   compulsoryAdvert, continuationOffer, activateLoadingTransition, isToGamePlay,
+                   loadingIcons_, rectTransform_, parentCanvas_, checkedForContinuation_,
+                   playingContinuationAd_, checkedCenterPoint_, reopenOfferOnArrival_)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <vector>
 
@@ -19,12 +20,15 @@ class StartUpCurtain : public Component {
     float transitionSpeed = 4000.f;
     Ref<StartUpManager> startUpManager;
     Ref<MusicManager> musicManager;
-    std::vector<Ref<GameObject>> loadingIcons;
+    RefList<GameObject> loadingIcons;
     Ref<Transform> rectTransform;
 
     void start() override;
     void update() override;
     void activateTransition();
+
+    HOPLINE_FIELDS(activateLoadingTransition, finalPosition, transitionSpeed, startUpManager, musicManager,
+                   loadingIcons, rectTransform)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -15,6 +16,8 @@ class Follower : public Component {
     glm::vec3 velocity{0.f};
 
     void lateUpdate() override;
+
+    HOPLINE_FIELDS(target, smoothSpeed, offset, velocity)
 };
 
 } // namespace game

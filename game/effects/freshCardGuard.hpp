@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <vector>
 
@@ -23,6 +24,8 @@ class FreshCardGuard : public Component {
     Routine liftCoverWhenSettled();
 
     std::vector<int> fingersDownAtShow_;
+
+    HOPLINE_FIELDS(cover, fingersDownAtShow_)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace game {
@@ -30,6 +31,10 @@ class ImageFlicker : public Component {
 
   private:
     int rollFlickerCount() const;
+
+    HOPLINE_FIELDS(lowestFade, fadeSpeed, minimumFlickerCount, maximumFlickerCount, flickerInterval,
+                   objectImage, imageColour, initialAlpha, targetAlpha, currentAlpha, currentFlickerCount,
+                   flickerWaitTime, phase, waitingActive)
 };
 
 } // namespace game

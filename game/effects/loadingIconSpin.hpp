@@ -3,6 +3,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -12,6 +13,8 @@ class LoadingIconSpin : public Component {
 
     void start() override;
     void update() override;
+
+    HOPLINE_FIELDS(uiTransform)
 };
 
 } // namespace game

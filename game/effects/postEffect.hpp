@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/render/drawList.hpp"
 
 namespace game {
@@ -15,6 +16,8 @@ class PostEffect : public Component {
     // The pass is read every frame, so a scene may animate cameraMaterial.
     void lateUpdate() override;
     void onDisable() override;
+
+    HOPLINE_FIELDS(cameraMaterial)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class StandInWhileHidden : public Component {
 
     // After every update, so the stand-in follows a change made in the same frame.
     void lateUpdate() override;
+
+    HOPLINE_FIELDS(watched, standIn, alongside)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -13,6 +14,8 @@ class TextureScroll : public Component {
     float scrollY = 0.5f;
 
     void update() override;
+
+    HOPLINE_FIELDS(scrollX, scrollY)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -23,6 +24,8 @@ class TimedRemoval : public Component {
 
   private:
     Routine hideAfterLifespan();
+
+    HOPLINE_FIELDS(isForDeactivating, lifespan, isOneTime, clickToDestroyType, isReading)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/rigidbody.hpp"
 
@@ -19,6 +20,8 @@ class WallBouncer : public Component {
     void onEnable() override;
     void update() override;
     void onCollisionEnter(const Collision& collision) override;
+
+    HOPLINE_FIELDS(initialVelocity, minVelocity, lastFrameVelocity, rb)
 };
 
 } // namespace game

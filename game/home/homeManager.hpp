@@ -7,6 +7,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/text.hpp"
 
@@ -67,6 +68,11 @@ class HomeManager : public Component {
     // this controller only hides the dialog on request.
     Routine waitBeforeErasingData();
     void activateCurtain(const std::string& destination);
+
+    HOPLINE_FIELDS(eraseGameDialog, loadingScreenCanvas, curtain, gamesServiceManager, highScoreDisplayer,
+                   rankDisplayer, controlTypeDropDown, rankIncreaseSignalGraphic,
+                   highscorePassedSignalGraphic, rankingsNames, rankingsTextKeys, rankingsScores,
+                   gameUpdateAlertBox, remoteSettingsManager)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -15,6 +16,8 @@ class HomeCameraArrival : public Component {
 
     void start() override;
     void update() override;
+
+    HOPLINE_FIELDS(positionAdaptSmooth, finalCamLocalPosition, velocity)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -20,6 +21,8 @@ class HomeCameraSway : public Component {
 
     void start() override;
     void update() override;
+
+    HOPLINE_FIELDS(xDelta1, xDelta2, smoothSpeed, velocity, position1, position2, destPosition, posId)
 };
 
 } // namespace game

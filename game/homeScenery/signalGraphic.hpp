@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -15,6 +16,8 @@ class SignalGraphic : public Component {
 
     void playSignalSound();
     void disableGraphicSignal();
+
+    HOPLINE_FIELDS(soundEffects)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class SignalPop : public Component {
 
   private:
     Routine play();
+
+    HOPLINE_FIELDS(popSeconds, overshoot, holdSeconds, fadeSeconds)
 };
 
 } // namespace game

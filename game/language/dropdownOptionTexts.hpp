@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/text.hpp"
 
@@ -15,9 +16,11 @@ namespace game {
 class DropdownOptionTexts : public Component {
   public:
     Ref<Dropdown> choice;
-    std::vector<Ref<Text>> optionLabels; // one per option, in option order
+    RefList<Text> optionLabels; // one per option, in option order
 
     void lateUpdate() override;
+
+    HOPLINE_FIELDS(choice, optionLabels)
 };
 
 } // namespace game

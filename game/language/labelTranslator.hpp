@@ -7,6 +7,7 @@
 #include "game/language/languageTable.hpp"
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -23,7 +24,7 @@ class LabelTranslator : public Component {
 
     LanguageTable languageTable;
     std::string currentLang;
-    std::vector<Ref<Text>> translatedLabels;
+    RefList<Text> translatedLabels;
 
     // For builders: appends every label below `root` (inactive ones included) that carries a
     // TranslatedText, in hierarchy order.
@@ -41,6 +42,8 @@ class LabelTranslator : public Component {
 
   private:
     void assignAllTexts();
+
+    HOPLINE_FIELDS(languageTable, currentLang, translatedLabels)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/dropdown.hpp"
 
 #include <string>
@@ -24,6 +25,8 @@ class LanguageChoice : public Component {
     // scene's texts manager when none was set.
     void start() override;
     void onLanguageChanged();
+
+    HOPLINE_FIELDS(labelTranslator, dropdownMenu, allLanguages)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <optional>
@@ -21,6 +22,8 @@ class TranslatedText : public Component {
     // For builders: puts a TranslatedText with `key` on the label's object (or re-keys the one
     // already there). The label keeps its built-in English text until the first reassignment.
     static TranslatedText& attach(Text& label, std::string key);
+
+    HOPLINE_FIELDS(textKey, builtInText)
 };
 
 } // namespace game

@@ -8,7 +8,7 @@ void BestRunButton::start() {
     // A best run from an older build cannot be watched: no button rather than one that fails.
     const bool watchable = ReplaySession::live() && ReplaySession::bestRun().has_value();
     gameObject().setActive(watchable);
-    if (Button* b = button.get(); b && watchable) b->onClick.add(this, &BestRunButton::watchClicked);
+    if (Button* b = button.get(); b && watchable) b->onClick.add<&BestRunButton::watchClicked>(this);
 }
 
 void BestRunButton::onDestroy() {

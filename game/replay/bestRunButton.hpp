@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/button.hpp"
 
 namespace game {
@@ -15,6 +16,8 @@ class BestRunButton : public Component {
     void start() override;
     void onDestroy() override;
     void watchClicked();
+
+    HOPLINE_FIELDS(button)
 };
 
 } // namespace game

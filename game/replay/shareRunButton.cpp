@@ -5,7 +5,7 @@
 namespace game {
 
 void ShareRunButton::start() {
-    if (Button* b = button.get()) b->onClick.add(this, &ShareRunButton::shareClicked);
+    if (Button* b = button.get()) b->onClick.add<&ShareRunButton::shareClicked>(this);
 }
 
 void ShareRunButton::onDestroy() {

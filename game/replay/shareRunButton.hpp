@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/button.hpp"
 
 namespace game {
@@ -16,6 +17,8 @@ class ShareRunButton : public Component {
     void start() override;
     void onDestroy() override;
     void shareClicked();
+
+    HOPLINE_FIELDS(button)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 
@@ -58,6 +59,11 @@ class ContinuationOffer : public Component {
     Routine communicateWithAdvertPlayer();
     void advertNotWatched();
     void continueWithoutCurtain();
+
+    HOPLINE_FIELDS(runManager, scoreCounter, continuationMenu, payToContinueButton, watchAdToContinueButton,
+                   iCoinsEnoughColour, iCoinsExhaustedColour, countdownTextGraphic, loadingScreenCanvas,
+                   runCurtain, advertPlayer, priceText, activatedContinuationMenu, countdownFrom,
+                   currentCountValue, price, iCoinsExhausted)
 };
 
 } // namespace game

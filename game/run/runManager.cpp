@@ -230,8 +230,9 @@ void RunManager::cancelRating() {
     show(ratingDialogBox, false);
 }
 
+// The game-end menu's social button: the same network as the home menu's second button.
 void RunManager::viewInstagramPageClicked() {
-    Application::openUrl(Settings::active().get("social_page_1_url"));
+    Application::openUrl(Settings::active().get("social_page_2_url"));
 }
 
 void RunManager::endGameClicked() {

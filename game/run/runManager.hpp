@@ -7,6 +7,7 @@
 #include "game/prelude.hpp"
 #include "game/run/runControl.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -89,6 +90,12 @@ class RunManager : public RunControl {
     float countdownLeft_ = 0.f; // seconds of the resume countdown still to run
     int currentWorldType_ = 0;
     RoutineHandle countdownRoutine_;
+
+    HOPLINE_FIELDS(ball, gameCamera, unfreezingCountdownText, loadingScreenCanvas, runCurtain, nonPauseMenu,
+                   pauseMenu, gameEndMenu, continuationOffer, scoreCounter, gameEndCounter, musicManager,
+                   ratingDialogBox, boxSpawner, gameStarted, returnWorldToBeginning, ballBounceController_,
+                   normalTimescale_, frozenTimescale_, doResumeCountDown_, countdownLeft_, currentWorldType_,
+                   countdownRoutine_)
 };
 
 } // namespace game

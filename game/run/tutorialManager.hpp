@@ -9,6 +9,7 @@
 #include "game/prelude.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <cstdint>
 
@@ -55,6 +56,9 @@ class TutorialManager : public Component {
     // Under a lesson the shade lets touches through to the steering buttons; it takes them again
     // for the final panel.
     void letTouchesThrough(bool through);
+
+    HOPLINE_FIELDS(tutorialMenu, alerts_, mainTutorialPanel, tutorialInnerPanel1, tutorialInnerPanel2,
+                   tutorialInnerPanelEnding, windowSounds, runManager, currentTutorial)
 };
 
 } // namespace game

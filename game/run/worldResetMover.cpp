@@ -12,7 +12,7 @@ void WorldResetMover::awake() {
                      " will not follow the world reset");
         return;
     }
-    manager->returnWorldToBeginning.add(this, &WorldResetMover::worldPositionResetActivated);
+    manager->returnWorldToBeginning.add<&WorldResetMover::worldPositionResetActivated>(this);
     linked_ = true;
 }
 

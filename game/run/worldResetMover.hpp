@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -24,6 +25,8 @@ class WorldResetMover : public Component {
 
   private:
     bool linked_ = false;
+
+    HOPLINE_FIELDS(runManager, linked_)
 };
 
 } // namespace game

@@ -28,7 +28,7 @@ void BackgroundArtManager::start() {
     colourSkyAndFog();
     chooseNextRunsWorldType();
     if (RunManager* manager = runManager.get())
-        manager->returnWorldToBeginning.add(this, &BackgroundArtManager::worldPositionResetInvoked);
+        manager->returnWorldToBeginning.add<&BackgroundArtManager::worldPositionResetInvoked>(this);
     buildPool();
     nextSpawnPoint = glm::vec3(0.f);
     spawnNextBackgroundArt();

@@ -9,6 +9,7 @@
 #include "game/prelude.hpp"
 #include "game/runScenery/backgroundPiece.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/render/camera.hpp"
 
 #include <vector>
@@ -49,7 +50,10 @@ class BackgroundArtManager : public BackgroundPool {
     void buildPool();
     GameObject* freePiece();
 
-    std::vector<Ref<GameObject>> pool_;
+    RefList<GameObject> pool_;
+
+    HOPLINE_FIELDS(worldTypes, worldTypesCameraColour, worldTypesCameraTopColour, worldTypesFogColour,
+                   runManager, nextSpawnPoint, mainCamera, currentWorldType, newBackgroundObject, pool_)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -37,6 +38,9 @@ class BackgroundPiece : public Component {
   private:
     bool findBall();
     bool reportedMissingBall_ = false;
+
+    HOPLINE_FIELDS(backgroundArtManager, theBallTransform, distanceBetweenObjectAndBall, worldResetMover,
+                   hasCalledForNewBackgroundArt, reportedMissingBall_)
 };
 
 } // namespace game

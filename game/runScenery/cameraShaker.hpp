@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/core/random.hpp"
 
 namespace game {
@@ -22,6 +23,8 @@ class CameraShaker : public Component {
   private:
     // Its own numbers: a shake never changes which layouts the spawner rolls for a seed.
     Random::Generator jitter_{0x5EA4E5u};
+
+    HOPLINE_FIELDS(originalPosition, jitter_)
 };
 
 } // namespace game

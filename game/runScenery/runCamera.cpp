@@ -19,7 +19,7 @@ constexpr glm::vec3 poweredUpLean{-1.4f, 0.f, 0.f};
 void RunCamera::awake() {
     // The camera lives as long as the scene, as the event does: no unsubscription needed.
     if (RunManager* manager = runManager.get())
-        manager->returnWorldToBeginning.add(this, &RunCamera::worldPositionResetActivated);
+        manager->returnWorldToBeginning.add<&RunCamera::worldPositionResetActivated>(this);
     else
         Log::warning("RunCamera: no run manager, the camera will not follow the world reset");
 }

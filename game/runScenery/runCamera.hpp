@@ -9,6 +9,7 @@
 #include "game/ball/ballCamera.hpp"
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -53,6 +54,10 @@ class RunCamera : public BallCamera {
   private:
     glm::vec3 followedPoint() const;
     void shake(float magnitude, float fadeIn, float peak, float fadeOut);
+
+    HOPLINE_FIELDS(ballController, target, zSmoothTime, xySmoothTime, offset, sidewaysFollow, powerUpPullBack,
+                   powerUpEaseSeconds, powerUpBlend, xyVelocity, zVelocity, runManager, cameraShaker,
+                   magnitude, fadeInTime, peakStayTime, fadeOutTime)
 };
 
 } // namespace game

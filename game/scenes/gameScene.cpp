@@ -51,29 +51,17 @@ namespace game {
 namespace {
 
 // ---- Run tuning -------------------------------------------------------------------------------
-// Flights: readable at the start (0.62 s), tense at the end: ten steps of 0.027 s, one every 25
-// points, bring the fastest flight to 0.35 s at a score of 250.
-constexpr float bounceDuration = 0.62f;
-constexpr float bounceDurationOnPowerUp = 2.6f;
-constexpr float bounceDelay = 0.04f;           // a touch on the box, not a stop
-constexpr float readyBeatAfterContinue = 0.5f; // the continued run shows its ball before it hops
-constexpr int speedIncreaseMilestone = 25;
-constexpr int maxSpeedIncreaseCount = 10;
-constexpr int firstPowerUpMilestone = 40;
-// The track: boxes at x = -2 and +2 and a band of 2, so every accepted bend goes from one box to
-// the other. 14 units/s finishes a bend started at progress 0.4 well before the landing.
+// The flights' timing, the difficulty steps and the track's band are the components' own defaults
+// (BallBounceController, ScoreCounter, BallTrack); what follows is what this scene lays out.
+// The track: boxes at x = -2 and +2 (the track's band of 2 takes every accepted bend from one box
+// to the other).
 constexpr float boxHalfSpacing = 2.f;
-constexpr float maxControlPointXDelta = 2.f;
-constexpr float speedOfTrackChangeSmooth = 14.f;
 constexpr BallTrack::TrackPoints normalBounceTrackPoints{{{0, 0, 0}, {0, 5, 3}, {0, 0, 6}}};
 constexpr BallTrack::TrackPoints powerupBounceTrackPoints{{{0, 0, 0}, {0, 16, 30}, {0, 0, 60}}};
 // The first flights start on the right box; a tutorial run starts on the left one, so its first
 // lesson, the hop to the right, cannot be passed without the press it teaches.
 constexpr float ballStartX = boxHalfSpacing;
 constexpr float tutorialBallStartX = -boxHalfSpacing;
-// The spawner sits at the origin and the world moves back every 100 groups: the group that
-// triggers it lands at z = 0 and the file stays seamless.
-constexpr float farthestWorldPoint = 600.f;
 // Swipes: 3.5 % of the screen width, the same feel on every screen.
 constexpr float swipeDistanceOfScreenWidth = 0.035f;
 // Camera behind and above the ball, looking a few units ahead, both boxes of the next groups in
@@ -182,21 +170,14 @@ void buildBallShadow(Scene& scene, BallBounceController& ball) {
     }
 }
 
-} // namespace
-
-void buildGameScene(Scene& scene) {
-    nameBoxLayers();
+// The world the run is in: fog and sky from the stored world type, the camera rig and the light.
+GameCameraRig buildWorldView(Scene& scene, const catalogue::WorldType& world, glm::vec3 ballStart) {
     RenderSettings::fog.enabled = true;
-    const catalogue::WorldType& world = worldLook();
     RenderSettings::fog.color = glm::vec3(world.skyHorizon);
     RenderSettings::fog.start = fogStart;
     RenderSettings::fog.end = fogEnd;
 
-    const bool tutorialRun = savedState().tutorialMode();
-    const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
-
     const GameCameraRig view = buildGameCamera(scene, ballStart, cameraLook);
-    GameObject& cameraObject = *view.rig;
     auto& camera = *view.camera->getComponent<Camera>();
     camera.backgroundColor = world.skyHorizon;
     camera.backgroundTopColor = world.skyTop;
@@ -207,25 +188,34 @@ void buildGameScene(Scene& scene) {
     light.color = {1.f, 0.96f, 0.9f};
     lightObject.transform().setEulerAngles({50.f, 30.f, 0.f});
 
+    return view;
+}
+
+struct RunManagers {
+    RunManager& manager;
+    ScoreCounter& counter;
+};
+
+RunManagers buildRunManagers(Scene& scene, GameObject& cameraObject) {
     GameObject& managerObject = scene.createGameObject("Game Manager");
     auto& manager = managerObject.addComponent<RunManager>();
     auto& counter = managerObject.addComponent<ScoreCounter>();
     manager.gameCamera = Ref<GameObject>(cameraObject);
     manager.scoreCounter = Ref<ScoreCounter>(counter);
     counter.runManager = Ref<RunManager>(manager);
-    counter.speedIncreaseMilestone = speedIncreaseMilestone;
-    counter.maxSpeedIncreaseCount = maxSpeedIncreaseCount;
-    counter.powerUpInstantiationMilestone = firstPowerUpMilestone;
 
+    return {manager, counter};
+}
+
+// The ball on its track, at the run's start point.
+BallBounceController& buildBall(Scene& scene, glm::vec3 ballStart, RunManager& manager,
+                                ScoreCounter& counter) {
     GameObject& trackObject = scene.createGameObject("Ball Track");
     trackObject.transform().setPosition(ballStart);
     auto& track = trackObject.addComponent<BallTrack>();
     trackObject.addComponent<WorldResetMover>();
     track.normalBounceTrackPoints = normalBounceTrackPoints;
     track.powerupBounceTrackPoints = powerupBounceTrackPoints;
-    track.maxControlPointXDelta = maxControlPointXDelta;
-    track.speedOfTrackChangeSmooth = speedOfTrackChangeSmooth;
-    track.yPositionAtFloorLevel = 0.f;
 
     GameObject& ballObject = scene.createGameObject("Ball");
     ballObject.transform().setPosition(ballStart);
@@ -238,10 +228,6 @@ void buildGameScene(Scene& scene) {
     // that measure their distance to it later in the same frame see where it really is.
     ballObject.addComponent<WorldResetMover>();
     auto& ball = ballObject.addComponent<BallBounceController>();
-    ball.bounceDuration = bounceDuration;
-    ball.bounceDurationOnPowerUp = bounceDurationOnPowerUp;
-    ball.bounceDelay = bounceDelay;
-    ball.readyBeatAfterContinue = readyBeatAfterContinue;
     for (const catalogue::BallSkin& skin : catalogue::ballSkins())
         ball.allBallSkins.push_back(ballSkinTemplate(skin.look));
     ball.ballBounceSound = SoundLibrary::get(SoundId::hop);
@@ -254,16 +240,20 @@ void buildGameScene(Scene& scene) {
     ball.runManager = Ref<RunManager>(manager);
     track.ballController = Ref<BallBounceController>(ball);
     manager.ball = Ref<GameObject>(ballObject);
-    wireGameCamera(view, manager, ball);
-    buildBackgroundArt(scene, manager);
-    buildBallShadow(scene, ball);
-    buildBallOutline(scene, ball, world);
+    return ball;
+}
 
+// Its landing puff and the burst of a power-up flight, fired by the ball.
+void buildBallEffects(Scene& scene, BallBounceController& ball) {
+    GameObject& ballObject = ball.gameObject();
     GameObject& touchdown = scene.createGameObject("Touchdown Effect");
     ball.ballTouchdownEffect = Ref<ParticleSystem>(touchdown.addComponent<ParticleSystem>(touchdownBurst()));
     GameObject& powerJump = scene.createGameObject("Power Jump Effect", &ballObject.transform());
     ball.powerJumpEffect = Ref<ParticleSystem>(powerJump.addComponent<ParticleSystem>(touchdownBurst()));
+}
 
+BoxSpawner& buildSpawner(Scene& scene, const catalogue::WorldType& world, RunManager& manager,
+                         ScoreCounter& counter, BallBounceController& ball) {
     GameObject& spawnerObject = scene.createGameObject("Box Spawner");
     auto& spawner = spawnerObject.addComponent<BoxSpawner>();
     spawner.boxGroupPrefab =
@@ -271,31 +261,45 @@ void buildGameScene(Scene& scene) {
     spawner.boxObstacleTemplate = makeBoxObstacleTemplate();
     spawner.plasmaObstacle = makePlasmaBoxTemplate();
     spawner.glassObstacle = makeGlassBoxTemplate();
-    spawner.farthestWorldPoint = farthestWorldPoint;
     spawner.scoreCounter = Ref<ScoreCounter>(counter);
     spawner.runManager = Ref<RunManager>(manager);
     manager.boxSpawner = Ref<BoxSpawner>(spawner);
     counter.boxSpawner = Ref<BoxSpawner>(spawner);
     ball.boxSpawner = Ref<BoxSpawner>(spawner);
 
-    // ---- HUD and menus ----
+    return spawner;
+}
+
+Transform& buildCanvas(Scene& scene) {
     GameObject& canvasObject = scene.createGameObject("Canvas");
     canvasObject.addComponent<Canvas>();
     Transform& canvas = canvasObject.transform();
     canvas.anchorMin = {0.f, 0.f};
     canvas.anchorMax = {1.f, 1.f};
 
+    return canvas;
+}
+
+// Each HUD reading stands on a dark chip: white and gold read at 3:1 or better on every world's
+// sky, the palest (Frost Peaks) included, and over white boxes.
+Image& backing(Transform& parent, const char* name, const ui::Placement& placement) {
+    Image& chip = ui::panel(parent, name, placement, hudBacking, placement.size.y / 2.f);
+    chip.raycastTarget = false;
+    return chip;
+}
+
+struct SteeringPair {
+    SteeringButton& left;
+    SteeringButton& right;
+};
+
+// The run's readings (score, bonus, iCoins), the pause button and the two steering buttons.
+SteeringPair buildHud(Scene& scene, Transform& canvas, RunManager& manager, ScoreCounter& counter,
+                      BallBounceController& ball) {
     GameObject& hud = ui::group(canvas, "HUD", ui::centered({1080.f, 1920.f}));
     ui::stretch(hud.transform());
     manager.nonPauseMenu = Ref<GameObject>(hud);
     buildAlerts(scene, hud.transform(), counter);
-    // Each HUD reading stands on a dark chip: white and gold read at 3:1 or better on every world's
-    // sky, the palest (Frost Peaks) included, and over white boxes.
-    const auto backing = [](Transform& parent, const char* name, const ui::Placement& placement) -> Image& {
-        Image& chip = ui::panel(parent, name, placement, hudBacking, placement.size.y / 2.f);
-        chip.raycastTarget = false;
-        return chip;
-    };
     backing(hud.transform(), "Score Backing", ui::at({0.5f, 1.f}, {0.f, -130.f}, {460.f, 180.f}));
     backing(hud.transform(), "iCoins Backing", ui::at({1.f, 1.f}, {-20.f, -45.f}, {360.f, 120.f}));
     backing(hud.transform(), "Pause Backing", ui::at({0.f, 1.f}, {30.f, -30.f}, {170.f, 170.f}));
@@ -324,21 +328,25 @@ void buildGameScene(Scene& scene) {
     Image& pauseImage = pauseButtonObject.addComponent<Image>();
     pauseImage.sprite.shape = SpriteShape::icon;
     pauseImage.sprite.icon = ui::icons::pause;
-    pauseButtonObject.addComponent<Button>().onClick.add(&manager, &RunManager::pauseClicked);
+    pauseButtonObject.addComponent<Button>().onClick.add<&RunManager::pauseClicked>(&manager);
 
     SteeringButton& left = steeringButton("Left Button", hud.transform(), 0.f, ui::icons::left);
     SteeringButton& right = steeringButton("Right Button", hud.transform(), 1.f, ui::icons::right);
     left.steeredBall = right.steeredBall = Ref<BallBounceController>(ball);
-    left.onButtonPressedDown.add(&ball, &BallBounceController::moveBallLeftClicked);
-    right.onButtonPressedDown.add(&ball, &BallBounceController::moveBallRightClicked);
+    left.onButtonPressedDown.add<&BallBounceController::moveBallLeftClicked>(&ball);
+    right.onButtonPressedDown.add<&BallBounceController::moveBallRightClicked>(&ball);
     ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
-    auto& keys = managerObject.addComponent<SteeringKeys>();
+    auto& keys = manager.gameObject().addComponent<SteeringKeys>();
     keys.leftButton = Ref<SteeringButton>(left);
     keys.rightButton = Ref<SteeringButton>(right);
     keys.ball = Ref<BallBounceController>(ball);
     keys.runManager = Ref<RunManager>(manager);
     keys.pauseButton = Ref<GameObject>(pauseButtonObject);
 
+    return {left, right};
+}
+
+void buildSwipeSensor(Transform& canvas, BallBounceController& ball) {
     GameObject& swipeObject = ui::group(canvas, "Swipe Sensor", ui::centered({0.f, 0.f}));
     ui::stretch(swipeObject.transform());
     auto& swipe = swipeObject.addComponent<SwipeSteering>();
@@ -357,7 +365,9 @@ void buildGameScene(Scene& scene) {
     hintBackingFollows.watched = Ref<GameObject>(hint.gameObject());
     hintBackingFollows.standIn = Ref<GameObject>(hintBacking.gameObject());
     hintBackingFollows.alongside = true;
+}
 
+void buildResumeCountdown(Transform& canvas, RunManager& manager) {
     // The white digit stands on a dimmed disc: over the pale boxes and a light sky it is read at
     // a glance, and the track still shows through around the ball.
     Image& countdownBacking = ui::circle(canvas, "Countdown Backing",
@@ -372,6 +382,31 @@ void buildGameScene(Scene& scene) {
     backingFollows.standIn = Ref<GameObject>(countdownBacking.gameObject());
     backingFollows.alongside = true;
     countdownBacking.gameObject().setActive(countdown.gameObject().activeSelf());
+}
+
+} // namespace
+
+void buildGameScene(Scene& scene) {
+    nameBoxLayers();
+    const catalogue::WorldType& world = worldLook();
+    const bool tutorialRun = savedState().tutorialMode();
+    const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
+
+    const GameCameraRig view = buildWorldView(scene, world, ballStart);
+    auto [manager, counter] = buildRunManagers(scene, *view.rig);
+    BallBounceController& ball = buildBall(scene, ballStart, manager, counter);
+    wireGameCamera(view, manager, ball);
+    buildBackgroundArt(scene, manager);
+    buildBallShadow(scene, ball);
+    buildBallOutline(scene, ball, world);
+    buildBallEffects(scene, ball);
+    BoxSpawner& spawner = buildSpawner(scene, world, manager, counter, ball);
+
+    // ---- HUD and menus ----
+    Transform& canvas = buildCanvas(scene);
+    auto [left, right] = buildHud(scene, canvas, manager, counter, ball);
+    buildSwipeSensor(canvas, ball);
+    buildResumeCountdown(canvas, manager);
 
     buildPauseMenu(canvas, manager);
     buildGameEndMenu(canvas, manager);
@@ -381,8 +416,8 @@ void buildGameScene(Scene& scene) {
     buildContinuationOffer(canvas, manager, counter);
     TutorialManager& tutorial = buildTutorial(canvas, manager, spawner);
     // After the ball's own handler: the press steers, then the lesson card closes.
-    left.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
-    right.onButtonPressedDown.add(&tutorial, &TutorialManager::steeringPressed);
+    left.onButtonPressedDown.add<&TutorialManager::steeringPressed>(&tutorial);
+    right.onButtonPressedDown.add<&TutorialManager::steeringPressed>(&tutorial);
     MenuAudio audio = buildRunAudio(scene, manager);
 
     // The run opens behind the curtain's reveal and every way out of it (home, replay, a

@@ -81,18 +81,18 @@ void buildHomeMenuScene(Scene& scene) {
 
     auto& skinButton = panel.skinShopButton->gameObject().addComponent<BallSkinShopButton>();
     skinButton.window = Ref<GameObject>(skins.window.window);
-    panel.skinShopButton->onClick.add(&skinButton, &BallSkinShopButton::openClicked);
+    panel.skinShopButton->onClick.add<&BallSkinShopButton::openClicked>(&skinButton);
     auto& worldButton = panel.worldShopButton->gameObject().addComponent<WorldTypeShopButton>();
     worldButton.window = Ref<GameObject>(worlds.window.window);
-    panel.worldShopButton->onClick.add(&worldButton, &WorldTypeShopButton::openClicked);
+    panel.worldShopButton->onClick.add<&WorldTypeShopButton::openClicked>(&worldButton);
     auto& settingsButton = panel.settingsButton->gameObject().addComponent<SettingsButton>();
     settingsButton.window = Ref<GameObject>(settings.window);
-    panel.settingsButton->onClick.add(&settingsButton, &SettingsButton::openClicked);
+    panel.settingsButton->onClick.add<&SettingsButton::openClicked>(&settingsButton);
     for (Button* button :
          {panel.skinShopButton, panel.worldShopButton, panel.settingsButton, panel.tutorialButton,
           panel.rateButton, panel.eraseButton, panel.firstSocialButton, panel.secondSocialButton})
-        button->onClick.add(&sfx, &SoundEffectGate::playButtonClick1);
-    panel.playButton->onClick.add(&sfx, &SoundEffectGate::playButtonClick3);
+        button->onClick.add<&SoundEffectGate::playButtonClick1>(&sfx);
+    panel.playButton->onClick.add<&SoundEffectGate::playButtonClick3>(&sfx);
 
     GameObject& dialogs = ui::canvas(scene, "Dialog Canvas", dialogSortOrder);
     buildEraseDialog(dialogs.transform(), manager, sfx);

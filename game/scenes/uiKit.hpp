@@ -119,6 +119,8 @@ inline constexpr uint32_t bolt = 0xf0e7;
 inline constexpr uint32_t forward = 0xf04e;     // a film at double speed
 inline constexpr uint32_t fastForward = 0xf050; // a film skipped to its end
 inline constexpr uint32_t share = 0xf1e0;
+inline constexpr uint32_t thumbsUp = 0xf164; // the first social network's page
+inline constexpr uint32_t camera = 0xf030;   // the second social network's page
 } // namespace icons
 
 } // namespace game::ui

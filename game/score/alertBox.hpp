@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace game {
@@ -40,6 +41,12 @@ class AlertBox : public Component {
   private:
     void beginFlash(bool in);
     void setFlashAlpha(float alpha);
+
+    HOPLINE_FIELDS(textGraphicTransform, flashExtraTransform, flashExtraImage, textInitialRectPosition,
+                   textTargetRectPosition, textPositionChangeRange, targetTextMovementCount,
+                   extraGraphicInitialScale, scaleChangeRange, extraGraphicTargetScale,
+                   extraGraphicInitialAlpha, targetAlphaChangeCount, textMovementCount, flashingIn,
+                   currentAlpha, targetAlpha, alphaChangeCount, alphaChangeSpeed)
 };
 
 } // namespace game

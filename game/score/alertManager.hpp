@@ -8,6 +8,7 @@
 #include "game/run/tutorialManager.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -57,6 +58,11 @@ class AlertManager : public TutorialAlerts {
     Routine doAlertFlashAnimation();
     bool soundIsAllowed() const;
     void playAlertSound();
+
+    HOPLINE_FIELDS(scoreCounter, alertBoxObject, alertBox, textBox, thresholdForDistraction,
+                   highScorePassedText, speedIncreasedText, tutorialStartText, tutorialCompleteText,
+                   soundEffects, startingDistractionTexts, rankingsNames, rankingsScores, audioSource,
+                   currentScore, currentRankId, doneHighScoreCelebration)
 };
 
 } // namespace game

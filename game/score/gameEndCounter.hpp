@@ -7,6 +7,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -43,6 +44,10 @@ class GameEndCounter : public Component {
     void showBestAndICoins();
     Routine showTextScaleDownEffect();
     bool soundIsAllowed() const;
+
+    HOPLINE_FIELDS(finalValue, countSpeed, startCount, smoothCountValue, forScoreCount, collectedScoreGraphic,
+                   scoreCounter, bestScoreGraphic, newBestBadge, collectedICoinsGraphic, soundEffects,
+                   audioplayer)
 };
 
 } // namespace game

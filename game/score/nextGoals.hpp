@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -46,6 +47,10 @@ class NextGoals : public Component {
     // The three lines for a run of `score` with the saved `best` (which the run made, when
     // `newBest`), `iCoins` in hand and the skins `owned` (the saved index list).
     Lines linesFor(int score, int best, bool newBest, int iCoins, std::string_view owned) const;
+
+    HOPLINE_FIELDS(scoreCounter, bestLine, rankLine, skinLine, rankThresholds, rankNames, skins, newBestText,
+                   toBestText, steerForBestText, nextRankText, topRankText, skinShortText, skinReadyText,
+                   allSkinsText)
 };
 
 } // namespace game

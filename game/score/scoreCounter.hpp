@@ -7,6 +7,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -72,6 +73,11 @@ class ScoreCounter : public Component {
     void stepDifficultyAtScore();
     Routine doScoreDisplayerBeatEffect(bool forPowerup);
     Routine doAdd10ScoreEffect();
+
+    HOPLINE_FIELDS(alerts, runManager, allowedToReadScore, scoreLabel, iCoinCounterLabel,
+                   scoreBonusTextObject, speedIncreaseMilestone, speedIncreasedCount, maxSpeedIncreaseCount,
+                   boxSpawner, powerUpInstantiationMilestone, countedScore, highScorePassed, ownPressMade,
+                   originalScoreCounterScale, playCount, iCoinCount, iCoinsCollected, powerUpScarcityIncrease)
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/services/advertOutcome.hpp"
 #include "game/services/keptSingleton.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/services/adverts.hpp"
 
 #include <string>
@@ -45,6 +46,7 @@ class AdvertPlayer : public Component, public AdvertsListener, public KeptSingle
     void onAdvertFinished(std::string_view placement, AdvertResult result) override;
 
   private:
+    HOPLINE_FIELDS(gameId, adTestMode, adsResult)
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/prelude.hpp"
 #include "game/services/keptSingleton.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <map>
 #include <string>
@@ -53,6 +54,9 @@ class GamesServiceManager : public Component, public KeptSingleton<GamesServiceM
     // What the saved state shows was earned while signed out (ranks up to the best's, game overs,
     // iCoins held), reported once signed in; the best goes with the home visit and the board.
     void reportProgressSoFar();
+
+    HOPLINE_FIELDS(playerHasLoggedInOnce, signInAttempted, isConnected, achievementResetCompleted,
+                   screenTitles, unlistedAchievements, rankThresholds)
 };
 
 } // namespace game

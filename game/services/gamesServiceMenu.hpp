@@ -8,6 +8,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 
@@ -59,6 +60,10 @@ class GamesServiceMenu : public Component {
     // True when no sign-in is under way (also when there is no manager to wait for).
     bool signInAttempted() const;
     int savedBestScore() const;
+
+    HOPLINE_FIELDS(gamesServiceSectionLabel, loadingIcon, loginButton, loginButtonLabel, gamesServiceManager,
+                   handlingProcess, sectionTitleText, signedInText, signInText, signedInTextKey,
+                   signInTextKey, loadingIconTurnSpeed)
 };
 
 } // namespace game

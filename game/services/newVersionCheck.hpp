@@ -8,6 +8,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -31,6 +32,8 @@ class NewVersionCheck : public Component {
     void showDialog();
 
     bool checkStarted_ = false;
+
+    HOPLINE_FIELDS(gameUpdateAlertBox, remoteSettingsManager, checkStarted_)
 };
 
 } // namespace game

@@ -15,7 +15,7 @@ void RemoteSettingsManager::start() {
     if (!isKeptSingleton(*this)) return;
     Log::info("Initiating remote settings...");
     platform::RemoteSettings& service = Services::remoteSettings();
-    service.valuesUpdated().add(this, &RemoteSettingsManager::handleRemoteUpdate);
+    service.valuesUpdated().add<&RemoteSettingsManager::handleRemoteUpdate>(this);
     subscribedTo_ = &service;
 }
 

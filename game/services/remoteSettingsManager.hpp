@@ -7,6 +7,7 @@
 #include "game/prelude.hpp"
 #include "game/services/keptSingleton.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class RemoteSettingsManager : public Component, public KeptSingleton<RemoteSetti
   private:
     // The service the handler went to, so it is taken off that one and no other.
     const void* subscribedTo_ = nullptr;
+
+    HOPLINE_FIELDS(remoteSettingsUpdated, gameVersionFromCloud, currentGameVersion, subscribedTo_)
 };
 
 } // namespace game

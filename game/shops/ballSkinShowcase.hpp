@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace game {
 
 class BallSkinShowcase : public Component {
   public:
-    std::vector<Ref<GameObject>> allBallSkinsForShowcase; // entry n: the model of skin n
+    RefList<GameObject> allBallSkinsForShowcase; // entry n: the model of skin n
     int skinInFocus = 0;
 
     void start() override;
@@ -19,6 +20,8 @@ class BallSkinShowcase : public Component {
 
   private:
     void setModelShown(int skinID, bool shown);
+
+    HOPLINE_FIELDS(allBallSkinsForShowcase, skinInFocus)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
 #include "platform/core/event.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -58,6 +59,10 @@ class Shop : public Component {
     int itemInFocus_ = 0;
     int costOfItemInFocus_ = 0;
     Ref<PurchasableItem> itemButtonInFocus_;
+
+    HOPLINE_FIELDS(ownedListKey, chosenKey, purchaseDialog, costLabelObject, shortOfCoinsNote, notSavedNote,
+                   dialogPictures, itemInFocusName, buyFace, buyColor, buyShortColor, wallet, homeManager,
+                   onItemChosen, itemInFocus_, costOfItemInFocus_, itemButtonInFocus_)
 };
 
 } // namespace game

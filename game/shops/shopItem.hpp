@@ -7,6 +7,7 @@
 #include "game/shops/shop.hpp"
 #include "game/shops/shopItemStatusTexts.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -51,6 +52,11 @@ class ShopItem : public PurchasableItem {
     Ref<Transform> markerTransform_;
     glm::vec3 markerScaleDownTarget_{0.f};
     int colorTransitNum_ = 0;
+
+    HOPLINE_FIELDS(itemId, cost, statusTextView, costObject, statusText, statusTexts, marker, nameLabel,
+                   priceLabel, priceColor, priceShortColor, highlightColors, highlightTransitionSpeed, shop,
+                   unlockedStatus_, inFocus_, justPurchased_, markerTransform_, markerScaleDownTarget_,
+                   colorTransitNum_)
 };
 
 } // namespace game

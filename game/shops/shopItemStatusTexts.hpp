@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -17,6 +18,8 @@ struct ShopItemStatusTexts {
 
     // The text for the item's state; English when the scene gave no label for it.
     const std::string& caption(bool chosen) const;
+
+    HOPLINE_FIELDS(inUse, select)
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <glm/glm.hpp>
 
@@ -25,6 +26,9 @@ class ShowcaseModel : public Component {
     glm::vec2 previousPosition_{0.f};
     glm::vec2 positionDelta_{0.f};
     bool playIsInteracting = false;
+
+    HOPLINE_FIELDS(homeCamera, childBallTransform, damper, previousPosition_, positionDelta_,
+                   playIsInteracting)
 };
 
 } // namespace game

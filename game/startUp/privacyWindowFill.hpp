@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace game {
@@ -25,6 +26,9 @@ class PrivacyWindowFill : public Component {
     void update() override;
     // The accept button.
     void acceptedShortPrivacyPolicy();
+
+    HOPLINE_FIELDS(graphic1, graphicInitialFill, graphicFinalFill, speed, isReading, innerPrivacyPanel,
+                   startUpManager, fillingGraphic1, movingIn)
 };
 
 } // namespace game

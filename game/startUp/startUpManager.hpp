@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -28,6 +29,8 @@ class StartUpManager : public Component {
     Routine sceneStart();
     Routine waitThenLoadHome();
     bool leavingForHome_ = false;
+
+    HOPLINE_FIELDS(loadingScreenCanvas, privacyPolicyObject, startDelay, delayAfterAccepting, leavingForHome_)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/text.hpp"
 
 #include <string>
@@ -36,6 +37,9 @@ class Wallet : public Component {
 
   private:
     void showBalance();
+
+    HOPLINE_FIELDS(iCoinBalanceDisplayer, walletChangePopupTemplate, canvasToDrawOn, iCoinsCount,
+                   iCoinsBankLimit, iCoinBankFull)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/text.hpp"
 
@@ -43,6 +44,11 @@ class WalletChangePopup : public Component {
     void showCount(float count);
     // One frame of a slide: the position and the alpha step together.
     void slideStep(glm::vec2 target, float alphaTarget);
+
+    HOPLINE_FIELDS(rectTransform, canvasGroup, iCoinCountTextUI, iCoinCountSpeed,
+                   movementTargetAnchoredPosition, movementSpeed, soundEffects, soundPlayer,
+                   initialAnchoredPosition, targetAlpha, fadeSpeed, currentICoinCount, finalICoinCount,
+                   isDone)
 };
 
 } // namespace game

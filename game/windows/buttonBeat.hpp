@@ -3,6 +3,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <glm/glm.hpp>
 
@@ -19,6 +20,8 @@ class ButtonBeat : public Component {
 
     void start() override;
     void update() override;
+
+    HOPLINE_FIELDS(scaleFactor, scaleSpeed, initialScale, targetScale, objectTransform, phase)
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/image.hpp"
 
 namespace game {
@@ -21,6 +22,9 @@ class ButtonBreath : public Component {
     void awake() override;
     void start() override;
     void update() override;
+
+    HOPLINE_FIELDS(lowestFade, fadeSpeed, imageColour, initialAlpha, targetAlpha, currentAlpha, objectImage,
+                   phase)
 };
 
 } // namespace game

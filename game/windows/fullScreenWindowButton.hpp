@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -14,6 +15,8 @@ class FullScreenWindowButton : public Component {
 
     void openWindowClicked();
     void closeWindowClicked();
+
+    HOPLINE_FIELDS(windowToOpen, homePanel)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -17,6 +18,8 @@ class HomeWindowButton : public Component {
     // The open handler's pair, kept though the windows' own close buttons give the quit
     // permission back themselves (closeHomeWindow) and nothing calls it.
     void closeClicked();
+
+    HOPLINE_FIELDS(window)
 };
 
 // One name per button, so a scene's outline tells which window a button opens.

@@ -9,6 +9,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/ui/canvasGroup.hpp"
 #include "platform/ui/image.hpp"
 
@@ -18,12 +19,12 @@ namespace game {
 
 class WindowFill : public Component {
   public:
-    Ref<Image> graphic1;                          // the screen shade: fades
-    Ref<Image> graphic2;                          // the card: grows and fades with the content
-    Ref<Image> graphic3;                          // optional: the title band, as the card
-    std::vector<Ref<Image>> extraGraphicsSprites; // more layers of the card
-    float speed = 4.f;                            // of the animation's 0..1 per second
-    float openingScale = 0.9f;                    // the card's size when it starts to open, of its rest size
+    Ref<Image> graphic1;                 // the screen shade: fades
+    Ref<Image> graphic2;                 // the card: grows and fades with the content
+    Ref<Image> graphic3;                 // optional: the title band, as the card
+    RefList<Image> extraGraphicsSprites; // more layers of the card
+    float speed = 4.f;                   // of the animation's 0..1 per second
+    float openingScale = 0.9f;           // the card's size when it starts to open, of its rest size
 
     void awake() override;
     void update() override;
@@ -58,6 +59,10 @@ class WindowFill : public Component {
     Ref<Image> shade_;
     float shadeAlpha_ = 1.f;
     std::vector<Part> parts_;
+
+    HOPLINE_FIELDS(graphic1, graphic2, graphic3, extraGraphicsSprites, speed, openingScale, remembered_,
+                   isReading_, movingIn_, shadeProgress_, cardProgress_, parentInnerPanel, panelGroup_,
+                   shade_, shadeAlpha_, parts_)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/meshRenderer.hpp"
 
@@ -43,6 +44,9 @@ class BoxGlow : public Component {
     void fadeIn(Material& material, float fraction);
     void fadeOut(Material& material, float fraction);
     void shrinkSign();
+
+    HOPLINE_FIELDS(boxTouchGlow, collisionSignGraphicTransform, transitionSmooth, initialColor, maxColour,
+                   fadeInActivated, fadeOutActivated, scaleInActivated, glowRenderer_, signBuiltScale_)
 };
 
 } // namespace game

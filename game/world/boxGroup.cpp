@@ -70,7 +70,7 @@ void BoxGroup::start() {
              "keep searching.");
     // Once for the group's life: while it waits in the pool it ignores the event.
     if (BoxSupply* spawner = boxSpawner.get())
-        spawner->disableAllObstacles.add(this, &BoxGroup::makeBoxGroupSafeEvent);
+        spawner->disableAllObstacles.add<&BoxGroup::makeBoxGroupSafeEvent>(this);
     if (layoutDue_) layOut();
 }
 

@@ -10,6 +10,7 @@
 #include "game/world/sparePiece.hpp"
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <optional>
 #include <vector>
@@ -74,6 +75,11 @@ class BoxGroup : public ObstacleGroup {
 
     int ownChildren_ = 0; // the group's own children as built: its boxes
     bool layoutDue_ = false;
+
+    HOPLINE_FIELDS(boxGroupState, isStarterBoxGroup, plannedLayout, rightBox, leftBox, currentWorldType,
+                   iCoinObject, powerUpObject, boxSpawner, worldResetMover, theBallTransform,
+                   boxGroupBeforeThis, boxGroupAfterThis, obstacleGameObject, nonObstacleObject,
+                   spawnedObstacle, obstaclesToChoose, distanceBetweenObjectAndBall, ownChildren_, layoutDue_)
 };
 
 using BoxGroupState = BoxGroup::BoxGroupState;

@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -28,6 +29,8 @@ class BoxObstacle : public Component {
     void lookUpBall();
     void showInnerBox();
     glm::vec3 innerBuiltPosition_{0.f};
+
+    HOPLINE_FIELDS(slideSpark, ballTransform, innerBox, done, sparked, innerBuiltPosition_)
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/world/pieceShelf.hpp"
 #include "game/world/sparePiece.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 #include <optional>
@@ -43,6 +44,8 @@ class BoxSpawner : public BoxSupply {
     ObjectTemplate boxObstacleTemplate;
     ObjectTemplate plasmaObstacle;
     ObjectTemplate glassObstacle;
+    // The spawner sits at the origin and the world moves back every 100 groups: the group that
+    // triggers it lands at z = 0 and the track stays seamless.
     float farthestWorldPoint = 600.f;
     Ref<TutorialManager> tutorialManager;
     Ref<ScoreCounter> scoreCounter;
@@ -77,11 +80,16 @@ class BoxSpawner : public BoxSupply {
     BoxGroup* idleGroup() const;
     void stockShelves(const BoxGroup& group);
 
-    std::vector<Ref<BoxGroup>> pool_;
+    RefList<BoxGroup> pool_;
     std::array<PieceShelf, 3> shelves_; // by SparePiece
     int groupsLaid_ = 0;
     int tutorialStepsDoneCount_ = 0;
     BoxGroupState currentTutorialChallenge_ = BoxGroupState::rightSideOn;
+
+    HOPLINE_FIELDS(boxGroupPrefab, boxObstacleTemplate, plasmaObstacle, glassObstacle, farthestWorldPoint,
+                   tutorialManager, scoreCounter, runManager, spawnPosition, oldBoxGroupObject,
+                   newBoxGroupObject, disableAllObstacles, anyBoxCanInstantiatePowerUp, currentWorldType,
+                   pool_, shelves_, groupsLaid_, tutorialStepsDoneCount_, currentTutorialChallenge_)
 };
 
 } // namespace game

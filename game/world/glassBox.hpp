@@ -7,6 +7,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -21,6 +22,8 @@ class GlassBox : public Component {
 
     void awake() override;
     void onTriggerEnter(Collider& other) override;
+
+    HOPLINE_FIELDS(smoothGlass, brokenGlass, soundEffects, soundPlayer)
 };
 
 } // namespace game

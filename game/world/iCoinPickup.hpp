@@ -5,6 +5,7 @@
 #include "game/prelude.hpp"
 #include "game/world/pickup.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -22,6 +23,8 @@ class ICoinPickup : public Pickup {
 
   protected:
     void onCollected() override;
+
+    HOPLINE_FIELDS(scoreCounter)
 };
 
 } // namespace game

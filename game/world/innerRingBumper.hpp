@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -30,6 +31,9 @@ class InnerRingBumper : public Component {
     bool awoken_ = false;
     float builtSpeed_ = 0.f;
     int builtCount_ = 0;
+
+    HOPLINE_FIELDS(sizeIncrease, initialScale, targetScale, speed, startBumpAnimation, count, awoken_,
+                   builtSpeed_, builtCount_)
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/prelude.hpp"
 #include "game/world/spawnableObstacle.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/render/material.hpp"
 
 #include <vector>
@@ -44,6 +45,9 @@ class LandingBox : public Component {
 
   private:
     int ownChildren_ = 0;
+
+    HOPLINE_FIELDS(boxBody, boxPlatformMaterialTypes, innerRingBumper, parentBoxGroup, obstaclesToChoose,
+                   ownChildren_)
 };
 
 } // namespace game

@@ -4,12 +4,15 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
 class ObstacleMarker : public Component {
   public:
     float objectHeight = 0.f;
+
+    HOPLINE_FIELDS(objectHeight)
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/world/gameTimeDelay.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <glm/glm.hpp>
 
@@ -40,6 +41,9 @@ class Pickup : public Component {
     float hideAfterSeconds_;
     GameTimeDelay hideDelay_;
     glm::quat bodyBuiltRotation_{1.f, 0.f, 0.f, 0.f};
+
+    HOPLINE_FIELDS(body, burst, glow, soundPlayer, spinAxis_, spinDegreesPerSecond_, hideAfterSeconds_,
+                   hideDelay_, bodyBuiltRotation_)
 };
 
 } // namespace game

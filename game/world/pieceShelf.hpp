@@ -6,6 +6,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 #include <vector>
 
@@ -25,7 +26,9 @@ class PieceShelf {
 
   private:
     Ref<Transform> shelf_;
-    std::vector<Ref<GameObject>> pieces_;
+    RefList<GameObject> pieces_;
+
+    HOPLINE_FIELDS(shelf_, pieces_)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -14,6 +15,8 @@ class PlasmaBox : public Component {
 
     void awake() override;
     void onTriggerEnter(Collider& other) override;
+
+    HOPLINE_FIELDS(soundPlayer)
 };
 
 } // namespace game

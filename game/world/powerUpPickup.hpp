@@ -4,6 +4,7 @@
 
 #include "game/prelude.hpp"
 #include "game/world/pickup.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -18,6 +19,8 @@ class ShardScatter : public Component {
 
   private:
     bool pushed_ = false;
+
+    HOPLINE_FIELDS(radius, force, pushed_)
 };
 
 } // namespace game

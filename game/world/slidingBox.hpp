@@ -6,6 +6,7 @@
 #include "game/prelude.hpp"
 #include "platform/audio/audioSource.hpp"
 #include "platform/core/core.hpp"
+#include "platform/core/fields.hpp"
 
 namespace game {
 
@@ -25,6 +26,8 @@ class SlidingBox : public Component {
     void update() override;
     // Its root is shown again: the slide and its sound are still to come.
     void rearm();
+
+    HOPLINE_FIELDS(soundEffects, audioplayer, slideDestination, movementSpeed, runCamera, shookCamera)
 };
 
 } // namespace game

@@ -151,6 +151,7 @@ int printSceneOutline(const Options& options, const GameDefinition& game) {
     MemoryStore store;
     Store::setActive(&store);
     Settings::setActive(Settings());
+    keepDefaultsForOutline();
     HostConfig config;
     config.seed = options.seed.value_or(1);
     int status = 0;

@@ -168,7 +168,7 @@ std::string commandLineHelp() {
            "  --fullscreen        open a full-screen window\n"
            "  --width W           window width in pixels\n"
            "  --height H          window height in pixels\n"
-           "  --print-scene NAME  print scene NAME's objects, components and references, then quit\n"
+           "  --print-scene NAME  print scene NAME's objects, components, links and values, then quit\n"
            "  --verify FILE       step the replay FILE again headless, print its score and verdict, then "
            "quit\n"
            "                      (exit 0: consistent, 1: diverged, 2: not a replay this build can play)\n"

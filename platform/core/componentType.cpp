@@ -1,8 +1,11 @@
 #include "platform/core/componentType.hpp"
 
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/core/log.hpp"
 
 #include <array>
+#include <deque>
 #include <string>
 
 namespace platform::detail {
@@ -20,7 +23,27 @@ FieldTable& fieldTable() {
     return table;
 }
 
+class DefaultKeeper : public FieldVisitor {
+  public:
+    explicit DefaultKeeper(std::vector<FieldDefault>& defaults) : defaults_(defaults) {}
+
+    void value(std::string_view name, const std::string& text) override {
+        defaults_.push_back({std::string(name), text});
+    }
+
+  private:
+    std::vector<FieldDefault>& defaults_;
+};
+
 } // namespace
+
+void keepFieldDefaults(ComponentType& type, const Component& component) {
+    static std::deque<std::vector<FieldDefault>> kept; // one per class; a deque never moves them
+    if (type.defaults || !type.describe) return;
+    type.defaults = &kept.emplace_back();
+    DefaultKeeper keeper(*type.defaults);
+    type.describe(component, keeper);
+}
 
 std::string_view typeNameFromSignature(std::string_view signature) {
     const size_t start = signature.find("T = ");

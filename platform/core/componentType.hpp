@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace platform {
 
 class Component;
+class FieldVisitor;
 
 namespace detail {
 
@@ -35,12 +37,28 @@ struct RefField {
     bool list;
 };
 
+// Visits a component's named members (fields.hpp); set for classes that list them.
+using FieldDescriber = void (*)(const Component& component, FieldVisitor& visit);
+
+struct FieldDefault {
+    std::string name;
+    std::string text;
+};
+
 struct ComponentType {
     std::string_view name;
     bool fieldsKnown = false;
     uint32_t firstField = 0; // into the shared field table
     uint32_t fieldCount = 0;
+    FieldDescriber describe = nullptr;
+    // The plain values of the first object as its constructor left them, when they were kept.
+    std::vector<FieldDefault>* defaults = nullptr;
 };
+
+// Whether the first object of a class leaves its values behind as the class's defaults (for the
+// scene outline; off in a game, where nothing reads them).
+inline bool fieldDefaultsKept = false;
+void keepFieldDefaults(ComponentType& type, const Component& component);
 
 // The class name out of a function signature such as "... componentTypeOf() [with T = ns::Ball]",
 // without its namespaces.
@@ -114,6 +132,13 @@ T* constructComponent(Args&&... args) {
     T* component = new (memory) T(std::forward<Args>(args)...);
     guard.memory = nullptr;
     scan.finish(type, *component);
+    if constexpr (requires(const T& t, FieldVisitor& visit) { t.describeFields(visit); }) {
+        type.describe = [](const Component& c, FieldVisitor& visit) {
+            static_cast<const T&>(c).describeFields(visit);
+        };
+        // Only a default-built object tells what the class's defaults are.
+        if (sizeof...(Args) == 0 && fieldDefaultsKept) keepFieldDefaults(type, *component);
+    }
     return component;
 }
 

@@ -376,6 +376,10 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     object.kept_ = true;
 }
 
+void Engine::dontDestroyOnLoad(Component& component) {
+    dontDestroyOnLoad(component.gameObject());
+}
+
 // ---- destruction ----
 
 void Engine::destroy(GameObject& object, float delay) {
@@ -566,6 +570,18 @@ bool walkActive(const std::vector<GameObject*>& roots, Visit&& visit) {
     return false;
 }
 
+// The first active object, in hierarchy order, that `matches`.
+template <class Match>
+GameObject* firstActive(const std::vector<GameObject*>& roots, Match&& matches) {
+    GameObject* found = nullptr;
+    walkActive(roots, [&](GameObject& o) {
+        if (!matches(o)) return false;
+        found = &o;
+        return true;
+    });
+    return found;
+}
+
 } // namespace
 
 Component* Engine::findFirstComponent(detail::ComponentMatch match) const {
@@ -608,23 +624,11 @@ GameObject* Engine::findGameObject(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    GameObject* found = nullptr;
-    walkActive(roots_, [&](GameObject& o) {
-        if (o.destroying_ || o.name() != nameOrPath) return false;
-        found = &o;
-        return true;
-    });
-    return found;
+    return firstActive(roots_, [&](const GameObject& o) { return !o.destroying_ && o.name() == nameOrPath; });
 }
 
 GameObject* Engine::findGameObjectWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    walkActive(roots_, [&](GameObject& o) {
-        if (o.destroying_ || o.tag() != tag) return false;
-        found = &o;
-        return true;
-    });
-    return found;
+    return firstActive(roots_, [&](const GameObject& o) { return !o.destroying_ && o.tag() == tag; });
 }
 
 std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
@@ -634,31 +638,6 @@ std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) co
         return false;
     });
     return out;
-}
-
-// ---- the current engine's operations ----
-
-GameObject& createGameObject(std::string name, Transform* parent) {
-    return Engine::current().createGameObject(std::move(name), parent);
-}
-GameObject& instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
-    return Engine::current().instantiate(objectTemplate, parent);
-}
-GameObject& instantiate(const ObjectTemplate& objectTemplate, glm::vec3 position, glm::quat rotation,
-                        Transform* parent) {
-    return Engine::current().instantiate(objectTemplate, position, rotation, parent);
-}
-void destroy(GameObject& object, float delay) {
-    Engine::current().destroy(object, delay);
-}
-void destroy(Component& component, float delay) {
-    Engine::current().destroy(component, delay);
-}
-void dontDestroyOnLoad(GameObject& object) {
-    Engine::current().dontDestroyOnLoad(object);
-}
-void dontDestroyOnLoad(Component& component) {
-    Engine::current().dontDestroyOnLoad(component.gameObject());
 }
 
 } // namespace platform

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -94,8 +95,9 @@ class Engine {
     // Destroying a Transform is refused (logged); destroy its object instead.
     void destroy(GameObject& object, float delay = 0.f);
     void destroy(Component& component, float delay = 0.f);
-    // Keeps a root object (and its children) across scene loads.
+    // Keeps a root object (and its children) across scene loads; for a component, its object.
     void dontDestroyOnLoad(GameObject& object);
+    void dontDestroyOnLoad(Component& component);
 
     template <class T>
     T* findObjectOfType() const {
@@ -196,15 +198,28 @@ class Engine {
     bool loadingScene_ = false;
 };
 
-// The same operations on the current engine, as game code calls them.
-GameObject& createGameObject(std::string name, Transform* parent = nullptr);
-GameObject& instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
-GameObject& instantiate(const ObjectTemplate& objectTemplate, glm::vec3 position, glm::quat rotation,
-                        Transform* parent = nullptr);
-void destroy(GameObject& object, float delay = 0.f);
-void destroy(Component& component, float delay = 0.f);
-void dontDestroyOnLoad(GameObject& object);
-void dontDestroyOnLoad(Component& component);
+// The same operations on the current engine, as game code calls them. Each hands its arguments
+// on unchanged, so the members above are the one list of parameters and defaults.
+template <class... Args>
+GameObject& createGameObject(Args&&... args) {
+    return Engine::current().createGameObject(std::forward<Args>(args)...);
+}
+// Spelt out, as callers place the copy with braced positions, which a forwarded argument cannot take.
+inline GameObject& instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr) {
+    return Engine::current().instantiate(objectTemplate, parent);
+}
+inline GameObject& instantiate(const ObjectTemplate& objectTemplate, glm::vec3 position, glm::quat rotation,
+                               Transform* parent = nullptr) {
+    return Engine::current().instantiate(objectTemplate, position, rotation, parent);
+}
+template <class... Args>
+void destroy(Args&&... args) {
+    Engine::current().destroy(std::forward<Args>(args)...);
+}
+template <class... Args>
+void dontDestroyOnLoad(Args&&... args) {
+    Engine::current().dontDestroyOnLoad(std::forward<Args>(args)...);
+}
 template <class T>
 T* findObjectOfType() {
     return Engine::current().findObjectOfType<T>();

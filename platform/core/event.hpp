@@ -19,11 +19,27 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace platform {
+namespace detail {
+
+// "pauseClicked" out of "... [with auto member = &game::RunManager::pauseClicked; ...]".
+template <auto member>
+constexpr std::string_view memberName() {
+    std::string_view signature = __PRETTY_FUNCTION__;
+    const size_t start = signature.find("member = ");
+    if (start == std::string_view::npos) return {};
+    signature.remove_prefix(start + 9);
+    signature = signature.substr(0, signature.find_first_of(";]"));
+    const size_t last = signature.rfind("::");
+    return last == std::string_view::npos ? signature : signature.substr(last + 2);
+}
+
+} // namespace detail
 
 template <class... Args>
 class Event {
@@ -36,6 +52,15 @@ class Event {
         h->method = keyOf(method);
         h->call = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
         handlers_.push_back(std::move(h));
+    }
+
+    // The same, with the method's name kept for the scene outline: `onClick.add<&Menu::play>(&menu)`.
+    template <auto method, class C>
+    requires std::is_member_function_pointer_v<decltype(method)> &&
+        std::is_invocable_v<decltype(method), C*, Args...>
+    void add(C* owner) {
+        add(owner, method);
+        handlers_.back()->methodName = detail::memberName<method>();
     }
 
     template <class C, class F>
@@ -80,6 +105,14 @@ class Event {
         return false;
     }
 
+    // Who each live handler calls, in call order, for the scene outline.
+    template <class Hookup>
+    void hookups(std::vector<Hookup>& out) const {
+        for (const auto& h : handlers_)
+            if (!h->removed && ownerAlive(*h))
+                out.push_back({h->tracksObject ? h->objectOwner.get() : nullptr, h->methodName});
+    }
+
     void invoke(Args... args) {
         ++invoking_;
         const size_t count = handlers_.size(); // handlers added from here on wait for the next invoke
@@ -106,6 +139,7 @@ class Event {
         bool tracksObject = false;
         MethodKey method{};
         std::function<void(Args...)> call;
+        std::string_view methodName; // known when added by name
         bool removed = false;
     };
 

@@ -6,6 +6,7 @@
 // disabled tint and never clicks.
 
 #include "platform/core/event.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/uiBehaviour.hpp"
@@ -37,6 +38,9 @@ class Button : public UiBehaviour {
     void afterLayout() override;
     Graphic* graphic() const;
     int pressCount_ = 0; // fingers holding it
+
+    HOPLINE_FIELDS(interactable, onClick, targetGraphic, normalColor, pressedColor, disabledColor,
+                   pressCount_)
 };
 
 } // namespace platform

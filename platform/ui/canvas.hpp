@@ -6,6 +6,7 @@
 // browser window. Canvases draw in ascending sort order (equal orders: creation order); higher
 // ones get touches first. A canvas under another canvas is laid out as a plain element of it.
 
+#include "platform/core/fields.hpp"
 #include "platform/ui/rectLayout.hpp"
 #include "platform/ui/uiBehaviour.hpp"
 
@@ -24,6 +25,8 @@ class Canvas : public UiBehaviour {
     float scaleFactorFor(glm::vec2 screenPixels) const {
         return canvasScaleFactor(screenPixels, referenceResolution, scaleMode, matchWidthOrHeight);
     }
+
+    HOPLINE_FIELDS(sortOrder, scaleMode, referenceResolution, matchWidthOrHeight)
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // (fading a pop-up in and out), `interactable` false disables the controls below, and
 // `blocksRaycasts` false lets touches pass through the sub-tree to what lies beneath.
 
+#include "platform/core/fields.hpp"
 #include "platform/ui/uiBehaviour.hpp"
 
 namespace platform {
@@ -14,6 +15,8 @@ class CanvasGroup : public UiBehaviour {
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    HOPLINE_FIELDS(alpha, interactable, blocksRaycasts)
 };
 
 } // namespace platform

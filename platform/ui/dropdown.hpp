@@ -5,6 +5,7 @@
 // canvas's other elements, so scenes need no template objects for it. One list is open at a time.
 
 #include "platform/core/event.hpp"
+#include "platform/core/fields.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/ui/rect.hpp"
 #include "platform/ui/sprite.hpp"
@@ -60,6 +61,9 @@ class Dropdown : public UiBehaviour {
     bool listGoesAbove() const;
     int clampIndex(int index) const;
     int value_ = 0;
+
+    HOPLINE_FIELDS(options, onValueChanged, captionText, interactable, itemHeight, itemFontSize, listColor,
+                   chosenItemColor, itemTextColor, listSprite, value_)
 };
 
 } // namespace platform

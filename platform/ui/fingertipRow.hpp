@@ -5,6 +5,7 @@
 // side), the row spreads out from its middle until neighbours' reach no longer overlaps, as far
 // as their parent is wide. Put on one of the controls (they share a parent, centred anchors).
 
+#include "platform/core/fields.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/ui/uiBehaviour.hpp"
 
@@ -27,13 +28,15 @@ class FingertipRow : public UiBehaviour {
   private:
     void afterLayout() override;
 
-    std::vector<Ref<Transform>> controls_;
+    RefList<Transform> controls_;
     std::vector<float> designX_;
     float middle_ = 0.f; // the point the row spreads from
     bool keepFirst_ = false;
     float pitch_ = 0.f; // the closest two neighbours' distance, centre to centre
     float reach_ = 0.f; // from the middle to the outer controls' far edges
     float spread_ = 1.f;
+
+    HOPLINE_FIELDS(controls_, middle_, keepFirst_, pitch_, reach_, spread_)
 };
 
 } // namespace platform

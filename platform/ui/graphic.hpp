@@ -2,6 +2,7 @@
 // Something drawn on a canvas (an image or a text). With `raycastTarget` it also takes touches
 // over its rectangle, hiding whatever lies below it from the pointer.
 
+#include "platform/core/fields.hpp"
 #include "platform/ui/uiBehaviour.hpp"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ class Graphic : public UiBehaviour {
     friend class Button;
     glm::vec4 tint_{1.f};
     uint32_t tintStamp_ = 0; // the layout the tint was set for; stale tints read as none
+
+    HOPLINE_FIELDS(color, raycastTarget, tint_, tintStamp_)
 };
 
 } // namespace platform

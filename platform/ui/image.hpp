@@ -3,6 +3,7 @@
 // is drawn only up to `fillAmount` (0..1): horizontally, vertically or as a clockwise or
 // counter-clockwise pie from `fillOrigin` (the draw list documents the origin numbers).
 
+#include "platform/core/fields.hpp"
 #include "platform/render/drawList.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/sprite.hpp"
@@ -18,6 +19,8 @@ class Image : public Graphic {
     bool fillClockwise = true;
 
     void appendTo(FrameDrawList& list, const UiNode& node) const override;
+
+    HOPLINE_FIELDS_AFTER(Graphic, sprite, fillMethod, fillAmount, fillOrigin, fillClockwise)
 };
 
 } // namespace platform

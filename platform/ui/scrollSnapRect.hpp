@@ -9,6 +9,7 @@
 // paused. Until the first layout gives it its width the pages lie on top of each other, so they
 // are not drawn until they have been laid out.
 
+#include "platform/core/fields.hpp"
 #include "platform/core/gameObject.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/ui/button.hpp"
@@ -69,6 +70,11 @@ class ScrollSnapRect : public UiBehaviour {
     float dragStartX_ = 0.f;
     float dragStartTime_ = 0.f;
     int dragStartPage_ = 0;
+
+    HOPLINE_FIELDS(content, startingPage, fastSwipeThresholdTime, fastSwipeThresholdDistance,
+                   decelerationRate, previousButton, nextButton, pageIndicators, unselectedIndicatorColor,
+                   selectedIndicatorColor, page_, initialised_, veil_, easing_, dragging_, targetX_,
+                   dragStartX_, dragStartTime_, dragStartPage_)
 };
 
 } // namespace platform

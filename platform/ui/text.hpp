@@ -3,6 +3,7 @@
 // Unlike images, labels do not take touches unless `raycastTarget` is set, so a caption or a
 // score never hides the control underneath it.
 
+#include "platform/core/fields.hpp"
 #include "platform/render/drawList.hpp"
 #include "platform/ui/graphic.hpp"
 
@@ -39,6 +40,8 @@ class Text : public Graphic {
     // The sizes the label is drawn with at the current scale, in canvas units.
     float drawnFontSize() const;
     float drawnMinFontSize() const;
+
+    HOPLINE_FIELDS_AFTER(Graphic, text, fontSize, align, verticalAlign, face, wrap, minFontSize, balanceLines)
 };
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares each scene's outline (hopline --print-scene NAME) with its golden copy, outlines/NAME.txt,
 # and prints a unified diff for each one that differs. With UPDATE_OUTLINES=1 it rewrites the
-# golden copies instead (scripts/update-outlines does that). A new NAME.txt adds a scene.
+# golden copies instead (scripts/update-outlines does that). A new NAME.txt adds a scene. It also
+# fails where a reference prints without its field's name.
 # Usage: sceneOutlines.sh HOPLINE_BINARY
 set -euo pipefail
 hopline="$1"
@@ -16,6 +17,12 @@ for golden in "$outlines"/*.txt; do
     echo "sceneOutlines: hopline --print-scene $scene failed"
     failed=1
     continue
+  fi
+  # Every reference is read by its field's name: a line without one is a class whose members
+  # are not listed (HOPLINE_FIELDS, platform/core/fields.hpp) or a link the list misses.
+  if grep -n '^    -> ' "$built" >&2; then
+    echo "sceneOutlines: $scene has references without a field name (lines above); list the class's members with HOPLINE_FIELDS"
+    failed=1
   fi
   if [ "${UPDATE_OUTLINES:-}" = 1 ]; then
     cp "$built" "$golden"

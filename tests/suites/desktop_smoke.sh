@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Desktop smoke suite, in two parts, both under Xvfb with every image kept under <build>/artefacts:
-#  1. the sample frame through the real GL device (tests_desktop DemoRender.*);
+#  1. the sample frame through the real GL device (tests_platform_app_desktop DemoRender.*);
 #  2. the real game binary with a fresh data directory, driven by mouse clicks sent with xdotool to
 #     the real window (so the taps go through SDL and the event translator as a player's would):
 #     the privacy notice, the home menu after accepting it, a run after pressing PLAY; then a run
@@ -24,7 +24,7 @@ fail() {
   exit 1
 }
 
-binary="$build/tests/tests_desktop"
+binary="$build/tests/tests_platform_app_desktop"
 [ -x "$binary" ] || fail "$binary was not built"
 
 artefacts="$build/artefacts"

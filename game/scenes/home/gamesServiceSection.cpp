@@ -84,9 +84,9 @@ GamesServiceSection buildGamesServiceSection(platform::Transform& parent, const 
     manager.signedInText = signedInText;
     manager.signInTextKey = signInKey;
     manager.signedInTextKey = signedInKey;
-    login.onClick.add(&manager, &GamesServiceMenu::toggleGamesServiceLogin);
-    achievements.onClick.add(&manager, &GamesServiceMenu::viewAchievements);
-    leaderboard.onClick.add(&manager, &GamesServiceMenu::openLeaderboard);
+    login.onClick.add<&GamesServiceMenu::toggleGamesServiceLogin>(&manager);
+    achievements.onClick.add<&GamesServiceMenu::viewAchievements>(&manager);
+    leaderboard.onClick.add<&GamesServiceMenu::openLeaderboard>(&manager);
 
     section.manager = &manager;
     section.loginButton = &login;

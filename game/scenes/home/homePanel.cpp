@@ -69,8 +69,8 @@ constexpr float rowGap = 28.f;
 constexpr glm::vec2 socialPosition{30.f, -40.f}; // the first button's top left corner
 constexpr float socialDiameter = 120.f;
 constexpr float socialGap = 30.f;
-constexpr uint32_t firstSocialIcon = 0xf164;  // thumbs up
-constexpr uint32_t secondSocialIcon = 0xf030; // camera
+constexpr uint32_t firstSocialIcon = ui::icons::thumbsUp;
+constexpr uint32_t secondSocialIcon = ui::icons::camera;
 constexpr glm::vec4 rankColour{0.55f, 0.35f, 0.85f, 1.f};
 constexpr glm::vec4 signalColour{1.f, 0.8f, 0.22f, 1.f};
 constexpr glm::vec4 titleShadow{0.45f, 0.16f, 0.2f, 0.35f};
@@ -193,7 +193,7 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     captionOf(play).wrap = false;
     icon(play.transform(), "Icon", icons::play, at({0.f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}));
     TranslatedText::attach(captionOf(play), "home.play");
-    play.onClick.add(&manager, &HomeManager::playGameClicked);
+    play.onClick.add<&HomeManager::playGameClicked>(&manager);
     panelParts.playButton = &play;
 
     // Control type.
@@ -213,7 +213,7 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     choice.options = {swipeText, buttonsText};
     choice.captionText = Ref<Text>(choiceCaption);
     choice.chosenItemColor = palette::secondary;
-    choice.onValueChanged.add(&manager, &HomeManager::changeControlType);
+    choice.onValueChanged.add<&HomeManager::changeControlType>(&manager);
     // Hidden labels carry the options' translations.
     auto& optionTexts = choiceFace.gameObject().addComponent<DropdownOptionTexts>();
     optionTexts.choice = Ref<Dropdown>(choice);
@@ -257,9 +257,9 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     panelParts.tutorialButton = buttons[3];
     panelParts.rateButton = buttons[4];
     panelParts.eraseButton = buttons[5];
-    buttons[3]->onClick.add(&manager, &HomeManager::playTutorialAgain);
-    buttons[4]->onClick.add(&manager, &HomeManager::rateGameClicked);
-    buttons[5]->onClick.add(&manager, &HomeManager::eraseGameClicked);
+    buttons[3]->onClick.add<&HomeManager::playTutorialAgain>(&manager);
+    buttons[4]->onClick.add<&HomeManager::rateGameClicked>(&manager);
+    buttons[5]->onClick.add<&HomeManager::eraseGameClicked>(&manager);
 
     Button& firstSocial = roundButton(face, "Social Page 1 Button", firstSocialIcon, socialDiameter,
                                       {0.f, 1.f}, socialPosition, palette::secondary);
@@ -268,8 +268,8 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
                     socialPosition + glm::vec2(socialDiameter + socialGap, 0.f), palette::primary);
     firstSocial.gameObject().addComponent<FingertipRow>().setControls(
         {&firstSocial.transform(), &secondSocial.transform()}, true);
-    firstSocial.onClick.add(&manager, &HomeManager::facebookPageClicked);
-    secondSocial.onClick.add(&manager, &HomeManager::instagramPageClicked);
+    firstSocial.onClick.add<&HomeManager::facebookPageClicked>(&manager);
+    secondSocial.onClick.add<&HomeManager::instagramPageClicked>(&manager);
     panelParts.firstSocialButton = &firstSocial;
     panelParts.secondSocialButton = &secondSocial;
 
@@ -304,11 +304,11 @@ EraseDialog buildEraseDialog(Transform& canvas, HomeManager& manager, SoundEffec
     Button& cancel = button(face, "Cancel", eraseCancelText,
                             at({0.5f, 0.f}, {-200.f, 70.f}, {360.f, buttonHeight}), palette::positive);
     TranslatedText::attach(captionOf(cancel), "erase.cancel");
-    cancel.onClick.add(&manager, &HomeManager::cancelEraseClicked);
+    cancel.onClick.add<&HomeManager::cancelEraseClicked>(&manager);
     Button& confirm = button(face, "Confirm", eraseConfirmText,
                              at({0.5f, 0.f}, {200.f, 70.f}, {360.f, buttonHeight}), palette::primary);
     TranslatedText::attach(captionOf(confirm), "erase.confirm");
-    confirm.onClick.add(&manager, &HomeManager::confirmEraseClicked);
+    confirm.onClick.add<&HomeManager::confirmEraseClicked>(&manager);
     dialog.cancel = &cancel;
     dialog.confirm = &confirm;
     attachWindowSounds(root, gate);

@@ -59,8 +59,8 @@ NewVersionDialog buildNewVersionDialog(platform::Transform& canvas) {
 
     auto& check = root.addComponent<NewVersionCheck>();
     check.gameUpdateAlertBox = Ref<GameObject>(dialog);
-    update.onClick.add(&check, &NewVersionCheck::openApplicationStore);
-    later.onClick.add(&check, &NewVersionCheck::closeGameUpdateAlertBox);
+    update.onClick.add<&NewVersionCheck::openApplicationStore>(&check);
+    later.onClick.add<&NewVersionCheck::closeGameUpdateAlertBox>(&check);
     dialog.setActive(false);
 
     parts.check = &check;

@@ -62,14 +62,14 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, StartUpManager& manager) {
 
     Button& read = button(face, "Read Policy", readPolicyText, at({0.5f, 0.f}, {0.f, 300.f}, buttonSize),
                           palette::secondary);
-    read.onClick.add(&manager, &StartUpManager::showFullPrivacyPolicy);
+    read.onClick.add<&StartUpManager::showFullPrivacyPolicy>(&manager);
     TranslatedText::attach(*read.transform().find("Label")->gameObject().getComponent<Text>(),
                            "privacy.readPolicy");
     window.readPolicyButton = &read;
 
     Button& accept =
         button(face, "Accept", acceptText, at({0.5f, 0.f}, {0.f, 60.f}, buttonSize), palette::primary);
-    accept.onClick.add(&fill, &PrivacyWindowFill::acceptedShortPrivacyPolicy);
+    accept.onClick.add<&PrivacyWindowFill::acceptedShortPrivacyPolicy>(&fill);
     TranslatedText::attach(*accept.transform().find("Label")->gameObject().getComponent<Text>(),
                            "privacy.accept");
     window.acceptButton = &accept;

@@ -126,7 +126,7 @@ void buildSoundTile(Transform& root, const SettingsWindowLinks& links, SettingsW
     handler.musicManager = links.music;
     handler.soundEffects = links.effects;
     // Toggle first, then click: the click is heard when sound comes on, not when it goes off.
-    parts.button->onClick.add(&handler, &SoundToggle::toggleSoundStatus);
+    parts.button->onClick.add<&SoundToggle::toggleSoundStatus>(&handler);
     parts.button->onClick.add(&handler, [effects = links.effects] {
         if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });
@@ -160,7 +160,7 @@ void buildComfortTile(Transform& root, const SettingsWindowLinks& links, Setting
     handler.faceOn = controlColour;
     handler.faceOff = palette::muted;
     handler.offMark = Ref<GameObject>(*parts.offMark);
-    parts.button->onClick.add(&handler, &ComfortToggle::toggle);
+    parts.button->onClick.add<&ComfortToggle::toggle>(&handler);
     parts.button->onClick.add(&handler, [effects = links.effects] {
         if (SoundEffectGate* gate = effects.get()) gate->playButtonClick2();
     });

@@ -128,8 +128,8 @@ PagedView buildPagedView(Transform& content, int pageCount) {
                                                   {-300.f, controlsY}, palette::secondary));
     view.nextButton = Ref<Button>(roundButton(content, "Next", icons::right, 120.f, {0.5f, 0.5f},
                                               {300.f, controlsY}, palette::secondary));
-    view.previousButton->onClick.add(&view, &ScrollSnapRect::previousPage);
-    view.nextButton->onClick.add(&view, &ScrollSnapRect::nextPage);
+    view.previousButton->onClick.add<&ScrollSnapRect::previousPage>(&view);
+    view.nextButton->onClick.add<&ScrollSnapRect::nextPage>(&view);
     for (int i = 0; i < pageCount; ++i) {
         const float x = (static_cast<float>(i) - (pageCount - 1) / 2.f) * 60.f;
         Image& dot = circle(content, "Dot" + std::to_string(i), centered({34.f, 34.f}, {x, controlsY}),
@@ -315,7 +315,7 @@ ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const st
         item.highlightColors = highlightColors;
         item.highlightTransitionSpeed = highlightTransitionSpeed;
         item.shop = Ref<Shop>(shop);
-        parts.button->onClick.add(&item, &ShopItem::onSelectButtonClick);
+        parts.button->onClick.add<&ShopItem::onSelectButtonClick>(&item);
         built.items.push_back(&item);
     }
 
@@ -337,8 +337,8 @@ ShopWindow buildShopWindow(Transform& canvas, const ShopLayout& layout, const st
     shop.buyColor = ui::palette::primary;
     // Faded, not grey: it stays the main action's colour and does not read as a second CANCEL.
     shop.buyShortColor = {ui::palette::primary.r, ui::palette::primary.g, ui::palette::primary.b, 0.4f};
-    built.dialog.buyButton->onClick.add(&shop, &Shop::purchaseClicked);
-    built.dialog.cancelButton->onClick.add(&shop, &Shop::cancelPurchase);
+    built.dialog.buyButton->onClick.add<&Shop::purchaseClicked>(&shop);
+    built.dialog.cancelButton->onClick.add<&Shop::cancelPurchase>(&shop);
     return built;
 }
 
@@ -377,7 +377,7 @@ GameObject& worldPicture(Transform& parent, const catalogue::WorldType& world, g
 } // namespace
 
 void ShopWindow::setShowcase(BallSkinShowcase* showcase) {
-    if (shop && showcase) shop->onItemChosen.add(showcase, &BallSkinShowcase::showcaseBallSkin);
+    if (shop && showcase) shop->onItemChosen.add<&BallSkinShowcase::showcaseBallSkin>(showcase);
 }
 
 ShopWindow buildSkinShopWindow(Transform& canvas, Wallet* wallet, SoundEffectGate* sfx) {

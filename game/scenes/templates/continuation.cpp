@@ -64,8 +64,8 @@ ContinuationOffer& buildContinuationOffer(Transform& canvas, RunManager& manager
     offer.loadingScreenCanvas = manager.loadingScreenCanvas;
     offer.countdownFrom = countdownFrom;
     offer.price = firstPrice;
-    pay.onClick.add(&offer, &ContinuationOffer::payToContinue);
-    watch.onClick.add(&offer, &ContinuationOffer::playAds);
+    pay.onClick.add<&ContinuationOffer::payToContinue>(&offer);
+    watch.onClick.add<&ContinuationOffer::playAds>(&offer);
     manager.continuationOffer = Ref<ContinuationOffer>(offer);
     return offer;
 }

@@ -20,8 +20,9 @@ Button* buttonAt(const Ref<GameObject>& window, std::string_view path) {
     return button;
 }
 
-void clickWith(Button* button, SoundEffectGate& sfx, void (SoundEffectGate::*click)()) {
-    if (button) button->onClick.add(&sfx, click);
+template <void (SoundEffectGate::*click)()>
+void clickWith(Button* button, SoundEffectGate& sfx) {
+    if (button) button->onClick.add<click>(&sfx);
 }
 
 // The pause menu opens with the pause button and closes with its resume button; leaving for home
@@ -31,10 +32,10 @@ void pauseMenuSounds(RunManager& manager, SoundEffectGate& sfx) {
     if (!menu) return;
     WindowSounds& sounds = attachWindowSounds(*menu, sfx);
     if (Button* pause = buttonAt(manager.nonPauseMenu, "Pause Button"))
-        pause->onClick.add(&sounds, &WindowSounds::playSoundEffectOnOpen);
+        pause->onClick.add<&WindowSounds::playSoundEffectOnOpen>(&sounds);
     if (Button* resume = buttonAt(manager.pauseMenu, "Resume"))
-        resume->onClick.add(&sounds, &WindowSounds::playSoundEffectOnClose);
-    clickWith(buttonAt(manager.pauseMenu, "Home"), sfx, &SoundEffectGate::playButtonClick1);
+        resume->onClick.add<&WindowSounds::playSoundEffectOnClose>(&sounds);
+    clickWith<&SoundEffectGate::playButtonClick1>(buttonAt(manager.pauseMenu, "Home"), sfx);
 }
 
 // The run manager plays the opening sound of the game-end menu's first child, so the sound sits
@@ -44,17 +45,18 @@ void gameEndMenuSounds(RunManager& manager, SoundEffectGate& sfx) {
     Transform* first = menu ? menu->transform().getChild(0) : nullptr;
     if (!first) return;
     attachWindowSounds(first->gameObject(), sfx);
-    clickWith(buttonAt(manager.gameEndMenu, "Replay"), sfx, &SoundEffectGate::playButtonClick3);
-    clickWith(buttonAt(manager.gameEndMenu, "Home"), sfx, &SoundEffectGate::playButtonClick1);
+    clickWith<&SoundEffectGate::playButtonClick3>(buttonAt(manager.gameEndMenu, "Replay"), sfx);
+    clickWith<&SoundEffectGate::playButtonClick1>(buttonAt(manager.gameEndMenu, "Home"), sfx);
+    clickWith<&SoundEffectGate::playButtonClick1>(buttonAt(manager.gameEndMenu, "Social Page Button"), sfx);
 }
 
 void ratingDialogSounds(RunManager& manager, SoundEffectGate& sfx) {
     GameObject* dialog = manager.ratingDialogBox.get();
     if (!dialog) return;
     WindowSounds& sounds = attachWindowSounds(*dialog, sfx);
-    clickWith(buttonAt(manager.ratingDialogBox, "Rate"), sfx, &SoundEffectGate::playButtonClick3);
+    clickWith<&SoundEffectGate::playButtonClick3>(buttonAt(manager.ratingDialogBox, "Rate"), sfx);
     if (Button* notNow = buttonAt(manager.ratingDialogBox, "Not Now"))
-        notNow->onClick.add(&sounds, &WindowSounds::playSoundEffectOnClose);
+        notNow->onClick.add<&WindowSounds::playSoundEffectOnClose>(&sounds);
 }
 
 void continuationOfferSounds(RunManager& manager, SoundEffectGate& sfx) {
@@ -62,9 +64,9 @@ void continuationOfferSounds(RunManager& manager, SoundEffectGate& sfx) {
     GameObject* window = offer ? offer->continuationMenu.get() : nullptr;
     if (!window) return;
     attachWindowSounds(*window, sfx);
-    clickWith(offer->payToContinueButton.get(), sfx, &SoundEffectGate::playButtonClick3);
+    clickWith<&SoundEffectGate::playButtonClick3>(offer->payToContinueButton.get(), sfx);
     if (GameObject* watch = offer->watchAdToContinueButton.get())
-        clickWith(watch->getComponent<Button>(), sfx, &SoundEffectGate::playButtonClick1);
+        clickWith<&SoundEffectGate::playButtonClick1>(watch->getComponent<Button>(), sfx);
 }
 
 } // namespace

@@ -32,6 +32,10 @@ constexpr float titleFontSize = 100.f;
 constexpr float questionFontSize = 70.f; // the rating question takes two lines
 constexpr glm::vec2 choiceSize{600.f, 170.f};
 constexpr float choiceFontSize = 64.f;
+// The maker's page on the second social network: a round button in the top left corner, facing
+// the share button in the top right.
+constexpr float socialDiameter = 130.f;
+constexpr glm::vec2 socialPosition{95.f, -95.f}; // from the menu's top left corner
 // -------------------------------------------------------------------------------------------------
 
 struct Title {
@@ -40,11 +44,18 @@ struct Title {
     float fontSize = titleFontSize;
 };
 
+// A choice's button calls its run manager handler, named in the outline.
+using ChoiceHookUp = void (*)(Button& button, RunManager& manager);
+template <void (RunManager::*handler)()>
+void callsManager(Button& button, RunManager& manager) {
+    button.onClick.add<handler>(&manager);
+}
+
 struct Choice {
     const char* name;
     const char* textKey;
     const char* text;
-    void (RunManager::*handler)();
+    ChoiceHookUp hookUp;
 };
 
 // The menu's own image is the shade, so a tap beside the card never reaches the paused run.
@@ -66,7 +77,7 @@ GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, c
             ui::button(menu.transform(), choice->name, savedLanguageText(choice->textKey, choice->text),
                        centered(choiceSize, {0.f, y}), colour);
         button.transform().find("Label")->gameObject().getComponent<Text>()->fontSize = choiceFontSize;
-        button.onClick.add(&manager, choice->handler);
+        choice->hookUp(button, manager);
     }
     return menu;
 }
@@ -74,21 +85,25 @@ GameObject& buildMenu(Transform& canvas, const char* name, const Title& title, c
 } // namespace
 
 GameObject& buildPauseMenu(Transform& canvas, RunManager& manager) {
-    GameObject& menu = buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
-                                 {"Resume", "run.resume", "Resume", &RunManager::resumeGameClicked},
-                                 {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager);
+    GameObject& menu =
+        buildMenu(canvas, "Pause Menu", {"run.paused", "Paused"},
+                  {"Resume", "run.resume", "Resume", callsManager<&RunManager::resumeGameClicked>},
+                  {"Home", "run.home", "Home", callsManager<&RunManager::endGameClicked>}, manager);
     manager.pauseMenu = Ref<GameObject>(menu);
     return menu;
 }
 
 GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
-    GameObject& menu =
-        buildMenu(canvas, "Game End Menu", {"run.gameOver", "Game Over"},
-                  {"Replay", "run.replay", "Replay", &RunManager::replayGameClicked},
-                  {"Home", "run.home", "Home", &RunManager::endGameClicked}, manager, gameEndLayout);
+    GameObject& menu = buildMenu(
+        canvas, "Game End Menu", {"run.gameOver", "Game Over"},
+        {"Replay", "run.replay", "Replay", callsManager<&RunManager::replayGameClicked>},
+        {"Home", "run.home", "Home", callsManager<&RunManager::endGameClicked>}, manager, gameEndLayout);
     manager.gameEndMenu = Ref<GameObject>(menu);
     addGameEndSummary(menu, manager);
     addShareRunButton(menu);
+    ui::roundButton(menu.transform(), "Social Page Button", ui::icons::camera, socialDiameter, {0.f, 1.f},
+                    socialPosition, ui::palette::primary)
+        .onClick.add<&RunManager::viewInstagramPageClicked>(&manager);
     // Last, so it lies above the card's buttons while it guards them.
     GameObject& cover = ui::group(menu.transform(), "Fresh Card Cover", ui::centered({0.f, 0.f}));
     ui::stretch(cover.transform());
@@ -98,10 +113,10 @@ GameObject& buildGameEndMenu(Transform& canvas, RunManager& manager) {
 }
 
 GameObject& buildRatingDialog(Transform& canvas, RunManager& manager) {
-    GameObject& dialog = buildMenu(canvas, "Rating Dialog",
-                                   {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
-                                   {"Rate", "run.rate", "Rate it", &RunManager::rateGame},
-                                   {"Not Now", "run.notNow", "Not now", &RunManager::cancelRating}, manager);
+    GameObject& dialog = buildMenu(
+        canvas, "Rating Dialog", {"run.ratingQuestion", "New best! Enjoying Hopline?", questionFontSize},
+        {"Rate", "run.rate", "Rate it", callsManager<&RunManager::rateGame>},
+        {"Not Now", "run.notNow", "Not now", callsManager<&RunManager::cancelRating>}, manager);
     dialog.setActive(false);
     manager.ratingDialogBox = Ref<GameObject>(dialog);
     return dialog;

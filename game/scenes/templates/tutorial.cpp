@@ -91,7 +91,7 @@ TutorialManager& buildTutorial(Transform& canvas, RunManager& manager, BoxSpawne
         ui::label(face, "Body", inSavedLanguage(text.body), ui::centered(bodySize, {0.f, bodyY}),
                   ui::bodySize);
         ui::button(face, "Close", inSavedLanguage(text.close), ui::centered(closeSize, {0.f, closeY}))
-            .onClick.add(&tutorial, &TutorialManager::hideTutorialPanels);
+            .onClick.add<&TutorialManager::hideTutorialPanels>(&tutorial);
     }
     menu.setActive(false);
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <initializer_list>
 
 namespace platform {
 
@@ -31,6 +32,23 @@ const void* offsetPointer(size_t offset) {
 void floatAttribute(GLuint location, GLint components, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride, offsetPointer(offset));
+}
+
+struct FloatAttribute {
+    GLint components;
+    size_t offset;
+};
+
+// A vertex array over a stream of quads' corners (attributes at locations 0, 1, ... in order),
+// drawn through the shared quad indices.
+void quadStreamLayout(GLuint vao, GLuint vbo, GLuint quadIndices, size_t vertexSize,
+                      std::initializer_list<FloatAttribute> attributes) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    GLuint location = 0;
+    for (const FloatAttribute& a : attributes)
+        floatAttribute(location++, a.components, static_cast<GLsizei>(vertexSize), a.offset);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices);
 }
 
 void uploadStream(GLenum target, GLuint buffer, const void* data, size_t bytes) {
@@ -64,27 +82,20 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
     // Room for a scene's meshes, so that uploads in the middle of a run neither rehash nor grow.
     meshes_.reserve(256);
 
-    glBindVertexArray(billboardVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, billboardVbo_);
-    constexpr auto bbStride = static_cast<GLsizei>(sizeof(BillboardVertex));
-    floatAttribute(0, 3, bbStride, offsetof(BillboardVertex, position));
-    floatAttribute(1, 2, bbStride, offsetof(BillboardVertex, corner));
-    floatAttribute(2, 4, bbStride, offsetof(BillboardVertex, color));
-    floatAttribute(3, 2, bbStride, offsetof(BillboardVertex, shape));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
-
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    constexpr auto uiStride = static_cast<GLsizei>(sizeof(UiVertex));
-    floatAttribute(0, 2, uiStride, offsetof(UiVertex, position));
-    floatAttribute(1, 2, uiStride, offsetof(UiVertex, local));
-    floatAttribute(2, 2, uiStride, offsetof(UiVertex, halfSize));
-    floatAttribute(3, 4, uiStride, offsetof(UiVertex, color));
-    floatAttribute(4, 4, uiStride, offsetof(UiVertex, color2));
-    floatAttribute(5, 4, uiStride, offsetof(UiVertex, shape));
-    floatAttribute(6, 4, uiStride, offsetof(UiVertex, fill));
-    floatAttribute(7, 2, uiStride, offsetof(UiVertex, uv));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    quadStreamLayout(billboardVao_, billboardVbo_, quadIbo_, sizeof(BillboardVertex),
+                     {{3, offsetof(BillboardVertex, position)},
+                      {2, offsetof(BillboardVertex, corner)},
+                      {4, offsetof(BillboardVertex, color)},
+                      {2, offsetof(BillboardVertex, shape)}});
+    quadStreamLayout(uiVao_, uiVbo_, quadIbo_, sizeof(UiVertex),
+                     {{2, offsetof(UiVertex, position)},
+                      {2, offsetof(UiVertex, local)},
+                      {2, offsetof(UiVertex, halfSize)},
+                      {4, offsetof(UiVertex, color)},
+                      {4, offsetof(UiVertex, color2)},
+                      {4, offsetof(UiVertex, shape)},
+                      {4, offsetof(UiVertex, fill)},
+                      {2, offsetof(UiVertex, uv)}});
     glBindVertexArray(0);
 
     for (AtlasTexture* atlas : {&textAtlas_, &iconAtlas_}) {
