@@ -143,7 +143,8 @@ class BallBounceController : public Component {
                    nextBoxGroupState, isBeingAssisted, leftMoveHeld, rightMoveHeld, rayLength_, boxLayerMask_,
                    nextTenBoxGroupLayerMask_, boxHit_, nextTenBoxGroupHit_, instantiatedBall_,
                    keptPowerUpEffect_, audioSource_, waitToExecuteTutorialStep_, steeringTaught_,
-                   currentObstacle_, nextObstacle_, poweredUpModeActive_, powerUpFadeRoutine_, tutorialStepsRoutine_)
+                   currentObstacle_, nextObstacle_, poweredUpModeActive_, powerUpFadeRoutine_,
+                   tutorialStepsRoutine_)
 };
 
 } // namespace game

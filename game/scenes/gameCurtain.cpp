@@ -77,8 +77,7 @@ GameObject& buildCurtainGraphic(Transform& canvas, int worldType) {
 
 CurtainCanvas buildCurtainCanvas(Scene& scene) {
     GameObject& canvas = ui::canvas(scene, "Loading Screen Canvas", curtainSortOrder);
-    GameObject& curtain =
-        buildCurtainGraphic(canvas.transform(), savedState().currentWorldType());
+    GameObject& curtain = buildCurtainGraphic(canvas.transform(), savedState().currentWorldType());
     return {.canvas = &canvas, .curtain = &curtain};
 }
 

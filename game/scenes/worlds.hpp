@@ -61,7 +61,7 @@ struct WorldType {
     platform::Color sceneryColor{1.f}; // the background pieces' main colour
     // The ring round the ball in a run: dark on the pale worlds, pale where the world is dark.
     platform::Color ballOutline{0.06f, 0.05f, 0.1f, 1.f};
-    CurtainColours curtain{};          // the curtain's sky, tuned apart from the camera's
+    CurtainColours curtain{}; // the curtain's sky, tuned apart from the camera's
     HomeRecipe home;
     RunDress dress = nullptr;
     bool glows = false; // the home pieces shine unlit in their own colour

@@ -9,8 +9,8 @@
 #include "game/scenes/sceneRegistry.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
 #include "platform/render/meshRenderer.hpp"
-#include "tests/support/desktopTestSupport.hpp"
 #include "tests/support/colourVision.hpp"
+#include "tests/support/desktopTestSupport.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <algorithm>
