@@ -59,12 +59,13 @@ function(hopline_web_site target)
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sTEXTDECODER=2
     -sINCOMING_MODULE_JS_API=[noInitialRun,print,printErr,onRuntimeInitialized,onAbort,locateFile,instantiateWasm,preRun]
-    -lopenal
     -sFILESYSTEM=0
+    "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/audio/web/openAlOnWebAudio.js"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js"
     "SHELL:--post-js ${shell}/clipWorker.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                ${shell}/clipWorker.js
+               ${PROJECT_SOURCE_DIR}/platform/audio/web/openAlOnWebAudio.js
                ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js)
   if(ARG_TEST_HOOKS)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/app/web/webTestHook.cpp
