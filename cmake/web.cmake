@@ -58,6 +58,11 @@ function(hopline_web_site target)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sTEXTDECODER=2
+    # emscripten's small allocator (3 KB less to download than dlmalloc); the heap's size and the
+    # frames' cost stay as they were (bench/web_bundle.sh), since play allocates next to nothing.
+    -sMALLOC=emmalloc
+    # wasm-opt's size passes run again until they gain nothing more.
+    -sBINARYEN_EXTRA_PASSES=--converge
     -sINCOMING_MODULE_JS_API=[noInitialRun,print,printErr,onRuntimeInitialized,onAbort,locateFile,instantiateWasm,preRun]
     -sFILESYSTEM=0
     "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/audio/web/openAlOnWebAudio.js"
