@@ -17,6 +17,11 @@ target_include_directories(glm::glm SYSTEM INTERFACE ${HOPLINE_WEB_INCLUDE})
 # Size first: the whole build is downloaded on a phone's first visit. Nothing throws, so no
 # exception tables; components are found by dynamic_cast, so RTTI stays.
 add_compile_options(-Oz -fno-exceptions -flto)
+# libc++'s leaner std::function: a small callable is held with a table of what its type needs
+# instead of a class of virtual functions per lambda (35 KB of code less). Only the layout inside
+# the program changes, and every part of the program is compiled with it; the prebuilt libc++
+# passes no std::function across its interface.
+add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)
 # Its clang 14 has coroutines only under std::experimental (and says so on every use), and reads
 # the '$' of the page's JavaScript inside EM_JS as part of an identifier.
 list(APPEND HOPLINE_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
