@@ -89,5 +89,6 @@ function(hopline_web_site target)
     TARGET ${target} POST_BUILD
     COMMAND ${Python3_EXECUTABLE} ${tools}/assembleSite.py --shell ${shell} --site ${site}
             --code hopline --icons-from ${fonts}/icons.ttf
+            --minifier ${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
     COMMENT "Putting the web site together in ${site}")
 endfunction()
