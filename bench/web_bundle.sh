@@ -27,5 +27,5 @@ fonts="$(dirname "$site")/fonts"
 for f in "$fonts"/*.ttf; do
   printf '%-24s %10d %10d  (inside hopline.wasm)\n' "fonts/$(basename "$f")" "$(stat -c %s "$f")" "$(gzip -9 -c "$f" | wc -c)"
 done
-echo "first visit (page + code + data, gzip): $total bytes (target <= 1048576)"
+echo "first visit (page + code + data, gzip): $total bytes (target <= 307200, 300 KB)"
 node web/tests/bench.js "$(dirname "$site")/site-test"

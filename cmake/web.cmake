@@ -17,6 +17,11 @@ target_include_directories(glm::glm SYSTEM INTERFACE ${HOPLINE_WEB_INCLUDE})
 # Size first: the whole build is downloaded on a phone's first visit. Nothing throws, so no
 # exception tables; components are found by dynamic_cast, so RTTI stays.
 add_compile_options(-Oz -fno-exceptions -flto)
+# libc++'s leaner std::function: a small callable is held with a table of what its type needs
+# instead of a class of virtual functions per lambda (35 KB of code less). Only the layout inside
+# the program changes, and every part of the program is compiled with it; the prebuilt libc++
+# passes no std::function across its interface.
+add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)
 # Its clang 14 has coroutines only under std::experimental (and says so on every use), and reads
 # the '$' of the page's JavaScript inside EM_JS as part of an identifier.
 list(APPEND HOPLINE_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
@@ -58,13 +63,19 @@ function(hopline_web_site target)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sTEXTDECODER=2
+    # emscripten's small allocator (3 KB less to download than dlmalloc); the heap's size and the
+    # frames' cost stay as they were (bench/web_bundle.sh), since play allocates next to nothing.
+    -sMALLOC=emmalloc
+    # wasm-opt's size passes run again until they gain nothing more.
+    -sBINARYEN_EXTRA_PASSES=--converge
     -sINCOMING_MODULE_JS_API=[noInitialRun,print,printErr,onRuntimeInitialized,onAbort,locateFile,instantiateWasm,preRun]
-    -lopenal
     -sFILESYSTEM=0
+    "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/audio/web/openAlOnWebAudio.js"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js"
     "SHELL:--post-js ${shell}/clipWorker.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                ${shell}/clipWorker.js
+               ${PROJECT_SOURCE_DIR}/platform/audio/web/openAlOnWebAudio.js
                ${PROJECT_SOURCE_DIR}/platform/store/web/browserStorage.js)
   if(ARG_TEST_HOOKS)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/app/web/webTestHook.cpp
@@ -78,5 +89,6 @@ function(hopline_web_site target)
     TARGET ${target} POST_BUILD
     COMMAND ${Python3_EXECUTABLE} ${tools}/assembleSite.py --shell ${shell} --site ${site}
             --code hopline --icons-from ${fonts}/icons.ttf
+            --minifier ${EMSCRIPTEN_ROOT_PATH}/tools/acorn-optimizer.js
     COMMENT "Putting the web site together in ${site}")
 endfunction()

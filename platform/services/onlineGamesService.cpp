@@ -12,8 +12,8 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <thread>
 
 namespace platform {
@@ -60,6 +60,43 @@ std::uint64_t seedOf(const json& object) {
     auto it = object.find("seed");
     return it != object.end() && it->is_number_unsigned() ? it->get<std::uint64_t>() : 0;
 }
+
+// The saved lists are lines of words; a word that is missing or not a number ends the reading,
+// as a damaged tail of a list drops the entries from there on. (No string streams: they bring the
+// whole of the C++ locale into the web build.)
+class Words {
+  public:
+    explicit Words(std::string_view text) : rest_(text) {}
+
+    bool next(std::string& word) {
+        const size_t start = rest_.find_first_not_of(" \t\r\n");
+        if (start == std::string_view::npos) return false;
+        rest_.remove_prefix(start);
+        const size_t end = std::min(rest_.find_first_of(" \t\r\n"), rest_.size());
+        word.assign(rest_.substr(0, end));
+        rest_.remove_prefix(end);
+        return true;
+    }
+
+    template <class Integer>
+    bool next(Integer& value) {
+        std::string word;
+        if (!next(word)) return false;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        return error == std::errc() && end == word.data() + word.size();
+    }
+
+    bool next(double& value) {
+        std::string word;
+        if (!next(word)) return false;
+        char* end = nullptr;
+        value = std::strtod(word.c_str(), &end);
+        return !word.empty() && end == word.c_str() + word.size();
+    }
+
+  private:
+    std::string_view rest_;
+};
 
 std::string fill(std::string text, std::string_view field, const std::string& value) {
     const size_t at = text.find(field);
@@ -239,9 +276,10 @@ void OnlineGamesService::reportScore(std::int64_t, std::string_view, Completion 
 
 std::vector<OnlineGamesService::Ticket> OnlineGamesService::tickets() const {
     std::vector<Ticket> out;
-    std::istringstream lines(Store::active().getString(ticketsKey));
+    const std::string text = Store::active().getString(ticketsKey);
+    Words lines(text);
     Ticket t;
-    while (lines >> t.id >> t.seed >> t.expiresAt)
+    while (lines.next(t.id) && lines.next(t.seed) && lines.next(t.expiresAt))
         out.push_back(t);
     return out;
 }
@@ -256,9 +294,10 @@ void OnlineGamesService::saveTickets(const std::vector<Ticket>& held) {
 
 std::vector<OnlineGamesService::QueuedRun> OnlineGamesService::queue() const {
     std::vector<QueuedRun> out;
-    std::istringstream lines(Store::active().getString(queueKey));
+    const std::string text = Store::active().getString(queueKey);
+    Words lines(text);
     QueuedRun run;
-    while (lines >> run.ticket >> run.score >> run.replay)
+    while (lines.next(run.ticket) && lines.next(run.score) && lines.next(run.replay))
         out.push_back(run);
     return out;
 }

@@ -78,6 +78,12 @@ Module['hoplineTest'] = {
   audioStates: function () {
     return Module.hoplineAudioContexts ? Module.hoplineAudioContexts().map(function (c) { return c.state; }) : [];
   },
+  // The sound device's voices now sounding on Web Audio, and how many of them loop (music).
+  soundsPlaying: function () {
+    var playing = Object.keys(AL.sources).map(function (id) { return AL.sources[id]; })
+      .filter(function (s) { return s.state === AL.PLAYING && s.node; });
+    return {voices: playing.length, looping: playing.filter(function (s) { return s.loop; }).length};
+  },
   log: function () { return UTF8ToString(_hoplineTestLog()); }
 };
 // Called by operator new while allocations are traced: counts the stack (a few of its frames).

@@ -154,6 +154,7 @@ async function journey(browser, url) {
   await page.evaluate(() => hopline.holdCountdowns(true));
   await play(page, 'a run');
   await until(page, 'a run', () => hopline.scene() === 'GameScene' && hopline.rect('Left Button') !== null);
+  await until(page, "the run's music sounding", () => hopline.soundsPlaying().looping > 0, null, 15000);
   // Hiding the page pauses the run as losing the window's focus does on the desktop (at once:
   // left alone while a picture is taken, the ball would fall first).
   await page.waitForTimeout(500);

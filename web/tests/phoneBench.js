@@ -9,7 +9,7 @@
 //    trace of the page's main thread) and how many took over 8 ms, and the frame intervals
 //    (requestAnimationFrame) as median, p95 and p99.
 // Usage: node phoneBench.js <site dir> <floor dir> [loads per figure, default 3] [play seconds, default 60]
-// (PHONE_BENCH_ONLY=loads or =play runs only the loads or only the play.)
+// (PHONE_BENCH_ONLY=loads or =play runs only the loads or only the play; =visit only the first visit.)
 'use strict';
 const path = require('path');
 const { serve, launch, phone } = require('./browser.js');
@@ -126,7 +126,7 @@ async function play(browser, url, throttle, seconds) {
   const browser = await launch();
 
   const only = process.env.PHONE_BENCH_ONLY || '';
-  if (!only || only === 'loads') for (const [name, host] of pages) {
+  if (!only || only === 'loads' || only === 'visit') for (const [name, host] of pages) {
     const v = await firstVisit(browser, host.server, host.url);
     console.log(`first visit, ${name}: ${v.requests} requests for ${v.files} files, ${(v.bytes / 1024).toFixed(1)} KB sent (gzip)`);
   }

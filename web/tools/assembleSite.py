@@ -11,6 +11,8 @@ import math
 import pathlib
 import shutil
 import struct
+import subprocess
+import tempfile
 import zlib
 
 BACKGROUND = (20, 26, 46)
@@ -93,17 +95,32 @@ def jpeg_size(data):
     raise SystemExit("assembleSite: no size in a screenshot")
 
 
+def minified(script, minifier):
+    """`script` without its comments and spaces (emscripten's own whitespace minifier, the one its
+    link runs on the code's script): the page's scripts are downloaded on a first visit too."""
+    if not minifier:
+        return script
+    with tempfile.NamedTemporaryFile("w", suffix=".js", delete=False) as source:
+        source.write(script)
+    try:
+        return subprocess.run(["node", minifier, source.name, "minifyWhitespace"], check=True,
+                              capture_output=True, text=True).stdout
+    finally:
+        pathlib.Path(source.name).unlink()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--shell", required=True)
     parser.add_argument("--site", required=True)
     parser.add_argument("--code", required=True)
     parser.add_argument("--icons-from")  # kept for the build's dependency list
+    parser.add_argument("--minifier")  # emscripten's tools/acorn-optimizer.js
     args = parser.parse_args()
     shell, site = pathlib.Path(args.shell), pathlib.Path(args.site)
 
-    for name in ("index.html", "loader.js"):
-        shutil.copyfile(shell / name, site / name)
+    shutil.copyfile(shell / "index.html", site / "index.html")
+    (site / "loader.js").write_text(minified((shell / "loader.js").read_text(), args.minifier))
     # Drawing the icons takes seconds: they are drawn again only when their art changes.
     stamp = site / "icons.stamp"
     redraw = not stamp.exists() or stamp.read_text() != ICON_ART
@@ -139,7 +156,7 @@ def main():
         "background_color": "#141a2e", "theme_color": "#141a2e", "icons": icons,
         "screenshots": screenshots, "categories": ["games"],
     }
-    (site / "manifest.webmanifest").write_text(json.dumps(manifest, indent=1) + "\n")
+    (site / "manifest.webmanifest").write_text(json.dumps(manifest, separators=(",", ":")) + "\n")
 
     # What the service worker keeps at install, each with its digest; the page is kept under its
     # folder's address.
@@ -153,7 +170,7 @@ def main():
     worker = (shell / "sw.js").read_text()
     worker = (worker.replace("@VERSION@", version.hexdigest()[:16]).replace("@FILES@", json.dumps(digests))
               .replace("@LATER@", json.dumps(later)))
-    (site / "sw.js").write_text(worker)
+    (site / "sw.js").write_text(minified(worker, args.minifier))
 
 
 if __name__ == "__main__":

@@ -9,5 +9,7 @@ file(GLOB web_srcs CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/platform/services/web/*.cpp)
 # The test hook goes into the test page only (hopline_web_site's TEST_HOOKS), never the shipped one.
 list(FILTER web_srcs EXCLUDE REGEX "/app/web/webTestHook\\.cpp$")
+# The page writes no screenshot files: webPngWriter.cpp stands in for the PNG writer.
+list(FILTER web_srcs EXCLUDE REGEX "/render/gl/pngWriter\\.cpp$")
 hopline_library(platform_web SOURCES ${web_srcs} DEPS platform)
 target_compile_definitions(platform_web PUBLIC HOPLINE_HAS_WEB=1)

@@ -230,7 +230,14 @@ int runWeb(const GameDefinition& game) {
     a.host->engine().loadSceneNow(scene.empty() ? game.firstScene : scene);
     if (!sceneError.empty()) Log::warning("web: " + sceneError);
 
-    emscripten_set_main_loop_arg(frame, nullptr, 0, false);
+    // The browser's animation frames straight (html5.h), not emscripten's main loop: that loop
+    // brings its whole page helper (fullscreen, pointer lock, canvas resizing) into the download.
+    emscripten_request_animation_frame_loop(
+        [](double, void*) -> EM_BOOL {
+            frame(nullptr);
+            return EM_TRUE;
+        },
+        nullptr);
     return 0;
 }
 

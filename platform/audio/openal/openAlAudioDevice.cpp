@@ -136,8 +136,8 @@ unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {
 }
 
 void OpenAlAudioDevice::startVoice(Voice& voice, const AudioVoice& state) {
-    // Rewound rather than stopped: the browser's OpenAL (emscripten's, on Web Audio) cannot seek
-    // a stopped source (it throws); a rewound one is back at its start, as a new one is.
+    // Rewound rather than stopped: OpenAL takes an offset on a source that is playing, paused or
+    // new, not always on a stopped one; a rewound one is back at its start, as a new one is.
     alSourceRewind(voice.source);
     const double length = state.clip->length();
     double offset = state.position;

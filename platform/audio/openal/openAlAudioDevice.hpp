@@ -1,6 +1,7 @@
 #pragma once
-// Sound output through OpenAL (OpenAL Soft natively; emscripten maps it to Web Audio). Each live
-// voice gets an AL source; each clip is uploaded once into a buffer and shared by its voices.
+// Sound output through OpenAL (OpenAL Soft natively; in the browser, the calls it makes answered
+// on Web Audio by platform/audio/web/openAlOnWebAudio.js). Each live voice gets an AL source;
+// each clip is uploaded once into a buffer and shared by its voices.
 // The engine keeps the sources' state, so this class only follows it: it starts a voice again
 // when its play serial changes, pauses and resumes, and follows volume and looping.
 
