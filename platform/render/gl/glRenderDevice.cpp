@@ -47,7 +47,8 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
     ready_ = meshProgram_.build("mesh", glsl::meshVertex, glsl::meshFragment) &&
              skyProgram_.build("sky", glsl::skyVertex, glsl::skyFragment) &&
              fullScreenProgram_.build("full-screen", glsl::fullScreenVertex, glsl::fullScreenFragment) &&
-             billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment);
+             billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment) &&
+             compositeProgram_.build("scaled scene", glsl::fullScreenVertex, glsl::scaledSceneFragment);
     for (int v = 0; v < glsl::uiVariantCount && ready_; ++v)
         ready_ = uiPrograms_[v].build("ui", glsl::uiVertex, glsl::uiFragments[v]);
 
@@ -134,6 +135,7 @@ void GlRenderDevice::render(const FrameDrawList& frame) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     const auto framebuffer = static_cast<GLuint>(bound);
     const glm::ivec2 size = drawableSize();
+    if (sceneScale_ < 1.f && frame.hasCamera && ready_ && drawScaled(frame, framebuffer, size)) return;
     // A window that is multisampled already is drawn into straight (and could not take a resolve).
     if (multisamples_ > 0 && !screenTargetFailed_ && !multisampled(framebuffer)) {
         if (screenTarget_.ensure(size, multisamples_, windowColorFormat())) {
@@ -188,12 +190,57 @@ GLenum GlRenderDevice::windowColorFormat() {
 
 void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target,
                           float pixelScale) {
-    const auto start = Clock::now();
+    beginFrame(frame);
+    drawScene(frame, framebuffer, target);
+    drawOverlay(frame, target, pixelScale);
+    endFrame();
+}
+
+// Below full scale the scene is drawn into a smaller target and stretched over the window, and the
+// UI goes straight on top at the window's resolution. False when the target cannot be had.
+bool GlRenderDevice::drawScaled(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 size) {
+    const glm::ivec2 sceneSize =
+        glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale_)), glm::ivec2(1));
+    if (sceneSize == size || sceneTargetFailed_) return false;
+    const int samples = multisamples_ > 0 ? multisamples_ : scaledSamples_;
+    if (!sceneTarget_.ensure(sceneSize, samples)) {
+        if (size.x > 0 && size.y > 0) {
+            sceneTargetFailed_ = true;
+            Log::warning("gl: no target for a scaled scene could be made; the scene stays at full scale");
+        }
+        return false;
+    }
+    beginFrame(frame);
+    drawScene(frame, sceneTarget_.drawFramebuffer(), sceneSize);
+    sceneTarget_.finish();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    compositeProgram_.use();
+    glUniform1i(compositeProgram_.uniform("uScene"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_.texture());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    drawOverlay(frame, size, 1.f);
+    endFrame();
+    return true;
+}
+
+void GlRenderDevice::beginFrame(const FrameDrawList& frame) {
+    frameStart_ = Clock::now();
     ++frameNumber_;
     stats_ = {};
     batcher_.build(frame, font_.get());
-    stats_.cpuMilliseconds = millisecondsSince(start);
+    stats_.cpuMilliseconds = millisecondsSince(frameStart_);
+}
 
+void GlRenderDevice::drawScene(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
@@ -202,24 +249,41 @@ void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::i
     const glm::vec4 clear = frame.hasCamera ? frame.camera.background : glm::vec4(0.f, 0.f, 0.f, 1.f);
     glClearColor(clear.r, clear.g, clear.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (ready_) {
-        if (frame.hasCamera) {
-            drawMeshes(frame);
-            drawBillboards(frame);
-        }
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        if (frame.fullScreen.enabled) drawFullScreen(frame.fullScreen);
-        const glm::vec2 screen = frame.screenSize.x > 0 && frame.screenSize.y > 0
-                                     ? glm::vec2(frame.screenSize)
-                                     : glm::vec2(target) / pixelScale;
-        drawUi(screen, pixelScale);
+    if (!ready_) return;
+    // A vignette with no tint darkens every pixel the scene draws by a factor, which the scene's
+    // own shaders apply as they write (the sky covers whatever the meshes leave): a blended pass
+    // over the whole screen costs a software rasteriser about a tenth of a frame.
+    const FullScreenPass& pass = frame.fullScreen;
+    const bool vignetteOnly =
+        pass.enabled && frame.hasCamera && pass.colorTop.a <= 0.f && pass.colorBottom.a <= 0.f;
+    vignette_ = glm::vec3(vignetteOnly ? std::clamp(pass.vignette, 0.f, 1.f) : 0.f, 1.f / glm::vec2(target));
+    if (frame.hasCamera) {
+        drawMeshes(frame);
+        drawBillboards(frame);
     }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (pass.enabled && !vignetteOnly) drawFullScreen(pass);
+}
+
+void GlRenderDevice::drawOverlay(const FrameDrawList& frame, glm::ivec2 target, float pixelScale) {
+    if (!ready_) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::vec2 screen = frame.screenSize.x > 0 && frame.screenSize.y > 0
+                                 ? glm::vec2(frame.screenSize)
+                                 : glm::vec2(target) / pixelScale;
+    drawUi(screen, pixelScale);
+}
+
+void GlRenderDevice::endFrame() {
     glBindVertexArray(0);
     evictUnusedMeshes();
-    totalMilliseconds_ = millisecondsSince(start);
+    totalMilliseconds_ = millisecondsSince(frameStart_);
 }
 
 // Drawn after the opaque meshes, on the far plane: the depth test leaves out every pixel they cover.
@@ -236,6 +300,7 @@ void GlRenderDevice::drawSky(const FrameDrawList& frame) {
         glm::inverse(frame.camera.projection * glm::mat4(glm::mat3(frame.camera.view)));
     glUniformMatrix4fv(skyProgram_.uniform("uScreenToDirection"), 1, GL_FALSE,
                        glm::value_ptr(screenToDirection));
+    glUniform3fv(skyProgram_.uniform("uVignette"), 1, glm::value_ptr(vignette_));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -265,6 +330,7 @@ void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
     glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
     glUniform3fv(meshProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
     glUniform3fv(meshProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(meshProgram_.uniform("uVignette"), 1, glm::value_ptr(vignette_));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -320,6 +386,7 @@ void GlRenderDevice::drawBillboards(const FrameDrawList& frame) {
                        glm::value_ptr(viewProjection));
     glUniform3fv(billboardProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
     glUniform3fv(billboardProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(billboardProgram_.uniform("uVignette"), 1, glm::value_ptr(vignette_));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

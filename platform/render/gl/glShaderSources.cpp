@@ -49,6 +49,17 @@ float patternMask(int pattern, float scale, vec2 uv) {
 }
 )";
 
+// The menu's vignette, applied by the scene's shaders themselves (see GlRenderDevice::drawScene):
+// the share of a pixel's colour it keeps.
+const char* const vignetteKeep = R"(
+uniform vec3 uVignette; // strength, 1 / target width, 1 / target height
+float vignetteKeep() {
+    if (uVignette.x <= 0.0) return 1.0;
+    vec2 s = gl_FragCoord.xy * uVignette.yz - 0.5;
+    return 1.0 - uVignette.x * smoothstep(0.35, 0.95, length(s * vec2(1.2, 1.0)) * 1.3);
+}
+)";
+
 } // namespace
 
 const char* const meshVertex = R"(#version 300 es
@@ -145,7 +156,7 @@ void main() {
     }
     float alpha = vColor.a;
     // Premultiplied output: additive pieces keep their colour but cover nothing.
-    fragColor = vec4(color * alpha, vFlags.w > 0.5 ? 0.0 : alpha);
+    fragColor = vec4(color * (alpha * vignetteKeep()), vFlags.w > 0.5 ? 0.0 : alpha);
 }
 )";
 
@@ -176,13 +187,15 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(#version 300 es
+const char* const skyFragmentHead = R"(#version 300 es
 precision highp float;
 in vec4 vDirection;
 flat in float vTop;
 uniform vec4 uHorizon;
 uniform vec4 uTop;
 out vec4 fragColor;
+)";
+const char* const skyFragmentMain = R"(
 void main() {
     // By the direction looked in, not the height on the screen: everything below the horizon is
     // the horizon colour (the fog's), so fogged ground meets the sky without a seam, and the top
@@ -192,7 +205,7 @@ void main() {
     vec3 color = mix(uHorizon.rgb, uTop.rgb, t);
     // A little noise breaks the banding of a slow 8-bit gradient.
     float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
-    fragColor = vec4(color + noise / 255.0, 1.0);
+    fragColor = vec4((color + noise / 255.0) * vignetteKeep(), 1.0);
 }
 )";
 
@@ -208,6 +221,16 @@ void main() {
     float v = uVignette * smoothstep(0.35, 0.95, length((vScreen - 0.5) * vec2(1.2, 1.0)) * 1.3);
     // The tint over a black vignette, premultiplied.
     fragColor = vec4(tint.rgb * tint.a, tint.a + v * (1.0 - tint.a));
+}
+)";
+
+const char* const scaledSceneFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vScreen;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uScene, vScreen).rgb, 1.0);
 }
 )";
 
@@ -230,7 +253,7 @@ void main() {
 }
 )";
 
-const char* const billboardFragment = R"(#version 300 es
+const char* const billboardFragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
@@ -239,6 +262,8 @@ flat in vec2 vShape;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
+)";
+const char* const billboardFragmentMain = R"(
 void main() {
     float r = length(vCorner);
     int shape = int(vShape.x + 0.5);
@@ -263,7 +288,7 @@ void main() {
         a *= 1.0 - f * 0.6;
     }
     a *= vColor.a;
-    fragColor = vec4(color * a, vShape.y > 0.5 ? 0.0 : a);
+    fragColor = vec4(color * (a * vignetteKeep()), vShape.y > 0.5 ? 0.0 : a);
 }
 )";
 
@@ -416,7 +441,11 @@ void main() {
 namespace {
 
 // Each program's text, put together once (before any program is built).
-const std::string meshFragmentText = std::string(meshFragmentHead) + surfacePatterns + meshFragmentMain;
+const std::string meshFragmentText =
+    std::string(meshFragmentHead) + surfacePatterns + vignetteKeep + meshFragmentMain;
+const std::string skyFragmentText = std::string(skyFragmentHead) + vignetteKeep + skyFragmentMain;
+const std::string billboardFragmentText =
+    std::string(billboardFragmentHead) + vignetteKeep + billboardFragmentMain;
 // A software rasteriser runs every branch of a shader for every pixel, so the lit ball and the
 // part fill, which only a few quads use, get programs of their own: a big plain panel or a line
 // of text pays for neither, and the quads between them stay one draw.
@@ -430,6 +459,8 @@ const std::string uiFragmentTexts[] = {uiFragmentText("UI_SHAPES"), uiFragmentTe
 } // namespace
 
 const char* const meshFragment = meshFragmentText.c_str();
+const char* const skyFragment = skyFragmentText.c_str();
+const char* const billboardFragment = billboardFragmentText.c_str();
 const char* const uiFragments[uiVariantCount] = {uiFragmentTexts[0].c_str(), uiFragmentTexts[1].c_str(),
                                                  uiFragmentTexts[2].c_str()};
 

@@ -11,6 +11,8 @@ extern const char* const skyVertex;
 extern const char* const skyFragment;
 extern const char* const fullScreenVertex;
 extern const char* const fullScreenFragment;
+// The scaled scene's texture stretched over the window (with fullScreenVertex).
+extern const char* const scaledSceneFragment;
 extern const char* const billboardVertex;
 extern const char* const billboardFragment;
 extern const char* const uiVertex;
