@@ -339,7 +339,6 @@ TEST_F(GlDeviceTest, ASceneDrawnBelowFullScaleKeepsTheUiSharpOverIt) {
         SCOPED_TRACE(samples);
         device = std::make_unique<GlRenderDevice>(
             font, [this] { return window->drawableSize(); }, samples);
-        device->setSceneScale(0.5f);
         const MeshPtr box = makeBevelledBox({1.f, 1.f, 1.f}, 0.f);
         FrameDrawList frame = cameraFrame();
         frame.camera.background = frame.camera.backgroundTop = {0.f, 0.f, 1.f, 1.f};
@@ -353,7 +352,14 @@ TEST_F(GlDeviceTest, ASceneDrawnBelowFullScaleKeepsTheUiSharpOverIt) {
         bar.color = {1.f, 1.f, 1.f, 1.f};
         frame.ui.push_back(bar);
 
+        // A larger step first, of another picture: the smaller scene is drawn into a corner of
+        // the same target, and none of the earlier one may show around it.
+        FrameDrawList before = cameraFrame();
+        before.camera.background = before.camera.backgroundTop = {1.f, 0.f, 0.f, 1.f};
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        device->setSceneScale(0.85f);
+        device->render(before);
+        device->setSceneScale(0.5f);
         device->render(frame);
         GlRenderDevice::Image onWindow;
         onWindow.width = screen.x;
@@ -377,11 +383,15 @@ TEST_F(GlDeviceTest, ASceneDrawnBelowFullScaleKeepsTheUiSharpOverIt) {
         expectColor(onWindow.at(2, screen.y - 3), {0.f, 0.f, 1.f}, 2, "sky");
         const glm::ivec2 centre = project(frame, {0.f, 0.f, 10.f});
         expectColor(onWindow.at(centre.x, centre.y), {1.f, 1.f, 1.f}, 2, "box");
-        int differing = 0;
+        int differing = 0, red = 0;
         for (int y = 60; y < screen.y; ++y)
-            for (int x = 0; x < screen.x; ++x)
+            for (int x = 0; x < screen.x; ++x) {
                 differing += std::abs(onWindow.at(x, y).r - full.at(x, y).r) > 40;
+                red += onWindow.at(x, y).r > 100 && onWindow.at(x, y).b < 100;
+            }
         EXPECT_GT(differing, 20) << "the scene was drawn at half the resolution";
+        EXPECT_LT(differing, screen.x * screen.y / 20) << "only along the box's edges";
+        EXPECT_EQ(red, 0) << "nothing of the earlier, larger scene";
     }
 }
 

@@ -199,11 +199,15 @@ void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::i
 // Below full scale the scene is drawn into a smaller target and stretched over the window, and the
 // UI goes straight on top at the window's resolution. False when the target cannot be had.
 bool GlRenderDevice::drawScaled(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 size) {
-    const glm::ivec2 sceneSize =
-        glm::max(glm::ivec2(glm::round(glm::vec2(size) * sceneScale_)), glm::ivec2(1));
+    const auto scaled = [&](float scale) {
+        return glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
+    };
+    const glm::ivec2 sceneSize = scaled(sceneScale_);
     if (sceneSize == size || sceneTargetFailed_) return false;
+    // Room for the largest scale below full asked so far: the smaller ones use its corner.
+    sceneTargetScale_ = std::max(sceneTargetScale_, sceneScale_);
     const int samples = multisamples_ > 0 ? multisamples_ : scaledSamples_;
-    if (!sceneTarget_.ensure(sceneSize, samples)) {
+    if (!sceneTarget_.ensure(scaled(sceneTargetScale_), samples)) {
         if (size.x > 0 && size.y > 0) {
             sceneTargetFailed_ = true;
             Log::warning("gl: no target for a scaled scene could be made; the scene stays at full scale");
@@ -212,7 +216,7 @@ bool GlRenderDevice::drawScaled(const FrameDrawList& frame, GLuint framebuffer, 
     }
     beginFrame(frame);
     drawScene(frame, sceneTarget_.drawFramebuffer(), sceneSize);
-    sceneTarget_.finish();
+    sceneTarget_.finish(sceneSize);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -221,6 +225,13 @@ bool GlRenderDevice::drawScaled(const FrameDrawList& frame, GLuint framebuffer, 
     glDepthMask(GL_FALSE);
     compositeProgram_.use();
     glUniform1i(compositeProgram_.uniform("uScene"), 0);
+    // The scene's share of the texture, kept half a texel in so the filter reads nothing beyond it.
+    const glm::vec2 texture(sceneTarget_.size());
+    glUniform2f(compositeProgram_.uniform("uSceneSize"), static_cast<float>(sceneSize.x) / texture.x,
+                static_cast<float>(sceneSize.y) / texture.y);
+    glUniform2f(compositeProgram_.uniform("uSceneLimit"),
+                (static_cast<float>(sceneSize.x) - 0.5f) / texture.x,
+                (static_cast<float>(sceneSize.y) - 0.5f) / texture.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTarget_.texture());
     glBindVertexArray(emptyVao_);

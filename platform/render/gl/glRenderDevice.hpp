@@ -124,6 +124,7 @@ class GlRenderDevice final : public RenderDevice {
     ScaledSceneTarget sceneTarget_;
     bool sceneTargetFailed_ = false;
     float sceneScale_ = 1.f;
+    float sceneTargetScale_ = 0.f; // the scale sceneTarget_ has room for
     int scaledSamples_ = 0;
     glm::vec3 vignette_{0.f}; // strength, 1 / target width, 1 / target height (0 strength: none)
     std::chrono::steady_clock::time_point frameStart_;

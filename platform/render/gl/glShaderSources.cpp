@@ -225,12 +225,14 @@ void main() {
 )";
 
 const char* const scaledSceneFragment = R"(#version 300 es
-precision mediump float;
+precision highp float; // texel addresses across a phone's screen need more than half floats
 in vec2 vScreen;
 uniform sampler2D uScene;
+uniform vec2 uSceneSize;  // the scene's share of the texture
+uniform vec2 uSceneLimit; // the last texel centre inside it
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(texture(uScene, vScreen).rgb, 1.0);
+    fragColor = vec4(texture(uScene, min(vScreen * uSceneSize, uSceneLimit)).rgb, 1.0);
 }
 )";
 

@@ -46,9 +46,13 @@ bool ScaledSceneTarget::ensure(glm::ivec2 size, int samples) {
     return complete_;
 }
 
-void ScaledSceneTarget::finish() const {
+void ScaledSceneTarget::finish(glm::ivec2 scene) const {
     if (samples_ > 0) {
-        multisample_.resolveInto(framebuffer_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisample_.framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        glBlitFramebuffer(0, 0, scene.x, scene.y, 0, 0, scene.x, scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, attachments);
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
