@@ -265,9 +265,16 @@ void GlRenderDevice::drawScene(const FrameDrawList& frame, GLuint framebuffer, g
     // own shaders apply as they write (the sky covers whatever the meshes leave): a blended pass
     // over the whole screen costs a software rasteriser about a tenth of a frame.
     const FullScreenPass& pass = frame.fullScreen;
-    const bool vignetteOnly =
+    bool vignetteOnly =
         pass.enabled && frame.hasCamera && pass.colorTop.a <= 0.f && pass.colorBottom.a <= 0.f;
     vignette_ = glm::vec3(vignetteOnly ? std::clamp(pass.vignette, 0.f, 1.f) : 0.f, 1.f / glm::vec2(target));
+    // The scene's programs with the vignette are their own, so frames without one pay nothing
+    // for it; made the first time a vignette is asked for.
+    vignetted_ = vignette_.x > 0.f ? vignettePrograms() : nullptr;
+    if (vignette_.x > 0.f && !vignetted_) {
+        vignetteOnly = false; // the pass draws it after all
+        vignette_.x = 0.f;
+    }
     if (frame.hasCamera) {
         drawMeshes(frame);
         drawBillboards(frame);
@@ -277,6 +284,19 @@ void GlRenderDevice::drawScene(const FrameDrawList& frame, GLuint framebuffer, g
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (pass.enabled && !vignetteOnly) drawFullScreen(pass);
+}
+
+const GlRenderDevice::VignettePrograms* GlRenderDevice::vignettePrograms() {
+    if (!vignetteTried_) {
+        vignetteTried_ = true;
+        auto programs = std::make_unique<VignettePrograms>();
+        if (programs->mesh.build("mesh with vignette", glsl::meshVertex, glsl::meshFragmentVignette) &&
+            programs->sky.build("sky with vignette", glsl::skyVertex, glsl::skyFragmentVignette) &&
+            programs->billboard.build("billboard with vignette", glsl::billboardVertex,
+                                      glsl::billboardFragmentVignette))
+            vignettePrograms_ = std::move(programs);
+    }
+    return vignettePrograms_.get();
 }
 
 void GlRenderDevice::drawOverlay(const FrameDrawList& frame, glm::ivec2 target, float pixelScale) {
@@ -304,14 +324,14 @@ void GlRenderDevice::drawSky(const FrameDrawList& frame) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    skyProgram_.use();
-    glUniform4fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
-    glUniform4fv(skyProgram_.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
+    const GlProgram& sky = vignetted_ ? vignetted_->sky : skyProgram_;
+    sky.use();
+    glUniform4fv(sky.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
+    glUniform4fv(sky.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
     const glm::mat4 screenToDirection =
         glm::inverse(frame.camera.projection * glm::mat4(glm::mat3(frame.camera.view)));
-    glUniformMatrix4fv(skyProgram_.uniform("uScreenToDirection"), 1, GL_FALSE,
-                       glm::value_ptr(screenToDirection));
-    glUniform3fv(skyProgram_.uniform("uVignette"), 1, glm::value_ptr(vignette_));
+    glUniformMatrix4fv(sky.uniform("uScreenToDirection"), 1, GL_FALSE, glm::value_ptr(screenToDirection));
+    glUniform3fv(sky.uniform("uVignette"), 1, glm::value_ptr(vignette_));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -327,21 +347,22 @@ void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
     }
     uploadStream(GL_ARRAY_BUFFER, instanceVbo_, instances.data(), instances.size() * sizeof(MeshInstance));
 
-    meshProgram_.use();
+    const GlProgram& program = vignetted_ ? vignetted_->mesh : meshProgram_;
+    program.use();
     const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
     const LightSettings& light = frame.light;
     const glm::vec3 toLight =
         glm::length(light.direction) > 0.f ? -glm::normalize(light.direction) : glm::vec3(0, 1, 0);
     const glm::vec3 lightColor = light.color * light.intensity;
     const glm::vec3 fog{frame.fog.enabled ? 1.f : 0.f, frame.fog.start, frame.fog.end};
-    glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(meshProgram_.uniform("uLightDirection"), 1, glm::value_ptr(toLight));
-    glUniform3fv(meshProgram_.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(meshProgram_.uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
-    glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
-    glUniform3fv(meshProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
-    glUniform3fv(meshProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
-    glUniform3fv(meshProgram_.uniform("uVignette"), 1, glm::value_ptr(vignette_));
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("uLightDirection"), 1, glm::value_ptr(toLight));
+    glUniform3fv(program.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform3fv(program.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(program.uniform("uVignette"), 1, glm::value_ptr(vignette_));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -357,7 +378,7 @@ void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
         if (batch.transparent && !blending) {
             blending = true;
             drawSky(frame);
-            meshProgram_.use();
+            program.use();
             glEnable(GL_CULL_FACE);
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -390,14 +411,14 @@ void GlRenderDevice::drawBillboards(const FrameDrawList& frame) {
     if (vertices.empty()) return;
     ensureQuadIndices(batcher_.billboardQuadCount());
     uploadStream(GL_ARRAY_BUFFER, billboardVbo_, vertices.data(), vertices.size() * sizeof(BillboardVertex));
-    billboardProgram_.use();
+    const GlProgram& program = vignetted_ ? vignetted_->billboard : billboardProgram_;
+    program.use();
     const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
     const glm::vec3 fog{frame.fog.enabled ? 1.f : 0.f, frame.fog.start, frame.fog.end};
-    glUniformMatrix4fv(billboardProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(billboardProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
-    glUniform3fv(billboardProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
-    glUniform3fv(billboardProgram_.uniform("uVignette"), 1, glm::value_ptr(vignette_));
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform3fv(program.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(program.uniform("uVignette"), 1, glm::value_ptr(vignette_));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -96,6 +96,10 @@ class GlRenderDevice final : public RenderDevice {
     void beginFrame(const FrameDrawList& frame);
     void drawScene(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target);
     void drawOverlay(const FrameDrawList& frame, glm::ivec2 target, float pixelScale);
+    struct VignettePrograms {
+        GlProgram mesh, sky, billboard;
+    };
+    const VignettePrograms* vignettePrograms(); // null when they did not build
     void endFrame();
     void drawMeshes(const FrameDrawList& frame);
     void drawSky(const FrameDrawList& frame);
@@ -127,6 +131,9 @@ class GlRenderDevice final : public RenderDevice {
     float sceneTargetScale_ = 0.f; // the scale sceneTarget_ has room for
     int scaledSamples_ = 0;
     glm::vec3 vignette_{0.f}; // strength, 1 / target width, 1 / target height (0 strength: none)
+    std::unique_ptr<VignettePrograms> vignettePrograms_;
+    bool vignetteTried_ = false;
+    const VignettePrograms* vignetted_ = nullptr; // this frame's scene programs, when vignetted
     std::chrono::steady_clock::time_point frameStart_;
     GlProgram uiPrograms_[glsl::uiVariantCount];
     GLuint emptyVao_ = 0, billboardVao_ = 0, uiVao_ = 0;

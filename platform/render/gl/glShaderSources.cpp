@@ -51,13 +51,19 @@ float patternMask(int pattern, float scale, vec2 uv) {
 
 // The menu's vignette, applied by the scene's shaders themselves (see GlRenderDevice::drawScene):
 // the share of a pixel's colour it keeps.
+// A software rasteriser runs both sides of a branch, so the plain programs leave it out.
 const char* const vignetteKeep = R"(
+#if defined(VIGNETTE)
 uniform vec3 uVignette; // strength, 1 / target width, 1 / target height
 float vignetteKeep() {
-    if (uVignette.x <= 0.0) return 1.0;
     vec2 s = gl_FragCoord.xy * uVignette.yz - 0.5;
     return 1.0 - uVignette.x * smoothstep(0.35, 0.95, length(s * vec2(1.2, 1.0)) * 1.3);
 }
+#else
+float vignetteKeep() {
+    return 1.0;
+}
+#endif
 )";
 
 } // namespace
@@ -455,6 +461,14 @@ std::string uiFragmentText(const char* define) {
     return std::string("#version 300 es\n#define ") + define + " 1\n" + uiFragmentHead + surfacePatterns +
            uiFragmentMain;
 }
+// The same text with `define` set, on the line after the version (which must come first).
+std::string withDefine(const std::string& text, const char* define) {
+    const size_t afterVersion = text.find('\n') + 1;
+    return text.substr(0, afterVersion) + "#define " + define + " 1\n" + text.substr(afterVersion);
+}
+const std::string meshFragmentVignetteText = withDefine(meshFragmentText, "VIGNETTE");
+const std::string skyFragmentVignetteText = withDefine(skyFragmentText, "VIGNETTE");
+const std::string billboardFragmentVignetteText = withDefine(billboardFragmentText, "VIGNETTE");
 const std::string uiFragmentTexts[] = {uiFragmentText("UI_SHAPES"), uiFragmentText("UI_FILL"),
                                        uiFragmentText("UI_BALL")};
 
@@ -463,6 +477,9 @@ const std::string uiFragmentTexts[] = {uiFragmentText("UI_SHAPES"), uiFragmentTe
 const char* const meshFragment = meshFragmentText.c_str();
 const char* const skyFragment = skyFragmentText.c_str();
 const char* const billboardFragment = billboardFragmentText.c_str();
+const char* const meshFragmentVignette = meshFragmentVignetteText.c_str();
+const char* const skyFragmentVignette = skyFragmentVignetteText.c_str();
+const char* const billboardFragmentVignette = billboardFragmentVignetteText.c_str();
 const char* const uiFragments[uiVariantCount] = {uiFragmentTexts[0].c_str(), uiFragmentTexts[1].c_str(),
                                                  uiFragmentTexts[2].c_str()};
 

@@ -15,6 +15,10 @@ extern const char* const fullScreenFragment;
 extern const char* const scaledSceneFragment;
 extern const char* const billboardVertex;
 extern const char* const billboardFragment;
+// The scene's fragment programs darkening what they draw by a vignette (uVignette).
+extern const char* const meshFragmentVignette;
+extern const char* const skyFragmentVignette;
+extern const char* const billboardFragmentVignette;
 extern const char* const uiVertex;
 // The UI's fragment program in three variants: shapes and glyphs (text and icons), the same with
 // shapes filled in part (a progress fill), the lit ball.
