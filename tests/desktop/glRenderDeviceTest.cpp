@@ -209,9 +209,18 @@ TEST_F(GlDeviceTest, ManyDrawsOfFewMeshesCostFewDrawCalls) {
         }
         frame.ui.push_back(item);
     }
+    device->setGlyphsApart(false);
     device->render(frame);
     // sky + one instanced draw per mesh + particles + the whole UI
     EXPECT_EQ(device->stats().drawCalls, 1 + 2 + 1 + 1);
+    // As a software rasteriser draws it: a draw for each run of shapes or of glyphs.
+    device->setGlyphsApart(true);
+    device->render(frame);
+    EXPECT_EQ(device->stats().drawCalls, 1 + 2 + 1 + 60);
+    const GlRenderDevice::Image apart = render(frame);
+    device->setGlyphsApart(false);
+    const GlRenderDevice::Image together = render(frame);
+    EXPECT_EQ(apart.rgba, together.rgba) << "the same picture either way";
     EXPECT_EQ(device->cachedMeshCount(), 2u);
     EXPECT_GE(device->stats().cpuMilliseconds, 0.0);
 }

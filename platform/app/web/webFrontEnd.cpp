@@ -100,6 +100,7 @@ std::unique_ptr<GlRenderDevice> makeRenderer() {
         app->font, [] { return app->page.drawableSize(); }, 0);
     device->setScaledSceneMultisamples(app->page.multisampled() ? GlRenderDevice::defaultMultisamples : 0);
     device->setSceneScale(app->resolution.scale());
+    device->setGlyphsApart(app->page.softwareRenderer());
     return device;
 }
 

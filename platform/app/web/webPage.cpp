@@ -215,6 +215,7 @@ bool WebPage::open(const char* canvasSelector, int antialiasing) {
     // software renderer (SwiftShader, llvmpipe) it costs about half of every frame.
     const std::string renderer = rendererName();
     multisampled_ = multisampleFor(antialiasing, renderer);
+    softwareRenderer_ = GlRenderDevice::isSoftwareRendererName(renderer);
     attributes.antialias = multisampled_ ? EM_TRUE : EM_FALSE;
     if (!multisampled_ && antialiasing < 0)
         Log::info("web: software renderer (" + renderer + "); drawing without multisampling");

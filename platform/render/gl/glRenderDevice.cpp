@@ -49,8 +49,7 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
              fullScreenProgram_.build("full-screen", glsl::fullScreenVertex, glsl::fullScreenFragment) &&
              billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment) &&
              compositeProgram_.build("scaled scene", glsl::fullScreenVertex, glsl::scaledSceneFragment);
-    for (int v = 0; v < glsl::uiVariantCount && ready_; ++v)
-        ready_ = uiPrograms_[v].build("ui", glsl::uiVertex, glsl::uiFragments[v]);
+    glyphsApart_ = softwareRenderer();
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &billboardVao_);
@@ -463,14 +462,18 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
         size_t end = first + 1;
         while (end < quads && uiVariant(vertices[end * 4]) == variant)
             ++end;
-        const GlProgram& program = uiPrograms_[variant];
-        program.use();
+        const GlProgram* program = uiProgram(variant);
+        if (!program) {
+            first = end;
+            continue;
+        }
+        program->use();
         if (!prepared[variant]) {
             prepared[variant] = true;
-            glUniform2f(program.uniform("uScreenSize"), screenSize.x, screenSize.y);
-            glUniform1f(program.uniform("uPixelScale"), pixelScale);
-            glUniform1i(program.uniform("uTextAtlas"), 0);
-            glUniform1i(program.uniform("uIconAtlas"), 1);
+            glUniform2f(program->uniform("uScreenSize"), screenSize.x, screenSize.y);
+            glUniform1f(program->uniform("uPixelScale"), pixelScale);
+            glUniform1i(program->uniform("uTextAtlas"), 0);
+            glUniform1i(program->uniform("uIconAtlas"), 1);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                        offsetPointer(first * 6 * sizeof(uint32_t)));
@@ -479,12 +482,22 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
     }
 }
 
-int GlRenderDevice::uiVariant(const UiVertex& vertex) {
+int GlRenderDevice::uiVariant(const UiVertex& vertex) const {
     const auto kind = static_cast<UiQuadKind>(static_cast<int>(std::fmod(vertex.shape.x, 8.f) + 0.5f));
     if (kind == UiQuadKind::ball) return glsl::uiBall;
-    if (kind == UiQuadKind::textGlyph || kind == UiQuadKind::iconGlyph) return glsl::uiShapes;
+    if (kind == UiQuadKind::textGlyph || kind == UiQuadKind::iconGlyph)
+        return glyphsApart_ ? glsl::uiGlyphs : glsl::uiShapes;
     const bool partFilled = static_cast<int>(vertex.fill.x + 0.5f) != 0 && vertex.fill.y < 1.f;
-    return partFilled ? glsl::uiFilledShapes : glsl::uiShapes;
+    if (partFilled) return glsl::uiFilledShapes;
+    return glyphsApart_ ? glsl::uiPlainShapes : glsl::uiShapes;
+}
+
+// Each variant is built the first time a quad needs it, so a renderer pays only for those it draws.
+const GlProgram* GlRenderDevice::uiProgram(int variant) {
+    GlProgram& program = uiPrograms_[variant];
+    if (!program.id() && !uiProgramFailed_[variant])
+        uiProgramFailed_[variant] = !program.build("ui", glsl::uiVertex, glsl::uiFragments[variant]);
+    return program.id() ? &program : nullptr;
 }
 
 GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {

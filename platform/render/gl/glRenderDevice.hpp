@@ -74,6 +74,11 @@ class GlRenderDevice final : public RenderDevice {
     // Samples per pixel of the scaled scene when the device itself does not multisample (a
     // browser multisamples its canvas): the smaller scene keeps smooth edges.
     void setScaledSceneMultisamples(int samples) { scaledSamples_ = std::max(samples, 0); }
+    // Shapes and glyphs in programs of their own (a draw more at each change between them) rather
+    // than one program with both: right where every pixel runs every branch, as on a software
+    // rasteriser, whose big panels would otherwise read the letter atlases for each pixel. On by
+    // itself where GL_RENDERER names one; a browser hides the name, so its page says.
+    void setGlyphsApart(bool apart) { glyphsApart_ = apart; }
 
     size_t cachedMeshCount() const { return meshes_.size(); }
     // Wall time of the last frame's render() including the driver calls.
@@ -106,7 +111,8 @@ class GlRenderDevice final : public RenderDevice {
     void drawBillboards(const FrameDrawList& frame);
     void drawFullScreen(const FullScreenPass& pass);
     void drawUi(glm::vec2 screenSize, float pixelScale);
-    static int uiVariant(const UiVertex& quadsFirstVertex);
+    int uiVariant(const UiVertex& quadsFirstVertex) const;
+    const GlProgram* uiProgram(int variant); // null when it does not build
     GpuMesh& gpuMesh(const MeshData& mesh);
     void evictUnusedMeshes();
     void ensureQuadIndices(size_t quadCount);
@@ -136,6 +142,8 @@ class GlRenderDevice final : public RenderDevice {
     const VignettePrograms* vignetted_ = nullptr; // this frame's scene programs, when vignetted
     std::chrono::steady_clock::time_point frameStart_;
     GlProgram uiPrograms_[glsl::uiVariantCount];
+    bool uiProgramFailed_[glsl::uiVariantCount] = {};
+    bool glyphsApart_ = false;
     GLuint emptyVao_ = 0, billboardVao_ = 0, uiVao_ = 0;
     GLuint instanceVbo_ = 0, billboardVbo_ = 0, uiVbo_ = 0, quadIbo_ = 0;
     size_t quadIndexCapacity_ = 0;

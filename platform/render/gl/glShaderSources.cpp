@@ -408,13 +408,21 @@ void main() {
         color = vec4(litBall(p / max(length(p), 1.0)), vColor.a);
     }
 #else
+#if !defined(UI_PLAIN_SHAPES)
     if (kind >= 4) {
         float field = kind == 4 ? texture(uTextAtlas, vUv / vec2(textureSize(uTextAtlas, 0))).r
                                 : texture(uIconAtlas, vUv / vec2(textureSize(uIconAtlas, 0))).r;
         // 128 marks the outline and 16 steps make one baked pixel; vShape.y is screen px per baked px.
         float d = (field * 255.0 - 128.0) / 16.0 * vShape.y * uPixelScale;
         alpha = clamp(d + 0.5, 0.0, 1.0);
-    } else {
+    } else
+#endif
+#if defined(UI_GLYPHS)
+    {
+        alpha = 0.0;
+    }
+#else
+    {
         vec2 p = vLocal;
         vec2 h = vHalfSize;
         float d;
@@ -441,6 +449,7 @@ void main() {
         }
     }
 #endif
+#endif
     float a = color.a * alpha;
     fragColor = vec4(color.rgb * a, a);
 }
@@ -456,7 +465,9 @@ const std::string billboardFragmentText =
     std::string(billboardFragmentHead) + vignetteKeep + billboardFragmentMain;
 // A software rasteriser runs every branch of a shader for every pixel, so the lit ball and the
 // part fill, which only a few quads use, get programs of their own: a big plain panel or a line
-// of text pays for neither, and the quads between them stay one draw.
+// of text pays for neither, and the quads between them stay one draw. Large shapes (cards, the
+// big buttons) leave out the glyphs' atlas reads as well: they cover most of a menu's UI pixels,
+// and a draw more for each is far cheaper than those reads for every one of their pixels.
 std::string uiFragmentText(const char* define) {
     return std::string("#version 300 es\n#define ") + define + " 1\n" + uiFragmentHead + surfacePatterns +
            uiFragmentMain;
@@ -470,6 +481,7 @@ const std::string meshFragmentVignetteText = withDefine(meshFragmentText, "VIGNE
 const std::string skyFragmentVignetteText = withDefine(skyFragmentText, "VIGNETTE");
 const std::string billboardFragmentVignetteText = withDefine(billboardFragmentText, "VIGNETTE");
 const std::string uiFragmentTexts[] = {uiFragmentText("UI_SHAPES"), uiFragmentText("UI_FILL"),
+                                       uiFragmentText("UI_PLAIN_SHAPES"), uiFragmentText("UI_GLYPHS"),
                                        uiFragmentText("UI_BALL")};
 
 } // namespace
@@ -481,6 +493,7 @@ const char* const meshFragmentVignette = meshFragmentVignetteText.c_str();
 const char* const skyFragmentVignette = skyFragmentVignetteText.c_str();
 const char* const billboardFragmentVignette = billboardFragmentVignetteText.c_str();
 const char* const uiFragments[uiVariantCount] = {uiFragmentTexts[0].c_str(), uiFragmentTexts[1].c_str(),
-                                                 uiFragmentTexts[2].c_str()};
+                                                 uiFragmentTexts[2].c_str(), uiFragmentTexts[3].c_str(),
+                                                 uiFragmentTexts[4].c_str()};
 
 } // namespace platform::glsl

@@ -20,9 +20,9 @@ extern const char* const meshFragmentVignette;
 extern const char* const skyFragmentVignette;
 extern const char* const billboardFragmentVignette;
 extern const char* const uiVertex;
-// The UI's fragment program in three variants: shapes and glyphs (text and icons), the same with
-// shapes filled in part (a progress fill), the lit ball.
-enum UiVariant { uiShapes, uiFilledShapes, uiBall, uiVariantCount };
+// The UI's fragment program in five variants: shapes and glyphs (text and icons), the same with
+// shapes filled in part (a progress fill), shapes alone, glyphs alone, the lit ball.
+enum UiVariant { uiShapes, uiFilledShapes, uiPlainShapes, uiGlyphs, uiBall, uiVariantCount };
 extern const char* const uiFragments[uiVariantCount];
 
 } // namespace platform::glsl
