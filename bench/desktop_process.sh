@@ -20,6 +20,8 @@
 #    programs run at different rates on a software rasteriser;
 #  - resident memory: VmRSS on the menu, VmRSS most while a run plays (the peer: its first
 #    level) and the peak (VmHWM) of that run.
+#  - with DESKTOP_PROCESS_SCALE=<render_scale value> (e.g. 1), the game of <build> once more with
+#    that setting ("pinned"): the dynamic resolution against a fixed scene scale.
 # Usage: bench/desktop_process.sh <Release build dir> [before build dir] [start-up runs, default 11]
 set -euo pipefail
 build="${1:?usage: desktop_process.sh <Release build dir> [before build dir] [runs]}"
@@ -54,13 +56,17 @@ names=() commands=()
 add() { names+=("$1"); shift; commands+=("$*"); }
 add after "$game --data-dir {}"
 [ -n "$before" ] && add before "$before/game/hopline --data-dir {}"
+if [ -n "${DESKTOP_PROCESS_SCALE:-}" ]; then
+  printf 'render_scale = %s\n' "$DESKTOP_PROCESS_SCALE" >"$work/pinned.ini"
+  add pinned "$game --data-dir {} --settings $work/pinned.ini"
+fi
 [ -n "$peer" ] && add neverball "env HOME=$work/peerhome $peer"
 add empty-window "$floor 30 0"
 add shaded-window "$floor 30 0 1"
-menu_args() { case "$1" in after|before) echo "--scene HomeMenuScene" ;; *) echo "" ;; esac; }
+menu_args() { case "$1" in after|before|pinned) echo "--scene HomeMenuScene" ;; *) echo "" ;; esac; }
 play_args() {
   case "$1" in
-    after|before) echo "--scene GameScene --autoplay" ;;
+    after|before|pinned) echo "--scene GameScene --autoplay" ;;
     neverball) echo "-l map-easy/easy.sol" ;;
     *) echo "" ;;
   esac
@@ -78,7 +84,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 for i in "${!names[@]}"; do
   d="$work/warm-${names[$i]}"
   case "${names[$i]}" in
-    after|before) timeout 60 $(command_for "$i" "$d" "--seconds 2") >/dev/null 2>&1 || true ;;
+    after|before|pinned) timeout 60 $(command_for "$i" "$d" "--seconds 2") >/dev/null 2>&1 || true ;;
     *) HOPLINE_EXIT_AFTER_FIRST_FRAME=1 LD_PRELOAD="$marker" timeout 60 $(command_for "$i" "$d" "") >/dev/null 2>&1 || true ;;
   esac
 done
@@ -106,7 +112,7 @@ for run in $(seq "$runs"); do
   for i in "${!names[@]}"; do
     name="${names[$i]}"
     case "$name" in
-      after|before)
+      after|before|pinned)
         start_once "$name-first-start" "$i" "$work/fresh-$name-$run"
         rm -rf "$work/cached-$name"
         mkdir -p "$work/cached-$name"
@@ -205,7 +211,7 @@ for name in "${names[@]}"; do
   printf '%-14s %12s %12s %12s\n' "$name" "${mf[$name]}" "${pf[$name]}" "$(ratio "${mf[$name]}" "${pf[$name]}")"
 done
 if [ -n "$peer" ]; then
-  for name in after before; do
+  for name in after before pinned; do
     [ -n "${mf[$name]:-}" ] || continue
     echo "$name vs neverball per frame: menu $(ratio "${mf[$name]}" "${mf[neverball]}")×, play $(ratio "${pf[$name]}" "${pf[neverball]}")×"
   done

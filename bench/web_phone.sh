@@ -12,7 +12,7 @@ export NODE_PATH=/usr/share/nodejs
 site="${1:-}"
 if [ -z "$site" ]; then
   emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/web -j 4 --target hopline >/dev/null
+  cmake --build build/web -j 4 --target hopline hopline_test_page >/dev/null
   site=build/web/site
 fi
 floor="$(mktemp -d)"

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/textUtil.hpp"
+#include "platform/render/dynamicResolution.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +58,8 @@ const std::vector<SettingInfo> knownSettings = {
     {"remote_settings_url", "", SettingKind::fetchAddress},
     // Drawing: multisamples per pixel; auto is 4 on a GPU and none on a software renderer.
     {"antialiasing", "auto", SettingKind::samples},
+    // Drawing: the 3D scene's resolution; auto lowers it while frames run long (the UI stays sharp).
+    {"render_scale", "auto", SettingKind::renderScale},
 };
 
 const SettingInfo* findKnown(std::string_view key) {
@@ -98,6 +101,8 @@ std::string checkValue(SettingKind kind, std::string_view value) {
     case SettingKind::samples:
         return value == "0" || value == "2" || value == "4" || value == "auto" ? ""
                                                                                : "expects 0, 2, 4 or auto";
+    case SettingKind::renderScale:
+        return DynamicResolution::validSetting(value) ? "" : "expects auto, 1, 0.85, 0.7 or 0.5";
     }
     return {};
 }

@@ -21,6 +21,7 @@ enum class SettingKind {
     link,         // empty, or an http:// or https:// address the game may open
     fetchAddress, // empty, or an http://, https:// or file:// address to read from
     samples,      // "0", "2", "4" or "auto" (multisampling)
+    renderScale,  // "auto" or a fixed scale of the 3D scene: "1", "0.85", "0.7", "0.5"
 };
 
 struct SettingInfo {

@@ -57,6 +57,9 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
+# The stages read pixels of the window: the 3D scene stays at full resolution however slowly the
+# sanitized build draws (its settings file is read from the data directory).
+printf 'render_scale = 1\n' >"$data/settings.ini"
 
 # Saved state a stage starts from, written while no game runs (the game reads it once at start).
 # The run stages start from a best score of 0, so every landing saves a new one: that is how a

@@ -73,8 +73,8 @@ Module['hoplineTest'] = {
     _hoplineTestTraceAllocations(on ? 1 : 0);
     return Module.hoplineAllocationStacks || {};
   },
-  frameCosts: function () { return (Module.hoplineFrameCosts || []).slice(); },
-  renderCosts: function () { return (Module.hoplineRenderCosts || []).slice(); },
+  frameCosts: function () { return Array.from((Module.hoplineFrameCosts || new Float64Array(0)).subarray(0, Module.hoplineFrameCostCount | 0)); },
+  renderCosts: function () { return Array.from((Module.hoplineRenderCosts || new Float64Array(0)).subarray(0, Module.hoplineFrameCostCount | 0)); },
   audioStates: function () {
     return Module.hoplineAudioContexts ? Module.hoplineAudioContexts().map(function (c) { return c.state; }) : [];
   },

@@ -7,10 +7,14 @@
 //  - the first frame on a simulated slow 4G link (1.6 Mbit/s down, 150 ms latency), cold;
 //  - during 60 s of autoplayed play at 1x and 4x: the longest main-thread task (Chromium's own
 //    trace of the page's main thread) and how many took over 8 ms, and the frame intervals
-//    (requestAnimationFrame) as median, p95 and p99.
+//    (requestAnimationFrame) as median, p95 and p99; the game as shipped (dynamic resolution) and
+//    with its scene pinned at full scale (render_scale = 1), and the scale's steps it took.
 // Usage: node phoneBench.js <site dir> <floor dir> [loads per figure, default 3] [play seconds, default 60]
+// (the play runs on the test page beside the site, <site dir>-test, when there is one: its hook
+// says when the autoplayed run has started and what the game logged)
 // (PHONE_BENCH_ONLY=loads or =play runs only the loads or only the play; =visit only the first visit.)
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const { serve, launch, phone } = require('./browser.js');
 
@@ -67,8 +71,10 @@ async function firstVisit(browser, server, url) {
 }
 
 // 60 s of play: the page's main-thread tasks from Chromium's trace, and the frame intervals.
-async function play(browser, url, throttle, seconds) {
+// `settings` (a settings file's text) pins what the page would otherwise choose, e.g. the scale.
+async function play(browser, url, throttle, seconds, settings = '') {
   const context = await browser.newContext(phone);
+  if (settings) await context.addInitScript((text) => { window.hoplineSettings = text; }, settings);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await page.goto(url);
@@ -91,6 +97,9 @@ async function play(browser, url, throttle, seconds) {
     requestAnimationFrame(step);
   }), seconds);
   const trace = JSON.parse((await browser.stopTracing()).toString());
+  // The scene scale's steps during the run, from the game's log (the test page's hook).
+  const scales = await page.evaluate(() => (window.hopline && hopline.log ? hopline.log() : '').split('\n')
+    .filter((l) => l.includes('the 3D scene is drawn at')).map((l) => l.replace(/.* at (\d+) %.*/, '$1')));
   await context.close();
   const events = trace.traceEvents || trace;
   const mainThreads = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name' &&
@@ -112,15 +121,20 @@ async function play(browser, url, throttle, seconds) {
   const inside = (t) => events.filter((e) => e.ph === 'X' && e.pid === t.pid && e.tid === t.tid && e !== t &&
     e.ts >= t.ts && e.ts + e.dur <= t.ts + t.dur && e.name !== 'RunTask' && e.name !== 'ThreadControllerImpl::RunTask')
     .sort((a, b) => b.dur - a.dur).slice(0, 2).map((e) => e.name + ' ' + (e.dur / 1000).toFixed(1)).join(' > ');
+  const worstFrames = runs.filter(holdsFrame).sort((a, b) => b.dur - a.dur).slice(0, 3)
+    .map((t) => (t.dur / 1000).toFixed(1) + ' ms [' + inside(t) + ']');
   const worstOthers = otherRuns.slice().sort((a, b) => b.dur - a.dur).slice(0, 3)
     .map((t) => (t.dur / 1000).toFixed(1) + ' ms [' + inside(t) + ']');
   return { intervals, longest: tasks.length ? Math.max(...tasks) : NaN, over8: tasks.filter((d) => d > 8).length,
     over50: tasks.filter((d) => d > 50).length, tasks: tasks.length, top: sorted(tasks).slice(-3).reverse(),
-    longestOther: others.length ? Math.max(...others) : 0, othersOver8: others.filter((d) => d > 8).length, worstOthers };
+    longestOther: others.length ? Math.max(...others) : 0, othersOver8: others.filter((d) => d > 8).length, worstOthers,
+    worstFrames, scales };
 }
 
 (async () => {
   const game = await serve(path.resolve(site), { gzip: true });
+  const testSite = path.resolve(site) + '-test';
+  const played = fs.existsSync(testSite) ? await serve(testSite, { gzip: true }) : game;
   const floor = await serve(path.resolve(floorSite), { gzip: true });
   const pages = [['game', game], ['floor', floor]];
   const browser = await launch();
@@ -158,18 +172,23 @@ async function play(browser, url, throttle, seconds) {
   if (!only || only === 'loads') console.log(`first frame on slow 4G (cold): game ${ms(median(slow.game))} ms, floor ${ms(median(slow.floor))} ms ` +
     `(game ${slow.game.map(ms).join('/')})`);
 
+  // The game with its dynamic resolution (as shipped) and with the scene pinned at full scale.
+  const players = [['game', played, ''], ['game, scale pinned at 1', played, 'render_scale = 1\n'], ['floor', floor, '']];
   if (!only || only === 'play') for (const throttle of [1, 4]) {
-    for (const [name, host] of pages) {
-      const r = await play(browser, host.url + (name === 'game' ? '?autoplay&seed=5' : ''), throttle, playSeconds);
+    for (const [name, host, settings] of players) {
+      const r = await play(browser, host.url + (host === floor ? '' : '?autoplay&seed=5'), throttle, playSeconds, settings);
       console.log(`${playSeconds} s of play at ${throttle}x, ${name}: longest main-thread task ${r.longest.toFixed(1)} ms ` +
         `(next ${r.top.slice(1).map((d) => d.toFixed(1)).join(', ')}), ${r.over8} of ${r.tasks} over 8 ms, ${r.over50} over 50 ms; ` +
         `outside the frames: longest ${r.longestOther.toFixed(1)} ms, ${r.othersOver8} over 8 ms; ` +
         `frame interval median ${median(r.intervals).toFixed(1)} ms, p95 ${quantile(r.intervals, 0.95).toFixed(1)}, ` +
-        `p99 ${quantile(r.intervals, 0.99).toFixed(1)} over ${r.intervals.length} frames`);
+        `p99 ${quantile(r.intervals, 0.99).toFixed(1)} over ${r.intervals.length} frames` +
+        (r.scales.length ? `; scene scale steps: ${r.scales.join(' > ')} %` : ''));
+      if (r.over8) console.log(`  longest frames: ${r.worstFrames.join('; ')}`);
       if (r.othersOver8) console.log(`  longest other tasks: ${r.worstOthers.join('; ')}`);
     }
   }
   await browser.close();
   game.server.close();
+  if (played !== game) played.server.close();
   floor.server.close();
 })().catch((e) => { console.error(e); process.exit(1); });

@@ -48,6 +48,28 @@ const median = (xs) => { const s = xs.slice().sort((a, b) => a - b); return s[Ma
   console.log(`allocations in 2 s of the run, by call stack (${frames} in all):`);
   for (const [stack, n] of Object.entries(stacks).sort((a, b) => b[1] - a[1]).slice(0, 12))
     console.log(`${String(n).padStart(6)}  ${stack}`);
+  // What the page's JavaScript allocates while a run plays (the garbage behind the collector's
+  // pauses): Chromium's sampling heap profiler, bytes by the allocating function.
+  await cdp.send('HeapProfiler.enable');
+  await cdp.send('HeapProfiler.collectGarbage');
+  await cdp.send('HeapProfiler.startSampling', { samplingInterval: 256 });
+  const heapFrames0 = (await page.evaluate(() => hopline.frameCosts())).length;
+  await page.waitForTimeout(seconds * 1000);
+  const heapFrames = (await page.evaluate(() => hopline.frameCosts())).length - heapFrames0;
+  const { profile: heap } = await cdp.send('HeapProfiler.stopSampling');
+  const bytes = new Map();
+  let heapTotal = 0;
+  const walk = (node, stack) => {
+    const here = `${node.callFrame.functionName || '(anonymous)'} ${path.basename(node.callFrame.url || '')}:${node.callFrame.lineNumber}`;
+    const where = stack ? `${here} < ${stack.split(' < ')[0]}` : here;
+    if (node.selfSize) { bytes.set(where, (bytes.get(where) || 0) + node.selfSize); heapTotal += node.selfSize; }
+    for (const child of node.children || []) walk(child, here);
+  };
+  walk(heap.head, '');
+  console.log(`JavaScript allocations over ${seconds} s (${heapFrames} frames): ${(heapTotal / 1024).toFixed(0)} KB, ` +
+    `${(heapTotal / Math.max(heapFrames, 1)).toFixed(0)} bytes a frame; by function < caller:`);
+  for (const [where, b] of [...bytes].sort((a, b) => b[1] - a[1]).slice(0, 15))
+    console.log(`${(b / 1024).toFixed(1).padStart(9)} KB  ${where}`);
   console.log(`engine tick without render: median ${median(engine).toFixed(2)} ms; render call: median ${median(render).toFixed(2)} ms`);
   await browser.close();
   server.close();

@@ -12,10 +12,13 @@
 #include "platform/core/log.hpp"
 #include "platform/input/haptics.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/dynamicResolution.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
 
 #include <SDL.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <iostream>
@@ -115,9 +118,15 @@ int runDesktop(const Options& options, const GameDefinition& game) {
         Application::targetFrameRate() > 0 ? Application::targetFrameRate() : window->refreshRate();
     FramePacer pacer(frameRate, window->vsyncClaimed());
     FrameClock frameClock;
+    DynamicResolution::Tuning tuning;
+    tuning.budgetMilliseconds = 1000.0 / std::max(frameRate, 1);
+    DynamicResolution resolution =
+        DynamicResolution::fromSetting(Settings::active().get("render_scale"), tuning);
+    renderDevice.setSceneScale(resolution.scale());
     if (pacer.pacing()) Log::info("window: no vsync; frames are paced on the clock");
 
     while (!window->shouldClose() && !Application::isQuitRequested()) {
+        const auto frameStart = std::chrono::steady_clock::now();
         events.clear();
         window->pollEvents(events);
         for (const InputEvent& event : events)
@@ -131,6 +140,10 @@ int runDesktop(const Options& options, const GameDefinition& game) {
         else
             host.tick(step);
         window->swap();
+        // The frame's own work, the pacer's sleep left out: what a smaller scene can shorten.
+        const double busy =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        if (resolution.frameTook(busy)) renderDevice.setSceneScale(resolution.scale());
         pacer.afterSwap();
         if (frames == 0) audioDevice.openInBackground([] { return OpenAlAudioDevice::openOrNull(); });
         elapsed += delta;

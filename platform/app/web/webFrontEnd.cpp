@@ -14,6 +14,7 @@
 #include "platform/core/application.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/dynamicResolution.hpp"
 #include "platform/render/font.hpp"
 #include "platform/render/gl/glRenderDevice.hpp"
 #include "platform/store/journalStore.hpp"
@@ -61,6 +62,7 @@ struct WebApp {
     std::unique_ptr<WebServices> services;
     std::unique_ptr<GameSession> session;
     FrameClock frameClock;
+    DynamicResolution resolution;
     WebInput input;
     WebGamepads gamepads;
     WebPage page;
@@ -94,8 +96,12 @@ std::unique_ptr<JournalStore> openStore(BrowserStorage& storage) {
 
 // The renderer on the page's current context; made again whenever the browser gives one back.
 std::unique_ptr<GlRenderDevice> makeRenderer() {
-    return std::make_unique<GlRenderDevice>(
+    auto device = std::make_unique<GlRenderDevice>(
         app->font, [] { return app->page.drawableSize(); }, 0);
+    device->setScaledSceneMultisamples(app->page.multisampled() ? GlRenderDevice::defaultMultisamples : 0);
+    device->setSceneScale(app->resolution.scale());
+    device->setGlyphsApart(app->page.softwareRenderer());
+    return device;
 }
 
 // Without a context nothing can be drawn and a tap would act on a screen the player cannot see:
@@ -145,6 +151,10 @@ void frame(void*) {
     const double tick = emscripten_get_now() - tickStart;
     const double render = a.renderDevice->takeRenderMilliseconds();
     a.page.recordFrameCost(tick - render, render);
+    // Judged on the interval between frames: the browser draws in another process (its GPU
+    // process, or a software rasteriser there), so a slow picture shows only as later frames.
+    if (a.frames > 0 && a.resolution.frameTook(delta * 1000.0))
+        a.glDevice->setSceneScale(a.resolution.scale());
     ++a.frames;
     if (a.frames == 1) a.page.firstFrameDrawn();
     // The desktop quits on back at the bare home menu; a page lets the browser go back instead.
@@ -189,6 +199,7 @@ int runWeb(const GameDefinition& game) {
             Log::warning("web: " + loaded.error + "; the built-in settings stand");
     }
     Settings::setActive(std::move(settings));
+    a.resolution = DynamicResolution::fromSetting(Settings::active().get("render_scale"));
     a.store = openStore(a.storage);
     Store::setActive(a.store.get());
 

@@ -20,7 +20,10 @@ EM_JS(void, hopline_rumble_pads, (double low, double high, int milliseconds), {
 // clang-format on
 
 void WebGamepads::poll(std::vector<InputEvent>& out) {
+    // A pad shows itself with a press it does not count, so looking a little later misses nothing.
+    if (!anyConnected_ && framesSinceLook_++ % framesBetweenLooks != 0) return;
     if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    anyConnected_ = false;
     const int count = std::min(emscripten_get_num_gamepads(), PolledPads::slots);
     for (int slot = 0; slot < PolledPads::slots; ++slot) {
         PadSnapshot snapshot;
@@ -29,6 +32,7 @@ void WebGamepads::poll(std::vector<InputEvent>& out) {
         if (slot < count && emscripten_get_gamepad_status(slot, &state) == EMSCRIPTEN_RESULT_SUCCESS &&
             state.connected) {
             snapshot.connected = true;
+            anyConnected_ = true;
             const int buttons = std::min(state.numButtons, PadSnapshot::buttonCount);
             for (int i = 0; i < buttons; ++i)
                 snapshot.buttons[static_cast<size_t>(i)] = state.digitalButton[i] != 0;

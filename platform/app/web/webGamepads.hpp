@@ -17,8 +17,14 @@ class WebGamepads {
     static void rumble(float low, float high, int milliseconds);
 
   private:
+    // With no pad connected the browser is asked every this many frames (each answer is a new
+    // array, garbage for the collector); once one is there, every frame.
+    static constexpr int framesBetweenLooks = 30;
+
     PolledPads pads_;
     std::vector<Key> keys_;
+    bool anyConnected_ = false;
+    int framesSinceLook_ = 0;
 };
 
 } // namespace platform

@@ -33,12 +33,23 @@ EM_JS(void, hoplinePageFirstFrame, (), {
 
 // clang-format off
 EM_JS(void, hoplinePageFrameCost, (double engineMs, double renderMs), {
-    var costs = Module.hoplineFrameCosts || (Module.hoplineFrameCosts = []);
-    var renders = Module.hoplineRenderCosts || (Module.hoplineRenderCosts = []);
-    if (costs.length < 100000) {
-        costs.push(engineMs);
-        renders.push(renderMs);
+    // Typed arrays that double when full: a frame adds no garbage (an array's pushes would).
+    var n = Module.hoplineFrameCostCount | 0;
+    var costs = Module.hoplineFrameCosts;
+    if (!costs || n === costs.length) {
+        if (n >= 131072) return;
+        var size = costs ? costs.length * 2 : 4096;
+        var grownCosts = new Float64Array(size), grownRenders = new Float64Array(size);
+        if (costs) {
+            grownCosts.set(costs);
+            grownRenders.set(Module.hoplineRenderCosts);
+        }
+        Module.hoplineFrameCosts = costs = grownCosts;
+        Module.hoplineRenderCosts = grownRenders;
     }
+    costs[n] = engineMs;
+    Module.hoplineRenderCosts[n] = renderMs;
+    Module.hoplineFrameCostCount = n + 1;
 });
 // clang-format on
 
@@ -204,6 +215,7 @@ bool WebPage::open(const char* canvasSelector, int antialiasing) {
     // software renderer (SwiftShader, llvmpipe) it costs about half of every frame.
     const std::string renderer = rendererName();
     multisampled_ = multisampleFor(antialiasing, renderer);
+    softwareRenderer_ = GlRenderDevice::isSoftwareRendererName(renderer);
     attributes.antialias = multisampled_ ? EM_TRUE : EM_FALSE;
     if (!multisampled_ && antialiasing < 0)
         Log::info("web: software renderer (" + renderer + "); drawing without multisampling");

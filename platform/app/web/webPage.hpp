@@ -25,6 +25,8 @@ class WebPage {
     // for auto: multisampled unless the renderer is a software one.
     bool open(const char* canvasSelector, int antialiasing = -1);
     bool multisampled() const { return multisampled_; }
+    // The browser draws with a software rasteriser (SwiftShader, llvmpipe), by its renderer's name.
+    bool softwareRenderer() const { return softwareRenderer_; }
     static bool multisampleFor(int antialiasing, std::string_view rendererName);
     static std::string rendererName();
     // The browser may take the context away (memory pressure, a GPU reset, a tab in the
@@ -64,6 +66,7 @@ class WebPage {
     double ratio_ = 1.0;
     bool awake_ = false;
     bool multisampled_ = true;
+    bool softwareRenderer_ = false;
 };
 
 } // namespace platform

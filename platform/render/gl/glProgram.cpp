@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,15 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
+GLint GlProgram::uniform(const char* name) const {
+    for (int i = 0; i < knownCount_; ++i)
+        if (known_[i].name == name || std::strcmp(known_[i].name, name) == 0) return known_[i].location;
+    const GLint location = glGetUniformLocation(program_, name);
+    // The names are the renderer's literals, which outlive the program.
+    if (knownCount_ < knownCapacity) known_[knownCount_++] = {name, location};
+    return location;
+}
+
 bool GlProgram::build(const char* name, const char* vertexSource, const char* fragmentSource) {
     const GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
@@ -57,6 +67,7 @@ bool GlProgram::build(const char* name, const char* vertexSource, const char* fr
         if (fs) glDeleteShader(fs);
         return false;
     }
+    knownCount_ = 0;
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);

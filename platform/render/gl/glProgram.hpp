@@ -20,11 +20,21 @@ class GlProgram {
     // Compiles and links; on failure logs the driver's message and returns false.
     bool build(const char* name, const char* vertexSource, const char* fragmentSource);
     GLuint id() const { return program_; }
-    GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+    // Looked up once per name: in the browser each lookup turns the name into a string and walks
+    // a map, which would be garbage made every frame.
+    GLint uniform(const char* name) const;
     void use() const { glUseProgram(program_); }
 
   private:
+    struct KnownUniform {
+        const char* name;
+        GLint location;
+    };
+    static constexpr int knownCapacity = 16;
+
     GLuint program_ = 0;
+    mutable KnownUniform known_[knownCapacity] = {};
+    mutable int knownCount_ = 0;
 };
 
 } // namespace platform

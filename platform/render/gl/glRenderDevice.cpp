@@ -65,9 +65,9 @@ GlRenderDevice::GlRenderDevice(std::shared_ptr<Font> font, SizeQuery drawableSiz
     ready_ = meshProgram_.build("mesh", glsl::meshVertex, glsl::meshFragment) &&
              skyProgram_.build("sky", glsl::skyVertex, glsl::skyFragment) &&
              fullScreenProgram_.build("full-screen", glsl::fullScreenVertex, glsl::fullScreenFragment) &&
-             billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment);
-    for (int v = 0; v < glsl::uiVariantCount && ready_; ++v)
-        ready_ = uiPrograms_[v].build("ui", glsl::uiVertex, glsl::uiFragments[v]);
+             billboardProgram_.build("billboard", glsl::billboardVertex, glsl::billboardFragment) &&
+             compositeProgram_.build("scaled scene", glsl::fullScreenVertex, glsl::scaledSceneFragment);
+    glyphsApart_ = softwareRenderer();
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &billboardVao_);
@@ -145,6 +145,7 @@ void GlRenderDevice::render(const FrameDrawList& frame) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     const auto framebuffer = static_cast<GLuint>(bound);
     const glm::ivec2 size = drawableSize();
+    if (sceneScale_ < 1.f && frame.hasCamera && ready_ && drawScaled(frame, framebuffer, size)) return;
     // A window that is multisampled already is drawn into straight (and could not take a resolve).
     if (multisamples_ > 0 && !screenTargetFailed_ && !multisampled(framebuffer)) {
         if (screenTarget_.ensure(size, multisamples_, windowColorFormat())) {
@@ -199,12 +200,68 @@ GLenum GlRenderDevice::windowColorFormat() {
 
 void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target,
                           float pixelScale) {
-    const auto start = Clock::now();
+    beginFrame(frame);
+    drawScene(frame, framebuffer, target);
+    drawOverlay(frame, target, pixelScale);
+    endFrame();
+}
+
+// Below full scale the scene is drawn into a smaller target and stretched over the window, and the
+// UI goes straight on top at the window's resolution. False when the target cannot be had.
+bool GlRenderDevice::drawScaled(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 size) {
+    const auto scaled = [&](float scale) {
+        return glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
+    };
+    const glm::ivec2 sceneSize = scaled(sceneScale_);
+    if (sceneSize == size || sceneTargetFailed_) return false;
+    // Room for the largest scale below full asked so far: the smaller ones use its corner.
+    sceneTargetScale_ = std::max(sceneTargetScale_, sceneScale_);
+    const int samples = multisamples_ > 0 ? multisamples_ : scaledSamples_;
+    if (!sceneTarget_.ensure(scaled(sceneTargetScale_), samples)) {
+        if (size.x > 0 && size.y > 0) {
+            sceneTargetFailed_ = true;
+            Log::warning("gl: no target for a scaled scene could be made; the scene stays at full scale");
+        }
+        return false;
+    }
+    beginFrame(frame);
+    drawScene(frame, sceneTarget_.drawFramebuffer(), sceneSize);
+    sceneTarget_.finish(sceneSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    compositeProgram_.use();
+    glUniform1i(compositeProgram_.uniform("uScene"), 0);
+    // The scene's share of the texture, kept half a texel in so the filter reads nothing beyond it.
+    const glm::vec2 texture(sceneTarget_.size());
+    glUniform2f(compositeProgram_.uniform("uSceneSize"), static_cast<float>(sceneSize.x) / texture.x,
+                static_cast<float>(sceneSize.y) / texture.y);
+    glUniform2f(compositeProgram_.uniform("uSceneLimit"),
+                (static_cast<float>(sceneSize.x) - 0.5f) / texture.x,
+                (static_cast<float>(sceneSize.y) - 0.5f) / texture.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_.texture());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    drawOverlay(frame, size, 1.f);
+    endFrame();
+    return true;
+}
+
+void GlRenderDevice::beginFrame(const FrameDrawList& frame) {
+    frameStart_ = Clock::now();
     ++frameNumber_;
     stats_ = {};
     batcher_.build(frame, font_.get());
-    stats_.cpuMilliseconds = millisecondsSince(start);
+    stats_.cpuMilliseconds = millisecondsSince(frameStart_);
+}
 
+void GlRenderDevice::drawScene(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
@@ -213,24 +270,61 @@ void GlRenderDevice::draw(const FrameDrawList& frame, GLuint framebuffer, glm::i
     const glm::vec4 clear = frame.hasCamera ? frame.camera.background : glm::vec4(0.f, 0.f, 0.f, 1.f);
     glClearColor(clear.r, clear.g, clear.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (ready_) {
-        if (frame.hasCamera) {
-            drawMeshes(frame);
-            drawBillboards(frame);
-        }
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        if (frame.fullScreen.enabled) drawFullScreen(frame.fullScreen);
-        const glm::vec2 screen = frame.screenSize.x > 0 && frame.screenSize.y > 0
-                                     ? glm::vec2(frame.screenSize)
-                                     : glm::vec2(target) / pixelScale;
-        drawUi(screen, pixelScale);
+    if (!ready_) return;
+    // A vignette with no tint darkens every pixel the scene draws by a factor, which the scene's
+    // own shaders apply as they write (the sky covers whatever the meshes leave): a blended pass
+    // over the whole screen costs a software rasteriser about a tenth of a frame.
+    const FullScreenPass& pass = frame.fullScreen;
+    bool vignetteOnly =
+        pass.enabled && frame.hasCamera && pass.colorTop.a <= 0.f && pass.colorBottom.a <= 0.f;
+    vignette_ = glm::vec3(vignetteOnly ? std::clamp(pass.vignette, 0.f, 1.f) : 0.f, 1.f / glm::vec2(target));
+    // The scene's programs with the vignette are their own, so frames without one pay nothing
+    // for it; made the first time a vignette is asked for.
+    vignetted_ = vignette_.x > 0.f ? vignettePrograms() : nullptr;
+    if (vignette_.x > 0.f && !vignetted_) {
+        vignetteOnly = false; // the pass draws it after all
+        vignette_.x = 0.f;
     }
+    if (frame.hasCamera) {
+        drawMeshes(frame);
+        drawBillboards(frame);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (pass.enabled && !vignetteOnly) drawFullScreen(pass);
+}
+
+const GlRenderDevice::VignettePrograms* GlRenderDevice::vignettePrograms() {
+    if (!vignetteTried_) {
+        vignetteTried_ = true;
+        auto programs = std::make_unique<VignettePrograms>();
+        if (programs->mesh.build("mesh with vignette", glsl::meshVertex, glsl::meshFragmentVignette) &&
+            programs->sky.build("sky with vignette", glsl::skyVertex, glsl::skyFragmentVignette) &&
+            programs->billboard.build("billboard with vignette", glsl::billboardVertex,
+                                      glsl::billboardFragmentVignette))
+            vignettePrograms_ = std::move(programs);
+    }
+    return vignettePrograms_.get();
+}
+
+void GlRenderDevice::drawOverlay(const FrameDrawList& frame, glm::ivec2 target, float pixelScale) {
+    if (!ready_) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const glm::vec2 screen = frame.screenSize.x > 0 && frame.screenSize.y > 0
+                                 ? glm::vec2(frame.screenSize)
+                                 : glm::vec2(target) / pixelScale;
+    drawUi(screen, pixelScale);
+}
+
+void GlRenderDevice::endFrame() {
     glBindVertexArray(0);
     evictUnusedMeshes();
-    totalMilliseconds_ = millisecondsSince(start);
+    totalMilliseconds_ = millisecondsSince(frameStart_);
 }
 
 // Drawn after the opaque meshes, on the far plane: the depth test leaves out every pixel they cover.
@@ -240,13 +334,14 @@ void GlRenderDevice::drawSky(const FrameDrawList& frame) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    skyProgram_.use();
-    glUniform4fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
-    glUniform4fv(skyProgram_.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
+    const GlProgram& sky = vignetted_ ? vignetted_->sky : skyProgram_;
+    sky.use();
+    glUniform4fv(sky.uniform("uHorizon"), 1, glm::value_ptr(frame.camera.background));
+    glUniform4fv(sky.uniform("uTop"), 1, glm::value_ptr(frame.camera.backgroundTop));
     const glm::mat4 screenToDirection =
         glm::inverse(frame.camera.projection * glm::mat4(glm::mat3(frame.camera.view)));
-    glUniformMatrix4fv(skyProgram_.uniform("uScreenToDirection"), 1, GL_FALSE,
-                       glm::value_ptr(screenToDirection));
+    glUniformMatrix4fv(sky.uniform("uScreenToDirection"), 1, GL_FALSE, glm::value_ptr(screenToDirection));
+    glUniform3fv(sky.uniform("uVignette"), 1, glm::value_ptr(vignette_));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
@@ -262,20 +357,22 @@ void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
     }
     uploadStream(GL_ARRAY_BUFFER, instanceVbo_, instances.data(), instances.size() * sizeof(MeshInstance));
 
-    meshProgram_.use();
+    const GlProgram& program = vignetted_ ? vignetted_->mesh : meshProgram_;
+    program.use();
     const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
     const LightSettings& light = frame.light;
     const glm::vec3 toLight =
         glm::length(light.direction) > 0.f ? -glm::normalize(light.direction) : glm::vec3(0, 1, 0);
     const glm::vec3 lightColor = light.color * light.intensity;
     const glm::vec3 fog{frame.fog.enabled ? 1.f : 0.f, frame.fog.start, frame.fog.end};
-    glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(meshProgram_.uniform("uLightDirection"), 1, glm::value_ptr(toLight));
-    glUniform3fv(meshProgram_.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(meshProgram_.uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
-    glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
-    glUniform3fv(meshProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
-    glUniform3fv(meshProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("uLightDirection"), 1, glm::value_ptr(toLight));
+    glUniform3fv(program.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(light.ambient));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform3fv(program.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(program.uniform("uVignette"), 1, glm::value_ptr(vignette_));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -291,7 +388,7 @@ void GlRenderDevice::drawMeshes(const FrameDrawList& frame) {
         if (batch.transparent && !blending) {
             blending = true;
             drawSky(frame);
-            meshProgram_.use();
+            program.use();
             glEnable(GL_CULL_FACE);
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -324,13 +421,14 @@ void GlRenderDevice::drawBillboards(const FrameDrawList& frame) {
     if (vertices.empty()) return;
     ensureQuadIndices(batcher_.billboardQuadCount());
     uploadStream(GL_ARRAY_BUFFER, billboardVbo_, vertices.data(), vertices.size() * sizeof(BillboardVertex));
-    billboardProgram_.use();
+    const GlProgram& program = vignetted_ ? vignetted_->billboard : billboardProgram_;
+    program.use();
     const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;
     const glm::vec3 fog{frame.fog.enabled ? 1.f : 0.f, frame.fog.start, frame.fog.end};
-    glUniformMatrix4fv(billboardProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(billboardProgram_.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
-    glUniform3fv(billboardProgram_.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(frame.fog.color));
+    glUniform3fv(program.uniform("uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(program.uniform("uVignette"), 1, glm::value_ptr(vignette_));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -375,14 +473,18 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
         size_t end = first + 1;
         while (end < quads && uiVariant(vertices[end * 4]) == variant)
             ++end;
-        const GlProgram& program = uiPrograms_[variant];
-        program.use();
+        const GlProgram* program = uiProgram(variant);
+        if (!program) {
+            first = end;
+            continue;
+        }
+        program->use();
         if (!prepared[variant]) {
             prepared[variant] = true;
-            glUniform2f(program.uniform("uScreenSize"), screenSize.x, screenSize.y);
-            glUniform1f(program.uniform("uPixelScale"), pixelScale);
-            glUniform1i(program.uniform("uTextAtlas"), 0);
-            glUniform1i(program.uniform("uIconAtlas"), 1);
+            glUniform2f(program->uniform("uScreenSize"), screenSize.x, screenSize.y);
+            glUniform1f(program->uniform("uPixelScale"), pixelScale);
+            glUniform1i(program->uniform("uTextAtlas"), 0);
+            glUniform1i(program->uniform("uIconAtlas"), 1);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
                        offsetPointer(first * 6 * sizeof(uint32_t)));
@@ -391,12 +493,22 @@ void GlRenderDevice::drawUi(glm::vec2 screenSize, float pixelScale) {
     }
 }
 
-int GlRenderDevice::uiVariant(const UiVertex& vertex) {
+int GlRenderDevice::uiVariant(const UiVertex& vertex) const {
     const auto kind = static_cast<UiQuadKind>(static_cast<int>(std::fmod(vertex.shape.x, 8.f) + 0.5f));
     if (kind == UiQuadKind::ball) return glsl::uiBall;
-    if (kind == UiQuadKind::textGlyph || kind == UiQuadKind::iconGlyph) return glsl::uiShapes;
+    if (kind == UiQuadKind::textGlyph || kind == UiQuadKind::iconGlyph)
+        return glyphsApart_ ? glsl::uiGlyphs : glsl::uiShapes;
     const bool partFilled = static_cast<int>(vertex.fill.x + 0.5f) != 0 && vertex.fill.y < 1.f;
-    return partFilled ? glsl::uiFilledShapes : glsl::uiShapes;
+    if (partFilled) return glsl::uiFilledShapes;
+    return glyphsApart_ ? glsl::uiPlainShapes : glsl::uiShapes;
+}
+
+// Each variant is built the first time a quad needs it, so a renderer pays only for those it draws.
+const GlProgram* GlRenderDevice::uiProgram(int variant) {
+    GlProgram& program = uiPrograms_[variant];
+    if (!program.id() && !uiProgramFailed_[variant])
+        uiProgramFailed_[variant] = !program.build("ui", glsl::uiVertex, glsl::uiFragments[variant]);
+    return program.id() ? &program : nullptr;
 }
 
 GlRenderDevice::GpuMesh& GlRenderDevice::gpuMesh(const MeshData& data) {

@@ -3,7 +3,8 @@
 // context when constructed and whenever it is called.
 //
 // Order of a frame: opaque meshes (one instanced draw per mesh), the sky gradient behind them, transparent
-// meshes back to front, particles (one draw), the full-screen pass, then the UI in its given order
+// meshes back to front, particles (one draw), the full-screen pass (a plain vignette is folded
+// into the scene's own shaders instead), then the UI in its given order
 // (shapes, text and icons in their order, a draw per run of one kind). Each mesh is uploaded the first time
 // it is seen and dropped after a few seconds unused. Frames are drawn multisampled off-screen and resolved
 // into the bound framebuffer, so the window itself needs neither multisampling nor a depth buffer.
@@ -14,8 +15,11 @@
 #include "platform/render/gl/glProgram.hpp"
 #include "platform/render/gl/glShaderSources.hpp"
 #include "platform/render/gl/multisampleTarget.hpp"
+#include "platform/render/gl/scaledSceneTarget.hpp"
 #include "platform/render/renderDevice.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -62,6 +66,20 @@ class GlRenderDevice final : public RenderDevice {
     };
     bool renderToImage(const FrameDrawList& frame, float scale, Image& out);
 
+    // The 3D scene's resolution as a share of the drawable's on each side (DynamicResolution's
+    // steps). Below 1 the scene is drawn off-screen at that size and stretched over the window,
+    // and the UI is drawn over it at the window's own resolution. Screenshots ignore it.
+    void setSceneScale(float scale) { sceneScale_ = std::clamp(scale, 0.25f, 1.f); }
+    float sceneScale() const { return sceneScale_; }
+    // Samples per pixel of the scaled scene when the device itself does not multisample (a
+    // browser multisamples its canvas): the smaller scene keeps smooth edges.
+    void setScaledSceneMultisamples(int samples) { scaledSamples_ = std::max(samples, 0); }
+    // Shapes and glyphs in programs of their own (a draw more at each change between them) rather
+    // than one program with both: right where every pixel runs every branch, as on a software
+    // rasteriser, whose big panels would otherwise read the letter atlases for each pixel. On by
+    // itself where GL_RENDERER names one; a browser hides the name, so its page says.
+    void setGlyphsApart(bool apart) { glyphsApart_ = apart; }
+
     size_t cachedMeshCount() const { return meshes_.size(); }
     // Wall time of the last frame's render() including the driver calls.
     double lastFrameTotalMilliseconds() const { return totalMilliseconds_; }
@@ -79,12 +97,22 @@ class GlRenderDevice final : public RenderDevice {
     };
 
     void draw(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target, float pixelScale);
+    bool drawScaled(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 size);
+    void beginFrame(const FrameDrawList& frame);
+    void drawScene(const FrameDrawList& frame, GLuint framebuffer, glm::ivec2 target);
+    void drawOverlay(const FrameDrawList& frame, glm::ivec2 target, float pixelScale);
+    struct VignettePrograms {
+        GlProgram mesh, sky, billboard;
+    };
+    const VignettePrograms* vignettePrograms(); // null when they did not build
+    void endFrame();
     void drawMeshes(const FrameDrawList& frame);
     void drawSky(const FrameDrawList& frame);
     void drawBillboards(const FrameDrawList& frame);
     void drawFullScreen(const FullScreenPass& pass);
     void drawUi(glm::vec2 screenSize, float pixelScale);
-    static int uiVariant(const UiVertex& quadsFirstVertex);
+    int uiVariant(const UiVertex& quadsFirstVertex) const;
+    const GlProgram* uiProgram(int variant); // null when it does not build
     GpuMesh& gpuMesh(const MeshData& mesh);
     void evictUnusedMeshes();
     void ensureQuadIndices(size_t quadCount);
@@ -102,8 +130,20 @@ class GlRenderDevice final : public RenderDevice {
     MultisampleTarget screenTarget_;
     bool screenTargetFailed_ = false;
     bool ready_ = false;
-    GlProgram meshProgram_, skyProgram_, fullScreenProgram_, billboardProgram_;
+    GlProgram meshProgram_, skyProgram_, fullScreenProgram_, billboardProgram_, compositeProgram_;
+    ScaledSceneTarget sceneTarget_;
+    bool sceneTargetFailed_ = false;
+    float sceneScale_ = 1.f;
+    float sceneTargetScale_ = 0.f; // the scale sceneTarget_ has room for
+    int scaledSamples_ = 0;
+    glm::vec3 vignette_{0.f}; // strength, 1 / target width, 1 / target height (0 strength: none)
+    std::unique_ptr<VignettePrograms> vignettePrograms_;
+    bool vignetteTried_ = false;
+    const VignettePrograms* vignetted_ = nullptr; // this frame's scene programs, when vignetted
+    std::chrono::steady_clock::time_point frameStart_;
     GlProgram uiPrograms_[glsl::uiVariantCount];
+    bool uiProgramFailed_[glsl::uiVariantCount] = {};
+    bool glyphsApart_ = false;
     GLuint emptyVao_ = 0, billboardVao_ = 0, uiVao_ = 0;
     GLuint instanceVbo_ = 0, billboardVbo_ = 0, uiVbo_ = 0, quadIbo_ = 0;
     size_t quadIndexCapacity_ = 0;

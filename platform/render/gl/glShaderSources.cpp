@@ -49,6 +49,23 @@ float patternMask(int pattern, float scale, vec2 uv) {
 }
 )";
 
+// The menu's vignette, applied by the scene's shaders themselves (see GlRenderDevice::drawScene):
+// the share of a pixel's colour it keeps.
+// A software rasteriser runs both sides of a branch, so the plain programs leave it out.
+const char* const vignetteKeep = R"(
+#if defined(VIGNETTE)
+uniform vec3 uVignette; // strength, 1 / target width, 1 / target height
+float vignetteKeep() {
+    vec2 s = gl_FragCoord.xy * uVignette.yz - 0.5;
+    return 1.0 - uVignette.x * smoothstep(0.35, 0.95, length(s * vec2(1.2, 1.0)) * 1.3);
+}
+#else
+float vignetteKeep() {
+    return 1.0;
+}
+#endif
+)";
+
 } // namespace
 
 const char* const meshVertex = R"(#version 300 es
@@ -145,7 +162,7 @@ void main() {
     }
     float alpha = vColor.a;
     // Premultiplied output: additive pieces keep their colour but cover nothing.
-    fragColor = vec4(color * alpha, vFlags.w > 0.5 ? 0.0 : alpha);
+    fragColor = vec4(color * (alpha * vignetteKeep()), vFlags.w > 0.5 ? 0.0 : alpha);
 }
 )";
 
@@ -176,13 +193,15 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(#version 300 es
+const char* const skyFragmentHead = R"(#version 300 es
 precision highp float;
 in vec4 vDirection;
 flat in float vTop;
 uniform vec4 uHorizon;
 uniform vec4 uTop;
 out vec4 fragColor;
+)";
+const char* const skyFragmentMain = R"(
 void main() {
     // By the direction looked in, not the height on the screen: everything below the horizon is
     // the horizon colour (the fog's), so fogged ground meets the sky without a seam, and the top
@@ -192,7 +211,7 @@ void main() {
     vec3 color = mix(uHorizon.rgb, uTop.rgb, t);
     // A little noise breaks the banding of a slow 8-bit gradient.
     float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
-    fragColor = vec4(color + noise / 255.0, 1.0);
+    fragColor = vec4((color + noise / 255.0) * vignetteKeep(), 1.0);
 }
 )";
 
@@ -208,6 +227,18 @@ void main() {
     float v = uVignette * smoothstep(0.35, 0.95, length((vScreen - 0.5) * vec2(1.2, 1.0)) * 1.3);
     // The tint over a black vignette, premultiplied.
     fragColor = vec4(tint.rgb * tint.a, tint.a + v * (1.0 - tint.a));
+}
+)";
+
+const char* const scaledSceneFragment = R"(#version 300 es
+precision highp float; // texel addresses across a phone's screen need more than half floats
+in vec2 vScreen;
+uniform sampler2D uScene;
+uniform vec2 uSceneSize;  // the scene's share of the texture
+uniform vec2 uSceneLimit; // the last texel centre inside it
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uScene, min(vScreen * uSceneSize, uSceneLimit)).rgb, 1.0);
 }
 )";
 
@@ -230,7 +261,7 @@ void main() {
 }
 )";
 
-const char* const billboardFragment = R"(#version 300 es
+const char* const billboardFragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 vCorner;
 in vec4 vColor;
@@ -239,6 +270,8 @@ flat in vec2 vShape;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
+)";
+const char* const billboardFragmentMain = R"(
 void main() {
     float r = length(vCorner);
     int shape = int(vShape.x + 0.5);
@@ -263,7 +296,7 @@ void main() {
         a *= 1.0 - f * 0.6;
     }
     a *= vColor.a;
-    fragColor = vec4(color * a, vShape.y > 0.5 ? 0.0 : a);
+    fragColor = vec4(color * (a * vignetteKeep()), vShape.y > 0.5 ? 0.0 : a);
 }
 )";
 
@@ -375,13 +408,21 @@ void main() {
         color = vec4(litBall(p / max(length(p), 1.0)), vColor.a);
     }
 #else
+#if !defined(UI_PLAIN_SHAPES)
     if (kind >= 4) {
         float field = kind == 4 ? texture(uTextAtlas, vUv / vec2(textureSize(uTextAtlas, 0))).r
                                 : texture(uIconAtlas, vUv / vec2(textureSize(uIconAtlas, 0))).r;
         // 128 marks the outline and 16 steps make one baked pixel; vShape.y is screen px per baked px.
         float d = (field * 255.0 - 128.0) / 16.0 * vShape.y * uPixelScale;
         alpha = clamp(d + 0.5, 0.0, 1.0);
-    } else {
+    } else
+#endif
+#if defined(UI_GLYPHS)
+    {
+        alpha = 0.0;
+    }
+#else
+    {
         vec2 p = vLocal;
         vec2 h = vHalfSize;
         float d;
@@ -408,6 +449,7 @@ void main() {
         }
     }
 #endif
+#endif
     float a = color.a * alpha;
     fragColor = vec4(color.rgb * a, a);
 }
@@ -416,21 +458,42 @@ void main() {
 namespace {
 
 // Each program's text, put together once (before any program is built).
-const std::string meshFragmentText = std::string(meshFragmentHead) + surfacePatterns + meshFragmentMain;
+const std::string meshFragmentText =
+    std::string(meshFragmentHead) + surfacePatterns + vignetteKeep + meshFragmentMain;
+const std::string skyFragmentText = std::string(skyFragmentHead) + vignetteKeep + skyFragmentMain;
+const std::string billboardFragmentText =
+    std::string(billboardFragmentHead) + vignetteKeep + billboardFragmentMain;
 // A software rasteriser runs every branch of a shader for every pixel, so the lit ball and the
 // part fill, which only a few quads use, get programs of their own: a big plain panel or a line
-// of text pays for neither, and the quads between them stay one draw.
+// of text pays for neither, and the quads between them stay one draw. Large shapes (cards, the
+// big buttons) leave out the glyphs' atlas reads as well: they cover most of a menu's UI pixels,
+// and a draw more for each is far cheaper than those reads for every one of their pixels.
 std::string uiFragmentText(const char* define) {
     return std::string("#version 300 es\n#define ") + define + " 1\n" + uiFragmentHead + surfacePatterns +
            uiFragmentMain;
 }
+// The same text with `define` set, on the line after the version (which must come first).
+std::string withDefine(const std::string& text, const char* define) {
+    const size_t afterVersion = text.find('\n') + 1;
+    return text.substr(0, afterVersion) + "#define " + define + " 1\n" + text.substr(afterVersion);
+}
+const std::string meshFragmentVignetteText = withDefine(meshFragmentText, "VIGNETTE");
+const std::string skyFragmentVignetteText = withDefine(skyFragmentText, "VIGNETTE");
+const std::string billboardFragmentVignetteText = withDefine(billboardFragmentText, "VIGNETTE");
 const std::string uiFragmentTexts[] = {uiFragmentText("UI_SHAPES"), uiFragmentText("UI_FILL"),
+                                       uiFragmentText("UI_PLAIN_SHAPES"), uiFragmentText("UI_GLYPHS"),
                                        uiFragmentText("UI_BALL")};
 
 } // namespace
 
 const char* const meshFragment = meshFragmentText.c_str();
+const char* const skyFragment = skyFragmentText.c_str();
+const char* const billboardFragment = billboardFragmentText.c_str();
+const char* const meshFragmentVignette = meshFragmentVignetteText.c_str();
+const char* const skyFragmentVignette = skyFragmentVignetteText.c_str();
+const char* const billboardFragmentVignette = billboardFragmentVignetteText.c_str();
 const char* const uiFragments[uiVariantCount] = {uiFragmentTexts[0].c_str(), uiFragmentTexts[1].c_str(),
-                                                 uiFragmentTexts[2].c_str()};
+                                                 uiFragmentTexts[2].c_str(), uiFragmentTexts[3].c_str(),
+                                                 uiFragmentTexts[4].c_str()};
 
 } // namespace platform::glsl

@@ -62,6 +62,7 @@ TEST(Settings, MalformedFilesNameTheFileAndLine) {
         {"privacy_policy_url = https://a b\n", "settings: s.ini:1: 'privacy_policy_url' expects an http"},
         {"remote_settings_url = ftp://host/x\n", "settings: s.ini:1: 'remote_settings_url' expects an http"},
         {"antialiasing = 8\n", "settings: s.ini:1: 'antialiasing' expects 0, 2, 4 or auto"},
+        {"render_scale = 0.6\n", "settings: s.ini:1: 'render_scale' expects auto, 1, 0.85, 0.7 or 0.5"},
         {"adverts_game_id = a\nadverts_game_id = b\n",
          "settings: s.ini:2: 'adverts_game_id' is already set on line 1"},
     };

@@ -18,6 +18,7 @@ TEST(DemoRender, WritesTheSampleFrameAsPng) {
     ASSERT_TRUE(font->load(FontPaths::defaults()));
     GlRenderDevice device(font, [&] { return window->drawableSize(); });
     ASSERT_TRUE(device.ready());
+    device.setGlyphsApart(false); // as on a graphics card, where the UI's shapes and text share runs
 
     sample::SampleMeshes meshes;
     sample::SampleTexts texts;

@@ -209,9 +209,18 @@ TEST_F(GlDeviceTest, ManyDrawsOfFewMeshesCostFewDrawCalls) {
         }
         frame.ui.push_back(item);
     }
+    device->setGlyphsApart(false);
     device->render(frame);
     // sky + one instanced draw per mesh + particles + the whole UI
     EXPECT_EQ(device->stats().drawCalls, 1 + 2 + 1 + 1);
+    // As a software rasteriser draws it: a draw for each run of shapes or of glyphs.
+    device->setGlyphsApart(true);
+    device->render(frame);
+    EXPECT_EQ(device->stats().drawCalls, 1 + 2 + 1 + 60);
+    const GlRenderDevice::Image apart = render(frame);
+    device->setGlyphsApart(false);
+    const GlRenderDevice::Image together = render(frame);
+    EXPECT_EQ(apart.rgba, together.rgba) << "the same picture either way";
     EXPECT_EQ(device->cachedMeshCount(), 2u);
     EXPECT_GE(device->stats().cpuMilliseconds, 0.0);
 }
@@ -286,6 +295,113 @@ TEST_F(GlDeviceTest, AFrameDrawnToTheWindowIsMultisampledLikeItsScreenshot) {
     expectColor(onWindow.at(2, 2), {0.f, 0.f, 1.f}, 2, "sky");
     const glm::ivec2 centre = project(frame, {0.f, 0.f, 10.f});
     expectColor(onWindow.at(centre.x, centre.y), {1.f, 1.f, 1.f}, 2, "box");
+}
+
+TEST_F(GlDeviceTest, APlainVignetteDrawnByTheSceneMatchesTheBlendedPass) {
+    const MeshPtr box = makeBevelledBox({1.f, 1.f, 1.f}, 0.f);
+    const MeshPtr quad = makeQuad({1.f, 1.f});
+    FrameDrawList frame = cameraFrame();
+    frame.meshes.push_back(unlitBox(box, {-1.f, -1.f, 8.f}, 3.f, {1.f, 1.f, 1.f}));
+    MeshDraw glass;
+    glass.mesh = quad.get();
+    glass.model =
+        glm::rotate(glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(1.5f, 1.5f, 7.f)), glm::vec3(3.f)),
+                    glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f));
+    glass.material.color = {1.f, 1.f, 0.f, 0.5f};
+    glass.material.unlit = true;
+    glass.material.transparent = true;
+    frame.meshes.push_back(glass);
+    // Additive light short of saturating, over the sky: where a sum clips, the pass darkens the
+    // clipped sum and the scene each part first, which may differ by a shade or two.
+    frame.billboards.push_back(
+        {{-2.5f, 2.5f, 6.f}, 1.5f, 0.f, {0.f, 0.6f, 0.f, 1.f}, BillboardShape::softDot, true});
+    const GlRenderDevice::Image plain = render(frame);
+
+    frame.fullScreen = {true, glm::vec4(0.f), glm::vec4(0.f), 0.8f};
+    const GlRenderDevice::Image folded = render(frame);
+    // A tint too faint to see keeps the blended full-screen pass: the picture it makes.
+    frame.fullScreen.colorTop.a = frame.fullScreen.colorBottom.a = 1e-6f;
+    const GlRenderDevice::Image blended = render(frame);
+
+    int differing = 0;
+    for (int y = 0; y < screen.y; ++y)
+        for (int x = 0; x < screen.x; ++x) {
+            const glm::u8vec4 a = folded.at(x, y), b = blended.at(x, y);
+            for (int c = 0; c < 3; ++c)
+                differing += std::abs(a[c] - b[c]) > 2;
+        }
+    EXPECT_EQ(differing, 0);
+    expectColor(folded.at(screen.x / 2, screen.y / 2),
+                glm::vec3(plain.at(screen.x / 2, screen.y / 2)) / 255.f, 2, "the middle keeps its colour");
+    EXPECT_LT(folded.at(1, screen.y - 2).b, plain.at(1, screen.y - 2).b - 60) << "a corner darkens";
+}
+
+TEST_F(GlDeviceTest, ASceneDrawnBelowFullScaleKeepsTheUiSharpOverIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    device.reset();
+    window.reset();
+    window = testing::openHiddenWindow(screen, false, true); // as the game's: no depth of its own
+    ASSERT_TRUE(window);
+    for (const int samples : {0, GlRenderDevice::defaultMultisamples}) {
+        SCOPED_TRACE(samples);
+        device = std::make_unique<GlRenderDevice>(
+            font, [this] { return window->drawableSize(); }, samples);
+        const MeshPtr box = makeBevelledBox({1.f, 1.f, 1.f}, 0.f);
+        FrameDrawList frame = cameraFrame();
+        frame.camera.background = frame.camera.backgroundTop = {0.f, 0.f, 1.f, 1.f};
+        MeshDraw turned = unlitBox(box, {0.f, 0.f, 10.f}, 4.f, {1.f, 1.f, 1.f});
+        turned.model = glm::rotate(turned.model, glm::radians(30.f), glm::vec3(0.f, 0.f, 1.f));
+        frame.meshes.push_back(turned);
+        UiItem bar;
+        bar.center = {91.f, 31.f}; // odd edges: 61 to 121 across, 21 to 41 up
+        bar.size = {60.f, 20.f};
+        bar.sprite.softness = 0.f;
+        bar.color = {1.f, 1.f, 1.f, 1.f};
+        frame.ui.push_back(bar);
+
+        // A larger step first, of another picture: the smaller scene is drawn into a corner of
+        // the same target, and none of the earlier one may show around it.
+        FrameDrawList before = cameraFrame();
+        before.camera.background = before.camera.backgroundTop = {1.f, 0.f, 0.f, 1.f};
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        device->setSceneScale(0.85f);
+        device->render(before);
+        device->setSceneScale(0.5f);
+        device->render(frame);
+        GlRenderDevice::Image onWindow;
+        onWindow.width = screen.x;
+        onWindow.height = screen.y;
+        onWindow.rgba.resize(static_cast<size_t>(screen.x) * screen.y * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, screen.x, screen.y, GL_RGBA, GL_UNSIGNED_BYTE, onWindow.rgba.data());
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const GlRenderDevice::Image full = render(frame); // screenshots draw everything at full scale
+
+        // The bar's edges fall on the window's own pixels: one pixel in is white, one out is sky.
+        for (const glm::ivec2 inside :
+             {glm::ivec2(61, 31), glm::ivec2(120, 31), glm::ivec2(91, 21), glm::ivec2(91, 40)})
+            expectColor(onWindow.at(inside.x, inside.y), {1.f, 1.f, 1.f}, 2, "just inside the bar");
+        for (const glm::ivec2 outside :
+             {glm::ivec2(60, 31), glm::ivec2(121, 31), glm::ivec2(91, 20), glm::ivec2(91, 41)})
+            expectColor(onWindow.at(outside.x, outside.y), {0.f, 0.f, 1.f}, 2, "just outside the bar");
+        // The scene is all there, only coarser: sky and box where they belong, the box's edges
+        // not where the full-scale picture has them.
+        expectColor(onWindow.at(2, screen.y - 3), {0.f, 0.f, 1.f}, 2, "sky");
+        const glm::ivec2 centre = project(frame, {0.f, 0.f, 10.f});
+        expectColor(onWindow.at(centre.x, centre.y), {1.f, 1.f, 1.f}, 2, "box");
+        int differing = 0, red = 0;
+        for (int y = 60; y < screen.y; ++y)
+            for (int x = 0; x < screen.x; ++x) {
+                differing += std::abs(onWindow.at(x, y).r - full.at(x, y).r) > 40;
+                red += onWindow.at(x, y).r > 100 && onWindow.at(x, y).b < 100;
+            }
+        EXPECT_GT(differing, 20) << "the scene was drawn at half the resolution";
+        EXPECT_LT(differing, screen.x * screen.y / 20) << "only along the box's edges";
+        EXPECT_EQ(red, 0) << "nothing of the earlier, larger scene";
+    }
 }
 
 TEST_F(GlDeviceTest, ScreenshotsAreWrittenAtTheAskedScale) {
