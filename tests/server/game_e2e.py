@@ -167,18 +167,22 @@ if len(runs) >= 2:
     ticket, score, replay = runs[-1]
     status, body, _ = ada.submit(ticket, int(score) + 1000, base64.b64decode(replay), wait=20)
     check(status == 422 and body.get("error") == "score_mismatch", f"an edited score: {status} {body}")
-    ticket, score, replay = runs[-2]
+    # The most steered of the other runs (a short run may hold one command or none): one of its
+    # steering commands turned the other way, the file's checksum made to fit: the file reads
+    # well and only stepping the run again can tell.
+    steered = max(range(len(runs) - 1),
+                  key=lambda i: len(steering_commands(bytearray(base64.b64decode(runs[i][2])))))
+    ticket, score, replay = runs[steered]
     data = bytearray(base64.b64decode(replay))
-    # One of the autoplayer's steering commands turned the other way, the file's checksum made to
-    # fit: the file reads well and only stepping the run again can tell.
     at = steering_commands(data)
-    check(len(at) > 4, f"the run was steered: {len(at)} commands")
-    data[at[len(at) // 2]] ^= 0x02  # zigzag 0 (left) <-> 2 (right)
-    struct.pack_into("<I", data, 12, zlib.crc32(bytes(data[16:])))
-    status, body, _ = ada.submit(ticket, int(score), bytes(data), wait=20)
-    check(status == 422 and body.get("error") == "replay_diverged",
-          f"an edited replay: {status} {body}")
-honest = [int(s) for _, s, _ in runs[:-2]]
+    check(len(at) >= 1, f"a queued run was steered: {len(at)} commands")
+    if at:
+        data[at[len(at) // 2]] ^= 0x02  # zigzag 0 (left) <-> 2 (right)
+        struct.pack_into("<I", data, 12, zlib.crc32(bytes(data[16:])))
+        status, body, _ = ada.submit(ticket, int(score), bytes(data), wait=20)
+        check(status == 422 and body.get("error") == "replay_diverged",
+              f"an edited replay: {status} {body}")
+honest = [int(s) for i, (_, s, _) in enumerate(runs[:-1]) if i != steered] if len(runs) >= 2 else []
 
 section("Back online: the queue is sent; more players play online.")
 play("ada", 1)
