@@ -246,33 +246,6 @@ std::string boardKey(const std::string& period, std::int64_t atMillis) {
     return "all";
 }
 
-bool validName(const std::string& name) {
-    std::size_t letters = 0;
-    char last = ' ';
-    for (std::size_t i = 0; i < name.size();) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c < 0x80) {
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                            c == ' ' || c == '-' || c == '_' || c == '.';
-            if (!ok || (c == ' ' && last == ' ')) return false;
-            last = static_cast<char>(c);
-            ++i;
-        } else {
-            // Two-byte UTF-8 from U+00C0 to U+017F (accented Latin letters), but not × or ÷.
-            if (i + 1 >= name.size()) return false;
-            const auto d = static_cast<unsigned char>(name[i + 1]);
-            if ((d & 0xC0) != 0x80) return false;
-            const unsigned code = ((c & 0x1Fu) << 6) | (d & 0x3Fu);
-            if ((c & 0xE0) != 0xC0 || code < 0xC0 || code > 0x17F || code == 0xD7 || code == 0xF7)
-                return false;
-            last = 'a';
-            i += 2;
-        }
-        ++letters;
-    }
-    return letters >= 3 && letters <= 16 && name.front() != ' ' && name.back() != ' ';
-}
-
 Judgement judge(const ClaimedRun& run, const Verdict& verdict, const Rules& rules) {
     if (!verdict.buildId.empty() && !rules.knownBuilds.contains(verdict.buildId))
         return {false, "unknown_build", "build " + verdict.buildId + " is not one this server plays"};

@@ -117,8 +117,8 @@ struct Achievement {
 
 std::string boardKey(const std::string& period, std::int64_t atMillis); // "all", "week", "today"
 
-// Display names: 3 to 16 letters (ASCII and Latin accented), digits, spaces, '-', '_', '.'; no
-// space at either end or two together.
+// Display names (names.cpp): 3 to 16 code points of valid UTF-8: letters and digits of any script
+// (with their combining marks), spaces, '-', '_', '.'; no space at either end or two together.
 bool validName(const std::string& name);
 
 class Store {
