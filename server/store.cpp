@@ -89,6 +89,11 @@ CREATE TABLE achievements (
   PRIMARY KEY (player, id)
 );
 )",
+    // Retention: the sweep finds the runs no board holds as a best, and finished runs by age.
+    R"(
+CREATE INDEX bests_run ON bests(run);
+CREATE INDEX runs_finished ON runs(finished_at) WHERE lease IS NULL;
+)",
 };
 
 std::string forDialect(std::string sql, Dialect dialect) {
@@ -172,6 +177,15 @@ const Statement belowMe{
 const Statement unlock{"INSERT INTO achievements(player, id, run, at) VALUES (?, ?, ?, ?) "
                        "ON CONFLICT (player, id) DO NOTHING"};
 const Statement selectAchievements{"SELECT id, run, at FROM achievements WHERE player = ? ORDER BY at, id"};
+
+// Retention, a batch at a time so no sweep holds the database for long.
+const Statement dropExpiredTickets{
+    "DELETE FROM tickets WHERE id IN (SELECT id FROM tickets WHERE used_at IS NULL "
+    "AND expires_at < ? LIMIT 1000) RETURNING id"};
+const Statement dropOldRuns{"DELETE FROM runs WHERE id IN (SELECT r.id FROM runs r WHERE r.lease IS NULL AND "
+                            "r.finished_at < ? AND NOT EXISTS (SELECT 1 FROM bests b WHERE b.run = r.id) "
+                            "LIMIT 1000) RETURNING ticket"};
+const Statement dropTicket{"DELETE FROM tickets WHERE id = ?"};
 
 // ---------------------------------------------------------------- helpers
 
@@ -565,6 +579,26 @@ std::optional<std::vector<std::uint8_t>> Store::verifiedReplay(const std::string
     const auto rows = c->run(selectReplay, {run});
     if (rows.empty()) return std::nullopt;
     return rows[0].bytes(0);
+}
+
+Store::Swept Store::sweep(std::int64_t keepFinishedMillis) {
+    Swept out;
+    const std::int64_t at = now();
+    for (std::size_t n = 1000; n == 1000;) {
+        transaction([&](Connection& c) { n = c.run(dropExpiredTickets, {at}).size(); });
+        out.tickets += static_cast<std::int64_t>(n);
+    }
+    for (std::size_t n = 1000; n == 1000;) {
+        transaction([&](Connection& c) {
+            const auto gone = c.run(dropOldRuns, {at - keepFinishedMillis});
+            n = gone.size();
+            // A run's ticket is spent and says nothing once the run has gone.
+            for (const Row& r : gone)
+                c.run(dropTicket, {r.text(0)});
+        });
+        out.runs += static_cast<std::int64_t>(n);
+    }
+    return out;
 }
 
 std::int64_t Store::queuedRuns() {

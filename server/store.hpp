@@ -152,6 +152,13 @@ class Store {
     void releaseWorker(const std::string& worker);
     std::optional<std::vector<std::uint8_t>> verifiedReplay(const std::string& run);
     std::int64_t queuedRuns();
+    // Retention: deletes unused tickets past their expiry, and finished runs (replay and ticket
+    // with them) whose verdict is older than `keepFinishedMillis` and that no board holds as a
+    // player's best. Queued runs and best runs stay whatever their age.
+    struct Swept {
+        std::int64_t tickets = 0, runs = 0;
+    };
+    Swept sweep(std::int64_t keepFinishedMillis);
 
     // ---- Boards and achievements
     Board board(const std::string& key, const std::string& player, int top, int around);
