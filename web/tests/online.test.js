@@ -105,7 +105,13 @@ async function swipeUntilTheRunEnds(context, page) {
 
     await page.goto(url);
     await started(page);
-    await tap(page, 'Accept'); // the privacy notice of a first visit to the home menu
+    // The privacy notice of a first visit says that runs go to the online leaderboard.
+    await until(page, 'the privacy notice', (p) => hopline.rect(p) !== null, 'Accept');
+    const notice = await page.evaluate(() => hopline.text('Privacy Canvas/Privacy Window/Inner Panel/Body'));
+    assert.ok(/online leaderboard/.test(notice), 'the privacy notice says where runs go: ' + notice);
+    await page.waitForTimeout(500);
+    await page.screenshot({ path: path.join(out, 'web_privacy_online.png') });
+    await tap(page, 'Accept');
     // A tap while the home curtain still leaves is not taken: tapped again, up to four times.
     const row = 'OnlineGamesService/Canvas/Leaderboard/Card/Rows/Row0/Name';
     for (let attempt = 1; ; attempt++) {
