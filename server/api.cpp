@@ -233,7 +233,8 @@ void Api::rename(Context& c) {
     if (!store_.setName(p.id, name))
         throw Refusal{
             422, "bad_name",
-            "a name is 3 to 16 letters, digits, spaces, '-', '_' or '.', with no space at either end"};
+            "a name is 3 to 16 letters or digits of any script, spaces, '-', '_' or '.', with no space at "
+            "either end"};
     c.reply(200, {{"player", p.id}, {"name", name + "#" + p.tag}});
 }
 

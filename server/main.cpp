@@ -4,6 +4,8 @@
 #include "server/api.hpp"
 #include "server/workers.hpp"
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -97,6 +99,30 @@ int main(int argc, char** argv) {
     WorkerPool pool(*store, options, selfPath());
     pool.start();
 
+    // Retention: at start and then every few minutes, expired tickets and old runs that are no
+    // one's best go, so the database grows with the players rather than with every run ever sent.
+    std::mutex sweepMutex;
+    std::condition_variable sweepWake;
+    bool stopping = false;
+    std::thread sweeper([&] {
+        const auto every = std::chrono::milliseconds(
+            static_cast<std::int64_t>(std::max(1000.0, options.sweepMinutes * 60000)));
+        const auto keep = static_cast<std::int64_t>(options.keepReplaysDays * 86'400'000);
+        std::unique_lock lock(sweepMutex);
+        do {
+            lock.unlock();
+            try {
+                const Store::Swept swept = store->sweep(keep);
+                if (swept.tickets || swept.runs)
+                    std::fprintf(stderr, "hopline-server: swept %lld expired tickets and %lld old runs\n",
+                                 static_cast<long long>(swept.tickets), static_cast<long long>(swept.runs));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "hopline-server: the clean-up sweep failed: %s\n", e.what());
+            }
+            lock.lock();
+        } while (!sweepWake.wait_for(lock, every, [&] { return stopping; }));
+    });
+
     std::thread signalWaiter([&] {
         int signal = 0;
         sigwait(&signals, &signal);
@@ -120,6 +146,12 @@ int main(int argc, char** argv) {
     http->listen_after_bind();
     // Requests in flight have been answered; now the workers finish the runs in their hands.
     pool.stop(10.0);
+    {
+        std::lock_guard lock(sweepMutex);
+        stopping = true;
+    }
+    sweepWake.notify_all();
+    sweeper.join();
     if (signalWaiter.joinable()) {
         // listen ended without a signal (an error): wake the waiter so it can be joined.
         pthread_kill(signalWaiter.native_handle(), SIGTERM);

@@ -29,6 +29,9 @@ const char* usage = R"(usage: hopline-server [options]
   --lease-seconds S        a run claimed by a worker that vanished returns to the queue after S (30)
   --ticket-ttl-hours H     how long an unused run ticket is good for (168)
   --tickets-ahead N        unused tickets a player may hold, for runs played offline (5)
+  --keep-replays-days D    a run that is no player's best (nor queued) is deleted, replay and
+                           ticket with it, D days after its verdict (30); expired tickets go too
+  --sweep-minutes M        how often that clean-up runs (60)
   --max-body-kb N --max-replay-kb N    request and replay size limits (512, 256)
   --rate-address R --rate-player R     requests a second per address and per player (20, 10)
   --rate-sign-up R         new players a second per address (0.2)
@@ -96,6 +99,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         {"--max-attempts", number(o.maxAttempts)},
         {"--poll-ms", number(o.pollMillis)},
         {"--ticket-ttl-hours", number(o.ticketTtlHours)},
+        {"--keep-replays-days", number(o.keepReplaysDays)},
+        {"--sweep-minutes", number(o.sweepMinutes)},
         {"--tickets-ahead", number(o.ticketsAhead)},
         {"--max-body-kb", number(bodyKb)},
         {"--max-replay-kb", number(replayKb)},

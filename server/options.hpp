@@ -33,6 +33,9 @@ struct Options {
     std::string boardId;      // default: the game's leaderboard_world_scores_ranking setting
     std::vector<std::string> corsOrigins = {"http://localhost:8080", "http://127.0.0.1:8080"};
     double ticketTtlHours = 24 * 7;
+    // Retention: runs that are no board's best are deleted this long after their verdict.
+    double keepReplaysDays = 30;
+    double sweepMinutes = 60;
     int ticketsAhead = 5;
     double transferCodeMinutes = 15;
     int boardTopMax = 100;

@@ -89,6 +89,11 @@ CREATE TABLE achievements (
   PRIMARY KEY (player, id)
 );
 )",
+    // Retention: the sweep finds the runs no board holds as a best, and finished runs by age.
+    R"(
+CREATE INDEX bests_run ON bests(run);
+CREATE INDEX runs_finished ON runs(finished_at) WHERE lease IS NULL;
+)",
 };
 
 std::string forDialect(std::string sql, Dialect dialect) {
@@ -173,6 +178,15 @@ const Statement unlock{"INSERT INTO achievements(player, id, run, at) VALUES (?,
                        "ON CONFLICT (player, id) DO NOTHING"};
 const Statement selectAchievements{"SELECT id, run, at FROM achievements WHERE player = ? ORDER BY at, id"};
 
+// Retention, a batch at a time so no sweep holds the database for long.
+const Statement dropExpiredTickets{
+    "DELETE FROM tickets WHERE id IN (SELECT id FROM tickets WHERE used_at IS NULL "
+    "AND expires_at < ? LIMIT 1000) RETURNING id"};
+const Statement dropOldRuns{"DELETE FROM runs WHERE id IN (SELECT r.id FROM runs r WHERE r.lease IS NULL AND "
+                            "r.finished_at < ? AND NOT EXISTS (SELECT 1 FROM bests b WHERE b.run = r.id) "
+                            "LIMIT 1000) RETURNING ticket"};
+const Statement dropTicket{"DELETE FROM tickets WHERE id = ?"};
+
 // ---------------------------------------------------------------- helpers
 
 constexpr std::int64_t dayMillis = 86'400'000;
@@ -244,33 +258,6 @@ std::string boardKey(const std::string& period, std::int64_t atMillis) {
     // 1970-01-01 was a Thursday: three days on, weeks start on Mondays.
     if (period == "week") return "week:" + std::to_string(floorDiv(day + 3, 7));
     return "all";
-}
-
-bool validName(const std::string& name) {
-    std::size_t letters = 0;
-    char last = ' ';
-    for (std::size_t i = 0; i < name.size();) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        if (c < 0x80) {
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                            c == ' ' || c == '-' || c == '_' || c == '.';
-            if (!ok || (c == ' ' && last == ' ')) return false;
-            last = static_cast<char>(c);
-            ++i;
-        } else {
-            // Two-byte UTF-8 from U+00C0 to U+017F (accented Latin letters), but not × or ÷.
-            if (i + 1 >= name.size()) return false;
-            const auto d = static_cast<unsigned char>(name[i + 1]);
-            if ((d & 0xC0) != 0x80) return false;
-            const unsigned code = ((c & 0x1Fu) << 6) | (d & 0x3Fu);
-            if ((c & 0xE0) != 0xC0 || code < 0xC0 || code > 0x17F || code == 0xD7 || code == 0xF7)
-                return false;
-            last = 'a';
-            i += 2;
-        }
-        ++letters;
-    }
-    return letters >= 3 && letters <= 16 && name.front() != ' ' && name.back() != ' ';
 }
 
 Judgement judge(const ClaimedRun& run, const Verdict& verdict, const Rules& rules) {
@@ -592,6 +579,26 @@ std::optional<std::vector<std::uint8_t>> Store::verifiedReplay(const std::string
     const auto rows = c->run(selectReplay, {run});
     if (rows.empty()) return std::nullopt;
     return rows[0].bytes(0);
+}
+
+Store::Swept Store::sweep(std::int64_t keepFinishedMillis) {
+    Swept out;
+    const std::int64_t at = now();
+    for (std::size_t n = 1000; n == 1000;) {
+        transaction([&](Connection& c) { n = c.run(dropExpiredTickets, {at}).size(); });
+        out.tickets += static_cast<std::int64_t>(n);
+    }
+    for (std::size_t n = 1000; n == 1000;) {
+        transaction([&](Connection& c) {
+            const auto gone = c.run(dropOldRuns, {at - keepFinishedMillis});
+            n = gone.size();
+            // A run's ticket is spent and says nothing once the run has gone.
+            for (const Row& r : gone)
+                c.run(dropTicket, {r.text(0)});
+        });
+        out.runs += static_cast<std::int64_t>(n);
+    }
+    return out;
 }
 
 std::int64_t Store::queuedRuns() {

@@ -117,8 +117,8 @@ struct Achievement {
 
 std::string boardKey(const std::string& period, std::int64_t atMillis); // "all", "week", "today"
 
-// Display names: 3 to 16 letters (ASCII and Latin accented), digits, spaces, '-', '_', '.'; no
-// space at either end or two together.
+// Display names (names.cpp): 3 to 16 code points of valid UTF-8: letters and digits of any script
+// (with their combining marks), spaces, '-', '_', '.'; no space at either end or two together.
 bool validName(const std::string& name);
 
 class Store {
@@ -152,6 +152,13 @@ class Store {
     void releaseWorker(const std::string& worker);
     std::optional<std::vector<std::uint8_t>> verifiedReplay(const std::string& run);
     std::int64_t queuedRuns();
+    // Retention: deletes unused tickets past their expiry, and finished runs (replay and ticket
+    // with them) whose verdict is older than `keepFinishedMillis` and that no board holds as a
+    // player's best. Queued runs and best runs stay whatever their age.
+    struct Swept {
+        std::int64_t tickets = 0, runs = 0;
+    };
+    Swept sweep(std::int64_t keepFinishedMillis);
 
     // ---- Boards and achievements
     Board board(const std::string& key, const std::string& player, int top, int around);

@@ -47,6 +47,14 @@ std::string envOr(const char* name, const char* fallback) {
     return value && *value ? std::string(value) : std::string(fallback);
 }
 
+// Characters that show nothing even where a face has them: controls, zero-width and direction
+// marks, variation selectors, tags.
+bool drawsNothing(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFEFF || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
 bool isBreakingSpace(char32_t c) {
     return c == U' ';
 }
@@ -402,7 +410,12 @@ TextLayoutResult Font::layoutInto(const TextLayoutRequest& request, std::vector<
     for (size_t pos = 0; pos < request.text.size();) {
         const char32_t c = decodeUtf8(request.text, pos);
         if (c == U'\r') continue;
-        chars.push_back({c, c == U'\n' ? nullptr : fc.glyph(c, out != nullptr)});
+        const Face::Glyph* g = c == U'\n' ? nullptr : fc.glyph(c, out != nullptr);
+        // A character the face lacks (a name from the board in a script the game does not speak)
+        // shows as the replacement glyph, so the text keeps its length and nothing runs together.
+        if (!g && c != U'\n' && !drawsNothing(c) && !isBreakingSpace(c))
+            g = fc.glyph(replacementChar, out != nullptr);
+        chars.push_back({c, g});
     }
 
     // Advance of character i on a line that starts at `lineBegin` (no kerning across a break).

@@ -368,7 +368,9 @@ void OnlineGamesService::topUpTickets() {
             if (safeId(ticket.id) && member(t, "seed").is_number_unsigned())
                 held.push_back(std::move(ticket));
         }
-        saveTickets(held);
+        // Kept for good at once: the server counts them as held until they expire, so tickets lost
+        // with a closed tab or a kill would leave the player short of tickets for days.
+        Store::active().writeAtomically([&] { saveTickets(held); });
     });
 }
 

@@ -113,6 +113,23 @@ check(status == 200 and body["name"].startswith("Zoë Hop#"), f"a name is set: {
 for bad in ["ab", "x" * 17, " lead", "two  spaces", "semi;colon", "<b>"]:
     status, body, _ = c.request("PUT", "/v1/me/name", {"name": bad})
     check(status == 422 and body["error"] == "bad_name", f"name {bad!r} refused: {status}")
+# Names in every script the game speaks (and others) are kept byte for byte; whatever can hide or
+# reorder text is refused, sent as UTF-8 or as a JSON escape.
+named = players[2]
+for name in ["Прыгун Ёж", "Łódź Çağrı", "跳跳球", "김민준", "Jose\u0301"]:
+    raw = json.dumps({"name": name}, ensure_ascii=False).encode("utf-8")
+    status, body, _ = named.request("PUT", "/v1/me/name", raw=raw)
+    check(status == 200 and body["name"] == name + "#" + body["name"].rsplit("#", 1)[1], f"name {name!r} set: {status} {body}")
+    status, board, _ = named.request("GET", "/v1/boards/board_world_scores?period=all&top=10")
+    shown = [e["name"] for e in board["top"] if e["player"] == named.player]
+    check(shown and shown[0].rsplit("#", 1)[0].encode("utf-8") == name.encode("utf-8"),
+          f"the board shows {name!r} byte for byte: {shown}")
+for bad in ["\u202eevil", "ab\u200bcd", "Hop\u0007", "Hop\u3164\u3164", "абвгдеёжзийклмнопр"]:
+    status, body, _ = named.request("PUT", "/v1/me/name", {"name": bad})
+    check(status == 422 and body["error"] == "bad_name", f"name {bad!r} refused: {status}")
+status, body, _ = named.request("PUT", "/v1/me/name", raw=b'{"name": "Ho\xffp"}')
+check(status == 400, f"a name that is not UTF-8 is refused: {status} {body}")
+
 status, body, _ = c.request("POST", "/v1/me/transfer", {})
 code = body["code"]
 fresh = Client(server.port)

@@ -87,16 +87,74 @@ TEST(TestReplay, EditedInputsOrScoreDivergeAndGarbageIsABadFile) {
         EXPECT_EQ(verify(garbage).kind, VerdictKind::badFile);
 }
 
-TEST(Names, LettersDigitsAndAFewMarksFromThreeToSixteen) {
-    for (const char* good : {"Hop", "Zoë Hop", "a-b_c.d", "Ünter Straße 12", "abcdefghijklmnop"})
-        EXPECT_TRUE(validName(good)) << good;
-    for (const char* bad :
-         {"ab", "abcdefghijklmnopq", " Hop", "Hop ", "Ho  p", "Hop;", "<b>x</b>", "Hop\n", "Hop\xc3",
-          "\xe2\x80\xae"
-          "evil",
-          "a\xc3\x97"
-          "b"})
-        EXPECT_FALSE(validName(bad)) << bad;
+TEST(Names, LettersAndDigitsOfAnyScriptPassAndNothingThatHidesOrFakesText) {
+    struct Case {
+        std::string name;
+        bool valid;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"Hop", true, "ASCII"},
+        {"Zoë Hop", true, "accented Latin"},
+        {"Ünter Straße 12", true, "German"},
+        {"a-b_c.d", true, "the separators"},
+        {"abcdefghijklmnop", true, "sixteen"},
+        {"Прыгун Ёж", true, "Cyrillic"},
+        {"Łódź Çağrı", true, "Latin Extended"},
+        {"跳跳球", true, "CJK, three characters"},
+        {"ぴょんぴょん", true, "kana"},
+        {"김민준", true, "Hangul"},
+        {"नमस्ते", true, "Devanagari with its vowel signs"},
+        {"Ελένη", true, "Greek"},
+        {"Jose\xcc\x81", true, "a combining accent, kept as typed"},
+        {"٣٤٥abc", true, "Arabic-Indic digits"},
+        {"ab", false, "too short"},
+        {"abcdefghijklmnopq", false, "seventeen"},
+        {"абвгдеёжзийклмнопр", false, "eighteen Cyrillic letters (36 bytes)"},
+        {" Hop", false, "a space first"},
+        {"Hop ", false, "a space last"},
+        {"Ho  p", false, "two spaces"},
+        {"...", false, "no letter or digit"},
+        {"Hop;", false, "punctuation"},
+        {"<b>x</b>", false, "markup"},
+        {"Hop\n", false, "a line break"},
+        {"Hop\tx", false, "a tab"},
+        {std::string("Ho\0p", 4), false, "a NUL"},
+        {"Hop\xc2\x85", false, "a C1 control"},
+        {"Hop\xc3", false, "cut short"},
+        {"Ho\xc0\xafp", false, "an overlong '/'"},
+        {"Ho\xed\xa0\x80p", false, "a surrogate"},
+        {"Ho\xf4\x90\x80\x80p", false, "past U+10FFFF"},
+        {"Ho\xffp", false, "not UTF-8 at all"},
+        {"\xe2\x80\xae"
+         "evil",
+         false, "a right-to-left override"},
+        {"ab\xe2\x81\xa6"
+         "cd",
+         false, "a bidi isolate"},
+        {"ab\xe2\x80\x8b"
+         "cd",
+         false, "a zero-width space"},
+        {"ab\xef\xbb\xbf"
+         "cd",
+         false, "a byte order mark"},
+        {"a\xc3\x97"
+         "b",
+         false, "a multiplication sign"},
+        {"Hop\xe3\x85\xa4\xe3\x85\xa4", false, "Hangul fillers, letters that draw as blanks"},
+        {"Hop\xee\x80\x80", false, "private use"},
+        {"Hop\xf1\x80\x80\x80", false, "unassigned (plane 4)"},
+        {"Hop\xf0\x9f\x98\x80", false, "an emoji"},
+        {"\xcc\x81"
+         "abc",
+         false, "a mark on nothing"},
+        {"a\xcc\x81\xcc\x82\xcc\x83\xcc\x84\xcc\x85"
+         "bc",
+         false, "five marks heaped on one letter"},
+        {"Hop\xe3\x80\x80x", false, "an ideographic space"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(validName(c.name), c.valid) << c.why << ": " << c.name;
 }
 
 TEST(Secrets, Base64RoundTripsAndRefusesWhatIsNotBase64) {

@@ -114,6 +114,55 @@ TEST_P(StoreTest, AStoppedWorkersRunsGoBackToTheQueue) {
     EXPECT_TRUE(store->claimRun("w2", 60'000)) << "released at once, not after the lease";
 }
 
+TEST_P(StoreTest, TheSweepDropsExpiredTicketsAndOldRunsButKeepsEveryBestAndTheQueue) {
+    constexpr std::int64_t day = 86'400'000, keep = 30 * day;
+    const auto alice = store->createPlayer().player.id, bob = store->createPlayer().player.id;
+    const std::string aliceBest = play(alice, 90);
+    const std::string beaten = play(bob, 20);
+    const std::string bobBest = play(bob, 50); // the same day: it replaces the 20 on every board
+    std::string rejected;
+    {
+        const Ticket t = store->issueTickets(bob, 1, 5, 3'600'000).at(0);
+        clock += 2000;
+        store->submitRun(bob, t.id, 999, bytes(writeTestReplay({.seed = t.seed, .inputs = "5"})));
+        const auto run = store->claimRun("w", 30'000);
+        ASSERT_TRUE(run);
+        const Verdict v = TestVerifier().verify(run->replay);
+        const Judgement j = judge(*run, v, Rules{.knownBuilds = {"test-build"}});
+        EXPECT_FALSE(j.accepted);
+        EXPECT_TRUE(store->finishRun(*run, v, j));
+        rejected = run->id;
+    }
+    const Ticket shortLived = store->issueTickets(alice, 1, 5, 1000).at(0);
+    const Ticket longLived = store->issueTickets(alice, 1, 5, 365 * day).at(0);
+    const Ticket forQueue = store->issueTickets(bob, 1, 5, 365 * day).at(0);
+    const std::string queued = store->submitRun(bob, forQueue.id, 5, bytes("x")).runId;
+
+    clock += 2000;
+    Store::Swept swept = store->sweep(keep);
+    EXPECT_EQ(swept.tickets, 1) << "the expired unused ticket";
+    EXPECT_EQ(swept.runs, 0) << "every run is younger than the retention";
+
+    clock += keep + day;
+    swept = store->sweep(keep);
+    EXPECT_EQ(swept.runs, 2) << "the beaten and the rejected run";
+    EXPECT_FALSE(store->runStatus(beaten));
+    EXPECT_FALSE(store->verifiedReplay(beaten));
+    EXPECT_FALSE(store->runStatus(rejected));
+    for (const std::string& best : {aliceBest, bobBest})
+        EXPECT_TRUE(store->verifiedReplay(best)) << "a best's replay stays to be watched: " << best;
+    EXPECT_EQ(store->runStatus(queued)->state, "queued");
+    EXPECT_EQ(store->queuedRuns(), 1);
+    EXPECT_EQ(store->submitRun(alice, shortLived.id, 1, bytes("x")).error, SubmitError::unknownTicket);
+    EXPECT_EQ(store->submitRun(alice, longLived.id, 1, bytes("x")).error, SubmitError::none);
+    const Board all = store->board("all", bob, 10, 1);
+    ASSERT_EQ(all.top.size(), 2u);
+    EXPECT_EQ(all.top[0].run, aliceBest);
+    EXPECT_EQ(all.top[1].run, bobBest);
+    swept = store->sweep(keep);
+    EXPECT_EQ(swept.tickets + swept.runs, 0) << "a second sweep finds nothing more";
+}
+
 TEST_P(StoreTest, RanksMatchCountingEveryHigherBest) {
     std::mt19937 random(3);
     // Scores across all three histogram levels, with many ties.

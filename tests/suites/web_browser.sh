@@ -3,7 +3,8 @@
 # the test page (site-test/: the same game with the test hook the tests read). The shipped site
 # must start and carry no test hook (web/tests/shipped.test.js); the test page is played in headless
 # Chromium through playwright-core (web/tests/journey.test.js, then web/tests/store.test.js and
-# web/tests/phone.test.js: what a phone's page meets), then a short run in WebKitGTK
+# web/tests/phone.test.js: what a phone's page meets; web/tests/online.test.js: a run handed to a
+# local leaderboard server), then a short run in WebKitGTK
 # (web/tests/webkit.test.js) and in Firefox over WebDriver BiDi (web/tests/firefox.test.js); one
 # test page serves all three; pictures kept under
 # <build>/artefacts/web_*.png. Usage: tests/suites/web_browser.sh <build dir>
@@ -41,6 +42,11 @@ node web/tests/store.test.js "$web_build/site-test" || fail "the browser store c
 # The page on a phone: downloads, hiding, a lost context, Back, address parameters, screen sizes.
 node web/tests/phone.test.js "$web_build/site-test" "$artefacts" || fail "the phone page checks (pictures so far in $artefacts)"
 node web/tests/gamepad.test.js "$web_build/site-test" "$artefacts" || fail "the pad in the browser"
+# A run swiped on the page against a local hopline-server (started and stopped by the test on a
+# loopback port, its database in a temporary folder), verified and shown on the leaderboard.
+cmake --build "$build" --target hopline-server >/dev/null
+node web/tests/online.test.js "$web_build/site-test" "$artefacts" "$build/server/hopline-server" ||
+  fail "the run handed to the leaderboard server (pictures so far in $artefacts)"
 # The same build in WebKitGTK, the engine of iPhones' browsers, and in Firefox: both need a
 # display (Xvfb's; headless Firefox offers no WebGL2 here).
 on_display() {

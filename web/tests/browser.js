@@ -81,7 +81,8 @@ async function until(page, what, fn, arg, timeout = 30000) {
     await page.waitForFunction(fn, arg, { timeout, polling: 100 });
   } catch (e) {
     const log = await page.evaluate(() => hopline.log()).catch(() => '');
-    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene()).catch(() => '?')})\n${log}`);
+    throw new Error(`never saw ${what} (scene ${await page.evaluate(() => hopline.scene()).catch(() => '?')}; ` +
+      `${e.message.split('\n')[0]})\n${log}`);
   }
 }
 

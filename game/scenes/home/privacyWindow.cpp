@@ -3,6 +3,7 @@
 #include "game/language/translatedText.hpp"
 #include "game/startUp/privacyWindowFill.hpp"
 #include "game/startUp/startUpManager.hpp"
+#include "platform/app/settings.hpp"
 
 namespace game {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr const char* titleText = "PRIVACY";
 constexpr const char* bodyText =
     "We keep your scores and purchases on this device. Read our privacy policy to learn more.";
+// With an online leaderboard configured, runs and scores leave the device: the notice says so.
+constexpr const char* bodyTextOnline = "Scores and purchases stay on this device; your runs go to our online "
+                                       "leaderboard. See our privacy policy.";
 constexpr const char* readPolicyText = "PRIVACY POLICY";
 constexpr const char* acceptText = "ACCEPT";
 // ---- Look and motion -----------------------------------------------------------------------------
@@ -55,10 +59,12 @@ PrivacyWindow buildPrivacyWindow(Transform& canvas, StartUpManager& manager) {
     TranslatedText::attach(
         label(face, "Title", titleText, at({0.5f, 1.f}, {0.f, -130.f}, {840.f, 110.f}), titleSize),
         "privacy.title");
-    Text& body = label(face, "Body", bodyText, at({0.5f, 1.f}, {0.f, -250.f}, {800.f, 340.f}), bodySize,
-                       palette::ink, TextAlign::center);
+    const bool online = !platform::Settings::active().get("games_service_url").empty();
+    Text& body =
+        label(face, "Body", online ? bodyTextOnline : bodyText,
+              at({0.5f, 1.f}, {0.f, -250.f}, {800.f, 340.f}), bodySize, palette::ink, TextAlign::center);
     body.verticalAlign = TextVerticalAlign::top;
-    TranslatedText::attach(body, "privacy.message");
+    TranslatedText::attach(body, online ? "privacy.messageOnline" : "privacy.message");
 
     Button& read = button(face, "Read Policy", readPolicyText, at({0.5f, 0.f}, {0.f, 300.f}, buttonSize),
                           palette::secondary);

@@ -4,6 +4,7 @@
 #include "game/content/gameResources.hpp"
 #include "game/language/xmlReader.hpp"
 #include "game/scenes/rankTable.hpp"
+#include "game/scenes/sceneRegistry.hpp"
 #include "game/score/alertBox.hpp"
 #include "game/score/alertManager.hpp"
 #include "platform/app/storeKeeper.hpp"
@@ -441,3 +442,30 @@ TEST(LanguageResource, AnAlertsTextStaysInsideItsPillThroughItsWholeAnimationInE
 }
 
 } // namespace
+
+// The privacy notice says where scores go: on this device alone, or to the online leaderboard
+// too when one is configured. Either text fits the notice's body in every language.
+TEST(LanguageResource, ThePrivacyNoticeSaysWhereScoresGoAndFitsInEveryLanguage) {
+    SKIP_UNLESS_THE_BUILD_READS_XML();
+    platform::Font font;
+    ASSERT_TRUE(font.load(GameResources::builtInFonts(), false));
+    const auto texts = shippedTexts();
+    for (const std::string url : {"", "http://127.0.0.1:8787"}) {
+        testSupport::TestGame game;
+        game.setSetting("games_service_url", url);
+        game.loadScene(game::initSceneName);
+        game.step();
+        const platform::GameObject* object = game.find("Privacy Canvas/Privacy Window/Inner Panel/Body");
+        ASSERT_NE(object, nullptr);
+        const Text* body = object->getComponent<Text>();
+        ASSERT_NE(body, nullptr);
+        const std::string key = body->getComponent<TranslatedText>()->textKey;
+        EXPECT_EQ(key, url.empty() ? "privacy.message" : "privacy.messageOnline");
+        const glm::vec2 box = rectSize(body->transform());
+        for (const auto& [language, entries] : texts) {
+            const glm::vec2 size = font.measure(entries.at(key), body->fontSize, body->face, box.x);
+            EXPECT_LE(size.x, box.x + 0.5f) << language << " " << key << " runs off the notice";
+            EXPECT_LE(size.y, box.y + 0.5f) << language << " " << key << " wraps past the notice";
+        }
+    }
+}

@@ -231,6 +231,35 @@ TEST_F(FontTest, CharactersOutsideAsciiAreBakedOnFirstDrawAndTheAtlasRevisionMov
     EXPECT_EQ(font.atlas(FontFace::text).revision, after) << "a second layout must not bake again";
 }
 
+// A name from the leaderboard may be in a script the face lacks: each such character takes the
+// replacement glyph's place and size (the name keeps its length, nothing runs together), while
+// controls and zero-width marks still show nothing.
+TEST_F(FontTest, ACharacterTheFaceLacksShowsTheReplacementGlyphAndControlsShowNothing) {
+    ASSERT_FALSE(font.hasGlyph(FontFace::text, U'\u8df3')) << "the text face has no CJK";
+    ASSERT_TRUE(font.hasGlyph(FontFace::text, U'\ufffd'));
+    const auto layout = [&](std::string_view text) {
+        std::vector<GlyphQuad> quads;
+        TextLayoutRequest request;
+        request.text = text;
+        font.layout(request, quads);
+        return quads;
+    };
+    const auto replacement = layout("\xef\xbf\xbd");
+    ASSERT_EQ(replacement.size(), 1u);
+    const auto name = layout("\xd0\x81\xd0\xb6\xe8\xb7\xb3\xe7\x90\x83#12"); // Ёж, two CJK, #12
+    ASSERT_EQ(name.size(), 7u);
+    for (const std::size_t i : {2u, 3u}) {
+        EXPECT_EQ(name[i].uvMin, replacement[0].uvMin) << i;
+        EXPECT_EQ(name[i].max - name[i].min, replacement[0].max - replacement[0].min) << i;
+    }
+    EXPECT_FLOAT_EQ(font.measure("\xe8\xb7\xb3", 40.f).x, font.measure("\xef\xbf\xbd", 40.f).x);
+    EXPECT_EQ(layout("a\xe2\x80\x8e\xe2\x80\xae"
+                     "b\x07")
+                  .size(),
+              2u)
+        << "direction marks and a bell draw nothing";
+}
+
 TEST_F(FontTest, GlyphsKeepTheirAtlasPlaceWhenTheAtlasGrows) {
     std::vector<GlyphQuad> before, after;
     TextLayoutRequest request;

@@ -293,6 +293,28 @@ TEST_F(OnlineGamesServiceTest, TheLeaderboardShowsTheBoardThePlayerAndWatchesARu
     EXPECT_EQ(std::string(watched.begin(), watched.end()), "HLRP-bytes");
 }
 
+// Players name themselves in any script: each row shows its name as the server sent it, one in a
+// script the text face lacks too (it draws as replacement glyphs), and the board draws.
+TEST_F(OnlineGamesServiceTest, NamesInAnyScriptAreShownAsTheServerSentThem) {
+    const std::vector<std::string> names = {"\xd0\x9f\xd1\x80\xd1\x8b\xd0\xb3\xd1\x83\xd0\xbd#1234",
+                                            "\xe8\xb7\xb3\xe8\xb7\xb3\xe7\x90\x83#5678", "Jose\xcc\x81#42"};
+    board = R"({"players":3,"top":[)";
+    for (size_t i = 0; i < names.size(); ++i)
+        board += std::string(i ? "," : "") + R"({"rank":)" + std::to_string(i + 1) + R"(,"player":"p)" +
+                 std::to_string(i) + R"(","name":")" + names[i] + R"(","score":)" + std::to_string(300 - i) +
+                 R"(,"run":"r)" + std::to_string(i) + R"("})";
+    board += "]}";
+    create();
+    frames(3);
+    service->showLeaderboardUI();
+    frames();
+    game.step();
+    game.step();
+    const std::string rows = "OnlineGamesService/Canvas/Leaderboard/Card/Rows/";
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(textAt(rows + "Row" + std::to_string(i) + "/Name"), names[i]);
+}
+
 TEST_F(OnlineGamesServiceTest, OfflineTheBoardShowsItsLastCopyWithItsAge) {
     create();
     frames(3);
