@@ -69,6 +69,7 @@ class RunManager : public RunControl {
     void viewInstagramPageClicked();
 
   private:
+    void handOverRun();
     void unlockAchievement();
     Routine countDownThenUnfreeze();
     Routine waitThenShowContinuationMenu();

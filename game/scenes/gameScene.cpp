@@ -202,7 +202,6 @@ RunManagers buildRunManagers(Scene& scene, GameObject& cameraObject) {
     auto& counter = managerObject.addComponent<ScoreCounter>();
     manager.gameCamera = Ref<GameObject>(cameraObject);
     manager.scoreCounter = Ref<ScoreCounter>(counter);
-    counter.runManager = Ref<RunManager>(manager);
 
     return {manager, counter};
 }
@@ -237,7 +236,6 @@ BallBounceController& buildBall(Scene& scene, glm::vec3 ballStart, RunManager& m
     ball.blastEffect = makeBlastTemplate();
     ball.powerUpEnergyEffect = makeAuraTemplate();
     ball.explodeParticles = makeExplosionTemplate();
-    ball.runManager = Ref<RunManager>(manager);
     track.ballController = Ref<BallBounceController>(ball);
     manager.ball = Ref<GameObject>(ballObject);
     return ball;
@@ -262,7 +260,6 @@ BoxSpawner& buildSpawner(Scene& scene, const catalogue::WorldType& world, RunMan
     spawner.plasmaObstacle = makePlasmaBoxTemplate();
     spawner.glassObstacle = makeGlassBoxTemplate();
     spawner.scoreCounter = Ref<ScoreCounter>(counter);
-    spawner.runManager = Ref<RunManager>(manager);
     manager.boxSpawner = Ref<BoxSpawner>(spawner);
     counter.boxSpawner = Ref<BoxSpawner>(spawner);
     ball.boxSpawner = Ref<BoxSpawner>(spawner);
