@@ -240,7 +240,6 @@ BallBounceController& buildBall(Scene& scene, glm::vec3 ballStart, RunManager& m
     ball.blastEffect = makeBlastTemplate();
     ball.powerUpEnergyEffect = makeAuraTemplate();
     ball.explodeParticles = makeExplosionTemplate();
-    track.ballController = Ref<BallBounceController>(ball);
     manager.ball = Ref<GameObject>(ballObject);
     return ball;
 }
@@ -265,7 +264,6 @@ BoxSpawner& buildSpawner(Scene& scene, const catalogue::WorldType& world, RunMan
     spawner.glassObstacle = makeGlassBoxTemplate();
     spawner.scoreCounter = Ref<ScoreCounter>(counter);
     manager.boxSpawner = Ref<BoxSpawner>(spawner);
-    counter.boxSpawner = Ref<BoxSpawner>(spawner);
     ball.boxSpawner = Ref<BoxSpawner>(spawner);
 
     return spawner;
