@@ -58,6 +58,8 @@ void BallBounceController::awake() {
     audioSource_ = getComponent<AudioSource>();
     if (AudioSource* source = audioSource_.get()) source->setClip(ballBounceSound);
     bounceDurationInUse = bounceDuration;
+    if (BallTrack* track = ballTrack.get())
+        if (!track->ballController) track->ballController = Ref<BallBounceController>(*this);
 }
 
 void BallBounceController::start() {

@@ -28,7 +28,7 @@ class BallTrack : public Component {
     TrackPoints normalBounceTrackPoints{};
     float maxControlPointXDelta = 2.f;
     TrackPoints powerupBounceTrackPoints{};
-    Ref<BallBounceController> ballController;
+    Ref<BallBounceController> ballController; // the ball names itself here; the track reads it nowhere
     TrackPoints points{};
     TrackPoints newTrackPoints{};
 

@@ -2,6 +2,8 @@
 
 #include "game/ball/ballBounceController.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 void SteeringButton::awake() {
@@ -9,6 +11,13 @@ void SteeringButton::awake() {
     initialScale = transform().localScale();
     buttonImage = getComponent<Image>();
     if (const Image* image = buttonImage.get()) imageOriginalAlpha = image->color.a;
+    // The ball shows and hides the buttons that steer it: each joins it, in the order they wake.
+    if (BallBounceController* ball = steeredBall.get()) {
+        const auto joined =
+            std::any_of(ball->controlButtons.begin(), ball->controlButtons.end(),
+                        [this](const Ref<GameObject>& b) { return b.get() == &gameObject(); });
+        if (!joined) ball->controlButtons.push_back(Ref<GameObject>(gameObject()));
+    }
 }
 
 void SteeringButton::setAlpha(float alpha) {

@@ -20,6 +20,14 @@ void RunCurtain::setPlayCount(int amount) {
     savedState().setPlayCount(amount);
 }
 
+void RunCurtain::awake() {
+    // The scene gives the curtain its run and its advert; they learn their curtain from it.
+    if (RunManager* manager = runManager.get())
+        if (!manager->runCurtain) manager->runCurtain = Ref<RunTransition>(*this);
+    if (CompulsoryAdvert* ads = compulsoryAdvert.get())
+        if (!ads->curtain) ads->curtain = Ref<RunTransition>(*this);
+}
+
 void RunCurtain::start() {
     rectTransform_ = Ref<Transform>(transform());
     if (Transform* parent = transform().parent()) parentCanvas_ = Ref<GameObject>(parent->gameObject());

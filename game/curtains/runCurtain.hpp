@@ -51,6 +51,7 @@ class RunCurtain : public RunTransition {
     static int getPlayCount();
     static void setPlayCount(int amount);
 
+    void awake() override;
     void start() override;
     void update() override;
 

@@ -43,7 +43,20 @@ void RunManager::playOpeningSound(GameObject& window) {
 void RunManager::awake() {
     Time::setTimeScale(normalTimescale_);
     currentWorldType_ = savedState().currentWorldType();
+    handOverRun();
     show(loadingScreenCanvas, true);
+}
+
+void RunManager::handOverRun() {
+    // The scene gives the run its parts and only the run: each part learns its run here, before
+    // any of them wakes (they are built after the manager); a part that has a run keeps it.
+    const auto tell = [this](auto* part) {
+        if (part && !part->runManager) part->runManager = Ref<RunControl>(*this);
+    };
+    tell(scoreCounter.get());
+    tell(boxSpawner.get());
+    tell(continuationOffer.get());
+    if (GameObject* ballObject = ball.get()) tell(ballObject->getComponent<BallBounceController>());
 }
 
 void RunManager::start() {

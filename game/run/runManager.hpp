@@ -25,9 +25,10 @@ class MusicManager;
 
 class RunManager : public RunControl {
   public:
-    // Scene data: set by the run scene's builder.
+    // Scene data: set by the run scene's builder; the curtain and the camera rig register
+    // themselves (runCurtain, gameCamera) when they wake.
     Ref<GameObject> ball;
-    Ref<GameObject> gameCamera;
+    Ref<GameObject> gameCamera; // the camera rig names itself here; the run itself reads it nowhere
     Ref<Text> unfreezingCountdownText;
     Ref<GameObject> loadingScreenCanvas;
     Ref<RunTransition> runCurtain;
@@ -69,6 +70,7 @@ class RunManager : public RunControl {
     void viewInstagramPageClicked();
 
   private:
+    void handOverRun();
     void unlockAchievement();
     Routine countDownThenUnfreeze();
     Routine waitThenShowContinuationMenu();

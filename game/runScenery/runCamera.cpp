@@ -18,10 +18,15 @@ constexpr glm::vec3 poweredUpLean{-1.4f, 0.f, 0.f};
 
 void RunCamera::awake() {
     // The camera lives as long as the scene, as the event does: no unsubscription needed.
-    if (RunManager* manager = runManager.get())
+    if (RunManager* manager = runManager.get()) {
         manager->returnWorldToBeginning.add<&RunCamera::worldPositionResetActivated>(this);
-    else
+        if (!manager->gameCamera) manager->gameCamera = Ref<GameObject>(gameObject());
+    } else {
         Log::warning("RunCamera: no run manager, the camera will not follow the world reset");
+    }
+    // The ball shakes the camera it follows: the camera is given the ball and tells it so.
+    if (BallBounceController* ball = ballController.get())
+        if (!ball->runCamera) ball->runCamera = Ref<BallCamera>(*this);
 }
 
 void RunCamera::start() {

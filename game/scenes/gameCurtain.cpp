@@ -96,7 +96,6 @@ GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
 
     GameObject& adsObject = scene.createGameObject("Compulsory Ads Manager");
     auto& ads = adsObject.addComponent<CompulsoryAdvert>();
-    ads.curtain = Ref<RunCurtain>(curtain);
     curtain.compulsoryAdvert = Ref<CompulsoryAdvert>(ads);
     parts.compulsoryAdvert = &ads;
 
@@ -104,7 +103,6 @@ GameCurtain buildGameCurtain(Scene& scene, RunManager* manager) {
         curtain.runManager = Ref<RunManager>(*manager);
         ads.runManager = Ref<RunManager>(*manager);
         manager->loadingScreenCanvas = Ref<GameObject>(canvas);
-        manager->runCurtain = Ref<RunCurtain>(curtain);
     }
     return parts;
 }

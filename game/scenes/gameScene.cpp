@@ -196,13 +196,16 @@ struct RunManagers {
     ScoreCounter& counter;
 };
 
-RunManagers buildRunManagers(Scene& scene, GameObject& cameraObject) {
+// Each pair is wired one way. The run's manager is given its parts (counter, ball, spawner,
+// offer) and tells them their run when it wakes; the other parts are given what they serve and
+// register with it when they wake: the curtain, the camera rig, the alerts and the steering
+// buttons (presentation the rules know only through interfaces or not at all), the spawner with
+// the counter, the ball on its track.
+RunManagers buildRunManagers(Scene& scene) {
     GameObject& managerObject = scene.createGameObject("Game Manager");
     auto& manager = managerObject.addComponent<RunManager>();
     auto& counter = managerObject.addComponent<ScoreCounter>();
-    manager.gameCamera = Ref<GameObject>(cameraObject);
     manager.scoreCounter = Ref<ScoreCounter>(counter);
-    counter.runManager = Ref<RunManager>(manager);
 
     return {manager, counter};
 }
@@ -237,8 +240,6 @@ BallBounceController& buildBall(Scene& scene, glm::vec3 ballStart, RunManager& m
     ball.blastEffect = makeBlastTemplate();
     ball.powerUpEnergyEffect = makeAuraTemplate();
     ball.explodeParticles = makeExplosionTemplate();
-    ball.runManager = Ref<RunManager>(manager);
-    track.ballController = Ref<BallBounceController>(ball);
     manager.ball = Ref<GameObject>(ballObject);
     return ball;
 }
@@ -262,9 +263,7 @@ BoxSpawner& buildSpawner(Scene& scene, const catalogue::WorldType& world, RunMan
     spawner.plasmaObstacle = makePlasmaBoxTemplate();
     spawner.glassObstacle = makeGlassBoxTemplate();
     spawner.scoreCounter = Ref<ScoreCounter>(counter);
-    spawner.runManager = Ref<RunManager>(manager);
     manager.boxSpawner = Ref<BoxSpawner>(spawner);
-    counter.boxSpawner = Ref<BoxSpawner>(spawner);
     ball.boxSpawner = Ref<BoxSpawner>(spawner);
 
     return spawner;
@@ -335,7 +334,6 @@ SteeringPair buildHud(Scene& scene, Transform& canvas, RunManager& manager, Scor
     left.steeredBall = right.steeredBall = Ref<BallBounceController>(ball);
     left.onButtonPressedDown.add<&BallBounceController::moveBallLeftClicked>(&ball);
     right.onButtonPressedDown.add<&BallBounceController::moveBallRightClicked>(&ball);
-    ball.controlButtons = {Ref<GameObject>(left.gameObject()), Ref<GameObject>(right.gameObject())};
     auto& keys = manager.gameObject().addComponent<SteeringKeys>();
     keys.leftButton = Ref<SteeringButton>(left);
     keys.rightButton = Ref<SteeringButton>(right);
@@ -393,7 +391,7 @@ void buildGameScene(Scene& scene) {
     const glm::vec3 ballStart{tutorialRun ? tutorialBallStartX : ballStartX, 0.f, 0.f};
 
     const GameCameraRig view = buildWorldView(scene, world, ballStart);
-    auto [manager, counter] = buildRunManagers(scene, *view.rig);
+    auto [manager, counter] = buildRunManagers(scene);
     BallBounceController& ball = buildBall(scene, ballStart, manager, counter);
     wireGameCamera(view, manager, ball);
     buildBackgroundArt(scene, manager);

@@ -16,6 +16,9 @@
 namespace game {
 
 void AlertManager::awake() {
+    // Given its counter, the alerts register with it: the score knows them only as SpeedAlerts.
+    if (ScoreCounter* counter = scoreCounter.get())
+        if (!counter->alerts) counter->alerts = Ref<AlertManager>(*this);
     audioSource = getComponent<AudioSource>();
     if (!soundEffects) soundEffects = Engine::current().findObjectOfType<SoundEffectGate>();
 }

@@ -17,6 +17,9 @@ constexpr int scoreAboveWhichObstaclesAppear = 40;
 
 void BoxSpawner::awake() {
     canSpawnBoxObstacle = false;
+    // Given its counter, the spawner registers with it: the score knows it only as PowerUpGrants.
+    if (ScoreCounter* counter = scoreCounter.get())
+        if (!counter->boxSpawner) counter->boxSpawner = Ref<BoxSpawner>(*this);
 }
 
 void BoxSpawner::start() {

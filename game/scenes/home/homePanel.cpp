@@ -128,22 +128,17 @@ Text& rankColumn(Transform& card, std::string name, const RankColumnLook& look) 
     return rank;
 }
 
-} // namespace
-
-HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGate& gate) {
+void buildTitle(Transform& face) {
     using namespace ui;
-    HomePanel panelParts;
-    GameObject& root = createGameObject("Home Panel", &canvas);
-    stretch(root.transform());
-    panelParts.root = &root;
-    Transform& face = root.transform();
-
     label(face, "Title Shadow", titleText,
           at({0.5f, 1.f}, titlePosition + glm::vec2(0.f, -9.f), {1000.f, 170.f}), titleFontSize, titleShadow);
     label(face, "Title", titleText, at({0.5f, 1.f}, titlePosition, {1000.f, 170.f}), titleFontSize,
           palette::white);
+}
 
-    // Best score and rank.
+// Best score and rank on one card, and the two stickers that pop under it.
+void buildScoreCard(Transform& face, HomePanel& panelParts, HomeManager& manager, SoundEffectGate& gate) {
+    using namespace ui;
     Image& card =
         panel(face, "Score Card", at({0.5f, 1.f}, scoreCardPosition, scoreCardSize), palette::paper);
     card.raycastTarget = false;
@@ -183,7 +178,18 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     panelParts.rankUpSignal->transform().setLocalEulerAngles({0.f, 0.f, -signalTilt});
     panelParts.newBestSignal->transform().setLocalEulerAngles({0.f, 0.f, signalTilt});
 
-    // The one main action.
+    manager.highScoreDisplayer = Ref<Text>(score);
+    manager.rankDisplayer = Ref<Text>(rank);
+    manager.rankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
+    manager.highscorePassedSignalGraphic = Ref<GameObject>(panelParts.newBestSignal);
+    manager.rankingsNames = ranks::names();
+    manager.rankingsTextKeys = ranks::textKeys();
+    manager.rankingsScores = ranks::thresholdsWithCeiling();
+}
+
+// The one main action.
+void buildPlayButton(Transform& face, HomePanel& panelParts, HomeManager& manager) {
+    using namespace ui;
     Button& play =
         button(face, "Play Button", playText, at({0.5f, 0.f}, playPosition, playSize), palette::primary);
     captionOf(play).fontSize = playFontSize;
@@ -195,8 +201,11 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     TranslatedText::attach(captionOf(play), "home.play");
     play.onClick.add<&HomeManager::playGameClicked>(&manager);
     panelParts.playButton = &play;
+}
 
-    // Control type.
+// The control type: swipe or buttons.
+void buildControlType(Transform& face, HomePanel& panelParts, HomeManager& manager) {
+    using namespace ui;
     Image& controls =
         panel(face, "Control Type", at({0.5f, 0.f}, controlsPosition, controlsSize), palette::paper, 70.f);
     TranslatedText::attach(label(controls.transform(), "Label", controlsText,
@@ -227,8 +236,12 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
         optionTexts.optionLabels.emplace_back(hidden);
     }
     panelParts.controlType = &choice;
+    manager.controlTypeDropDown = Ref<Dropdown>(choice);
+}
 
-    // The row of round buttons.
+// The row of round buttons: shops, settings, tutorial, rating, erase.
+void buildButtonRow(Transform& face, HomePanel& panelParts, HomeManager& manager) {
+    using namespace ui;
     const std::array<std::pair<const char*, uint32_t>, 6> row{{
         {"Skin Shop Button", icons::brush},
         {"World Shop Button", icons::globe},
@@ -260,7 +273,11 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     buttons[3]->onClick.add<&HomeManager::playTutorialAgain>(&manager);
     buttons[4]->onClick.add<&HomeManager::rateGameClicked>(&manager);
     buttons[5]->onClick.add<&HomeManager::eraseGameClicked>(&manager);
+}
 
+// The social pages, in the top left corner.
+void buildSocialButtons(Transform& face, HomePanel& panelParts, HomeManager& manager) {
+    using namespace ui;
     Button& firstSocial = roundButton(face, "Social Page 1 Button", firstSocialIcon, socialDiameter,
                                       {0.f, 1.f}, socialPosition, palette::secondary);
     Button& secondSocial =
@@ -272,15 +289,24 @@ HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGat
     secondSocial.onClick.add<&HomeManager::instagramPageClicked>(&manager);
     panelParts.firstSocialButton = &firstSocial;
     panelParts.secondSocialButton = &secondSocial;
+}
 
-    manager.highScoreDisplayer = Ref<Text>(score);
-    manager.rankDisplayer = Ref<Text>(rank);
-    manager.controlTypeDropDown = Ref<Dropdown>(choice);
-    manager.rankIncreaseSignalGraphic = Ref<GameObject>(panelParts.rankUpSignal);
-    manager.highscorePassedSignalGraphic = Ref<GameObject>(panelParts.newBestSignal);
-    manager.rankingsNames = ranks::names();
-    manager.rankingsTextKeys = ranks::textKeys();
-    manager.rankingsScores = ranks::thresholdsWithCeiling();
+} // namespace
+
+HomePanel buildHomePanel(Transform& canvas, HomeManager& manager, SoundEffectGate& gate) {
+    using namespace ui;
+    HomePanel panelParts;
+    GameObject& root = createGameObject("Home Panel", &canvas);
+    stretch(root.transform());
+    panelParts.root = &root;
+    Transform& face = root.transform();
+
+    buildTitle(face);
+    buildScoreCard(face, panelParts, manager, gate);
+    buildPlayButton(face, panelParts, manager);
+    buildControlType(face, panelParts, manager);
+    buildButtonRow(face, panelParts, manager);
+    buildSocialButtons(face, panelParts, manager);
     return panelParts;
 }
 

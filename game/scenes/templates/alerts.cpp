@@ -74,7 +74,6 @@ AlertManager& buildAlerts(Scene& scene, Transform& hud, ScoreCounter& counter) {
         alerts.startingDistractionTexts.push_back(savedLanguageText(key, english));
     alerts.rankingsNames = ranks::namesInSavedLanguage();
     alerts.rankingsScores = ranks::thresholds();
-    counter.alerts = Ref<AlertManager>(alerts);
     return alerts;
 }
 

@@ -46,7 +46,6 @@ GameCameraRig buildGameCamera(Scene& scene, glm::vec3 ballStart, const GameCamer
 void wireGameCamera(const GameCameraRig& rig, RunManager& manager, BallBounceController& ball) {
     rig.controller->ballController = Ref<BallBounceController>(ball);
     rig.controller->runManager = Ref<RunManager>(manager);
-    ball.runCamera = Ref<RunCamera>(*rig.controller);
 }
 
 std::vector<ObjectTemplate> makeBackgroundPieceTemplates() {

@@ -53,7 +53,6 @@ ContinuationOffer& buildContinuationOffer(Transform& canvas, RunManager& manager
 
     // On an object of its own: hiding the window must not stop the advert routine.
     auto& offer = createGameObject("Game Continuation Manager").addComponent<ContinuationOffer>();
-    offer.runManager = Ref<RunManager>(manager);
     offer.scoreCounter = Ref<ScoreCounter>(counter);
     offer.continuationMenu = Ref<GameObject>(menu);
     offer.payToContinueButton = Ref<Button>(pay);
