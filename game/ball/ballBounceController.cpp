@@ -154,8 +154,8 @@ void BallBounceController::readObstacleDetails() {
         nextObstacle_ = next->spawnedObstacle;
         nextBoxGroupState = next->boxGroupState;
     }
-    // A group with a box obstacle gets no bump: the ball is not meant to be welcome there.
-    if (currentObstacle_ == SpawnableObstacle::boxObstacle) return;
+    // A group with an obstacle gets no bump: the ball is not meant to be welcome there.
+    if (currentObstacle_ != SpawnableObstacle::nothing) return;
     if (InnerRingBumper* ring = box->innerRingBumper.get()) ring->doBumpAnimation();
     if (BoxGlow* glow = box->getComponent<BoxGlow>()) {
         glow->showTouchedGlow();

@@ -33,6 +33,7 @@
 #include "game/scenes/uiKit.hpp"
 #include "game/score/scoreCounter.hpp"
 #include "game/world/boxSpawner.hpp"
+#include "game/world/obstacleKinds.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/sphereCollider.hpp"
@@ -259,9 +260,8 @@ BoxSpawner& buildSpawner(Scene& scene, const catalogue::WorldType& world, RunMan
     auto& spawner = spawnerObject.addComponent<BoxSpawner>();
     spawner.boxGroupPrefab =
         makeBoxGroupTemplate({.boxHalfSpacing = boxHalfSpacing, .ringColour = world.ringColor});
-    spawner.boxObstacleTemplate = makeBoxObstacleTemplate();
-    spawner.plasmaObstacle = makePlasmaBoxTemplate();
-    spawner.glassObstacle = makeGlassBoxTemplate();
+    for (const ObstacleKind* kind : obstacleKinds)
+        spawner.obstacleTemplate(*kind) = makeObstacleTemplate(*kind);
     spawner.scoreCounter = Ref<ScoreCounter>(counter);
     manager.boxSpawner = Ref<BoxSpawner>(spawner);
     ball.boxSpawner = Ref<BoxSpawner>(spawner);

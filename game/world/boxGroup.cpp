@@ -5,6 +5,8 @@
 #include "game/world/boxSupply.hpp"
 #include "game/world/landingBox.hpp"
 
+#include <string>
+
 namespace game {
 namespace {
 
@@ -212,18 +214,21 @@ void BoxGroup::activatePlatform(LandingBox& platform) {
 
 bool BoxGroup::obstacleBefore() const {
     const BoxGroup* before = boxGroupBeforeThis.get();
-    return before && before->spawnedObstacle == SpawnableObstacle::boxObstacle;
+    return before && before->spawnedObstacle != SpawnableObstacle::nothing;
 }
 
 void BoxGroup::spawnAnObstacle(SpawnableObstacle obstacleToSpawn, Transform& parentObject) {
     BoxSupply* spawner = boxSpawner.get();
-    if (obstacleToSpawn == SpawnableObstacle::boxObstacle) {
-        if (!spawner || !spawner->obstacleTemplate()) {
-            Log::warning("BoxGroup: no box obstacle template, the box stays clear");
+    if (obstacleToSpawn != SpawnableObstacle::nothing) {
+        GameObject* obstacle = spawner ? spawner->takeObstacle(obstacleToSpawn, parentObject) : nullptr;
+        if (!obstacle) {
+            const ObstacleKind* kind = obstacleKindOf(obstacleToSpawn);
+            Log::warning("BoxGroup: no " + std::string(kind ? kind->name : "obstacle") +
+                         " template, the box stays clear");
             spawnedObstacle = SpawnableObstacle::nothing;
             return;
         }
-        obstacleGameObject = takePiece(SparePiece::boxObstacle, parentObject, spawner->obstacleTemplate());
+        obstacleGameObject = Ref<GameObject>(*obstacle);
         return;
     }
     if (&parentObject == &transform()) return; // the group-level roll places nothing

@@ -59,16 +59,29 @@ void BoxSpawner::stockShelves(const BoxGroup& group) {
     shelves_[static_cast<size_t>(SparePiece::iCoin)].stock(group.iCoinObject, spareICoins, shelf.transform());
     shelves_[static_cast<size_t>(SparePiece::powerUp)].stock(group.powerUpObject, sparePowerUps,
                                                              shelf.transform());
-    shelves_[static_cast<size_t>(SparePiece::boxObstacle)].stock(boxObstacleTemplate, boxObstacleKind.spares,
-                                                                 shelf.transform());
+    for (const SpawnableObstacle laid : laidObstacles) {
+        const ObstacleKind& kind = *obstacleKindOf(laid);
+        const size_t k = obstacleKindIndex(kind);
+        obstacleShelves_[k].stock(obstacleTemplates[k], kind.spares, shelf.transform());
+    }
 }
 
 GameObject* BoxSpawner::takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) {
     return shelves_[static_cast<size_t>(kind)].take(parent, make);
 }
 
+GameObject* BoxSpawner::takeObstacle(SpawnableObstacle kind, Transform& parent) {
+    const ObstacleKind* carried = obstacleKindOf(kind);
+    if (!carried) return nullptr;
+    const size_t k = obstacleKindIndex(*carried);
+    if (!obstacleTemplates[k]) return nullptr;
+    return obstacleShelves_[k].take(parent, obstacleTemplates[k]);
+}
+
 bool BoxSpawner::putBackPiece(GameObject& piece) {
     for (PieceShelf& shelf : shelves_)
+        if (shelf.putBack(piece)) return true;
+    for (PieceShelf& shelf : obstacleShelves_)
         if (shelf.putBack(piece)) return true;
     return false;
 }

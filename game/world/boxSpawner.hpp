@@ -8,6 +8,7 @@
 #include "game/prelude.hpp"
 #include "game/world/boxGroup.hpp"
 #include "game/world/boxSupply.hpp"
+#include "game/world/obstacleKinds.hpp"
 #include "game/world/pieceShelf.hpp"
 #include "game/world/sparePiece.hpp"
 #include "platform/core/core.hpp"
@@ -41,9 +42,9 @@ class BoxSpawner : public BoxSupply {
     static constexpr int groupsWithBothBoxesAfterTutorial = 4;
 
     ObjectTemplate boxGroupPrefab;
-    ObjectTemplate boxObstacleTemplate;
-    ObjectTemplate plasmaObstacle;
-    ObjectTemplate glassObstacle;
+    // Every obstacle kind's template, by its place in obstacleKinds; the kinds the spawner does
+    // not lay are built and kept all the same.
+    std::array<ObjectTemplate, obstacleKinds.size()> obstacleTemplates;
     // The spawner sits at the origin and the world moves back every 100 groups: the group that
     // triggers it lands at z = 0 and the track stays seamless.
     float farthestWorldPoint = 600.f;
@@ -57,7 +58,9 @@ class BoxSpawner : public BoxSupply {
     int currentWorldType = 0;
 
     int tutorialStepsDoneCount() const override { return tutorialStepsDoneCount_; }
-    const ObjectTemplate& obstacleTemplate() const override { return boxObstacleTemplate; }
+    ObjectTemplate& obstacleTemplate(const ObstacleKind& kind) {
+        return obstacleTemplates[obstacleKindIndex(kind)];
+    }
     BoxGroupState currentTutorialChallenge() const { return currentTutorialChallenge_; }
 
     void awake() override;
@@ -65,6 +68,7 @@ class BoxSpawner : public BoxSupply {
 
     void spawnBoxGroup(bool isStarterBox) override;
     GameObject* takePiece(SparePiece kind, Transform& parent, const ObjectTemplate& make) override;
+    GameObject* takeObstacle(SpawnableObstacle kind, Transform& parent) override;
     bool putBackPiece(GameObject& piece) override;
     // The layout a tutorial run gives the group laid `index`-th in the run (0 is the first), or
     // none where the group rolls its own.
@@ -81,15 +85,17 @@ class BoxSpawner : public BoxSupply {
     void stockShelves(const BoxGroup& group);
 
     RefList<BoxGroup> pool_;
-    std::array<PieceShelf, 3> shelves_; // by SparePiece
+    std::array<PieceShelf, 2> shelves_; // by SparePiece
+    // By the kind's place in obstacleKinds; only the laid kinds' are stocked.
+    std::array<PieceShelf, obstacleKinds.size()> obstacleShelves_;
     int groupsLaid_ = 0;
     int tutorialStepsDoneCount_ = 0;
     BoxGroupState currentTutorialChallenge_ = BoxGroupState::rightSideOn;
 
-    HOPLINE_FIELDS(boxGroupPrefab, boxObstacleTemplate, plasmaObstacle, glassObstacle, farthestWorldPoint,
-                   tutorialManager, scoreCounter, runManager, spawnPosition, oldBoxGroupObject,
-                   newBoxGroupObject, disableAllObstacles, anyBoxCanInstantiatePowerUp, currentWorldType,
-                   pool_, shelves_, groupsLaid_, tutorialStepsDoneCount_, currentTutorialChallenge_)
+    HOPLINE_FIELDS(boxGroupPrefab, obstacleTemplates, farthestWorldPoint, tutorialManager, scoreCounter,
+                   runManager, spawnPosition, oldBoxGroupObject, newBoxGroupObject, disableAllObstacles,
+                   anyBoxCanInstantiatePowerUp, currentWorldType, pool_, shelves_, obstacleShelves_,
+                   groupsLaid_, tutorialStepsDoneCount_, currentTutorialChallenge_)
 };
 
 } // namespace game

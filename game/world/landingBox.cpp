@@ -18,7 +18,7 @@ void LandingBox::spawnSingleObstacle(bool maySpawnCollectable) {
     obstaclesToChoose.assign(1, SpawnableObstacle::nothing);
     if (!maySpawnCollectable) {
         if (group->obstacleBefore() || BoxSupply::canSpawnBoxObstacle)
-            obstaclesToChoose.push_back(SpawnableObstacle::boxObstacle);
+            obstaclesToChoose.insert(obstaclesToChoose.end(), laidObstacles.begin(), laidObstacles.end());
     }
     const auto index = static_cast<size_t>(Random::range(0, static_cast<int>(obstaclesToChoose.size())));
     const SpawnableObstacle chosen = obstaclesToChoose[index];
@@ -46,8 +46,8 @@ void LandingBox::changeMaterials(int currentWorldTypeID) {
 
 void LandingBox::noteAsBuilt() {
     ownChildren_ = transform().childCount();
-    // Room for both candidates of a roll now, so a flight never grows the list.
-    obstaclesToChoose.reserve(2);
+    // Room for every candidate of a roll now, so a flight never grows the list.
+    obstaclesToChoose.reserve(1 + laidObstacles.size());
 }
 
 void LandingBox::clearForReuse(BoxSupply* spawner) {

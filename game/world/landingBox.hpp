@@ -1,7 +1,7 @@
 #pragma once
 // One landing box of a box group: its body takes the run's world look, and it rolls what it
-// carries (a box obstacle or a pickup) when its group lays itself out. A group laid again clears
-// its boxes first, so each pass starts from the box as it was built.
+// carries (an obstacle of a laid kind or a pickup) when its group lays itself out. A group laid
+// again clears its boxes first, so each pass starts from the box as it was built.
 
 #include "game/prelude.hpp"
 #include "game/world/spawnableObstacle.hpp"
@@ -19,7 +19,7 @@ class InnerRingBumper;
 // The group a landing box belongs to, as the box asks it to place what it carries (the BoxGroup).
 class ObstacleGroup : public Component {
   public:
-    // Whether the group laid before this one carries a box obstacle.
+    // Whether the group laid before this one carries an obstacle.
     virtual bool obstacleBefore() const = 0;
     // The obstacle side's roll, kept in the group's record for its readers.
     virtual void noteSpawnedObstacle(SpawnableObstacle obstacle) = 0;

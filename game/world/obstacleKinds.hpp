@@ -2,8 +2,9 @@
 // The things the ball must not touch, one record each: the tag its trigger volume carries (the
 // ball dies on it, the autoplayer steers clear of it), whether the spawner lays it, how many spares
 // it keeps built and the colour it wears. Its template is laid in scenes/templates/obstacles.cpp
-// (makeObstacleTemplate) under the record's name: the rules here include no scene builder. A new
-// kind is its record here, its template there and its component.
+// (makeObstacleTemplate) under the record's name: the rules here include no scene builder. The
+// spawner, the box groups and the scene builder walk this list, so a new kind is its record here,
+// its template there and its component.
 
 #include "game/prelude.hpp"
 #include "platform/core/core.hpp"
@@ -46,6 +47,14 @@ inline constexpr ObstacleKind plasmaBoxKind{.name = "Plasma Box",
 
 inline constexpr std::array<const ObstacleKind*, 3> obstacleKinds{&boxObstacleKind, &glassBoxKind,
                                                                   &plasmaBoxKind};
+
+// The kind's place in obstacleKinds: what the spawner's tables of templates and spares are
+// indexed by.
+constexpr size_t obstacleKindIndex(const ObstacleKind& kind) {
+    for (size_t i = 0; i < obstacleKinds.size(); ++i)
+        if (obstacleKinds[i] == &kind) return i;
+    return obstacleKinds.size();
+}
 
 // True when `object` carries the lethal tag of any obstacle kind.
 bool carriesLethalTag(const GameObject& object);

@@ -9,6 +9,8 @@
 #include "game/scenes/templates/background.hpp"
 #include "game/scenes/templates/obstacles.hpp"
 #include "game/world/obstacleKinds.hpp"
+#include "game/world/spawnableObstacle.hpp"
+#include "tests/support/runFixture.hpp"
 #include "tests/support/testGame.hpp"
 
 #include <gtest/gtest.h>
@@ -137,6 +139,37 @@ TEST(KindRecords, EveryObstacleKindIsCompleteAndItsTemplateCarriesItsNameAndTag)
                 open.push_back(&o->transform().getChild(i)->gameObject());
         }
         EXPECT_EQ(tagged, 1) << "one lethal volume";
+    }
+}
+
+// The run's spawner is handed every kind's template by walking the records, and stocks each laid
+// kind's spares from it: a kind added to the list is laid with no other line to write.
+TEST(KindRecords, TheRunsSpawnerHoldsEveryKindsTemplateAndStocksEachLaidKindsSpares) {
+    for (const ObstacleKind* kind : obstacleKinds)
+        EXPECT_EQ(obstacleKindOf(spawnableObstacle(*kind)), kind) << kind->name;
+    EXPECT_EQ(obstacleKindOf(SpawnableObstacle::nothing), nullptr);
+    for (SpawnableObstacle laid : laidObstacles)
+        EXPECT_EQ(obstacleKindOf(laid)->spawn, ObstacleSpawn::onLandingBoxes);
+
+    runTest::RunFixture run;
+    run.load();
+    run.startGroups();
+    BoxSpawner& spawner = run.spawner();
+    const GameObject* shelf = nullptr; // hidden: found on the spawner, not by a scene-wide look-up
+    for (int i = 0; i < spawner.transform().childCount(); ++i)
+        if (GameObject& child = spawner.transform().getChild(i)->gameObject(); child.name() == "Spare Pieces")
+            shelf = &child;
+    ASSERT_NE(shelf, nullptr);
+    for (const ObstacleKind* kind : obstacleKinds) {
+        SCOPED_TRACE(std::string(kind->name));
+        const ObjectTemplate& make = spawner.obstacleTemplate(*kind);
+        ASSERT_TRUE(make) << "the spawner has no template for the kind";
+        EXPECT_EQ(platform::instantiate(make, nullptr).name(), kind->name);
+        int spares = 0;
+        for (int i = 0; i < shelf->transform().childCount(); ++i)
+            if (shelf->transform().getChild(i)->gameObject().name() == kind->name) ++spares;
+        const bool laid = kind->spawn == ObstacleSpawn::onLandingBoxes;
+        EXPECT_EQ(spares, laid ? kind->spares : 0);
     }
 }
 

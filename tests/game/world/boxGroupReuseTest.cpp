@@ -98,7 +98,7 @@ TEST(BoxGroupReuse, ARecycledGroupLooksPlaysAndScoresLikeANewOne) {
                 ASSERT_EQ(staleOn(*box, ownChildren), "")
                     << "pass " << passes[toCheck] << " at z " << toCheck->transform().position().z;
             const bool obstacle = static_cast<bool>(toCheck->obstacleGameObject);
-            EXPECT_EQ(obstacle, toCheck->spawnedObstacle == SpawnableObstacle::boxObstacle);
+            EXPECT_EQ(obstacle, toCheck->spawnedObstacle == spawnableObstacle(boxObstacleKind));
             if (passes[toCheck] > 1 && obstacle != carriedObstacle[toCheck]) ++obstacleRerolls;
             carriedObstacle[toCheck] = obstacle;
             toCheck = nullptr;

@@ -28,7 +28,7 @@ TEST(boxSpawner, LaysFifteenGroupsSixApartAndTheFirstElevenAreSafe) {
         RunFixture run;
         platform::Random::setSeed(seed);
         run.load();
-        run.spawner().boxObstacleTemplate = markerObstacle;
+        run.spawner().obstacleTemplate(boxObstacleKind) = markerObstacle;
         BoxSpawner::canSpawnBoxObstacle = true; // even then the starters stay clear
         run.startGroups();
 
@@ -53,7 +53,7 @@ TEST(boxSpawner, LaysFifteenGroupsSixApartAndTheFirstElevenAreSafe) {
 TEST(boxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo) {
     RunFixture run;
     run.load();
-    run.spawner().boxObstacleTemplate = markerObstacle;
+    run.spawner().obstacleTemplate(boxObstacleKind) = markerObstacle;
     run.startGroups();
     BoxSpawner::canSpawnBoxObstacle = true;
 
@@ -63,7 +63,7 @@ TEST(boxSpawner, ObstaclesOnlyOnTheObstacleSideOfTwoBoxGroupsAndTheRecordSaysSo)
         run.game.step(); // the new group starts
         auto* newest = run.spawner().newBoxGroupObject->getComponent<BoxGroup>();
         const bool obstacle = static_cast<bool>(newest->obstacleGameObject);
-        EXPECT_EQ(newest->spawnedObstacle == SpawnableObstacle::boxObstacle, obstacle);
+        EXPECT_EQ(newest->spawnedObstacle == spawnableObstacle(boxObstacleKind), obstacle);
         if (newest->boxGroupState != BoxGroupState::bothSidesOn) {
             EXPECT_FALSE(obstacle);
         }
@@ -105,7 +105,7 @@ TEST(boxSpawner, GroupsFallingBehindAreReplacedSoFifteenStayAhead) {
 TEST(boxSpawner, MakingSafeShowsBothBoxesAndHidesObstaclesButKeepsPickups) {
     RunFixture run;
     run.load();
-    run.spawner().boxObstacleTemplate = markerObstacle;
+    run.spawner().obstacleTemplate(boxObstacleKind) = markerObstacle;
     run.startGroups();
     BoxSpawner::canSpawnBoxObstacle = true;
     for (int i = 0; i < 60; ++i)

@@ -100,8 +100,9 @@ TEST(Obstacles, ABoxObstacleOnTheLandingBoxEndsTheRunAndItsRingDoesNotBump) {
     run.load();
     run.startGroups();
     BoxGroup* group = run.groupAtZ(6.f);
-    group->obstacleGameObject = Ref<GameObject>(placeOnRightBox(run, run.spawner().boxObstacleTemplate, 6.f));
-    group->spawnedObstacle = SpawnableObstacle::boxObstacle;
+    group->obstacleGameObject =
+        Ref<GameObject>(placeOnRightBox(run, run.spawner().obstacleTemplate(boxObstacleKind), 6.f));
+    group->spawnedObstacle = spawnableObstacle(boxObstacleKind);
     InnerRingBumper* ring = group->rightBox->innerRingBumper.get();
     ASSERT_NE(ring, nullptr);
 
@@ -116,7 +117,7 @@ TEST(Obstacles, GlassShattersOnTheBlastAndTheBallFliesThroughWhereItStood) {
     RunFixture run;
     run.load();
     run.startGroups();
-    GameObject& glass = placeOnRightBox(run, run.spawner().glassObstacle, 6.f);
+    GameObject& glass = placeOnRightBox(run, run.spawner().obstacleTemplate(glassBoxKind), 6.f);
     GameObject& broken = glass.transform().find("Broken Glass")->gameObject();
     run.ball().doEnergyBlastClicked();
     ASSERT_TRUE(run.land());
@@ -136,7 +137,7 @@ TEST(Obstacles, GlassTouchedByTheBallShattersAndEndsTheRunAndASecondTouchDoesNot
     RunFixture run;
     run.load();
     run.startGroups();
-    GameObject& glass = placeOnRightBox(run, run.spawner().glassObstacle, 6.f);
+    GameObject& glass = placeOnRightBox(run, run.spawner().obstacleTemplate(glassBoxKind), 6.f);
     ASSERT_TRUE(run.game.stepUntil([&] { return !run.manager().gameStarted; }, 1.f));
     EXPECT_TRUE(glass.transform().find("Broken Glass")->gameObject().activeSelf());
     EXPECT_TRUE(playing(glass)) << "the breaking sound";

@@ -133,7 +133,7 @@ TEST(Pickups, TheRingSwellsAtItsSpeedSettlesAtAQuarterOfItAndBumpsOnlyOnce) {
 }
 
 TEST(Pickups, ALandingBumpsTheRingAndLightsTheBoxUnlessTheGroupCarriesABoxObstacle) {
-    for (const SpawnableObstacle carried : {SpawnableObstacle::nothing, SpawnableObstacle::boxObstacle}) {
+    for (const SpawnableObstacle carried : {SpawnableObstacle::nothing, spawnableObstacle(boxObstacleKind)}) {
         const bool welcome = carried == SpawnableObstacle::nothing;
         SCOPED_TRACE(welcome ? "a plain group" : "a group with a box obstacle");
         RunFixture run;
