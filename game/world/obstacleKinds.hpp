@@ -45,8 +45,9 @@ inline constexpr ObstacleKind plasmaBoxKind{.name = "Plasma Box",
                                             .spawn = ObstacleSpawn::notLaid,
                                             .colour = {1.f, 0.3f, 0.8f, 1.f}};
 
-inline constexpr std::array<const ObstacleKind*, 3> obstacleKinds{&boxObstacleKind, &glassBoxKind,
-                                                                  &plasmaBoxKind};
+// Appended to, never reordered: a kind's place is its number on the box groups and the order the
+// box's roll draws the laid kinds in.
+inline constexpr std::array obstacleKinds{&boxObstacleKind, &glassBoxKind, &plasmaBoxKind};
 
 // The kind's place in obstacleKinds: what the spawner's tables of templates and spares are
 // indexed by.
