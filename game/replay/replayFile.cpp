@@ -185,20 +185,28 @@ std::vector<std::uint8_t> encodeReplay(const Replay& r) {
     }
 
     w.varint(r.steps.size());
-    // Runs of equal steps: (code, length), the bits after a code of 0.
-    std::vector<std::pair<float, std::uint64_t>> runs;
+    // Runs of steps that are written alike: (code, length), the bits after a code of 0. Steps
+    // are compared as written, not as bits: -0 and +0 both write as no ticks, so a run split
+    // between them would read back as one and write shorter the second time.
+    struct StepRun {
+        std::uint64_t code;
+        float step;
+        std::uint64_t length;
+    };
+    std::vector<StepRun> runs;
     for (float s : r.steps) {
-        if (!runs.empty() && bitsAs<std::uint32_t>(runs.back().first) == bitsAs<std::uint32_t>(s))
-            ++runs.back().second;
+        const std::uint64_t code = stepCode(s);
+        if (!runs.empty() && runs.back().code == code &&
+            (code != 0 || bitsAs<std::uint32_t>(runs.back().step) == bitsAs<std::uint32_t>(s)))
+            ++runs.back().length;
         else
-            runs.emplace_back(s, 1);
+            runs.push_back({code, s, 1});
     }
     w.varint(runs.size());
-    for (const auto& [step, length] : runs) {
-        const std::uint64_t code = stepCode(step);
-        w.varint(code);
-        if (code == 0) w.f32(step);
-        w.varint(length);
+    for (const StepRun& run : runs) {
+        w.varint(run.code);
+        if (run.code == 0) w.f32(run.step);
+        w.varint(run.length);
     }
 
     w.varint(r.events.size());

@@ -397,6 +397,17 @@ TEST(ReplayFile, EncodesEveryFieldAndReadsItBack) {
     EXPECT_EQ(b.outcome, game::ReplayOutcome::obstacle);
 }
 
+// -0 and +0 are written alike (no ticks): a file that read back as one run must write as one,
+// so what is written once writes the same every time after.
+TEST(ReplayFile, StepsWrittenAlikeShareOneRunSoAReadFileWritesTheSameAgain) {
+    Replay r;
+    r.steps = {-0.f, -0.f, 0.f, 1.f / 60.f};
+    const std::vector<std::uint8_t> once = game::encodeReplay(r);
+    const game::ReplayReadResult read = game::decodeReplay(once);
+    ASSERT_EQ(read.status, game::ReplayReadResult::Status::ok) << read.error;
+    EXPECT_EQ(game::encodeReplay(read.replay), once);
+}
+
 TEST(FrameClock, ASteadyDisplayGivesOneStepAndTheStepsKeepToTheClock) {
     struct Case {
         double hz;
