@@ -86,4 +86,18 @@ async function until(page, what, fn, arg, timeout = 30000) {
   }
 }
 
-module.exports = { serve, launch, phone, chromiumPath, started, until };
+// A phone's swipe of `dx` CSS pixels across the middle of a 390-wide page, sent as touch events
+// the way a phone sends them (a start, four moves a frame apart, an end).
+function swiper(cdp) {
+  const from = [195, 500], point = (p) => [{ x: p[0], y: p[1], id: 1 }];
+  return async (page, dx) => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+    for (let i = 1; i <= 4; i++) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point([from[0] + dx * i / 4, from[1]]) });
+      await page.waitForTimeout(16);
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+}
+
+module.exports = { serve, launch, phone, chromiumPath, started, until, swiper };

@@ -12,7 +12,7 @@ const os = require('os');
 const path = require('path');
 const http = require('http');
 const { spawn } = require('child_process');
-const { serve, launch, phone, started, until: untilWithin } = require('./browser.js');
+const { serve, launch, phone, started, swiper, until: untilWithin } = require('./browser.js');
 // A whole run can pass before what these checks wait for.
 const until = (page, what, fn, arg, timeout = 60000) => untilWithin(page, what, fn, arg, timeout);
 
@@ -45,15 +45,8 @@ async function startServer(origin, dataDir) {
 
 async function swipeUntilTheRunEnds(context, page) {
   const cdp = await context.newCDPSession(page);
-  const swipe = async (dx) => {
-    const from = [195, 500], point = (p) => [{ x: p[0], y: p[1], id: 1 }];
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
-    for (let i = 1; i <= 4; i++) {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point([from[0] + dx * i / 4, from[1]]) });
-      await page.waitForTimeout(16);
-    }
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  };
+  const swipeOnce = swiper(cdp);
+  const swipe = (dx) => swipeOnce(page, dx);
   // A swipe left or right by turns, about one a second; after 40 the ball is left to fall.
   for (let i = 0; i < 40; i++) {
     if (await page.evaluate(() => hopline.lastReplay() !== null)) return i;

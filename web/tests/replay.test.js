@@ -6,7 +6,7 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const { serve, launch, phone, until: untilWithin } = require('./browser.js');
+const { serve, launch, phone, swiper, until: untilWithin } = require('./browser.js');
 // A whole run can pass before what these checks wait for.
 const until = (page, what, fn, arg, timeout = 60000) => untilWithin(page, what, fn, arg, timeout);
 
@@ -21,15 +21,8 @@ async function tapRun(browser, url) {
   // A new player steers by swiping (the buttons are the other control type): a swipe left or
   // right by turns, about one a second, as a phone sends it.
   const cdp = await context.newCDPSession(page);
-  const swipe = async (dx) => {
-    const from = [195, 500], point = (p) => [{ x: p[0], y: p[1], id: 1 }];
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
-    for (let i = 1; i <= 4; i++) {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point([from[0] + dx * i / 4, from[1]]) });
-      await page.waitForTimeout(16);
-    }
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  };
+  const swipeOnce = swiper(cdp);
+  const swipe = (dx) => swipeOnce(page, dx);
   let taps = 0;
   for (let i = 0; i < 300; i++) {
     if (await page.evaluate(() => hopline.lastReplay() !== null)) break;
